@@ -1,0 +1,40 @@
+// items/UseConsumable.h — the item inventory and the timed effect of each item.
+#pragma once
+#include "engine/Component.h"
+#include "persistence/IDataPersistence.h"
+
+class UseConsumable : public engine::Component, public IDataPersistence {
+public:
+    // Saved: items.
+    static inline int KeysCount = 0;
+    static inline int hammerCount = 0;
+    static inline int goldenTouchCount = 0;
+    static inline int lockPickCount = 0;
+    static inline int treasureBagCount = 0;
+    static inline int XPPotionCount = 0;
+    static inline int damagePotioncount = 0;
+    static inline int lootPotionCount = 0;
+    static inline int elixirCount = 0;
+    static inline int scrollCount = 0;
+    static inline int gauntletCount = 0;
+    static inline int relicCount = 0;
+    static inline float lockPickSuccessChance = 30.0f;
+    static inline float hammerDamageMultiplier = 3.5f;
+    static inline float scrollActiveDamageBuff = 0.0f;
+    static inline float scrollPassiveDamageBuff = 0.0f;
+    static inline float scrollCritChanceBuff = 0.0f;
+    static inline float scrollCritDamageBuff = 0.0f;
+    static inline float scrollGoldBuff = 0.0f;
+    static inline float scrollXPBuff = 0.0f;
+    static inline float scrollTreasureBuff = 0.0f;
+    static inline float relicPermaActiveDamage = 0.0f;
+    static inline float relicPermaPassiveDamage = 0.0f;
+    static inline float relicPermaCritDamage = 0.0f;
+    static inline float relicPermaCritChance = 0.0f;
+    static inline float relicPermaGoldBuff = 0.0f;
+    static inline float relicPermaTreasureBuff = 0.0f;
+    static inline float relicPermaXPBuff = 0.0f;
+
+    void LoadData(const GameDataJSON& data) override;
+    void SaveData(GameDataJSON& data) override;
+};

@@ -1,0 +1,100 @@
+// prestige/SkillTree.h — the skill tree bought with skill points after a prestige.
+#pragma once
+#include "engine/Component.h"
+#include "persistence/IDataPersistence.h"
+
+class SkillTree : public engine::Component, public IDataPersistence {
+public:
+    // Saved: skill tree.
+    static inline int crit1Bought = 0;
+    static inline int crit2Bought = 0;
+    static inline int crit3Bought = 0;
+    static inline int crit4Bought = 0;
+    static inline int crit5Bought = 0;
+    static inline int active1Bought = 0;
+    static inline int active2Bought = 0;
+    static inline int active3Bought = 0;
+    static inline int active4Bought = 0;
+    static inline int active5Bought = 0;
+    static inline int active6Bought = 0;
+    static inline int active7Bought = 0;
+    static inline int activeCursor1Bought = 0;
+    static inline int activeCursor2Bought = 0;
+    static inline int activeCursor3Bought = 0;
+    static inline int activeCursor4Bought = 0;
+    static inline int autoClicker1Bought = 0;
+    static inline int autoClicker2Bought = 0;
+    static inline int autoClicker3Bought = 0;
+    static inline int autoClicker4Bought = 0;
+    static inline int autoDamage1Bought = 0;
+    static inline int autoDamage2Bought = 0;
+    static inline int autoDamage3Bought = 0;
+    static inline int autoDamage4Bought = 0;
+    static inline int autoDamage5Bought = 0;
+    static inline int autoDamage6Bought = 0;
+    static inline int autoDamage7Bought = 0;
+    static inline int autoDamage8Bought = 0;
+    static inline int autoCursor1Bought = 0;
+    static inline int autoCursor2Bought = 0;
+    static inline int autoCursor3Bought = 0;
+    static inline int autoCursor4Bought = 0;
+    static inline int autoCursor5Bought = 0;
+    static inline int gold1Bought = 0;
+    static inline int gold2Bought = 0;
+    static inline int gold3Bought = 0;
+    static inline int gold4Bought = 0;
+    static inline int gold5Bought = 0;
+    static inline int gold6Bought = 0;
+    static inline int gold7Bought = 0;
+    static inline int gold8Bought = 0;
+    static inline int gold9Bought = 0;
+    static inline int drops1Bought = 0;
+    static inline int drops2Bought = 0;
+    static inline int drops3Bought = 0;
+    static inline int drops4Bought = 0;
+    static inline int drops5Bought = 0;
+    static inline int drops6Bought = 0;
+    static inline int drops7Bought = 0;
+    static inline int xp1Bought = 0;
+    static inline int xp2Bought = 0;
+    static inline int xp3Bought = 0;
+    static inline int xp4Bought = 0;
+    static inline int xp5Bought = 0;
+    static inline int xp6Bought = 0;
+    static inline int xp7Bought = 0;
+    static inline int xp8Bought = 0;
+    static inline int levelSpecial1Bought = 0;
+    static inline int levelSpecial2Bought = 0;
+    static inline int levelSpecial3Bought = 0;
+    static inline int levelSpecial4Bought = 0;
+    static inline int levelSpecial5Bought = 0;
+    static inline int strongerSpecial1Bought = 0;
+    static inline int strongerSpecial2Bought = 0;
+    static inline int strongerSpecial3Bought = 0;
+    static inline int strongerSpecial4Bought = 0;
+    static inline int strongerSpecial5Bought = 0;
+    static inline int strongerSpecial6Bought = 0;
+    static inline int strongerSpecial7Bought = 0;
+    static inline int startWithItem1Bought = 0;
+    static inline int startWithItem2Bought = 0;
+    static inline int startWithItem3Bought = 0;
+    static inline int startWithItem4Bought = 0;
+    static inline float skillTreeCritChance = 0.0f;
+    static inline float skillTreeCritDamage = 0.0f;
+    static inline float skillTreeActiveDamage = 0.0f;
+    static inline float active4GoldChance = 0.0f;
+    static inline float active5TreasureChance = 0.0f;
+    static inline float active6InstantlyOpenChance = 0.0f;
+    static inline float skillTreePassiveDamage = 0.0f;
+    static inline float skillTreeGold = 0.0f;
+    static inline float skillTreeXP = 0.0f;
+    static inline int crit4CritGoldChance = 0;
+    static inline int crit5CritTreasureChance = 0;
+    static inline float autoClicksPerSecond = 0.0f;
+
+    // True while a prestige is in progress: nothing is saved meanwhile.
+    static inline bool isPrestiged = false;
+
+    void LoadData(const GameDataJSON& data) override;
+    void SaveData(GameDataJSON& data) override;
+};

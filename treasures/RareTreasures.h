@@ -1,0 +1,45 @@
+// treasures/RareTreasures.h — the rare treasures found and the bonuses they grant.
+#pragma once
+#include "engine/Component.h"
+#include "persistence/IDataPersistence.h"
+
+class RareTreasures : public engine::Component, public IDataPersistence {
+public:
+    // Saved: rare treasures.
+    static inline int skullFound = 0;
+    static inline int trophyFound = 0;
+    static inline int swordFound = 0;
+    static inline int ringFound = 0;
+    static inline int starFound = 0;
+    static inline int cloverFound = 0;
+    static inline int crownFound = 0;
+    static inline int bookFound = 0;
+    static inline int guitarFOund = 0;
+    static inline int talarianFound = 0;
+    static inline int runeFound = 0;
+    static inline int backPackFound = 0;
+    static inline int shieldFound = 0;
+    static inline int pillBottleFound = 0;
+    static inline int medalFound = 0;
+    static inline int cookieFound = 0;
+    static inline int presentFound = 0;
+    static inline int axeFound = 0;
+    static inline int coin100XFound = 0;
+    static inline int envelopeFound = 0;
+    static inline int potionFound = 0;
+    static inline int soulGemFound = 0;
+    static inline int scrollFound = 0;
+    static inline int brickFound = 0;
+    static inline int chickenFound = 0;
+    static inline bool choseChickenReward = false;
+    static inline int choseActive = 0;
+    static inline int chosePassive = 0;
+    static inline int choseCritChance = 0;
+    static inline int choseCritDamage = 0;
+    static inline int choseXP = 0;
+    static inline int choseGold = 0;
+    static inline int choseTreasureChance = 0;
+
+    void LoadData(const GameDataJSON& data) override;
+    void SaveData(GameDataJSON& data) override;
+};
