@@ -1,0 +1,153 @@
+// engine/Scene.h — the one scene of the game: its objects and templates, the lifecycle of their
+// components, and the frame loop that runs them.
+//
+// One frame (RunFrame), in this order and nowhere else:
+//   1. advance the clocks by the frame time; systems sample the input state
+//   2. start steps of components active for the first time (start order)
+//   3. per-frame steps of every active component (execution order)
+//   4. the fixed physics steps that fall in this frame, each with its contact callbacks
+//   5. the timer queue: sequences, delayed and repeating calls, millisecond pauses
+//   6. input events (enter/exit, presses, clicks, keys)
+//   7. the drawing pass: every component's OnGUI, then the systems draw
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Scheduler.h"
+
+namespace engine {
+
+// An engine area that takes part in the frame (input, physics, the window). Each call happens at
+// its fixed point of the frame; systems run in the order they were added.
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    // Step 1, after the clocks advanced.
+    virtual void SampleInput() {}
+    // Step 4, once per fixed step of Time::fixedDeltaTime; the contact callbacks belong here.
+    virtual void FixedStep(float stepSeconds) { (void)stepSeconds; }
+    // Step 6.
+    virtual void InputEvents() {}
+    // Step 7, after the components' OnGUI.
+    virtual void Draw() {}
+};
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene of this process: the most recently made one still alive (made on first use
+    // when there is none).
+    static Scene& Current();
+
+    // A new object at the end of `parent`'s children (or of the roots), active, at the origin.
+    Object& CreateObject(std::string name, Object* parent = nullptr);
+    // A template to clone at run time: kept outside the scene, never run, never found.
+    Object& CreateTemplate(std::string name);
+    // A copy of `templ` and its descendants and components, named "<template name>(Clone)",
+    // with the template's local position, turn, scale and active state, under `parent` (or at
+    // the root). On a running scene the created and enabled steps of an active clone run before
+    // this returns.
+    Object& Instantiate(const Object& templ, Object* parent = nullptr);
+    // Disables and removes the object and its descendants; the memory goes at the end of the frame.
+    void Destroy(Object& object);
+
+    // Active objects by name, or by a path of names from a root ("Canvas/GoldBar"; a leading
+    // '/' is allowed). The first in scene order.
+    Object* Find(std::string_view nameOrPath) const;
+    Object* FindIncludingInactive(std::string_view nameOrPath) const;
+    Object* FindWithTag(std::string_view tag) const;
+    std::vector<Object*> FindAllWithTag(std::string_view tag) const;
+    const std::vector<Object*>& roots() const { return rootObjs; }
+    // Every object of the scene (not templates) in scene order: each root, then its descendants
+    // depth first.
+    std::vector<Object*> AllObjects(bool includeInactive = true) const;
+
+    template <class T>
+    std::vector<T*> FindComponents(bool includeInactive = true) const {
+        std::vector<T*> found;
+        for (Object* o : AllObjects(includeInactive))
+            for (T* t : o->GetComponents<T>()) found.push_back(t);
+        return found;
+    }
+    // The first in scene order, on an active object unless includeInactive.
+    template <class T>
+    T* FindComponent(bool includeInactive = false) const {
+        for (Object* o : AllObjects(includeInactive))
+            if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+    // The written orders: component types listed run in list order; types not listed run after
+    // them. Within one type, components run in the order they were created.
+    void SetCreatedOrder(std::vector<std::type_index> order);
+    void SetStartOrder(std::vector<std::type_index> order);
+    void SetExecutionOrder(std::vector<std::type_index> order);
+
+    void AddSystem(FrameSystem& system);
+    void RemoveSystem(FrameSystem& system);
+
+    // Start-up: the created and enabled steps of every active component (created order), then
+    // the start steps (start order), at time 0, before frame 1.
+    void RunStartUp();
+    bool isRunning() const { return running; }
+    // One frame of `frameTime` unscaled seconds.
+    void RunFrame(float frameTime);
+    // The quit hooks of every component on an active object, once; then quitRequested() is true.
+    void Quit();
+    bool quitRequested() const { return quitting; }
+
+    Scheduler& scheduler() { return timers; }
+
+private:
+    friend class Object;
+    friend class Component;
+    friend class RectTransform;
+
+    struct OrderList {
+        std::unordered_map<std::type_index, int> rank;
+        int Rank(const Component& c) const;
+    };
+
+    void Register(Component& component);
+    void ObjectMoved(Object& object);
+    // Brings the cached hierarchy flags of `root`'s subtree up to date and runs the created,
+    // enabled and disabled steps that the change calls for.
+    void RefreshActivation(Object& root);
+    void Enable(Component& c);
+    void Disable(Component& c);
+    void Awaken(Component& c);
+    std::vector<Component*> Ordered(const OrderList& order, bool (*keep)(const Component&)) const;
+    Object* FindIn(std::string_view nameOrPath, bool includeInactive) const;
+    void DetachFromParent(Object& object);
+    void FreeDestroyed();
+
+    // Declared first: destroyed last, after every component it refers to is gone.
+    Scheduler timers;
+    std::vector<std::unique_ptr<Object>> objects;
+    std::vector<Object*> rootObjs;
+    std::vector<Object*> templates;
+    std::vector<Component*> components;  // every live component, in creation order
+    std::vector<FrameSystem*> systems;
+    OrderList createdOrder;
+    OrderList startOrder;
+    OrderList executionOrder;
+    uint64_t nextSerial = 1;
+    bool running = false;
+    bool quitting = false;
+    bool anyDestroyed = false;
+    Scene* previous = nullptr;
+};
+
+}  // namespace engine
