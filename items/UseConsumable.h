@@ -35,6 +35,33 @@ public:
     static inline float relicPermaTreasureBuff = 0.0f;
     static inline float relicPermaXPBuff = 0.0f;
 
+    // Not saved: the terms of running items (fractions unless said) ...
+    static inline float hammerDamage = 0.0f;
+    static inline float damagePotionBuff = 0.0f;
+    static inline float elixirDamageBuff = 0.0f;
+    static inline float XPPotionCritChance = 0.0f;  // percent points
+    static inline float XPPotionCritDamage = 0.0f;
+    static inline float elixirTreasureDropChance = 0.0f;
+    static inline float XPPotionBuff = 0.0f;
+    static inline float elixirXPBuff = 0.0f;
+    static inline float lootPotionGoldBuff = 0.0f;
+    static inline float elixirGoldBuff = 0.0f;
+    static inline int lootPotionDoubleValue = 0;
+    // ... and their state: which run, how often stacked, and the lock pick and key uses that
+    // the chest applies in its next frame.
+    static inline bool isGauntletActive = false;
+    static inline bool bigHammerActive = false;
+    static inline bool isScrollActive = false;
+    static inline bool goldenTouchActive = false;
+    static inline bool XPPotionActive = false;
+    static inline int scrollStackCount = 0;
+    static inline int goldenTouchStackCount = 0;
+    static inline int gauntletStackCount = 0;
+    static inline bool lockPickOpen = false;
+    static inline bool usedKey = false;
+    static inline bool spawnTreasureBag = false;
+    static inline int treasureSpawnCount = 0;
+
     void LoadData(const GameDataJSON& data) override;
     void SaveData(GameDataJSON& data) override;
 };

@@ -44,6 +44,10 @@ public:
     static inline int prestigeKeyFound = 0;
     static inline int prestigeChestFound = 0;
 
+    // Not saved: the request to recompute the gem drop chances, and the loot lying on screen.
+    static inline bool changeDropChanceValues = false;
+    static inline int gemOnScreenCount = 0;
+
     void LoadData(const GameDataJSON& data) override;
     void SaveData(GameDataJSON& data) override;
 };

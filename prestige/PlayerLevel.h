@@ -11,6 +11,9 @@ public:
     static inline float experienceNeeded = 250.0f;
     static inline float experienceGained = 0.0f;
 
+    // Not saved: experience per opened chest, published by the chest selector.
+    static inline float xpChestDrop = 0.0f;
+
     void LoadData(const GameDataJSON& data) override;
     void SaveData(GameDataJSON& data) override;
 };

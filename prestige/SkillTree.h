@@ -95,6 +95,22 @@ public:
     // True while a prestige is in progress: nothing is saved meanwhile.
     static inline bool isPrestiged = false;
 
+    // Not saved: the skill tree's screen state, the opening counters the loot spawner serves
+    // and resets, and the extras every scroll bonus of their kind gets.
+    static inline bool isInsideskillTree = false;
+    static inline bool pressedPrestige = false;
+    static inline bool setSoulGemInactive = false;
+    static inline int skillTreeAutoDamage3ChestSpawn = 0;
+    static inline int skillTreeAutoDamage4TreasureDrop = 0;
+    static inline int skillTreeAuto6ChestDrops = 0;
+    static inline float special7ScrollTreasure = 0.0f;
+    static inline float special7ScrollCritChance = 0.0f;
+    static inline float special7ScrollCritDamage = 0.0f;
+    static inline float special7ScrollActiveDamage = 0.0f;
+    static inline float special7ScrollPassiveDamage = 0.0f;
+    static inline float special7ScrollXP = 0.0f;
+    static inline float special7ScrollTGOLD = 0.0f;
+
     void LoadData(const GameDataJSON& data) override;
     void SaveData(GameDataJSON& data) override;
 };

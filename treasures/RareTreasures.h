@@ -40,6 +40,35 @@ public:
     static inline int choseGold = 0;
     static inline int choseTreasureChance = 0;
 
+    // Not saved: the bonuses of the treasures found, 0 until granted. Damage terms are
+    // fractions, crit-chance terms percent points.
+    static inline float swordActive = 0.0f;
+    static inline float swordCrit = 0.0f;
+    static inline float guitarActiveAndPassive = 0.0f;
+    static inline float cookieActive = 0.0f;
+    static inline float cookiePassive = 0.0f;
+    static inline float cookieCritChance = 0.0f;
+    static inline float cookieCritDamage = 0.0f;
+    static inline float skullPassiveDamage = 0.0f;
+    static inline float talariaPassive = 0.0f;
+    // Added to every scroll bonus of their kind once the Scroll is found.
+    static inline float scrollRareTreasureTreasure = 0.0f;
+    static inline float scrollRareTreasureCritChance = 0.0f;
+    static inline float scrollRareTreasureCritDamage = 0.0f;
+    static inline float scrollRareTreasureActiveDamage = 0.0f;
+    static inline float scrollRareTreasurePassiveDamage = 0.0f;
+    static inline float scrollRareTreasureXP = 0.0f;
+    static inline float scrollRareTreasureGold = 0.0f;
+    static inline float runeGold = 0.0f;
+    static inline float cookieGold = 0.0f;
+    static inline float backPackGold = 0.0f;
+    static inline int clover5XChance = 0;
+    static inline int clover10XChance = 0;
+    static inline float backPackXP = 0.0f;
+    static inline float cookieXP = 0.0f;
+    static inline float envelopeReinforcedChance = 0.0f;
+    static inline bool chanceChange = false;
+
     void LoadData(const GameDataJSON& data) override;
     void SaveData(GameDataJSON& data) override;
 };
