@@ -18,6 +18,11 @@ public:
     static float Range(float a, float b);
     static void Seed(uint32_t seed);
 
+    // The float draw picks one of kFloatSteps + 1 evenly spaced steps from a (step 0) to b
+    // (step kFloatSteps), both exact; Between gives the value of a step.
+    static constexpr uint32_t kFloatSteps = 1u << 24;
+    static float Between(float a, float b, uint32_t step);
+
     // Scripted draws for tests. Queued values are returned by the next draws of their kind,
     // in order (each call appends to the queue). A scripted value outside the draw's bounds is
     // still returned, and reported through the failure hook.
