@@ -104,7 +104,8 @@ private:
         std::string name;
         uint64_t timer;
     };
-    void ScheduleInvoke(std::string name, double delay, double every,
+    // One turn of a delayed call, due at the game time `due`; `every` < 0 for a single call.
+    void ScheduleInvoke(std::string name, double due, double every,
                         std::shared_ptr<std::function<void()>> fn);
     void ForgetInvoke(uint64_t timer);
 

@@ -120,18 +120,29 @@ private:
         int Rank(const Component& c) const;
     };
 
+    Object& NewObject(std::string name);
+    Object& CopyTree(const Object& from, CloneMap& map, std::vector<Component*>& copies);
     void Register(Component& component);
-    void ObjectMoved(Object& object);
     // Brings the cached hierarchy flags of `root`'s subtree up to date and runs the created,
     // enabled and disabled steps that the change calls for.
     void RefreshActivation(Object& root);
+    void Awaken(Component& c);
     void Enable(Component& c);
     void Disable(Component& c);
-    void Awaken(Component& c);
-    std::vector<Component*> Ordered(const OrderList& order, bool (*keep)(const Component&)) const;
+    void RunPendingStarts();
+    static void Sort(std::vector<Component*>& list, const OrderList& order);
     Object* FindIn(std::string_view nameOrPath, bool includeInactive) const;
     void DetachFromParent(Object& object);
     void FreeDestroyed();
+
+    // Visits the scene's objects in scene order while `visit` returns true.
+    template <class F>
+    void ForEachObject(bool includeInactive, F&& visit) const {
+        for (Object* root : rootObjs)
+            if (!root->VisitSubtree(includeInactive,
+                                    [&](const Object& o) { return visit(const_cast<Object&>(o)); }))
+                return;
+    }
 
     // Declared first: destroyed last, after every component it refers to is gone.
     Scheduler timers;
@@ -139,6 +150,9 @@ private:
     std::vector<Object*> rootObjs;
     std::vector<Object*> templates;
     std::vector<Component*> components;  // every live component, in creation order
+    std::vector<Component*> executionSorted;
+    bool orderDirty = true;
+    std::vector<Component*> pendingStart;  // enabled, not yet started
     std::vector<FrameSystem*> systems;
     OrderList createdOrder;
     OrderList startOrder;
@@ -147,7 +161,6 @@ private:
     bool running = false;
     bool quitting = false;
     bool anyDestroyed = false;
-    Scene* previous = nullptr;
 };
 
 }  // namespace engine

@@ -31,6 +31,9 @@ public:
     // `ownedFrame` is a paused Task that is discarded if the queue is cleared first.
     TimerId Schedule(const ResumeRequest& when, std::function<void()> action,
                      std::coroutine_handle<> ownedFrame = {});
+    // Queues `action` for the first timer pass at or after the game time `due` (a repeating call's
+    // next turn keeps its cadence from its previous due time).
+    TimerId ScheduleAt(double due, std::function<void()> action);
     // True when it was still waiting.
     bool Cancel(TimerId id);
     bool IsPending(TimerId id) const { return timers.contains(id); }
@@ -74,6 +77,7 @@ private:
         TimerId timer = 0;
     };
 
+    TimerId Push(TimerClock clock, double due, int64_t notBeforeFrame, Timer timer);
     void Resume(uint64_t sequenceId);
     void Finish(uint64_t sequenceId);
     static double Now(TimerClock clock);
