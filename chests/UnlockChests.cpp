@@ -1,0 +1,12 @@
+// chests/UnlockChests.cpp — chest purchases and the unlocks they bring.
+#include "chests/UnlockChests.h"
+
+#include "persistence/SaveFields.h"
+
+// The saved fields are copied as the save record's table lists them.
+void UnlockChests::LoadData(const GameDataJSON& data) {
+    LoadSavedState(SaveOwner::UnlockChests, data);
+}
+void UnlockChests::SaveData(GameDataJSON& data) {
+    StoreSavedState(SaveOwner::UnlockChests, data);
+}

@@ -1,0 +1,12 @@
+// core/HealthBar.cpp — the chest on screen: its health and the damage it takes.
+#include "core/HealthBar.h"
+
+#include "persistence/SaveFields.h"
+
+// The saved fields are copied as the save record's table lists them.
+void HealthBar::LoadData(const GameDataJSON& data) {
+    LoadSavedState(SaveOwner::HealthBar, data);
+}
+void HealthBar::SaveData(GameDataJSON& data) {
+    StoreSavedState(SaveOwner::HealthBar, data);
+}

@@ -1,0 +1,11 @@
+// core/UpdateGame_save.cpp — the game-wide component's saved fields: the balance, the late items,
+// the chest kinds and the adventurer upgrades, copied as the save record's table lists them.
+#include "core/UpdateGame.h"
+#include "persistence/SaveFields.h"
+
+void UpdateGame::LoadData(const GameDataJSON& data) {
+    LoadSavedState(SaveOwner::UpdateGame, data);
+}
+void UpdateGame::SaveData(GameDataJSON& data) {
+    StoreSavedState(SaveOwner::UpdateGame, data);
+}

@@ -1,0 +1,13 @@
+// items/SpecialUpgradesButtons.cpp — the item shop: prices, levels and first
+// purchases.
+#include "items/SpecialUpgradesButtons.h"
+
+#include "persistence/SaveFields.h"
+
+// The saved fields are copied as the save record's table lists them.
+void SpecialUpgradesButtons::LoadData(const GameDataJSON& data) {
+    LoadSavedState(SaveOwner::SpecialUpgradesButtons, data);
+}
+void SpecialUpgradesButtons::SaveData(GameDataJSON& data) {
+    StoreSavedState(SaveOwner::SpecialUpgradesButtons, data);
+}

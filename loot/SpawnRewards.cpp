@@ -1,0 +1,12 @@
+// loot/SpawnRewards.cpp — what an opened chest drops, and with which chances.
+#include "loot/SpawnRewards.h"
+
+#include "persistence/SaveFields.h"
+
+// The saved fields are copied as the save record's table lists them.
+void SpawnRewards::LoadData(const GameDataJSON& data) {
+    LoadSavedState(SaveOwner::SpawnRewards, data);
+}
+void SpawnRewards::SaveData(GameDataJSON& data) {
+    StoreSavedState(SaveOwner::SpawnRewards, data);
+}

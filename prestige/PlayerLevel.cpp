@@ -1,0 +1,12 @@
+// prestige/PlayerLevel.cpp — experience, the player level and skill points.
+#include "prestige/PlayerLevel.h"
+
+#include "persistence/SaveFields.h"
+
+// The saved fields are copied as the save record's table lists them.
+void PlayerLevel::LoadData(const GameDataJSON& data) {
+    LoadSavedState(SaveOwner::PlayerLevel, data);
+}
+void PlayerLevel::SaveData(GameDataJSON& data) {
+    StoreSavedState(SaveOwner::PlayerLevel, data);
+}
