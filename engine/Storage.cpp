@@ -1,42 +1,245 @@
-// The data folder and its files (stub while the operations are written).
+// The data folder and its files, on POSIX calls so that every step of a replacing write
+// (temporary file, fsync, rename, folder fsync) is ours to check.
 #include "engine/Storage.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
 namespace engine {
+
+namespace fs = std::filesystem;
+
 StorageResult StorageResult::Failure(std::string error, std::error_code code) {
     return {false, std::move(error), code};
 }
-std::filesystem::path Storage::DataFolder() {
-    return {};
+
+namespace {
+
+struct StorageState {
+    std::optional<fs::path> chosenFolder;
+    fs::path createdDefault;
+    std::optional<Storage::WriteFault> fault;
+};
+
+StorageState& State() {
+    static StorageState state;
+    return state;
 }
-StorageResult Storage::SetDataFolder(const std::filesystem::path&) {
-    return {};
+
+std::error_code LastError(int error = errno) {
+    return {error, std::system_category()};
 }
-std::filesystem::path Storage::PathInDataFolder(std::string_view fileName) {
-    return fileName;
+
+// "Could not write /path/save.json: No space left on device"
+StorageResult Failed(std::string_view action, const fs::path& path, int error = errno) {
+    const std::error_code code = LastError(error);
+    return StorageResult::Failure(
+        "Could not " + std::string(action) + " " + path.string() + ": " + code.message(), code);
 }
-bool Storage::Exists(const std::filesystem::path&) {
-    return false;
+
+// The home folder from $HOME, else from the password database.
+fs::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
+    return fs::current_path();
 }
-TextRead Storage::ReadText(const std::filesystem::path&) {
-    return {};
+
+fs::path DefaultFolder() {
+    // Only an absolute XDG_DATA_HOME counts; a relative one is to be ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return fs::path(xdg) / "brindlemoor";
+    return HomeFolder() / ".local" / "share" / "brindlemoor";
 }
-BytesRead Storage::ReadBytes(const std::filesystem::path&) {
-    return {};
+
+fs::path FolderOf(const fs::path& path) {
+    const fs::path parent = path.parent_path();
+    return parent.empty() ? fs::path(".") : parent;
 }
-StorageResult Storage::WriteAtomic(const std::filesystem::path&, std::string_view) {
-    return {};
+
+// Writes all of `size` bytes, through interruptions and short writes.
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
 }
-StorageResult Storage::WriteAtomic(const std::filesystem::path&, std::span<const std::uint8_t>) {
-    return {};
+
+int SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int error = 0;
+    // Some file systems cannot sync a folder; the rename is then as durable as they make it.
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) error = errno;
+    ::close(fd);
+    return error;
 }
-StorageResult Storage::Copy(const std::filesystem::path&, const std::filesystem::path&) {
-    return {};
+
+template <class Content>
+StorageRead<Content> ReadWhole(const fs::path& path) {
+    StorageRead<Content> read;
+    auto fail = [&](int error) {
+        StorageResult failure = Failed("read", path, error);
+        read.ok = false;
+        read.error = std::move(failure.error);
+        read.code = failure.code;
+        read.content = {};
+        return read;
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        return fail(error);
+    }
+    if (info.st_size > 0) read.content.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            return fail(error);
+        }
+        if (got == 0) break;
+        read.content.insert(read.content.end(), buffer, buffer + got);
+    }
+    ::close(fd);
+    return read;
 }
-StorageResult Storage::Delete(const std::filesystem::path&) {
-    return {};
+
+}  // namespace
+
+fs::path Storage::DataFolder() {
+    StorageState& s = State();
+    if (s.chosenFolder) return *s.chosenFolder;
+    fs::path folder = DefaultFolder();
+    if (s.createdDefault != folder) {
+        // A folder that cannot be made shows up as the error of the first write into it.
+        CreateFolders(folder);
+        s.createdDefault = folder;
+    }
+    return folder;
 }
-StorageResult Storage::CreateFolders(const std::filesystem::path&) {
-    return {};
+
+StorageResult Storage::SetDataFolder(const fs::path& folder) {
+    StorageState& s = State();
+    if (folder.empty()) {
+        s.chosenFolder.reset();
+        s.createdDefault.clear();
+        DataFolder();
+        return StorageResult::Success();
+    }
+    std::error_code error;
+    fs::path absolute = fs::absolute(folder, error);
+    s.chosenFolder = error ? folder : absolute.lexically_normal();
+    return CreateFolders(*s.chosenFolder);
 }
-void Storage::InjectWriteFault(std::optional<WriteFault>) {}
+
+fs::path Storage::PathInDataFolder(std::string_view fileName) {
+    while (!fileName.empty() && fileName.front() == '/') fileName.remove_prefix(1);
+    return DataFolder() / fileName;
+}
+
+bool Storage::Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+TextRead Storage::ReadText(const fs::path& path) {
+    return ReadWhole<std::string>(path);
+}
+
+BytesRead Storage::ReadBytes(const fs::path& path) {
+    return ReadWhole<std::vector<std::uint8_t>>(path);
+}
+
+StorageResult Storage::WriteAtomic(const fs::path& path, std::string_view bytes) {
+    return WriteAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+StorageResult Storage::WriteAtomic(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    if (path.filename().empty()) return Failed("write", path, EISDIR);
+    const fs::path folder = FolderOf(path);
+    // A hidden, unique name beside the target, so the rename stays within one file system.
+    std::string temporary = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return Failed("write", path);
+    auto abandon = [&](int error) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return Failed("write", path, error);
+    };
+
+    std::size_t size = bytes.size();
+    std::optional<WriteFault> fault = std::exchange(State().fault, std::nullopt);
+    if (fault) size = std::min(size, fault->afterBytes);
+    if (!WriteAll(fd, bytes.data(), size)) return abandon(errno);
+    if (fault) {
+        if (fault->kind == WriteFaultKind::Crash) ::_exit(kCrashExitCode);
+        return abandon(ENOSPC);
+    }
+    if (::fsync(fd) != 0) return abandon(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return Failed("write", path, error);
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return Failed("write", path, error);
+    }
+    // The new file is in place; without the folder sync a power cut could still undo the rename.
+    if (const int error = SyncFolder(folder); error != 0) return Failed("sync the folder of", path, error);
+    return StorageResult::Success();
+}
+
+StorageResult Storage::Copy(const fs::path& from, const fs::path& to) {
+    BytesRead read = ReadBytes(from);
+    if (!read.ok)
+        return StorageResult::Failure("Could not copy to " + to.string() + ": " + read.error, read.code);
+    return WriteAtomic(to, read.content);
+}
+
+StorageResult Storage::Delete(const fs::path& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Failed("delete", path);
+    return StorageResult::Success();
+}
+
+StorageResult Storage::CreateFolders(const fs::path& path) {
+    if (path.empty()) return StorageResult::Failure("Could not create a folder: the path is empty");
+    fs::path partial;
+    for (const fs::path& part : path) {
+        partial /= part;
+        if (part == "/" || part.empty()) continue;
+        if (::mkdir(partial.c_str(), 0700) == 0) continue;
+        const int error = errno;
+        struct stat info {};
+        if (error == EEXIST && ::stat(partial.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) continue;
+        return Failed("create the folder", partial, error == EEXIST ? ENOTDIR : error);
+    }
+    return StorageResult::Success();
+}
+
+void Storage::InjectWriteFault(std::optional<WriteFault> fault) {
+    State().fault = fault;
+}
+
 }  // namespace engine

@@ -45,7 +45,7 @@ public:
     // ~/.local/share/brindlemoor (created 0700 with its parents on first use).
     static std::filesystem::path DataFolder();
     // Makes `folder` the data folder, creating it 0700 with its parents; the preferences are
-    // read again from there.
+    // read again from there. An empty path returns to the default folder.
     static StorageResult SetDataFolder(const std::filesystem::path& folder);
     // The data folder joined with a file name; leading separators of the name ("/player.save")
     // join rather than replace the folder.
