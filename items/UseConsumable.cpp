@@ -2,7 +2,15 @@
 // item.
 #include "items/UseConsumable.h"
 
+#include "engine/Fields.h"
 #include "persistence/SaveFields.h"
+
+// The saved fields, reachable by name.
+static const engine::FieldTable kSavedFields{"UseConsumable",
+                                            {
+#define BRINDLE_SAVED_OWNER_UseConsumable BRINDLE_SAVED_TAKE
+#include "persistence/SavedFieldEntries.inc"
+                                            }};
 
 // The saved fields are copied as the save record's table lists them.
 void UseConsumable::LoadData(const GameDataJSON& data) {
