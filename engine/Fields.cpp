@@ -1,6 +1,8 @@
 // engine/Fields.cpp — the registry behind engine::Fields and the text form of each field type.
 #include "engine/Fields.h"
 
+#include "engine/NumberFormat.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -17,11 +19,7 @@ namespace fields {
 // Shortest round-trip texts, the same digits the save file and the number formats use.
 template <class F>
 static std::string FloatText(F v) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, res.ptr);
+    return ShortestText(v);
 }
 
 template <class F>
@@ -43,15 +41,23 @@ static bool ParseFloat(std::string_view text, F& out) {
     return true;
 }
 
-std::string ToText(bool v) { return v ? "true" : "false"; }
+std::string ToText(bool v) {
+    return v ? "true" : "false";
+}
 std::string ToText(int v) {
     char buf[16];
     auto res = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, res.ptr);
 }
-std::string ToText(float v) { return FloatText(v); }
-std::string ToText(double v) { return FloatText(v); }
-std::string ToText(const std::string& v) { return v; }
+std::string ToText(float v) {
+    return FloatText(v);
+}
+std::string ToText(double v) {
+    return FloatText(v);
+}
+std::string ToText(const std::string& v) {
+    return v;
+}
 
 bool FromText(std::string_view text, bool& out) {
     if (text == "true" || text == "1") {
@@ -75,14 +81,20 @@ bool FromText(std::string_view text, int& out) {
     return true;
 }
 
-bool FromText(std::string_view text, float& out) { return ParseFloat(text, out); }
-bool FromText(std::string_view text, double& out) { return ParseFloat(text, out); }
+bool FromText(std::string_view text, float& out) {
+    return ParseFloat(text, out);
+}
+bool FromText(std::string_view text, double& out) {
+    return ParseFloat(text, out);
+}
 bool FromText(std::string_view text, std::string& out) {
     out = std::string(text);
     return true;
 }
 
-std::string QuoteIfText(const std::string& v) { return nlohmann::json(v).dump(); }
+std::string QuoteIfText(const std::string& v) {
+    return nlohmann::json(v).dump();
+}
 
 static std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -114,7 +126,8 @@ bool SplitList(std::string_view text, std::vector<std::string>& items) {
             ++i;
         } else {
             size_t comma = text.find(',', i);
-            auto item = Trim(text.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i));
+            auto item =
+                Trim(text.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i));
             if (item.empty()) return false;
             items.emplace_back(item);
             if (comma == std::string_view::npos) return true;
@@ -150,7 +163,9 @@ bool SplitIndex(std::string_view qualified, std::string_view& name, std::optiona
     return true;
 }
 
-FieldResult Failure(std::string error) { return FieldResult{false, "", std::move(error)}; }
+FieldResult Failure(std::string error) {
+    return FieldResult{false, "", std::move(error)};
+}
 
 }  // namespace
 
@@ -180,8 +195,8 @@ FieldResult Fields::Get(std::string_view qualifiedName) {
     if (!size) return Failure("field \"" + std::string(name) + "\" is not a list");
     auto text = it->second.getAt(*index);
     if (!text)
-        return Failure("index " + fields::ToText(int(*index)) + " is outside \"" + std::string(name) + "\" (" +
-                       fields::ToText(int(*size)) + " elements)");
+        return Failure("index " + fields::ToText(int(*index)) + " is outside \"" + std::string(name) +
+                       "\" (" + fields::ToText(int(*size)) + " elements)");
     return FieldResult{true, *text, ""};
 }
 
@@ -198,8 +213,8 @@ FieldResult Fields::Set(std::string_view qualifiedName, std::string_view text) {
         auto size = entry.size();
         if (!size) return Failure("field \"" + std::string(name) + "\" is not a list");
         if (*index >= *size)
-            return Failure("index " + fields::ToText(int(*index)) + " is outside \"" + std::string(name) + "\" (" +
-                           fields::ToText(int(*size)) + " elements)");
+            return Failure("index " + fields::ToText(int(*index)) + " is outside \"" + std::string(name) +
+                           "\" (" + fields::ToText(int(*size)) + " elements)");
         if (!entry.setAt(*index, text))
             return Failure("\"" + std::string(text) + "\" is not a value of " + std::string(name) + "[] (" +
                            entry.typeName + ")");
@@ -211,7 +226,9 @@ FieldResult Fields::Set(std::string_view qualifiedName, std::string_view text) {
     return FieldResult{true, entry.get(), ""};
 }
 
-bool Fields::Has(std::string_view qualifiedName) { return Registry().contains(qualifiedName); }
+bool Fields::Has(std::string_view qualifiedName) {
+    return Registry().contains(qualifiedName);
+}
 
 std::vector<std::string> Fields::Names() {
     std::vector<std::string> names;

@@ -1,0 +1,97 @@
+// engine/UiGraphic.cpp — graphic alpha, label measuring and the text a label shows.
+#include "engine/UiGraphic.h"
+
+#include <algorithm>
+#include <array>
+
+#include <utf8cpp/utf8.h>
+
+#include "engine/HtmlColor.h"
+#include "engine/Object.h"
+#include "engine/UiLayout.h"
+
+namespace engine {
+
+float Graphic::drawnAlpha() const {
+    return graphicColor.a * CanvasGroup::AlphaAt(gameObject());
+}
+
+namespace {
+
+Label::Measurer& CurrentMeasurer() {
+    static Label::Measurer measurer;
+    return measurer;
+}
+
+size_t CodePoints(std::string_view s) {
+    // An invalid byte counts as one glyph (the window shows a replacement for it).
+    size_t n = 0;
+    auto it = s.begin();
+    while (it != s.end()) {
+        try {
+            utf8::next(it, s.end());
+        } catch (const utf8::exception&) {
+            ++it;
+        }
+        ++n;
+    }
+    return n;
+}
+
+// The length of a style tag starting at `text[0]` == '<' that the window takes out; 0 when the
+// text there is no tag it knows.
+size_t StyleTagLength(std::string_view text) {
+    size_t close = text.find('>');
+    if (close == std::string_view::npos) return 0;
+    std::string_view inner = text.substr(1, close - 1);
+    static constexpr std::array<std::string_view, 10> kPlain{"b",  "/b", "i",  "/i",     "u",
+                                                             "/u", "s",  "/s", "/color", "/size"};
+    if (std::find(kPlain.begin(), kPlain.end(), inner) != kPlain.end()) return close + 1;
+    auto value = [&](std::string_view prefix) -> std::optional<std::string_view> {
+        if (inner.substr(0, prefix.size()) != prefix) return std::nullopt;
+        std::string_view v = inner.substr(prefix.size());
+        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+            v = v.substr(1, v.size() - 2);
+        return v;
+    };
+    if (auto c = value("color=")) return ParseHtmlColor(*c) ? close + 1 : 0;
+    if (auto s = value("size=")) return s->empty() ? 0 : close + 1;
+    return 0;
+}
+
+}  // namespace
+
+std::string VisibleText(std::string_view richText) {
+    std::string out;
+    size_t i = 0;
+    while (i < richText.size()) {
+        if (richText[i] == '<') {
+            if (size_t n = StyleTagLength(richText.substr(i))) {
+                i += n;
+                continue;
+            }
+        }
+        out += richText[i++];
+    }
+    return out;
+}
+
+void Label::SetMeasurer(Measurer measurer) {
+    CurrentMeasurer() = std::move(measurer);
+}
+
+float Label::preferredWidth() const {
+    const std::string visible = VisibleText(labelText);
+    if (const auto& measure = CurrentMeasurer()) return measure(*this, visible);
+    size_t longest = 0;
+    size_t start = 0;
+    while (start <= visible.size()) {
+        size_t end = visible.find('\n', start);
+        if (end == std::string::npos) end = visible.size();
+        longest = std::max(longest, CodePoints(std::string_view(visible).substr(start, end - start)));
+        start = end + 1;
+    }
+    return static_cast<float>(longest) * size * kGlyphWidth;
+}
+
+}  // namespace engine

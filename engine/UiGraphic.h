@@ -1,0 +1,114 @@
+// engine/UiGraphic.h — what the UI draws: the graphic base (colour, alpha, whether it catches the
+// pointer), images (a sprite by name, a fill amount), rich-text labels and the outline effect.
+// Plain data; the window draws them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+// Shared by images and labels, so that colour and alpha can be set over a whole subtree.
+class Graphic : public Component {
+public:
+    Color color() const { return graphicColor; }
+    void SetColor(Color c) { graphicColor = c; }
+    // The alpha alone; red, green and blue stay.
+    void SetAlpha(float alpha) { graphicColor.a = alpha; }
+
+    // Whether the pointer's hits stop at this graphic (and reach the controls above it).
+    bool raycastTarget() const { return catchesPointer; }
+    void SetRaycastTarget(bool value) { catchesPointer = value; }
+
+    // The alpha as drawn: the own alpha times that of every canvas group above.
+    float drawnAlpha() const;
+
+private:
+    Color graphicColor = Color::White();
+    bool catchesPointer = true;
+};
+
+// A picture by sprite name; the window draws the sprite that name stands for.
+class Image : public Graphic {
+public:
+    Image() = default;
+    explicit Image(std::string sprite) : spriteName(std::move(sprite)) {}
+
+    const std::string& sprite() const { return spriteName; }
+    void SetSprite(std::string name) { spriteName = std::move(name); }
+
+    // How much of the picture shows, 0 to 1 (bars and loading fills); clamped.
+    float fillAmount() const { return fill; }
+    void SetFillAmount(float amount) { fill = Clamp01(amount); }
+
+private:
+    std::string spriteName;
+    float fill = 1;
+};
+
+// A font asset by name: a role of the window's font table ("english", "japanese", ...).
+struct Font {
+    std::string name;
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+enum class TextAlignment { Left, Center, Right };
+
+// A text label. The text is kept exactly as set, colour tags included, whether they are closed,
+// repeated or used as closers; the window turns the tags into colours.
+class Label : public Graphic {
+public:
+    Label() = default;
+    explicit Label(std::string text) : labelText(std::move(text)) {}
+
+    const std::string& text() const { return labelText; }
+    void SetText(std::string text) { labelText = std::move(text); }
+
+    const Font& font() const { return labelFont; }
+    void SetFont(Font font) { labelFont = std::move(font); }
+    float fontSize() const { return size; }
+    void SetFontSize(float value) { size = value; }
+    // Added to the font's own line spacing; negative values bring the lines closer.
+    float lineSpacing() const { return spacing; }
+    void SetLineSpacing(float value) { spacing = value; }
+    TextAlignment alignment() const { return align; }
+    void SetAlignment(TextAlignment value) { align = value; }
+
+    // The width the text needs on one line per line break, tags left out. Headless this is the
+    // glyph count of the longest line times the font size times kGlyphWidth; the window installs
+    // its real measurer.
+    float preferredWidth() const;
+    static constexpr float kGlyphWidth = 0.5f;
+    using Measurer = std::function<float(const Label& label, std::string_view visibleText)>;
+    static void SetMeasurer(Measurer measurer);
+
+private:
+    std::string labelText;
+    Font labelFont{"english"};
+    float size = 36;
+    float spacing = 0;
+    TextAlignment align = TextAlignment::Center;
+};
+
+// The text a label shows, its colour and style tags taken out (a tag that cannot be read stays,
+// as the window shows it).
+std::string VisibleText(std::string_view richText);
+
+// A rim drawn around the graphic of its object; switched by enabling or disabling it.
+class Outline : public Component {
+public:
+    Color effectColor() const { return rimColor; }
+    void SetEffectColor(Color c) { rimColor = c; }
+    Vector2 effectDistance() const { return distance; }
+    void SetEffectDistance(Vector2 d) { distance = d; }
+
+private:
+    Color rimColor{0, 0, 0, 0.5f};
+    Vector2 distance{1, -1};
+};
+
+}  // namespace engine

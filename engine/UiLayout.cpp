@@ -1,0 +1,118 @@
+// engine/UiLayout.cpp — the canvas fit, canvas groups and grid layout.
+#include "engine/UiLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Object.h"
+#include "engine/Screen.h"
+
+namespace engine {
+
+void Canvas::SetReferenceResolution(Vector2 size) {
+    reference = size;
+    FitToScreen();
+}
+
+void Canvas::SetMatchWidthOrHeight(float value) {
+    match = Clamp01(value);
+    FitToScreen();
+}
+
+void Canvas::FitToScreen() {
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
+    if (w <= 0 || h <= 0 || reference.x <= 0 || reference.y <= 0) return;
+    // The scale between matching the width and the height, taken on a logarithmic scale so
+    // that a screen twice as wide and half as high keeps the reference scale.
+    const float logW = std::log2(w / reference.x);
+    const float logH = std::log2(h / reference.y);
+    scale = std::exp2(logW + (logH - logW) * match);
+    Object& o = gameObject();
+    o.transform().SetLocalScale({scale, scale, 1});
+    o.transform().SetLocalPosition({w * 0.5f, h * 0.5f, 0});
+    const Vector2 size{w / scale, h / scale};
+    if (!(o.rect().sizeDelta() == size)) o.rect().SetSizeDelta(size);
+}
+
+namespace {
+
+// Walks the enabled groups from `object` up, until a group that ignores those above it.
+template <class F>
+void VisitGroups(const Object& object, F&& visit) {
+    for (const Object* o = &object; o; o = o->parent()) {
+        bool stop = false;
+        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            visit(*g);
+            stop = stop || g->ignoreParentGroups();
+        }
+        if (stop) return;
+    }
+}
+
+}  // namespace
+
+float CanvasGroup::AlphaAt(const Object& object) {
+    float a = 1;
+    VisitGroups(object, [&](const CanvasGroup& g) { a *= g.alpha(); });
+    return a;
+}
+
+bool CanvasGroup::InteractableAt(const Object& object) {
+    bool yes = true;
+    VisitGroups(object, [&](const CanvasGroup& g) { yes = yes && g.interactable(); });
+    return yes;
+}
+
+bool CanvasGroup::BlocksRaycastsAt(const Object& object) {
+    bool yes = true;
+    VisitGroups(object, [&](const CanvasGroup& g) { yes = yes && g.blocksRaycasts(); });
+    return yes;
+}
+
+void GridLayout::SetCellSize(Vector2 size) {
+    cell = size;
+    Layout();
+}
+
+void GridLayout::SetSpacing(Vector2 value) {
+    gap = value;
+    Layout();
+}
+
+void GridLayout::SetFixedColumnCount(int count) {
+    columns = std::max(0, count);
+    Layout();
+}
+
+void GridLayout::SetPadding(Padding value) {
+    pad = value;
+    Layout();
+}
+
+void GridLayout::Layout() {
+    Object& o = gameObject();
+    int perRow = columns;
+    if (perRow <= 0) {
+        const float width = o.rect().size().x - pad.left - pad.right;
+        perRow = cell.x + gap.x > 0 ? static_cast<int>(std::floor((width + gap.x) / (cell.x + gap.x))) : 1;
+        perRow = std::max(perRow, 1);
+    }
+    int index = 0;
+    for (Object* child : o.children()) {
+        if (!child->activeSelf()) continue;
+        const int row = index / perRow;
+        const int col = index % perRow;
+        ++index;
+        RectTransform& r = child->rect();
+        if (!(r.anchorMin() == Vector2{0, 1})) r.SetAnchorMin({0, 1});
+        if (!(r.anchorMax() == Vector2{0, 1})) r.SetAnchorMax({0, 1});
+        if (!(r.sizeDelta() == cell)) r.SetSizeDelta(cell);
+        const Vector2 pivot = r.pivot();
+        r.SetAnchoredPosition({pad.left + col * (cell.x + gap.x) + cell.x * pivot.x,
+                               -(pad.top + row * (cell.y + gap.y) + cell.y * (1 - pivot.y))});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+// engine/UiLayout.h — how the UI is laid out on the screen: the canvas that maps the UI onto the
+// screen, canvas groups (alpha, interactable, blocks the pointer over a subtree) and grids that
+// place their children in cells.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Object;
+
+// The root of the UI. It scales the UI laid out for `referenceResolution` to the screen
+// (between matching the width, 0, and the height, 1), so that UI positions in the world are
+// screen pixels: (0, 0) at the lower left, as the pointer reports them.
+class Canvas : public Component {
+public:
+    Vector2 referenceResolution() const { return reference; }
+    void SetReferenceResolution(Vector2 size);
+    float matchWidthOrHeight() const { return match; }
+    void SetMatchWidthOrHeight(float value);
+    float scaleFactor() const { return scale; }
+
+    // Fits the canvas to the current screen size; runs at creation and every frame.
+    void FitToScreen();
+
+protected:
+    void Awake() override { FitToScreen(); }
+    void Update() override { FitToScreen(); }
+
+private:
+    Vector2 reference{1920, 1080};
+    float match = 0.5f;
+    float scale = 1;
+};
+
+// Alpha, interactable and blocksRaycasts over the object's subtree. Groups combine down the
+// hierarchy (alphas multiply, a false wins) unless a group ignores the groups above it.
+class CanvasGroup : public Component {
+public:
+    float alpha() const { return groupAlpha; }
+    void SetAlpha(float value) { groupAlpha = Clamp01(value); }
+    bool interactable() const { return canInteract; }
+    void SetInteractable(bool value) { canInteract = value; }
+    bool blocksRaycasts() const { return blocks; }
+    void SetBlocksRaycasts(bool value) { blocks = value; }
+    bool ignoreParentGroups() const { return ignoreParents; }
+    void SetIgnoreParentGroups(bool value) { ignoreParents = value; }
+
+    // What the enabled groups on `object` and above make of it.
+    static float AlphaAt(const Object& object);
+    static bool InteractableAt(const Object& object);
+    static bool BlocksRaycastsAt(const Object& object);
+
+private:
+    float groupAlpha = 1;
+    bool canInteract = true;
+    bool blocks = true;
+    bool ignoreParents = false;
+};
+
+// Places the active children in cells of `cellSize`, row by row from the upper left corner of
+// its own rectangle, as many per row as fit (or a fixed number of columns). Every child takes
+// the cell's size.
+class GridLayout : public Component {
+public:
+    Vector2 cellSize() const { return cell; }
+    void SetCellSize(Vector2 size);
+    Vector2 spacing() const { return gap; }
+    void SetSpacing(Vector2 value);
+    // 0: as many columns as the width holds (at least one).
+    int fixedColumnCount() const { return columns; }
+    void SetFixedColumnCount(int count);
+    struct Padding {
+        float left = 0, right = 0, top = 0, bottom = 0;
+    };
+    Padding padding() const { return pad; }
+    void SetPadding(Padding value);
+
+    // Lays the children out now; runs every frame and after each change of the settings.
+    void Layout();
+
+protected:
+    void Awake() override { Layout(); }
+    void Update() override { Layout(); }
+
+private:
+    Vector2 cell{100, 100};
+    Vector2 gap{0, 0};
+    int columns = 0;
+    Padding pad;
+};
+
+}  // namespace engine

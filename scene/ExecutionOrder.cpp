@@ -1,0 +1,32 @@
+// scene/ExecutionOrder.cpp — the one place where the game's component orders are written.
+// Each subsystem adds its kinds here, in the order its rules need.
+#include "scene/ExecutionOrder.h"
+
+#include "chests/SelectChests.h"
+#include "core/ChestClickBounceEffect.h"
+#include "core/ClickPower.h"
+#include "core/HealthBar.h"
+#include "core/TotalGoldAmount.h"
+#include "core/UpdateGame.h"
+#include "loot/ObjectPooling.h"
+#include "loot/ReturnTextToPool.h"
+#include "shell/AudioManager.h"
+#include "shell/PlaceMobileButtons.h"
+
+// The phone flag and the pool owner are set before anything else is made.
+std::vector<std::type_index> GameCreatedOrder() {
+    return {typeid(PlaceMobileButtons), typeid(ObjectPooling), typeid(AudioManager)};
+}
+
+// The pools fill first, then the damage ladder is set, then the chest gets its first health.
+std::vector<std::type_index> GameStartOrder() {
+    return {
+        typeid(ObjectPooling), typeid(AudioManager),    typeid(ClickPower),   typeid(HealthBar),
+        typeid(UpdateGame),    typeid(TotalGoldAmount), typeid(SelectChests), typeid(ChestClickBounceEffect)};
+}
+
+// The chest deals its ticks and serves a chest change before the panels and the gold label
+// show the results.
+std::vector<std::type_index> GameExecutionOrder() {
+    return {typeid(HealthBar), typeid(ReturnTextToPool), typeid(ClickPower), typeid(TotalGoldAmount)};
+}

@@ -1,0 +1,39 @@
+// scene/GameScene.cpp — the game's scene: the orders, the camera, the Canvas, then every
+// subsystem's objects, then the check of every reference and binding.
+#include "scene/GameScene.h"
+
+#include "engine/Scene.h"
+#include "engine/UiLayout.h"
+#include "scene/ExecutionOrder.h"
+#include "scene/Handlers.h"
+#include "scene/SceneBuilder.h"
+#include "scene/SubsystemScenes.h"
+
+void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
+    scene::Handlers::InstallDispatch();
+    scene.SetCreatedOrder(GameCreatedOrder());
+    scene.SetStartOrder(GameStartOrder());
+    scene.SetExecutionOrder(GameExecutionOrder());
+
+    scene::SceneBuilder b(scene);
+    b.Root("Main Camera").Tag("MainCamera");
+    // The UI is laid out for a portrait phone, or for a wide desktop screen.
+    auto& canvas = b.Root("Canvas").Add<engine::Canvas>();
+    canvas.SetReferenceResolution(options.desktop ? engine::Vector2{1920, 1080}
+                                                  : engine::Vector2{1080, 1920});
+
+    BuildCoreScene(scene, options);
+    BuildLootScene(scene, options);
+    BuildChestsScene(scene, options);
+    BuildPersistenceScene(scene, options);
+    BuildShellScene(scene, options);
+    BuildLocalizationScene(scene, options);
+    BuildTreasuresScene(scene, options);
+    BuildCursorsScene(scene, options);
+    BuildItemsScene(scene, options);
+    BuildTooltipsScene(scene, options);
+    BuildPrestigeScene(scene, options);
+    BuildRecordsScene(scene, options);
+
+    scene::SceneBuilder::Finish(scene);
+}

@@ -1,0 +1,388 @@
+// tests/engine/Ui_test.cpp — the UI controls as the game uses them: change events raised from
+// code, labels that keep their colour tags, colour codes, alpha over a subtree, grid cells.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/Screen.h"
+#include "engine/Ui.h"
+#include "tests/support/Harness.h"
+
+using engine::Color;
+using engine::Vector2;
+using testsupport::Harness;
+
+namespace {
+
+TEST(Slider, RaisesItsChangeWhenCodeSetsANewValueAndOnlyThen) {
+    Harness h;
+    auto& slider = h.scene().CreateObject("musicSlider").AddComponent<engine::Slider>();
+    slider.SetMinValue(0.0001f);
+    slider.SetMaxValue(1);
+    std::vector<float> seen;
+    slider.onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+
+    struct Case {
+        float set;
+        std::vector<float> raised;  // what the listener sees
+        float value;                // the value afterwards
+    };
+    const Case cases[] = {
+        {0.5f, {0.5f}, 0.5f},
+        {0.5f, {}, 0.5f},                                        // equal: no event
+        {3.0f, {1.0f}, 1.0f},                                    // clamped to the top
+        {2.0f, {}, 1.0f},                                        // clamps to the value it already has
+        {0.0f, {0.0001f}, 0.0001f},                              // clamped to the bottom
+        {std::numeric_limits<float>::quiet_NaN(), {}, 0.0001f},  // not a number: the bottom
+    };
+    for (const auto& c : cases) {
+        seen.clear();
+        slider.SetValue(c.set);
+        EXPECT_EQ(seen, c.raised) << c.set;
+        EXPECT_EQ(slider.value(), c.value) << c.set;
+    }
+
+    seen.clear();
+    slider.SetValueWithoutNotify(0.25f);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(slider.value(), 0.25f);
+
+    // A narrower range pulls the value in, and says so.
+    slider.SetMaxValue(0.2f);
+    EXPECT_EQ(seen, std::vector<float>{0.2f});
+    EXPECT_EQ(slider.normalizedValue(), 1.0f);
+}
+
+TEST(Slider, WholeNumbersAndTheFillFollowTheValue) {
+    Harness h;
+    auto& o = h.scene().CreateObject("levelBar");
+    o.rect().SetSizeDelta({200, 20});
+    auto& fill = h.scene().CreateObject("Fill", &o);
+    auto& slider = o.AddComponent<engine::Slider>();
+    slider.SetFillRect(&fill);
+    slider.SetMaxValue(10);
+    slider.SetWholeNumbers(true);
+    slider.SetValue(2.6f);
+    EXPECT_EQ(slider.value(), 3.0f);
+    EXPECT_EQ(fill.rect().anchorMax().x, 0.3f);
+    slider.SetValueFromScreenPoint({o.transform().position().x + 50, 0});  // three quarters along
+    EXPECT_EQ(slider.value(), 8.0f);
+}
+
+TEST(Dropdown, RaisesItsChangeWhenCodeSetsANewValue) {
+    Harness h;
+    auto& o = h.scene().CreateObject("resolutionDropdown");
+    auto& caption = h.scene().CreateObject("Label", &o).AddComponent<engine::Label>();
+    auto& dropdown = o.AddComponent<engine::Dropdown>();
+    dropdown.SetCaptionText(&caption);
+    std::vector<int> seen;
+    dropdown.onValueChanged.AddListener([&](int v) { seen.push_back(v); });
+
+    dropdown.ClearOptions();
+    dropdown.AddOptions({"800 x 600", "1024 x 768", "1280 x 720"});
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(caption.text(), "800 x 600");
+
+    struct Case {
+        int set;
+        std::vector<int> raised;
+        int value;
+    };
+    const Case cases[] = {{2, {2}, 2}, {2, {}, 2}, {9, {}, 2}, {-1, {0}, 0}, {1, {1}, 1}};
+    for (const auto& c : cases) {
+        seen.clear();
+        dropdown.SetValue(c.set);
+        EXPECT_EQ(seen, c.raised) << c.set;
+        EXPECT_EQ(dropdown.value(), c.value) << c.set;
+    }
+    EXPECT_EQ(caption.text(), "1024 x 768");
+    seen.clear();
+    dropdown.SetValueWithoutNotify(2);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(caption.text(), "1280 x 720");
+}
+
+TEST(Dropdown, ItsListSetsTheChosenOptionAndCloses) {
+    Harness h([](engine::Scene& s) {
+        auto& o = s.CreateObject("resolutionDropdown");
+        o.rect().SetSizeDelta({300, 40});
+        o.AddComponent<engine::Dropdown>().AddOptions({"a", "b", "c"});
+    });
+    h.Frames(1);
+    auto& dropdown = *h.scene().Find("resolutionDropdown")->GetComponent<engine::Dropdown>();
+    std::vector<int> seen;
+    dropdown.onValueChanged.AddListener([&](int v) { seen.push_back(v); });
+    dropdown.Show();
+    ASSERT_TRUE(dropdown.expanded());
+    auto* item = h.scene().Find("resolutionDropdown/Dropdown List/Item 2: c");
+    ASSERT_NE(item, nullptr);
+    item->GetComponent<engine::Button>()->Invoke();
+    EXPECT_FALSE(dropdown.expanded());
+    EXPECT_EQ(seen, std::vector<int>{2});
+    h.Frames(1);
+    EXPECT_EQ(h.scene().Find("resolutionDropdown/Dropdown List"), nullptr);
+}
+
+TEST(Button, ListenersRunInOrderAndInvokeIgnoresTheInteractableSwitch) {
+    Harness h;
+    auto& button = h.scene().CreateObject("activeBTN").AddComponent<engine::Button>();
+    std::vector<std::string> order;
+    button.onClick.AddListener([&] { order.push_back("first"); });
+    button.onClick.AddListener([&] {
+        order.push_back("second");
+        // Added while the click runs: it waits for the next click.
+        button.onClick.AddListener([&] { order.push_back("late"); });
+    });
+    button.SetInteractable(false);
+    button.Invoke();
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+    order.clear();
+    button.Invoke();
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "late"}));
+}
+
+TEST(Button, StateAndTintFollowInteractableAndCanvasGroups) {
+    Harness h;
+    auto& panel = h.scene().CreateObject("shopPanel");
+    auto& group = panel.AddComponent<engine::CanvasGroup>();
+    auto& o = h.scene().CreateObject("hammerUpgrade", &panel);
+    auto& image = o.AddComponent<engine::Image>("hammer");
+    auto& button = o.AddComponent<engine::Button>();
+    engine::ColorBlock block = button.colors();
+    block.highlightedColor = Color::White();
+    block.disabledColor = Color(0.5f, 0.5f, 0.5f, 0.5f);
+    block.colorMultiplier = 2;
+    button.SetColors(block);
+    EXPECT_EQ(button.colors(), block);
+    EXPECT_EQ(button.targetGraphic(), &image);
+
+    EXPECT_EQ(button.currentState(), engine::SelectionState::Normal);
+    EXPECT_TRUE(button.IsInteractable());
+    group.SetInteractable(false);
+    EXPECT_FALSE(button.IsInteractable());
+    EXPECT_EQ(button.currentState(), engine::SelectionState::Disabled);
+    EXPECT_EQ(button.tintColor(), Color(1, 1, 1, 1));  // the disabled colour times 2
+    group.SetInteractable(true);
+    button.SetInteractable(false);
+    EXPECT_EQ(button.currentState(), engine::SelectionState::Disabled);
+}
+
+TEST(Label, KeepsItsTextExactlyWithEveryColourTag) {
+    Harness h;
+    auto& label = h.scene().CreateObject("scrollBuffText").AddComponent<engine::Label>();
+    const std::string texts[] = {
+        "Gives a small buff for 10<color=green>(+2S) <color=white>seconds",  // retinted, never closed
+        "5% Chance to drop from a chest<color=green>(+0.5%)<color=green>",   // a repeat used as a closer
+        "<color=red>MAX",                                                    // unclosed
+        "</color>stray closer<color=#FFAD00>gold</color></color>",
+        "<color=nonsense>kept</colour>",
+        "CRIT! -1.5M\n\u0442\u0435\u043a\u0441\u0442 \U00025771",
+        "",
+    };
+    for (const auto& t : texts) {
+        label.SetText(t);
+        EXPECT_EQ(label.text(), t);
+    }
+}
+
+TEST(Label, PreferredWidthCountsTheGlyphsShownWithoutTags) {
+    Harness h;
+    auto& label = h.scene().CreateObject("purchasingMaxText").AddComponent<engine::Label>();
+    label.SetFontSize(20);
+    struct Case {
+        const char* text;
+        float width;  // glyphs of the longest line × 20 × 0.5
+    };
+    const Case cases[] = {
+        {"Purchase", 80},
+        {"<color=yellow>500</color> Gold", 80},
+        {"<color=green>(+2)<color=white>s", 50},
+        {"two\nlines here", 100},
+        {"\u65e5\u672c\u8a9e", 30},  // one glyph per character, whatever the bytes
+        {"<color=nonsense>x", 170},  // an unreadable tag is shown, so it counts
+        {"", 0},
+    };
+    for (const auto& c : cases) {
+        label.SetText(c.text);
+        EXPECT_FLOAT_EQ(label.preferredWidth(), c.width) << c.text;
+    }
+    engine::Label::SetMeasurer([](const engine::Label& l, std::string_view visible) {
+        return static_cast<float>(visible.size()) * l.fontSize();
+    });
+    label.SetText("<color=red>ab");
+    EXPECT_FLOAT_EQ(label.preferredWidth(), 40);
+    engine::Label::SetMeasurer({});
+}
+
+TEST(Label, KeepsFontSizeAndLineSpacingAsSet) {
+    Harness h;
+    auto& label = h.scene().CreateObject("statsText").AddComponent<engine::Label>();
+    label.SetFont({"japanese"});
+    label.SetFontSize(31.5f);
+    label.SetLineSpacing(-25.3f);
+    EXPECT_EQ(label.font(), engine::Font{"japanese"});
+    EXPECT_EQ(label.fontSize(), 31.5f);
+    EXPECT_EQ(label.lineSpacing(), -25.3f);
+}
+
+TEST(HtmlColor, ParsesCodesAndNames) {
+    struct Case {
+        const char* text;
+        bool ok;
+        Color color;
+    };
+    const Case cases[] = {
+        {"#FFCBC5", true, {1, 203 / 255.0f, 197 / 255.0f, 1}},
+        {"70b7ff", true, {112 / 255.0f, 183 / 255.0f, 1, 1}},
+        {"#FFFFFF", true, {1, 1, 1, 1}},
+        {"#F00", true, {1, 0, 0, 1}},
+        {"#F008", true, {1, 0, 0, 136 / 255.0f}},
+        {"#00000080", true, {0, 0, 0, 128 / 255.0f}},
+        {"green", true, {0, 128 / 255.0f, 0, 1}},
+        {"yellow", true, {1, 1, 0, 1}},
+        {"orange", true, {1, 165 / 255.0f, 0, 1}},
+        {"white", true, {1, 1, 1, 1}},
+        {"red", true, {1, 0, 0, 1}},
+        {"lightblue", true, {173 / 255.0f, 216 / 255.0f, 230 / 255.0f, 1}},
+        {"F00", false, {}},  // the short forms need their '#'
+        {"#FFFFF", false, {}},
+        {"#GGGGGG", false, {}},
+        {"Green", false, {}},  // names are lower case
+        {"#green", false, {}},
+        {"", false, {}},
+        {"#", false, {}},
+    };
+    for (const auto& c : cases) {
+        auto parsed = engine::ParseHtmlColor(c.text);
+        EXPECT_EQ(parsed.has_value(), c.ok) << c.text;
+        if (parsed && c.ok) EXPECT_EQ(*parsed, c.color) << c.text;
+    }
+}
+
+TEST(HtmlColor, WritesSixUpperCaseDigitsRoundedAndClamped) {
+    struct Case {
+        Color color;
+        const char* rgb;
+        const char* rgba;
+    };
+    const Case cases[] = {
+        {{1, 1, 1, 1}, "FFFFFF", "FFFFFFFF"},
+        {{0.9f, 0.9f, 0.9f, 1}, "E6E6E6", "E6E6E6FF"},  // 229.5 rounds up
+        {{2, -1, 0.5f, 0}, "FF0080", "FF008000"},       // clamped; 127.5 to the even 128
+        {{1, 203 / 255.0f, 197 / 255.0f, 0.45f}, "FFCBC5", "FFCBC573"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::ColorToHex(c.color), c.rgb);
+        EXPECT_EQ(engine::ColorToHexRGBA(c.color), c.rgba);
+    }
+    // Every parsed code writes back as it was read.
+    for (const char* code : {"FFCBC5", "CAFFC5", "FFF773", "70B7FF", "000000"})
+        EXPECT_EQ(engine::ColorToHex(*engine::ParseHtmlColor(code)), code);
+}
+
+TEST(Graphic, AlphaAloneAndAlphaThroughCanvasGroups) {
+    Harness h;
+    auto& frame = h.scene().CreateObject("frame");
+    auto& outer = frame.AddComponent<engine::CanvasGroup>();
+    auto& inner = h.scene().CreateObject("inner", &frame);
+    auto& innerGroup = inner.AddComponent<engine::CanvasGroup>();
+    auto& node = h.scene().CreateObject("node", &inner);
+    auto& image = node.AddComponent<engine::Image>("node");
+    image.SetColor({1, 0.8f, 0.7f, 1});
+    image.SetAlpha(0.45f);
+    EXPECT_EQ(image.color(), Color(1, 0.8f, 0.7f, 0.45f));
+
+    outer.SetAlpha(0.5f);
+    innerGroup.SetAlpha(0.5f);
+    EXPECT_FLOAT_EQ(image.drawnAlpha(), 0.45f * 0.25f);
+    innerGroup.SetIgnoreParentGroups(true);
+    EXPECT_FLOAT_EQ(image.drawnAlpha(), 0.45f * 0.5f);
+    innerGroup.SetEnabled(false);
+    EXPECT_FLOAT_EQ(image.drawnAlpha(), 0.45f * 0.5f);
+    outer.SetBlocksRaycasts(false);
+    EXPECT_FALSE(engine::CanvasGroup::BlocksRaycastsAt(node));
+    EXPECT_TRUE(engine::CanvasGroup::BlocksRaycastsAt(frame.scene().CreateObject("elsewhere")));
+
+    // Every graphic of a subtree, images and labels alike.
+    h.scene().CreateObject("caption", &node).AddComponent<engine::Label>("x");
+    for (auto* g : frame.GetComponentsInChildren<engine::Graphic>(true)) g->SetAlpha(1);
+    for (auto* g : frame.GetComponentsInChildren<engine::Graphic>(true)) EXPECT_EQ(g->color().a, 1);
+    EXPECT_EQ(frame.GetComponentsInChildren<engine::Graphic>(true).size(), 2u);
+}
+
+TEST(GridLayout, PlacesActiveChildrenInCellsRowByRow) {
+    Harness h;
+    auto& grid = h.scene().CreateObject("gridShop");
+    grid.rect().SetSizeDelta({900, 600});
+    std::vector<engine::Object*> entries;
+    for (int i = 0; i < 4; ++i)
+        entries.push_back(&h.scene().CreateObject("entry" + std::to_string(i), &grid));
+    entries[1]->SetActive(false);
+    auto& layout = grid.AddComponent<engine::GridLayout>();
+    layout.SetCellSize({417.6f, 115});
+
+    // Two cells fit a row of 900; the hidden entry takes no cell.
+    EXPECT_EQ(entries[0]->rect().anchoredPosition(), Vector2(208.8f, -57.5f));
+    EXPECT_EQ(entries[2]->rect().anchoredPosition(), Vector2(626.4f, -57.5f));
+    EXPECT_EQ(entries[3]->rect().anchoredPosition(), Vector2(208.8f, -172.5f));
+    EXPECT_EQ(entries[3]->rect().size(), Vector2(417.6f, 115));
+    layout.SetFixedColumnCount(1);
+    EXPECT_EQ(entries[2]->rect().anchoredPosition(), Vector2(208.8f, -172.5f));
+}
+
+TEST(Scrollbar, SnapsToStepsAndRaisesItsChange) {
+    Harness h;
+    auto& bar = h.scene().CreateObject("scrollBar").AddComponent<engine::Scrollbar>();
+    std::vector<float> seen;
+    bar.onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    bar.SetValue(0.3f);
+    bar.SetNumberOfSteps(3);  // 0, 0.5, 1
+    bar.SetValue(0.8f);
+    bar.SetValue(1.2f);
+    EXPECT_EQ(seen, (std::vector<float>{0.3f, 0.5f, 1.0f}));
+}
+
+TEST(ScrollRect, MovesTheContentBetweenTopAndBottom) {
+    Harness h;
+    auto& view = h.scene().CreateObject("prestigeScroll");
+    view.rect().SetSizeDelta({400, 300});
+    auto& content = h.scene().CreateObject("prestigeObjects", &view);
+    content.rect().SetAnchorMin({0, 1});
+    content.rect().SetAnchorMax({1, 1});
+    content.rect().SetPivot({0.5f, 1});
+    content.rect().SetSizeDelta({0, 1300});
+    auto& bar = h.scene().CreateObject("scrollBar").AddComponent<engine::Scrollbar>();
+    auto& scroll = view.AddComponent<engine::ScrollRect>();
+    scroll.SetContent(&content);
+    scroll.SetVerticalScrollbar(&bar);
+
+    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1);  // the top shows
+    scroll.SetVerticalNormalizedPosition(0);
+    EXPECT_FLOAT_EQ(content.rect().anchoredPosition().y, 1000);
+    EXPECT_FLOAT_EQ(bar.value(), 0);
+    scroll.Scroll(250);
+    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 0.25f);
+    h.Frames(1);
+    bar.SetValue(0.5f);  // the player drags the bar
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(content.rect().anchoredPosition().y, 500);
+}
+
+TEST(Canvas, ScalesTheUiToTheScreen) {
+    engine::Screen::Reset();
+    engine::Screen::SetResolution(540, 960, false);
+    Harness h([](engine::Scene& s) {
+        s.CreateObject("Canvas").AddComponent<engine::Canvas>().SetReferenceResolution({1080, 1920});
+    });
+    h.Frames(1);
+    auto& canvas = *h.scene().Find("Canvas");
+    EXPECT_FLOAT_EQ(canvas.GetComponent<engine::Canvas>()->scaleFactor(), 0.5f);
+    EXPECT_EQ(canvas.rect().size(), Vector2(1080, 1920));
+    // UI positions are screen pixels: the canvas's centre is the screen's.
+    EXPECT_EQ(canvas.transform().position(), engine::Vector3(270, 480, 0));
+}
+
+}  // namespace
