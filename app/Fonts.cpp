@@ -43,6 +43,12 @@ constexpr FontRole kRoles[] = {
     {"chineseRegulatOutline", Script::Chinese, false, true},
     {"chineseBoldOutline", Script::Chinese, true, true},
     {"koreanFont", Script::Korean, false, false},
+    // The fonts of floating texts and pop-ups, one per language.
+    {"english", Script::Latin, true, false},
+    {"russian", Script::Latin, true, false},
+    {"japanese", Script::Japanese, true, false},
+    {"chinese", Script::Chinese, true, false},
+    {"korean", Script::Korean, true, false},
 };
 
 constexpr const char* kCjkRegular = "opentype/noto/NotoSansCJK-Regular.ttc";

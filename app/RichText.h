@@ -22,7 +22,7 @@ struct ColoredText {
 // read, is shown as it is written, so nothing the player should see goes missing.
 std::vector<ColoredText> ParseRichText(std::string_view text, engine::Color base);
 
-// A colour by name ("green", "yellow", ...) or "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA".
+// A tag's colour: an HTML colour name or code as the engine reads them, quotes allowed.
 std::optional<engine::Color> ParseTagColor(std::string_view text);
 
 }  // namespace app

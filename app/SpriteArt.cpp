@@ -1,0 +1,928 @@
+// The procedural pictures. Index: [names] reading sprite names, [pen] drawing helpers,
+// [loot] chests, coins, orbs and gems, [items] the shop's items, [ui] bars, panels and icons,
+// [draw] painting into textures and putting them on screen.
+#include "app/SpriteArt.h"
+
+#include <SDL2_gfxPrimitives.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace app {
+namespace {
+
+// [names]
+constexpr GemLook kGems[kGemKinds] = {
+    {"quartz", 236, 236, 246, GemCut::Shard},
+    {"amethyst", 150, 80, 205, GemCut::Brilliant},
+    {"yellowtopaz", 255, 200, 40, GemCut::Step},
+    {"albite", 200, 222, 232, GemCut::Cushion},
+    {"redgarnet", 150, 20, 42, GemCut::Oval},
+    {"aquamarine", 110, 222, 232, GemCut::Step},
+    {"yellowsapphire", 250, 226, 80, GemCut::Oval},
+    {"pinktourmaline", 246, 120, 172, GemCut::Baguette},
+    {"aventurine", 60, 170, 92, GemCut::Cushion},
+    {"redruby", 222, 20, 52, GemCut::Heart},
+    {"diamond", 222, 246, 255, GemCut::Brilliant},
+    {"grandidierite", 90, 202, 180, GemCut::Trillion},
+    {"violetcrystal", 162, 90, 232, GemCut::Shard},
+    {"akoyapearl", 246, 240, 236, GemCut::Pearl},
+    {"purplerupee", 172, 40, 202, GemCut::Hexagon},
+    {"emerald", 20, 182, 82, GemCut::Step},
+    {"greendiamond", 122, 232, 122, GemCut::Princess},
+    {"fireopal", 255, 102, 30, GemCut::Oval},
+    {"gemsilica", 40, 182, 202, GemCut::Pear},
+    {"pinkplort", 255, 142, 202, GemCut::Pearl},
+    {"goldenseapearl", 242, 202, 92, GemCut::Pearl},
+    {"kyanite", 40, 92, 202, GemCut::Baguette},
+    {"blackopal", 34, 32, 62, GemCut::Oval},
+    {"painite", 162, 52, 30, GemCut::Prism},
+    {"tanzanite", 72, 62, 202, GemCut::Trillion},
+    {"astralium", 122, 162, 255, GemCut::Star},
+    {"elysiumprism", 202, 255, 242, GemCut::Prism},
+    {"aetherfireopal", 255, 72, 122, GemCut::Marquise},
+    {"eldritchstarstone", 70, 26, 102, GemCut::Star},
+    {"chronolithshard", 182, 152, 92, GemCut::Shard},
+    {"sideriumessence", 102, 255, 202, GemCut::Marquise},
+    {"quasarite", 255, 232, 122, GemCut::Star},
+    {"radiantnovastone", 255, 162, 62, GemCut::Brilliant},
+    {"soluniumshard", 255, 250, 202, GemCut::Shard},
+};
+
+// Other spellings of gem names that the game's own fields use.
+struct Alias {
+    std::string_view word;
+    int gem;
+};
+constexpr Alias kGemAliases[] = {
+    {"adventurine", 8}, {"redgem", 9},    {"ruby", 9},       {"grandiderite", 11},
+    {"violet", 12},     {"goldesea", 20}, {"quadarite", 31}, {"aerthfire", 27},
+    {"aetherfire", 27}, {"eldrich", 28},  {"plost", 19},     {"quarts", 0},
+};
+
+struct ItemWord {
+    std::string_view word;
+    ItemKind item;
+};
+constexpr ItemWord kItemWords[] = {
+    {"lockpick", ItemKind::LockPick},
+    {"damagepotion", ItemKind::DamagePotion},
+    {"lootpotion", ItemKind::LootPotion},
+    {"xppotion", ItemKind::XpPotion},
+    {"treasurepotion", ItemKind::TreasurePotion},
+    {"goldentouch", ItemKind::GoldenTouch},
+    {"elixir", ItemKind::Elixir},
+    {"gauntlet", ItemKind::Gauntlet},
+    {"relic", ItemKind::Relic},
+    {"scroll", ItemKind::Scroll},
+    {"knife", ItemKind::Knife},
+    {"barrel", ItemKind::Barrel},
+    {"hammer", ItemKind::Hammer},
+    {"potion", ItemKind::LootPotion},
+};
+
+std::string Simplify(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u)) out += static_cast<char>(std::tolower(u));
+    }
+    return out;
+}
+
+bool Has(const std::string& s, std::string_view word) {
+    return s.find(word) != std::string::npos;
+}
+
+// The number written right after `word` ("chest12" -> 12), or 0.
+int NumberAfter(const std::string& s, std::string_view word) {
+    const auto at = s.find(word);
+    if (at == std::string::npos) return 0;
+    int value = 0;
+    for (std::size_t i = at + word.size(); i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]));
+         ++i) {
+        value = value * 10 + (s[i] - '0');
+        if (value > 1000) return 0;
+    }
+    return value;
+}
+
+int LastNumber(const std::string& s) {
+    std::size_t end = s.size();
+    while (end > 0 && !std::isdigit(static_cast<unsigned char>(s[end - 1]))) --end;
+    std::size_t begin = end;
+    while (begin > 0 && std::isdigit(static_cast<unsigned char>(s[begin - 1]))) --begin;
+    if (begin == end || end - begin > 4) return 0;
+    return std::stoi(s.substr(begin, end - begin));
+}
+
+}  // namespace
+
+std::span<const GemLook> GemLooks() {
+    return kGems;
+}
+
+ArtKey ClassifySprite(std::string_view spriteName) {
+    const std::string s = Simplify(spriteName);
+    ArtKey key;
+    if (s.empty() || s == "white" || s == "square" || s == "solid" || s == "uisprite") {
+        key.kind = ArtKind::Solid;
+        return key;
+    }
+    const bool locked = Has(s, "lock") && !Has(s, "lockpick") && !Has(s, "unlock");
+
+    // Loot and items first: their names hold words ("gold", "chest") of the broader pictures.
+    for (int i = 0; i < kGemKinds; ++i)
+        if (Has(s, kGems[i].name)) return {ArtKind::Gem, i};
+    for (const auto& alias : kGemAliases)
+        if (Has(s, alias.word)) return {ArtKind::Gem, alias.gem};
+    if (Has(s, "gem") && !Has(s, "soulgem")) {
+        const int n = NumberAfter(s, "gem");
+        if (n >= 1 && n <= kGemKinds) return {ArtKind::Gem, n - 1};
+    }
+    if (Has(s, "soulgem") || Has(s, "soul")) return {ArtKind::SoulGem};
+    if (Has(s, "prestigekey")) return {ArtKind::PrestigeKey};
+    for (const auto& item : kItemWords)
+        if (Has(s, item.word)) return {ArtKind::Item, static_cast<int>(item.item)};
+    if (Has(s, "raretreasure") || (Has(s, "treasure") && LastNumber(s) > 0)) {
+        const int n = LastNumber(s);
+        return {ArtKind::RareTreasure, std::clamp(n, 1, 25)};
+    }
+    if (Has(s, "bag")) return {ArtKind::TreasureBag};
+    if (Has(s, "chest") || Has(s, "mimic")) {
+        key.kind = ArtKind::Chest;
+        key.index = std::clamp(NumberAfter(s, "chest"), 0, 40);
+        if (key.index == 0) key.index = std::clamp(LastNumber(s), 1, 40);
+        if (Has(s, "mimic"))
+            key.variant = ChestVariant::Mimic;
+        else if (Has(s, "mini"))
+            key.variant = ChestVariant::Mini;
+        else if (Has(s, "prestige"))
+            key.variant = ChestVariant::Prestige;
+        else if (Has(s, "boss"))
+            key.variant = ChestVariant::Boss;
+        else if (Has(s, "golden") || Has(s, "enchanted"))
+            key.variant = ChestVariant::Golden;
+        else if (Has(s, "reinforced"))
+            key.variant = ChestVariant::Reinforced;
+        key.locked = locked;
+        return key;
+    }
+    if (Has(s, "key")) return {ArtKind::Item, static_cast<int>(ItemKind::Key)};
+    if (Has(s, "coin") || Has(s, "gold")) return {ArtKind::Coin};
+    if (Has(s, "xp") || Has(s, "orb") || Has(s, "experience")) return {ArtKind::XpOrb};
+    if (Has(s, "cursor") || Has(s, "pointer")) return {ArtKind::Cursor, std::clamp(LastNumber(s), 1, 21)};
+
+    // Interface pieces.
+    if (Has(s, "handle") || Has(s, "knob")) return {ArtKind::SliderHandle};
+    if (Has(s, "fill")) return {ArtKind::BarFill};
+    if (Has(s, "bar") || Has(s, "slider") || Has(s, "track")) return {ArtKind::BarBack};
+    if (Has(s, "arrow")) {
+        int direction = 1;  // right
+        if (Has(s, "left") || Has(s, "back") || Has(s, "prev"))
+            direction = 3;
+        else if (Has(s, "up"))
+            direction = 0;
+        else if (Has(s, "down"))
+            direction = 2;
+        return {ArtKind::Arrow, direction};
+    }
+    if (locked) return {ArtKind::Lock};
+    if (Has(s, "star")) return {ArtKind::Star};
+    if (Has(s, "close") || Has(s, "cross") || s == "x") return {ArtKind::Close};
+    if (Has(s, "check") || Has(s, "tick")) return {ArtKind::Check};
+    if (Has(s, "music")) return {ArtKind::MusicIcon};
+    if (Has(s, "sound") || Has(s, "audio") || Has(s, "speaker")) return {ArtKind::SoundIcon};
+    if (Has(s, "glow") || Has(s, "sparkle") || Has(s, "shine")) return {ArtKind::Glow};
+    if (Has(s, "circle") || Has(s, "dot") || Has(s, "round")) return {ArtKind::Circle};
+    if (Has(s, "button") || Has(s, "btn") || Has(s, "tab")) return {ArtKind::Button};
+    if (Has(s, "panel") || Has(s, "frame") || Has(s, "background") || Has(s, "window") || Has(s, "bg") ||
+        Has(s, "box") || Has(s, "popup"))
+        return {ArtKind::Panel};
+    return {ArtKind::Placeholder};
+}
+
+namespace {
+
+// [pen]
+struct Rgba {
+    Uint8 r, g, b, a = 255;
+};
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L));
+}
+
+// Above 1 towards white, below 1 towards black.
+Rgba Shade(Rgba c, float f) {
+    if (f >= 1) {
+        const float t = std::min(f - 1, 1.0f);
+        return {Channel(c.r + (255 - c.r) * t), Channel(c.g + (255 - c.g) * t),
+                Channel(c.b + (255 - c.b) * t), c.a};
+    }
+    return {Channel(c.r * f), Channel(c.g * f), Channel(c.b * f), c.a};
+}
+Rgba WithAlpha(Rgba c, Uint8 a) {
+    return {c.r, c.g, c.b, a};
+}
+
+struct Pt {
+    float x, y;
+};
+
+// Draws in a frame of -1..1 on both axes over the texture; `uniform` keeps shapes round
+// whatever the texture's proportions.
+class Pen {
+public:
+    Pen(SDL_Renderer* r, int w, int h, bool uniform)
+        : r(r), w(static_cast<float>(w)), h(static_cast<float>(h)) {
+        sx = w / 2.0f, sy = h / 2.0f;
+        if (uniform) sx = sy = std::min(sx, sy);
+    }
+    Sint16 X(float u) const { return static_cast<Sint16>(std::lround(w / 2 + u * sx)); }
+    Sint16 Y(float v) const { return static_cast<Sint16>(std::lround(h / 2 + v * sy)); }
+    Sint16 R(float radius) const {
+        return static_cast<Sint16>(std::max(1L, std::lround(radius * std::min(sx, sy))));
+    }
+
+    void Poly(std::span<const Pt> pts, Rgba c, bool edge = true) const {
+        std::vector<Sint16> vx, vy;
+        for (const Pt& p : pts) vx.push_back(X(p.x)), vy.push_back(Y(p.y));
+        const int n = static_cast<int>(pts.size());
+        filledPolygonRGBA(r, vx.data(), vy.data(), n, c.r, c.g, c.b, c.a);
+        if (edge) aapolygonRGBA(r, vx.data(), vy.data(), n, c.r, c.g, c.b, c.a);
+    }
+    void Outline(std::span<const Pt> pts, Rgba c) const {
+        std::vector<Sint16> vx, vy;
+        for (const Pt& p : pts) vx.push_back(X(p.x)), vy.push_back(Y(p.y));
+        aapolygonRGBA(r, vx.data(), vy.data(), static_cast<int>(pts.size()), c.r, c.g, c.b, c.a);
+    }
+    void Circle(float cx, float cy, float radius, Rgba c) const {
+        filledCircleRGBA(r, X(cx), Y(cy), R(radius), c.r, c.g, c.b, c.a);
+        aacircleRGBA(r, X(cx), Y(cy), R(radius), c.r, c.g, c.b, c.a);
+    }
+    void Ellipse(float cx, float cy, float rx, float ry, Rgba c) const {
+        const auto ex = static_cast<Sint16>(std::max(1L, std::lround(rx * sx)));
+        const auto ey = static_cast<Sint16>(std::max(1L, std::lround(ry * sy)));
+        filledEllipseRGBA(r, X(cx), Y(cy), ex, ey, c.r, c.g, c.b, c.a);
+        aaellipseRGBA(r, X(cx), Y(cy), ex, ey, c.r, c.g, c.b, c.a);
+    }
+    void Box(float x1, float y1, float x2, float y2, Rgba c, float radius = 0) const {
+        if (radius > 0)
+            roundedBoxRGBA(r, X(x1), Y(y1), X(x2), Y(y2), R(radius), c.r, c.g, c.b, c.a);
+        else
+            boxRGBA(r, X(x1), Y(y1), X(x2), Y(y2), c.r, c.g, c.b, c.a);
+    }
+    void Line(float x1, float y1, float x2, float y2, float thick, Rgba c) const {
+        const auto t = static_cast<Uint8>(std::clamp(std::lround(thick * std::min(sx, sy)), 1L, 255L));
+        thickLineRGBA(r, X(x1), Y(y1), X(x2), Y(y2), t, c.r, c.g, c.b, c.a);
+    }
+    // Top to bottom, one row at a time.
+    void Gradient(float x1, float y1, float x2, float y2, Rgba top, Rgba bottom) const {
+        const int a = Y(y1), b = Y(y2);
+        for (int y = a; y <= b; ++y) {
+            const float t = b == a ? 0 : static_cast<float>(y - a) / (b - a);
+            hlineRGBA(r, X(x1), X(x2), static_cast<Sint16>(y), Channel(top.r + (bottom.r - top.r) * t),
+                      Channel(top.g + (bottom.g - top.g) * t), Channel(top.b + (bottom.b - top.b) * t),
+                      Channel(top.a + (bottom.a - top.a) * t));
+        }
+    }
+    void Glow(float cx, float cy, float radius, Rgba c) const {
+        for (int i = 8; i >= 1; --i) Circle(cx, cy, radius * i / 8.0f, WithAlpha(c, Channel(c.a * 0.12f)));
+    }
+    void Sparkle(float cx, float cy, float size, Rgba c) const {
+        const Pt star[] = {{cx, cy - size}, {cx + size * 0.22f, cy - size * 0.22f},
+                           {cx + size, cy}, {cx + size * 0.22f, cy + size * 0.22f},
+                           {cx, cy + size}, {cx - size * 0.22f, cy + size * 0.22f},
+                           {cx - size, cy}, {cx - size * 0.22f, cy - size * 0.22f}};
+        Poly(star, c);
+    }
+
+    SDL_Renderer* r;
+    float w, h, sx, sy;
+};
+
+std::vector<Pt> Regular(int n, float rx, float ry, float turn = 0, float cy = 0) {
+    std::vector<Pt> pts;
+    for (int i = 0; i < n; ++i) {
+        const float a = turn + 2 * std::numbers::pi_v<float> * i / n - std::numbers::pi_v<float> / 2;
+        pts.push_back({rx * std::cos(a), cy + ry * std::sin(a)});
+    }
+    return pts;
+}
+
+std::vector<Pt> StarPoints(int points, float outer, float inner) {
+    std::vector<Pt> pts;
+    for (int i = 0; i < points * 2; ++i) {
+        const float radius = i % 2 == 0 ? outer : inner;
+        const float a = std::numbers::pi_v<float> * i / points - std::numbers::pi_v<float> / 2;
+        pts.push_back({radius * std::cos(a), radius * std::sin(a)});
+    }
+    return pts;
+}
+
+Rgba Hue(float hue, float saturation = 0.75f, float value = 0.95f) {
+    const float h = std::fmod(std::fmod(hue, 1.0f) + 1.0f, 1.0f) * 6;
+    const int sector = static_cast<int>(h) % 6;
+    const float f = h - std::floor(h);
+    const float p = value * (1 - saturation), q = value * (1 - saturation * f),
+                t = value * (1 - saturation * (1 - f));
+    float rgb[3];
+    switch (sector) {
+        case 0:
+            rgb[0] = value, rgb[1] = t, rgb[2] = p;
+            break;
+        case 1:
+            rgb[0] = q, rgb[1] = value, rgb[2] = p;
+            break;
+        case 2:
+            rgb[0] = p, rgb[1] = value, rgb[2] = t;
+            break;
+        case 3:
+            rgb[0] = p, rgb[1] = q, rgb[2] = value;
+            break;
+        case 4:
+            rgb[0] = t, rgb[1] = p, rgb[2] = value;
+            break;
+        default:
+            rgb[0] = value, rgb[1] = p, rgb[2] = q;
+            break;
+    }
+    return {Channel(rgb[0] * 255), Channel(rgb[1] * 255), Channel(rgb[2] * 255)};
+}
+
+// [loot]
+// Forty chests in eight materials, five steps each; later steps are brighter and more studded.
+constexpr Rgba kMaterials[8] = {{140, 90, 50},  {120, 126, 138}, {182, 112, 52}, {192, 196, 212},
+                                {232, 182, 52}, {42, 162, 92},   {182, 32, 52},  {132, 62, 182}};
+constexpr Rgba kTrims[8] = {{88, 88, 100},  {60, 64, 74},   {110, 60, 24},  {120, 124, 150},
+                            {150, 100, 30}, {230, 196, 90}, {236, 196, 90}, {236, 196, 90}};
+
+void PaintChest(const Pen& p, const ArtKey& key) {
+    const int tier = std::clamp(key.index, 1, 40);
+    const int material = (tier - 1) / 5, step = (tier - 1) % 5;
+    Rgba body = Shade(kMaterials[material], 1.0f + 0.06f * step);
+    Rgba trim = kTrims[material];
+    if (key.variant == ChestVariant::Golden) body = {250, 204, 64}, trim = {255, 246, 200};
+    if (key.variant == ChestVariant::Boss) body = {92, 22, 32}, trim = {210, 44, 44};
+    if (key.variant == ChestVariant::Prestige) body = {92, 40, 150}, trim = {250, 210, 90};
+    if (key.variant == ChestVariant::Mimic) body = {120, 74, 44}, trim = {70, 44, 30};
+    if (key.locked) body = Shade(body, 0.45f), trim = Shade(trim, 0.45f);
+
+    p.Ellipse(0, 0.9f, 0.92f, 0.09f, {0, 0, 0, 70});
+    // The lid: a dome over a band, lighter than the body.
+    p.Ellipse(0, -0.5f, 0.9f, 0.3f, Shade(body, 1.12f));
+    p.Gradient(-0.9f, -0.5f, 0.9f, -0.05f, Shade(body, 1.12f), body);
+    p.Gradient(-0.9f, -0.05f, 0.9f, 0.86f, body, Shade(body, 0.7f));
+    p.Box(-0.9f, -0.1f, 0.9f, 0.02f, trim);
+    for (float x : {-0.56f, 0.56f}) p.Box(x - 0.07f, -0.78f, x + 0.07f, 0.86f, trim);
+    p.Box(-0.9f, 0.78f, 0.9f, 0.86f, Shade(trim, 0.85f));
+    if (key.variant == ChestVariant::Reinforced || step >= 3) {
+        for (float x : {-0.56f, 0.56f})
+            for (float y : {-0.55f, -0.3f, 0.25f, 0.55f}) p.Circle(x, y, 0.035f, Shade(trim, 1.4f));
+    }
+    if (key.variant == ChestVariant::Boss) {
+        const Pt left[] = {{-0.82f, -0.62f}, {-0.98f, -0.98f}, {-0.6f, -0.75f}};
+        const Pt right[] = {{0.82f, -0.62f}, {0.98f, -0.98f}, {0.6f, -0.75f}};
+        p.Poly(left, {236, 226, 200});
+        p.Poly(right, {236, 226, 200});
+    }
+    if (key.variant == ChestVariant::Mimic) {
+        for (int i = 0; i < 9; ++i) {
+            const float x = -0.8f + i * 0.2f;
+            const Pt tooth[] = {{x - 0.08f, 0.02f}, {x + 0.08f, 0.02f}, {x, 0.2f}};
+            p.Poly(tooth, {250, 250, 240});
+        }
+        for (float x : {-0.3f, 0.3f}) {
+            p.Circle(x, -0.42f, 0.1f, {255, 220, 40});
+            p.Ellipse(x, -0.42f, 0.025f, 0.08f, {20, 10, 10});
+        }
+    } else {
+        // The lock plate with its keyhole.
+        const Rgba plate = key.locked ? Rgba{150, 130, 70} : Rgba{255, 212, 84};
+        p.Box(-0.15f, -0.16f, 0.15f, 0.22f, Shade(plate, 0.7f), 0.04f);
+        p.Box(-0.12f, -0.13f, 0.12f, 0.19f, plate, 0.03f);
+        p.Circle(0, 0.0f, 0.04f, {30, 20, 10});
+        const Pt slot[] = {{-0.03f, 0.01f}, {0.03f, 0.01f}, {0.015f, 0.12f}, {-0.015f, 0.12f}};
+        p.Poly(slot, {30, 20, 10});
+    }
+    if (key.variant == ChestVariant::Golden || key.variant == ChestVariant::Prestige) {
+        p.Sparkle(-0.7f, -0.72f, 0.12f, {255, 255, 255, 230});
+        p.Sparkle(0.72f, 0.45f, 0.09f, {255, 255, 255, 200});
+        p.Sparkle(0.3f, -0.82f, 0.07f, {255, 255, 255, 200});
+    }
+    if (key.locked) {
+        // A padlock over the whole chest: not yet bought.
+        p.Line(-0.2f, -0.28f, -0.2f, -0.5f, 0.07f, {200, 200, 210});
+        p.Line(0.2f, -0.28f, 0.2f, -0.5f, 0.07f, {200, 200, 210});
+        p.Line(-0.2f, -0.5f, 0.2f, -0.5f, 0.07f, {200, 200, 210});
+        p.Box(-0.32f, -0.3f, 0.32f, 0.2f, {226, 186, 64}, 0.06f);
+        p.Circle(0, -0.08f, 0.06f, {40, 30, 10});
+    }
+}
+
+void PaintCoin(const Pen& p) {
+    p.Circle(0, 0, 0.95f, {196, 140, 20});
+    p.Circle(0, 0, 0.8f, {250, 200, 52});
+    p.Circle(-0.05f, -0.05f, 0.62f, {255, 218, 90});
+    const auto star = StarPoints(5, 0.42f, 0.18f);
+    p.Poly(star, {222, 160, 30});
+    p.Ellipse(-0.35f, -0.45f, 0.22f, 0.12f, {255, 248, 200, 190});
+}
+
+void PaintOrb(const Pen& p, Rgba c) {
+    p.Glow(0, 0, 1.0f, WithAlpha(c, 200));
+    p.Circle(0, 0, 0.66f, Shade(c, 0.7f));
+    p.Circle(-0.05f, -0.05f, 0.56f, c);
+    p.Circle(-0.12f, -0.14f, 0.34f, Shade(c, 1.35f));
+    p.Ellipse(-0.24f, -0.3f, 0.14f, 0.09f, {255, 255, 255, 220});
+}
+
+void PaintGem(const Pen& p, int index) {
+    const GemLook& look = kGems[std::clamp(index, 0, kGemKinds - 1)];
+    const Rgba base{look.r, look.g, look.b};
+    if (index >= 25) p.Glow(0, 0, 1.0f, WithAlpha(Shade(base, 1.3f), 230));
+    if (look.cut == GemCut::Pearl) {
+        p.Circle(0, 0.05f, 0.78f, Shade(base, 0.75f));
+        p.Circle(-0.06f, 0, 0.7f, base);
+        p.Circle(-0.15f, -0.12f, 0.42f, Shade(base, 1.25f));
+        p.Ellipse(-0.3f, -0.32f, 0.16f, 0.1f, {255, 255, 255, 230});
+        return;
+    }
+    std::vector<Pt> outline;
+    switch (look.cut) {
+        case GemCut::Brilliant:
+            outline = Regular(8, 0.9f, 0.9f, std::numbers::pi_v<float> / 8);
+            break;
+        case GemCut::Oval:
+            outline = Regular(14, 0.68f, 0.92f);
+            break;
+        case GemCut::Step:
+            outline = {{-0.45f, -0.92f}, {0.45f, -0.92f}, {0.7f, -0.66f}, {0.7f, 0.66f},
+                       {0.45f, 0.92f},   {-0.45f, 0.92f}, {-0.7f, 0.66f}, {-0.7f, -0.66f}};
+            break;
+        case GemCut::Pear:
+            outline = {{0, -0.95f}, {0.35f, -0.5f}, {0.65f, 0.05f}, {0.7f, 0.4f},    {0.5f, 0.76f},
+                       {0, 0.92f},  {-0.5f, 0.76f}, {-0.7f, 0.4f},  {-0.65f, 0.05f}, {-0.35f, -0.5f}};
+            break;
+        case GemCut::Marquise:
+            outline = {{-0.95f, 0}, {-0.6f, -0.36f}, {0, -0.52f}, {0.6f, -0.36f},
+                       {0.95f, 0},  {0.6f, 0.36f},   {0, 0.52f},  {-0.6f, 0.36f}};
+            break;
+        case GemCut::Heart:
+            outline = {{0, -0.45f}, {0.3f, -0.8f},  {0.7f, -0.75f},   {0.92f, -0.35f}, {0.75f, 0.1f},
+                       {0, 0.9f},   {-0.75f, 0.1f}, {-0.92f, -0.35f}, {-0.7f, -0.75f}, {-0.3f, -0.8f}};
+            break;
+        case GemCut::Trillion:
+            outline = {{0, -0.9f}, {0.92f, 0.7f}, {-0.92f, 0.7f}};
+            break;
+        case GemCut::Cushion:
+            outline = {{-0.55f, -0.85f}, {0.55f, -0.85f}, {0.85f, -0.55f}, {0.85f, 0.55f},
+                       {0.55f, 0.85f},   {-0.55f, 0.85f}, {-0.85f, 0.55f}, {-0.85f, -0.55f}};
+            break;
+        case GemCut::Baguette:
+            outline = {{-0.42f, -0.92f}, {0.42f, -0.92f}, {0.42f, 0.92f}, {-0.42f, 0.92f}};
+            break;
+        case GemCut::Princess:
+            outline = {{0, -0.95f}, {0.95f, 0}, {0, 0.95f}, {-0.95f, 0}};
+            break;
+        case GemCut::Hexagon:
+            outline = {{0, -0.95f}, {0.55f, -0.55f}, {0.55f, 0.55f},
+                       {0, 0.95f},  {-0.55f, 0.55f}, {-0.55f, -0.55f}};
+            break;
+        case GemCut::Star:
+            outline = StarPoints(5, 0.95f, 0.45f);
+            break;
+        case GemCut::Shard:
+            outline = {{-0.2f, -0.95f}, {0.25f, -0.6f},  {0.55f, -0.8f}, {0.6f, -0.1f},
+                       {0.4f, 0.9f},    {-0.35f, 0.85f}, {-0.6f, 0.1f},  {-0.45f, -0.45f}};
+            break;
+        case GemCut::Prism:
+            outline = {{0, -0.95f}, {0.4f, -0.55f}, {0.4f, 0.82f}, {-0.4f, 0.82f}, {-0.4f, -0.55f}};
+            break;
+        case GemCut::Pearl:
+            break;
+    }
+    // The stone, its lighter table, the facet lines between them and a glint.
+    p.Poly(outline, base);
+    std::vector<Pt> table;
+    for (const Pt& v : outline) table.push_back({v.x * 0.5f, v.y * 0.5f - 0.08f});
+    p.Poly(table, Shade(base, 1.3f));
+    const Rgba facet = WithAlpha(Shade(base, 0.55f), 170);
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        aalineRGBA(p.r, p.X(outline[i].x), p.Y(outline[i].y), p.X(table[i].x), p.Y(table[i].y), facet.r,
+                   facet.g, facet.b, facet.a);
+    }
+    p.Outline(outline, Shade(base, 0.5f));
+    p.Outline(table, WithAlpha(Shade(base, 0.8f), 200));
+    if (look.name == "blackopal") {
+        // Play of colour on the dark stone.
+        p.Circle(-0.2f, 0.1f, 0.1f, {60, 220, 160, 200});
+        p.Circle(0.2f, -0.15f, 0.08f, {230, 80, 200, 200});
+        p.Circle(0.1f, 0.35f, 0.07f, {80, 140, 255, 200});
+    }
+    const Pt glint[] = {{-0.32f, -0.42f}, {-0.12f, -0.5f}, {-0.26f, -0.22f}};
+    p.Poly(glint, {255, 255, 255, 210});
+}
+
+// [items]
+void PaintPotion(const Pen& p, Rgba liquid) {
+    p.Circle(0, 0.3f, 0.62f, {210, 232, 255, 150});
+    filledPieRGBA(p.r, p.X(0), p.Y(0.3f), p.R(0.56f), 0, 180, liquid.r, liquid.g, liquid.b, 235);
+    p.Ellipse(0, 0.3f, 0.56f, 0.1f, Shade(liquid, 1.3f));
+    p.Box(-0.16f, -0.66f, 0.16f, -0.22f, {210, 232, 255, 170});
+    p.Box(-0.21f, -0.88f, 0.21f, -0.64f, {150, 100, 60}, 0.05f);
+    p.Ellipse(-0.28f, 0.08f, 0.1f, 0.18f, {255, 255, 255, 170});
+}
+
+void PaintHammer(const Pen& p, Rgba head, bool enchanted) {
+    if (enchanted) p.Glow(0, 0, 1.0f, {120, 230, 255, 220});
+    p.Line(-0.55f, 0.78f, 0.25f, -0.25f, 0.16f, {140, 90, 50});
+    const Pt block[] = {{-0.05f, -0.7f}, {0.32f, -0.95f}, {0.88f, -0.2f}, {0.52f, 0.05f}};
+    p.Poly(block, head);
+    p.Outline(block, Shade(head, 0.6f));
+}
+
+void PaintGlove(const Pen& p, Rgba metal) {
+    p.Box(-0.55f, -0.2f, 0.45f, 0.55f, metal, 0.15f);
+    for (int i = 0; i < 4; ++i) {
+        const float x = -0.5f + i * 0.25f;
+        p.Box(x, -0.85f, x + 0.2f, -0.1f, Shade(metal, 1.0f + 0.05f * i), 0.08f);
+    }
+    const Pt thumb[] = {{0.4f, 0.0f}, {0.85f, -0.35f}, {0.95f, -0.2f}, {0.5f, 0.3f}};
+    p.Poly(thumb, Shade(metal, 0.9f));
+    p.Box(-0.6f, 0.5f, 0.5f, 0.9f, Shade(metal, 0.7f), 0.05f);
+}
+
+void PaintItem(const Pen& p, ItemKind item) {
+    switch (item) {
+        case ItemKind::LootPotion:
+            PaintPotion(p, {240, 190, 40});
+            break;
+        case ItemKind::DamagePotion:
+            PaintPotion(p, {220, 40, 40});
+            break;
+        case ItemKind::XpPotion:
+            PaintPotion(p, {60, 210, 120});
+            break;
+        case ItemKind::TreasurePotion:
+            PaintPotion(p, {160, 70, 220});
+            break;
+        case ItemKind::Elixir:
+            p.Glow(0, 0.2f, 0.9f, {120, 255, 255, 200});
+            PaintPotion(p, {40, 220, 230});
+            break;
+        case ItemKind::LockPick:
+            p.Line(-0.7f, 0.7f, 0.45f, -0.45f, 0.07f, {190, 196, 210});
+            p.Line(0.45f, -0.45f, 0.62f, -0.3f, 0.07f, {190, 196, 210});
+            p.Line(-0.5f, 0.75f, 0.55f, -0.1f, 0.07f, {160, 166, 180});
+            p.Box(-0.85f, 0.55f, -0.55f, 0.85f, {120, 70, 40}, 0.05f);
+            break;
+        case ItemKind::Hammer:
+            PaintHammer(p, {150, 156, 170}, false);
+            break;
+        case ItemKind::Knife:
+            PaintHammer(p, {120, 220, 255}, true);
+            break;
+        case ItemKind::GoldenTouch:
+            p.Glow(0, 0, 1.0f, {255, 230, 120, 220});
+            PaintGlove(p, {250, 204, 64});
+            p.Sparkle(0.6f, -0.7f, 0.15f, {255, 255, 255});
+            break;
+        case ItemKind::Gauntlet:
+            PaintGlove(p, {160, 166, 184});
+            break;
+        case ItemKind::Key:
+            p.Circle(-0.45f, -0.45f, 0.34f, {230, 184, 52});
+            p.Circle(-0.45f, -0.45f, 0.16f, {120, 84, 20});
+            p.Line(-0.25f, -0.25f, 0.75f, 0.75f, 0.14f, {230, 184, 52});
+            p.Line(0.45f, 0.45f, 0.25f, 0.65f, 0.12f, {230, 184, 52});
+            p.Line(0.62f, 0.62f, 0.45f, 0.8f, 0.12f, {230, 184, 52});
+            break;
+        case ItemKind::Scroll:
+            p.Box(-0.55f, -0.65f, 0.55f, 0.65f, {236, 216, 166});
+            p.Ellipse(0, -0.7f, 0.68f, 0.14f, {200, 170, 110});
+            p.Ellipse(0, 0.7f, 0.68f, 0.14f, {200, 170, 110});
+            for (int i = 0; i < 4; ++i) {
+                const float y = -0.35f + i * 0.22f;
+                p.Line(-0.38f, y, 0.38f, y, 0.04f, {150, 110, 70});
+            }
+            break;
+        case ItemKind::Relic:
+            p.Line(-0.6f, -0.85f, 0, -0.25f, 0.05f, {200, 170, 80});
+            p.Line(0.6f, -0.85f, 0, -0.25f, 0.05f, {200, 170, 80});
+            p.Circle(0, 0.25f, 0.58f, {200, 150, 40});
+            p.Circle(0, 0.25f, 0.46f, {236, 190, 70});
+            p.Poly(Regular(6, 0.25f, 0.25f, 0, 0.25f), {200, 30, 60});
+            break;
+        case ItemKind::Barrel:
+            p.Ellipse(0, 0, 0.7f, 0.88f, {150, 96, 52});
+            p.Box(-0.62f, -0.7f, 0.62f, 0.7f, {160, 104, 58});
+            for (float y : {-0.5f, 0.5f}) p.Box(-0.66f, y - 0.06f, 0.66f, y + 0.06f, {80, 80, 90});
+            p.Ellipse(0, -0.72f, 0.6f, 0.14f, {120, 76, 40});
+            for (float x : {-0.25f, 0.05f, 0.3f}) p.Circle(x, -0.8f, 0.14f, {250, 200, 52});
+            break;
+    }
+}
+
+// [ui]
+void PaintUi(SDL_Renderer* r, ArtKind kind, int w, int h, int index) {
+    const Pen p(r, w, h, false);
+    const Pen round(r, w, h, true);
+    const float radius = std::min(w, h) * 0.12f;
+    const auto rad = static_cast<Sint16>(std::clamp(radius, 2.0f, 28.0f));
+    switch (kind) {
+        case ArtKind::Panel:
+            roundedBoxRGBA(r, 0, 0, w - 1, h - 1, rad, 150, 150, 156, 255);
+            roundedBoxRGBA(r, 2, 2, w - 3, h - 3, rad, 244, 244, 246, 255);
+            // A soft shade over the lower half, kept inside the rounded corners.
+            for (int y = h / 2; y < h - 2 - rad; ++y) {
+                const auto shade = static_cast<Uint8>(244 - 22 * (y - h / 2) / std::max(1, h / 2 - rad));
+                hlineRGBA(r, 2, static_cast<Sint16>(w - 3), static_cast<Sint16>(y), shade, shade, shade + 4,
+                          255);
+            }
+            roundedBoxRGBA(r, 2, static_cast<Sint16>(h - 3 - 2 * rad), static_cast<Sint16>(w - 3),
+                           static_cast<Sint16>(h - 3), rad, 222, 222, 226, 255);
+            break;
+        case ArtKind::Button: {
+            const auto brad = static_cast<Sint16>(std::clamp(h * 0.25f, 2.0f, 40.0f));
+            roundedBoxRGBA(r, 0, 0, w - 1, h - 1, brad, 110, 110, 116, 255);
+            roundedBoxRGBA(r, 2, 2, w - 3, h - 3, brad, 236, 236, 240, 255);
+            p.Gradient(-0.9f, 0.1f, 0.9f, 0.85f, {236, 236, 240}, {204, 204, 212});
+            p.Gradient(-0.85f, -0.85f, 0.85f, -0.6f, {255, 255, 255}, {240, 240, 244});
+            break;
+        }
+        case ArtKind::BarBack: {
+            const auto brad = static_cast<Sint16>(std::clamp(h * 0.5f, 1.0f, 60.0f));
+            roundedBoxRGBA(r, 0, 0, w - 1, h - 1, brad, 34, 34, 40, 255);
+            roundedBoxRGBA(r, 2, 2, w - 3, h - 3, brad, 70, 70, 78, 255);
+            break;
+        }
+        case ArtKind::BarFill: {
+            const auto brad = static_cast<Sint16>(std::clamp(h * 0.5f, 1.0f, 60.0f));
+            roundedBoxRGBA(r, 0, 0, w - 1, h - 1, brad, 230, 230, 230, 255);
+            p.Gradient(-0.92f, 0.0f, 0.92f, 0.8f, {230, 230, 230}, {186, 186, 186});
+            p.Gradient(-0.9f, -0.7f, 0.9f, -0.35f, {255, 255, 255}, {240, 240, 240});
+            break;
+        }
+        case ArtKind::SliderHandle:
+            round.Circle(0, 0, 0.95f, {120, 120, 128});
+            round.Circle(0, 0, 0.8f, {250, 250, 252});
+            break;
+        case ArtKind::Arrow: {
+            std::vector<Pt> tri = {{-0.5f, -0.8f}, {0.75f, 0}, {-0.5f, 0.8f}};
+            const float turn = (index - 1) * std::numbers::pi_v<float> / 2;
+            for (Pt& v : tri)
+                v = {v.x * std::cos(turn) - v.y * std::sin(turn),
+                     v.x * std::sin(turn) + v.y * std::cos(turn)};
+            round.Poly(tri, {250, 250, 250});
+            round.Outline(tri, {90, 90, 96});
+            break;
+        }
+        case ArtKind::Lock:
+            round.Line(-0.35f, -0.1f, -0.35f, -0.55f, 0.14f, {180, 184, 196});
+            round.Line(0.35f, -0.1f, 0.35f, -0.55f, 0.14f, {180, 184, 196});
+            round.Line(-0.35f, -0.6f, 0.35f, -0.6f, 0.14f, {180, 184, 196});
+            round.Box(-0.6f, -0.15f, 0.6f, 0.85f, {226, 186, 64}, 0.12f);
+            round.Circle(0, 0.3f, 0.12f, {60, 40, 10});
+            break;
+        case ArtKind::Star:
+            round.Poly(StarPoints(5, 0.95f, 0.42f), {255, 224, 80});
+            break;
+        case ArtKind::Close:
+            round.Line(-0.6f, -0.6f, 0.6f, 0.6f, 0.22f, {250, 250, 250});
+            round.Line(0.6f, -0.6f, -0.6f, 0.6f, 0.22f, {250, 250, 250});
+            break;
+        case ArtKind::Check:
+            round.Line(-0.65f, 0.05f, -0.2f, 0.55f, 0.22f, {250, 250, 250});
+            round.Line(-0.2f, 0.55f, 0.7f, -0.6f, 0.22f, {250, 250, 250});
+            break;
+        case ArtKind::SoundIcon: {
+            const Pt speaker[] = {{-0.8f, -0.25f}, {-0.4f, -0.25f}, {0.1f, -0.7f},
+                                  {0.1f, 0.7f},    {-0.4f, 0.25f},  {-0.8f, 0.25f}};
+            round.Poly(speaker, {250, 250, 250});
+            arcRGBA(r, round.X(0.1f), round.Y(0), round.R(0.45f), -45, 45, 250, 250, 250, 255);
+            arcRGBA(r, round.X(0.1f), round.Y(0), round.R(0.7f), -45, 45, 250, 250, 250, 255);
+            break;
+        }
+        case ArtKind::MusicIcon:
+            round.Ellipse(-0.35f, 0.55f, 0.26f, 0.2f, {250, 250, 250});
+            round.Line(-0.12f, 0.55f, -0.12f, -0.75f, 0.1f, {250, 250, 250});
+            round.Line(-0.12f, -0.75f, 0.55f, -0.45f, 0.14f, {250, 250, 250});
+            break;
+        case ArtKind::Circle:
+            round.Circle(0, 0, 0.97f, {255, 255, 255});
+            break;
+        case ArtKind::Glow:
+            round.Glow(0, 0, 1.0f, {255, 255, 255, 255});
+            break;
+        default:
+            // Neutral placeholder: a grey tile with a cross, so a missing picture is plain to see.
+            roundedBoxRGBA(r, 0, 0, w - 1, h - 1, rad, 120, 120, 130, 255);
+            roundedBoxRGBA(r, 2, 2, w - 3, h - 3, rad, 176, 176, 186, 255);
+            aalineRGBA(r, 4, 4, static_cast<Sint16>(w - 5), static_cast<Sint16>(h - 5), 130, 130, 140, 255);
+            aalineRGBA(r, static_cast<Sint16>(w - 5), 4, 4, static_cast<Sint16>(h - 5), 130, 130, 140, 255);
+            break;
+    }
+}
+
+void PaintCursor(const Pen& p, int index) {
+    const Rgba c = Hue((index - 1) / 21.0f);
+    const Pt arrow[] = {{-0.7f, -0.9f}, {0.6f, 0.25f}, {0.02f, 0.3f}, {0.35f, 0.9f},
+                        {0.12f, 0.98f}, {-0.2f, 0.4f}, {-0.7f, 0.75f}};
+    p.Poly(arrow, c);
+    p.Outline(arrow, {20, 20, 24});
+}
+
+void PaintRareTreasure(const Pen& p, int index) {
+    const Rgba c = Hue((index - 1) / 25.0f, 0.6f, 0.9f);
+    p.Glow(0, 0, 1.0f, WithAlpha(Shade(c, 1.4f), 200));
+    p.Circle(0, 0, 0.7f, {200, 150, 40});
+    p.Circle(0, 0, 0.58f, c);
+    p.Poly(StarPoints(5 + index % 3, 0.45f, 0.2f), Shade(c, 1.5f));
+}
+
+// Map a texture size to a few buckets so loot that grows and shrinks reuses pictures.
+int Bucket(int size) {
+    size = std::clamp(size, 4, 1024);
+    const int step = size <= 64 ? 8 : size <= 256 ? 16 : 32;
+    return (size + step - 1) / step * step;
+}
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(engine::Clamp01(v) * 255.0f));
+}
+
+}  // namespace
+
+// [draw]
+SpriteArt::~SpriteArt() {
+    for (auto& [key, entry] : cache)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+void SpriteArt::EndFrame() {
+    ++frame;
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (frame - it->second.lastUsed > 120) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+SDL_Texture* SpriteArt::Texture(std::string_view sprite, int width, int height) {
+    const int w = Bucket(width), h = Bucket(height);
+    std::string name;
+    name.reserve(sprite.size() + 16);
+    name.append(sprite).append("\x1f").append(std::to_string(w)).append("x").append(std::to_string(h));
+    auto it = cache.find(name);
+    if (it == cache.end()) it = cache.emplace(name, Entry{Paint(ClassifySprite(sprite), w, h), 0}).first;
+    it->second.lastUsed = frame;
+    return it->second.texture;
+}
+
+SDL_Texture* SpriteArt::Paint(const ArtKey& key, int width, int height) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, texture);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+
+    const Pen stretched(renderer, width, height, false);
+    const Pen uniform(renderer, width, height, true);
+    switch (key.kind) {
+        case ArtKind::Chest:
+            PaintChest(stretched, key);
+            break;
+        case ArtKind::Coin:
+            PaintCoin(uniform);
+            break;
+        case ArtKind::XpOrb:
+            PaintOrb(uniform, {70, 210, 255});
+            break;
+        case ArtKind::SoulGem:
+            PaintOrb(uniform, {170, 70, 240});
+            break;
+        case ArtKind::TreasureBag:
+            uniform.Ellipse(0, 0.3f, 0.75f, 0.62f, {166, 114, 62});
+            {
+                const Pt neck[] = {{-0.25f, -0.3f}, {0.25f, -0.3f}, {0.45f, -0.8f}, {-0.45f, -0.8f}};
+                uniform.Poly(neck, {150, 100, 54});
+            }
+            uniform.Box(-0.32f, -0.42f, 0.32f, -0.3f, {230, 190, 80});
+            uniform.Circle(0.3f, 0.35f, 0.16f, {250, 200, 52});
+            break;
+        case ArtKind::Gem:
+            PaintGem(uniform, key.index);
+            break;
+        case ArtKind::Item:
+            PaintItem(uniform, static_cast<ItemKind>(key.index));
+            break;
+        case ArtKind::RareTreasure:
+            PaintRareTreasure(uniform, key.index);
+            break;
+        case ArtKind::PrestigeKey:
+            uniform.Glow(0, 0, 1.0f, {200, 120, 255, 220});
+            PaintItem(uniform, ItemKind::Key);
+            break;
+        case ArtKind::Cursor:
+            PaintCursor(uniform, key.index);
+            break;
+        case ArtKind::Solid:
+            SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255), SDL_RenderClear(renderer);
+            break;
+        default:
+            PaintUi(renderer, key.kind, width, height, key.index);
+            break;
+    }
+    SDL_SetRenderTarget(renderer, previous);
+    return texture;
+}
+
+void SpriteArt::Draw(const SpriteDraw& draw, float pixelsPerUnit) {
+    const SDL_FRect& box = draw.box;
+    if (!(box.w > 0) || !(box.h > 0) || !(pixelsPerUnit > 0) || draw.color.a <= 0) return;
+    const float amount = engine::Clamp01(draw.amount);
+    if (draw.fill != FillKind::Full && amount <= 0) return;
+    const SDL_Color tint{Byte(draw.color.r), Byte(draw.color.g), Byte(draw.color.b), Byte(draw.color.a)};
+
+    const ArtKey key = ClassifySprite(draw.sprite);
+    const bool plain = key.kind == ArtKind::Solid;
+    if (plain && draw.angle == 0 && (draw.fill == FillKind::Full || amount >= 1)) {
+        // A plain rectangle needs no picture.
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, tint.r, tint.g, tint.b, tint.a);
+        SDL_RenderFillRectF(renderer, &box);
+        return;
+    }
+    const int pw = static_cast<int>(std::ceil(box.w * pixelsPerUnit));
+    const int ph = static_cast<int>(std::ceil(box.h * pixelsPerUnit));
+    SDL_Texture* texture = Texture(plain ? std::string_view("white") : draw.sprite, pw, ph);
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+
+    const SDL_FPoint centre{box.x + box.w / 2, box.y + box.h / 2};
+    if (draw.fill == FillKind::Radial && amount < 1) {
+        // A fan from the centre, swept from the top, turned with the picture.
+        const float turn = draw.angle * std::numbers::pi_v<float> / 180;
+        auto place = [&](float u, float v) {
+            const float x = (u - 0.5f) * box.w, y = (v - 0.5f) * box.h;
+            return SDL_FPoint{centre.x + x * std::cos(turn) - y * std::sin(turn),
+                              centre.y + x * std::sin(turn) + y * std::cos(turn)};
+        };
+        std::vector<SDL_Vertex> fan;
+        const int steps = std::max(2, static_cast<int>(std::ceil(amount * 48)));
+        for (int i = 0; i < steps; ++i) {
+            auto edge = [&](float t) {
+                float a = t * amount * 2 * std::numbers::pi_v<float>;
+                if (!draw.clockwise) a = -a;
+                // The square's edge in the direction a, from straight up.
+                const float dx = std::sin(a), dy = -std::cos(a);
+                const float scale = 0.5f / std::max(std::abs(dx), std::abs(dy));
+                return std::pair{0.5f + dx * scale, 0.5f + dy * scale};
+            };
+            const auto [u0, v0] = edge(static_cast<float>(i) / steps);
+            const auto [u1, v1] = edge(static_cast<float>(i + 1) / steps);
+            for (auto [u, v] : {std::pair{0.5f, 0.5f}, std::pair{u0, v0}, std::pair{u1, v1}})
+                fan.push_back({place(u, v), tint, {u, v}});
+        }
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_RenderGeometry(renderer, texture, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
+        return;
+    }
+
+    SDL_Rect source{0, 0, tw, th};
+    SDL_FRect dest = box;
+    if (draw.fill == FillKind::Horizontal) {
+        source.w = std::max(1, static_cast<int>(std::lround(tw * amount)));
+        dest.w = box.w * amount;
+        if (draw.origin == 1) source.x = tw - source.w, dest.x = box.x + box.w - dest.w;
+    } else if (draw.fill == FillKind::Vertical) {
+        source.h = std::max(1, static_cast<int>(std::lround(th * amount)));
+        dest.h = box.h * amount;
+        // Origin 0 fills from the bottom up, as a bar that rises.
+        if (draw.origin == 0) source.y = th - source.h, dest.y = box.y + box.h - dest.h;
+    }
+    const SDL_FPoint turnAbout = draw.hasPivot ? draw.pivot : centre;
+    const SDL_FPoint pivot{turnAbout.x - dest.x, turnAbout.y - dest.y};
+    SDL_RenderCopyExF(renderer, texture, &source, &dest, draw.angle, &pivot, SDL_FLIP_NONE);
+}
+
+}  // namespace app

@@ -1,0 +1,160 @@
+// The game's pictures, drawn by our own code: a sprite name from the scene picks a shape (a chest
+// in its tier's colours, a coin, one of the gems with its own colour and cut, an item, a bar, a
+// panel, a button...) that is painted once per size into a texture and reused.
+//
+// Sprite names are read loosely: case, blanks, '_', '-' and '/' don't matter, so "gem/yellowTopaz",
+// "Gem_YellowTopaz" and "gem3" are the same gem. Words that pick a picture:
+//   chest[1-40] with reinforced | golden/enchanted | boss | mimic | mini | prestige, and lock(ed)
+//   coin, gold; xp, orb, experience; soulgem; bag
+//   a gem's name (quartz ... soluniumshard) or gem[1-34]
+//   an item: lockpick, hammer, lootpotion, damagepotion, xppotion, goldentouch, key, scroll,
+//     gauntlet, elixir, relic, treasurepotion, knife, barrel
+//   raretreasure[1-25], cursor[1-21], prestigekey
+//   panel, frame, background, window; button, btn, tab; bar, slider, fill, handle, knob
+//   arrow (left, right, up, down), lock, star, close, check, sound, music, circle, glow, sparkle
+//   white, square, "" (a plain rectangle in the image's colour)
+// Any other name gets a neutral placeholder, never a failure.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/Math.h"
+
+namespace app {
+
+enum class ArtKind : std::uint8_t {
+    Solid,
+    Placeholder,
+    Chest,
+    Coin,
+    XpOrb,
+    SoulGem,
+    TreasureBag,
+    Gem,
+    Item,
+    RareTreasure,
+    PrestigeKey,
+    Cursor,
+    Panel,
+    Button,
+    BarBack,
+    BarFill,
+    SliderHandle,
+    Arrow,
+    Lock,
+    Star,
+    Close,
+    Check,
+    SoundIcon,
+    MusicIcon,
+    Circle,
+    Glow,
+};
+
+enum class ChestVariant : std::uint8_t { Plain, Reinforced, Golden, Boss, Mimic, Mini, Prestige };
+
+enum class ItemKind : std::uint8_t {
+    LockPick,
+    Hammer,
+    LootPotion,
+    DamagePotion,
+    XpPotion,
+    GoldenTouch,
+    Key,
+    Scroll,
+    Gauntlet,
+    Elixir,
+    Relic,
+    TreasurePotion,
+    Knife,
+    Barrel,
+};
+
+enum class GemCut : std::uint8_t {
+    Brilliant,
+    Oval,
+    Step,  // the long octagon with stepped facets
+    Pear,
+    Marquise,
+    Heart,
+    Trillion,
+    Cushion,
+    Baguette,
+    Princess,
+    Hexagon,
+    Star,
+    Pearl,
+    Shard,
+    Prism,
+};
+
+struct ArtKey {
+    ArtKind kind = ArtKind::Placeholder;
+    int index = 0;  // chest tier 1-40, gem 0-33, ItemKind, treasure 1-25, cursor 1-21, arrow 0-3
+    ChestVariant variant = ChestVariant::Plain;
+    bool locked = false;
+    bool operator==(const ArtKey&) const = default;
+};
+
+// What a sprite name shows.
+ArtKey ClassifySprite(std::string_view spriteName);
+
+struct GemLook {
+    std::string_view name;  // the gem's name in sprite names, lower case without blanks
+    std::uint8_t r, g, b;
+    GemCut cut;
+};
+inline constexpr int kGemKinds = 34;
+// The gems in catalogue order (quartz first), each its own colour and cut.
+std::span<const GemLook> GemLooks();
+
+// How much of a picture shows, as an image's fill amount does.
+enum class FillKind : std::uint8_t { Full, Horizontal, Vertical, Radial };
+
+struct SpriteDraw {
+    std::string_view sprite;
+    SDL_FRect box{};                  // renderer coordinates, before the turn
+    float angle = 0;                  // degrees, clockwise on screen, about the box centre
+    engine::Color color{1, 1, 1, 1};  // tint and opacity
+    FillKind fill = FillKind::Full;
+    float amount = 1;       // 0 to 1
+    int origin = 0;         // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 top
+    bool clockwise = true;  // radial fills
+    bool hasPivot = false;  // turn about `pivot` (renderer coordinates) instead of the centre
+    SDL_FPoint pivot{};
+};
+
+class SpriteArt {
+public:
+    explicit SpriteArt(SDL_Renderer* renderer) : renderer(renderer) {}
+    ~SpriteArt();
+    SpriteArt(const SpriteArt&) = delete;
+    SpriteArt& operator=(const SpriteArt&) = delete;
+
+    // `pixelsPerUnit` is the output pixels per renderer unit, so pictures are painted sharp.
+    void Draw(const SpriteDraw& draw, float pixelsPerUnit);
+    // The painted picture of a sprite at a size in pixels (kept by this painter).
+    SDL_Texture* Texture(std::string_view sprite, int width, int height);
+    void EndFrame();
+    std::size_t CachedCount() const { return cache.size(); }
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    SDL_Texture* Paint(const ArtKey& key, int width, int height);
+
+    SDL_Renderer* renderer;
+    std::unordered_map<std::string, Entry> cache;
+    std::uint64_t frame = 0;
+};
+
+}  // namespace app

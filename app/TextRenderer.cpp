@@ -1,0 +1,247 @@
+// Laying out and drawing label texts: colour spans, face runs, lines, then one texture per text.
+#include "app/TextRenderer.h"
+
+#include <utf8cpp/utf8.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/RichText.h"
+
+namespace app {
+namespace {
+
+// How long a text not drawn keeps its texture, in frames: counters that change every frame
+// then cost one texture each, and a panel switched back and forth needs no new ones.
+constexpr std::uint64_t kKeepFrames = 90;
+constexpr int kMaxTextureSide = 8192;
+
+struct Glyph {
+    char32_t code;
+    std::uint16_t span;
+    FaceId face;
+    int advance;
+};
+
+bool IsWide(char32_t c) {
+    // Ideographs, kana and hangul can break a line anywhere.
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+SDL_Color ToSdl(engine::Color c) {
+    auto channel = [](float v) { return static_cast<Uint8>(std::lround(engine::Clamp01(v) * 255.0f)); };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+int OutlineFor(int pixelSize) {
+    return std::max(1, pixelSize / 14);
+}
+
+}  // namespace
+
+TextRenderer::~TextRenderer() {
+    for (auto& [key, entry] : cache)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+void TextRenderer::EndFrame() {
+    ++frame;
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (frame - it->second.lastUsed > kKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+float TextRenderer::MeasureWidth(std::string_view visibleText, std::string_view fontRole, float size) {
+    if (!(size > 0) || visibleText.empty()) return 0;
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(size)), 1, 1000);
+    const auto chain = fonts.Chain(FindFontRole(fontRole));
+    if (chain.empty()) return 0;
+    std::string valid;
+    utf8::replace_invalid(visibleText.begin(), visibleText.end(), std::back_inserter(valid));
+    int widest = 0, line = 0;
+    for (const auto& run : fonts.SplitRuns(utf8::utf8to32(valid), chain)) {
+        TTF_Font* font = fonts.Sized(run.face, pixelSize, 0);
+        for (char32_t c : utf8::utf8to32(run.utf8)) {
+            if (c == U'\n') {
+                widest = std::max(widest, line), line = 0;
+                continue;
+            }
+            int advance = 0;
+            if (font) TTF_GlyphMetrics32(font, c, nullptr, nullptr, nullptr, nullptr, &advance);
+            line += advance;
+        }
+    }
+    return static_cast<float>(std::max(widest, line)) * size / pixelSize;
+}
+
+void TextRenderer::Draw(std::string_view text, const TextStyle& style, const SDL_FRect& box,
+                        float pixelsPerUnit, float alpha) {
+    if (text.empty() || !(pixelsPerUnit > 0) || !(style.size > 0) || alpha <= 0) return;
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(style.size * pixelsPerUnit)), 1, 1000);
+    const int wrapWidth = style.wrap && box.w > 0 ? static_cast<int>(box.w * pixelsPerUnit) : 0;
+
+    std::string key;
+    key.reserve(text.size() + 64);
+    key.append(text).append("\x1f").append(style.fontRole);
+    for (float v :
+         {static_cast<float>(pixelSize), style.lineSpacing, style.color.r, style.color.g, style.color.b,
+          style.color.a, static_cast<float>(wrapWidth), static_cast<float>(style.hAlign)}) {
+        key.append("\x1f").append(std::to_string(v));
+    }
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.emplace(key, Render(text, style, pixelSize, wrapWidth)).first;
+    Entry& entry = it->second;
+    entry.lastUsed = frame;
+    if (!entry.texture) return;
+
+    const float w = entry.width / pixelsPerUnit;
+    const float h = entry.height / pixelsPerUnit;
+    SDL_FRect dest{box.x, box.y, w, h};
+    if (style.hAlign == HAlign::Center) dest.x = box.x + (box.w - w) / 2;
+    if (style.hAlign == HAlign::Right) dest.x = box.x + box.w - w;
+    if (style.vAlign == VAlign::Middle) dest.y = box.y + (box.h - h) / 2;
+    if (style.vAlign == VAlign::Bottom) dest.y = box.y + box.h - h;
+    SDL_SetTextureAlphaMod(entry.texture, static_cast<Uint8>(std::lround(engine::Clamp01(alpha) * 255.0f)));
+    SDL_RenderCopyF(renderer, entry.texture, nullptr, &dest);
+}
+
+TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle& style, int pixelSize,
+                                         int wrapWidth) {
+    const FontRole& role = FindFontRole(style.fontRole);
+    const auto chain = fonts.Chain(role);
+    if (chain.empty()) return {};
+    TTF_Font* primary = fonts.Sized(chain.front(), pixelSize, 0);
+    if (!primary) return {};
+    const int outline = role.outlined ? OutlineFor(pixelSize) : 0;
+
+    // Colour spans, then each code point with its face and advance.
+    const auto spans = ParseRichText(text, style.color);
+    std::vector<Glyph> glyphs;
+    for (std::size_t s = 0; s < spans.size(); ++s) {
+        std::u32string codes;
+        try {
+            codes = utf8::utf8to32(spans[s].utf8);
+        } catch (const utf8::exception&) {
+            // A broken byte sequence shows as replacement marks, never as a crash.
+            std::string fixed;
+            utf8::replace_invalid(spans[s].utf8.begin(), spans[s].utf8.end(), std::back_inserter(fixed));
+            codes = utf8::utf8to32(fixed);
+        }
+        for (const auto& run : fonts.SplitRuns(codes, chain)) {
+            TTF_Font* font = fonts.Sized(run.face, pixelSize, 0);
+            for (char32_t c : utf8::utf8to32(run.utf8)) {
+                int advance = 0;
+                if (c != U'\n' && font)
+                    TTF_GlyphMetrics32(font, c, nullptr, nullptr, nullptr, nullptr, &advance);
+                glyphs.push_back({c, static_cast<std::uint16_t>(s), run.face, advance});
+            }
+        }
+    }
+
+    // Lines: hard breaks, and word wrap at blanks or between wide characters.
+    struct Line {
+        std::size_t begin, end;
+        int width;
+    };
+    std::vector<Line> lines;
+    std::size_t begin = 0, lastBreak = std::string::npos;
+    int width = 0;
+    for (std::size_t i = 0; i <= glyphs.size(); ++i) {
+        if (i == glyphs.size() || glyphs[i].code == U'\n') {
+            lines.push_back({begin, i, width});
+            begin = i + 1, width = 0, lastBreak = std::string::npos;
+            continue;
+        }
+        const Glyph& g = glyphs[i];
+        if (IsWide(g.code) && i > begin) lastBreak = i;  // a wide character may start a line
+        if (wrapWidth > 0 && width + g.advance > wrapWidth && i > begin && g.code != U' ') {
+            const std::size_t cut = lastBreak != std::string::npos && lastBreak > begin ? lastBreak : i;
+            int cutWidth = 0;
+            for (std::size_t k = begin; k < cut; ++k) cutWidth += glyphs[k].advance;
+            lines.push_back({begin, cut, cutWidth});
+            begin = cut;
+            while (begin < i && glyphs[begin].code == U' ') ++begin;  // the blank at the break goes
+            width = 0;
+            for (std::size_t k = begin; k < i; ++k) width += glyphs[k].advance;
+            lastBreak = std::string::npos;
+        }
+        width += g.advance;
+        if (g.code == U' ' || IsWide(g.code)) lastBreak = i + 1;
+    }
+
+    const int skip = std::max(
+        1, static_cast<int>(std::lround(TTF_FontLineSkip(primary) + style.lineSpacing * pixelSize / 100.0f)));
+    const int lineHeight = std::max(skip, std::max(1, pixelSize / 4));
+    int blockWidth = 0;
+    for (const auto& line : lines) blockWidth = std::max(blockWidth, line.width);
+    const int surfaceW = std::min(kMaxTextureSide, blockWidth + 2 * outline + 2);
+    const int surfaceH =
+        std::min(kMaxTextureSide, static_cast<int>(lines.size()) * lineHeight +
+                                      std::max(0, TTF_FontHeight(primary) - lineHeight) + 2 * outline);
+    if (blockWidth <= 0 || surfaceH <= 0) return {};
+    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, surfaceW, surfaceH, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!block) return {};
+    SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 0, 0, 0, 0));
+    const int primaryAscent = TTF_FontAscent(primary);
+
+    auto blit = [&](SDL_Surface* piece, int x, int y, bool blend) {
+        if (!piece) return;
+        SDL_SetSurfaceBlendMode(piece, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_Rect at{x, y, piece->w, piece->h};
+        SDL_BlitSurface(piece, nullptr, block, &at);
+        SDL_FreeSurface(piece);
+    };
+
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const Line& line = lines[l];
+        int pen = outline;
+        if (style.hAlign == HAlign::Center) pen += (blockWidth - line.width) / 2;
+        if (style.hAlign == HAlign::Right) pen += blockWidth - line.width;
+        const int top = static_cast<int>(l) * lineHeight + outline;
+        // One piece per stretch of the same face and colour.
+        std::size_t i = line.begin;
+        while (i < line.end) {
+            std::size_t j = i;
+            std::u32string piece;
+            int pieceWidth = 0;
+            while (j < line.end && glyphs[j].face == glyphs[i].face && glyphs[j].span == glyphs[i].span) {
+                piece += glyphs[j].code;
+                pieceWidth += glyphs[j].advance;
+                ++j;
+            }
+            TTF_Font* font = fonts.Sized(glyphs[i].face, pixelSize, 0);
+            const auto utf8Text = utf8::utf32to8(piece);
+            if (font && !utf8Text.empty()) {
+                const int y = top + primaryAscent - TTF_FontAscent(font);
+                const engine::Color color = spans[glyphs[i].span].color;
+                if (outline > 0) {
+                    TTF_Font* rim = fonts.Sized(glyphs[i].face, pixelSize, outline);
+                    const SDL_Color dark{0, 0, 0, ToSdl(color).a};
+                    if (rim)
+                        blit(TTF_RenderUTF8_Blended(rim, utf8Text.c_str(), dark), pen - outline, y - outline,
+                             false);
+                }
+                blit(TTF_RenderUTF8_Blended(font, utf8Text.c_str(), ToSdl(color)), pen, y, outline > 0);
+            }
+            pen += pieceWidth;
+            i = j;
+        }
+    }
+
+    Entry entry;
+    entry.texture = SDL_CreateTextureFromSurface(renderer, block);
+    entry.width = block->w;
+    entry.height = block->h;
+    SDL_FreeSurface(block);
+    if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    return entry;
+}
+
+}  // namespace app

@@ -1,0 +1,64 @@
+// Labels on screen: rich text laid out in its box (line breaks, word wrap, alignment), drawn with
+// the role's faces and outline, and kept as a texture while it doesn't change.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "app/Fonts.h"
+#include "engine/Math.h"
+
+namespace app {
+
+enum class HAlign : std::uint8_t { Left, Center, Right };
+enum class VAlign : std::uint8_t { Top, Middle, Bottom };
+
+struct TextStyle {
+    std::string_view fontRole;
+    float size = 24;        // in scene units
+    float lineSpacing = 0;  // added to the face's own line height, in hundredths of the size
+    engine::Color color{1, 1, 1, 1};
+    HAlign hAlign = HAlign::Center;
+    VAlign vAlign = VAlign::Middle;
+    bool wrap = true;
+};
+
+class TextRenderer {
+public:
+    TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts) : renderer(renderer), fonts(fonts) {}
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // Draws `text` in `box` (renderer coordinates). `pixelsPerUnit` is how many output pixels one
+    // scene unit covers, so text is rasterised sharp at the window's real resolution.
+    void Draw(std::string_view text, const TextStyle& style, const SDL_FRect& box, float pixelsPerUnit,
+              float alpha = 1.0f);
+
+    // The width of the longest line of `visibleText` (no tags) at `size`, in scene units.
+    float MeasureWidth(std::string_view visibleText, std::string_view fontRole, float size);
+
+    // Drops the textures of texts that were not drawn for a while.
+    void EndFrame();
+    std::size_t CachedCount() const { return cache.size(); }
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    Entry Render(std::string_view text, const TextStyle& style, int pixelSize, int wrapWidth);
+
+    SDL_Renderer* renderer;
+    FontLibrary& fonts;
+    std::unordered_map<std::string, Entry> cache;
+    std::uint64_t frame = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,375 @@
+// The window's frame loop. Index: [setup] options, layout and the scene, [input] SDL events to
+// the engine's input, [loop] pacing, drawing, screenshots and an orderly quit.
+#include "app/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "app/Fonts.h"
+#include "app/SceneRenderer.h"
+#include "app/SdlAudio.h"
+#include "engine/Audio.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/Storage.h"
+#include "engine/Time.h"
+#include "engine/Ui.h"
+#include "scene/GameScene.h"
+#include "shell/PlaceMobileButtons.h"
+
+namespace app {
+
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return false;
+    int w = 0, h = 0;
+    const auto a = text.substr(0, x), b = text.substr(x + 1);
+    const auto ra = std::from_chars(a.data(), a.data() + a.size(), w);
+    const auto rb = std::from_chars(b.data(), b.data() + b.size(), h);
+    if (ra.ec != std::errc() || ra.ptr != a.data() + a.size() || rb.ec != std::errc() ||
+        rb.ptr != b.data() + b.size())
+        return false;
+    if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+    width = w, height = h;
+    return true;
+}
+
+namespace {
+
+// [setup]
+constexpr int kPhoneWidth = 540, kPhoneHeight = 960;
+constexpr int kDesktopWidth = 1280, kDesktopHeight = 720;
+
+// The scene, in the phone layout unless asked otherwise. A scene that has no phone layout
+// component (it is not built yet) shows the desktop layout instead.
+std::unique_ptr<engine::Scene> BuildScene(bool& desktop) {
+    auto scene = std::make_unique<engine::Scene>();
+    BuildGameScene(*scene, GameSceneOptions{desktop});
+    if (!desktop && scene->FindComponent<PlaceMobileButtons>(true) == nullptr) {
+        engine::LogInfo("The phone layout is not part of the game yet: showing the desktop layout");
+        scene.reset();
+        desktop = true;
+        scene = std::make_unique<engine::Scene>();
+        BuildGameScene(*scene, GameSceneOptions{true});
+    }
+    return scene;
+}
+
+// Draws the scene in the frame's drawing pass, after the components' own drawing.
+class WindowDrawing : public engine::FrameSystem {
+public:
+    WindowDrawing(SDL_Renderer* renderer, SceneRenderer& drawer, engine::Scene& scene)
+        : renderer(renderer), drawer(drawer), scene(scene) {}
+
+    void Draw() override {
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(renderer, &outW, &outH);
+        const int w = engine::Screen::width(), h = engine::Screen::height();
+        const float pixelsPerUnit =
+            w > 0 && h > 0 ? std::min(static_cast<float>(outW) / w, static_cast<float>(outH) / h) : 1.0f;
+        SDL_SetRenderDrawColor(renderer, 22, 26, 38, 255);
+        SDL_RenderClear(renderer);
+        drawer.Draw(scene, w, h, pixelsPerUnit);
+        drawer.DrawGui(engine::Gui::drawCalls(), pixelsPerUnit);
+    }
+
+private:
+    SDL_Renderer* renderer;
+    SceneRenderer& drawer;
+    engine::Scene& scene;
+};
+
+bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) return false;
+    // Read the whole output, letterbox included, whatever the logical size says.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(renderer, &lw, &lh);
+    SDL_RenderSetLogicalSize(renderer, 0, 0);
+    const bool read =
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    SDL_RenderSetLogicalSize(renderer, lw, lh);
+    const bool saved = read && IMG_SavePNG(shot, path.c_str()) == 0;
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
+// [input]
+// The pointer as the engine counts it: screen pixels from the lower left.
+void FeedPointer(float logicalX, float logicalY) {
+    engine::Input::FeedPointerMove(logicalX, static_cast<float>(engine::Screen::height()) - logicalY);
+}
+
+void FeedFinger(SDL_Window* window, SDL_Renderer* renderer, const SDL_TouchFingerEvent& finger) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    float lx = 0, ly = 0;
+    SDL_RenderWindowToLogical(renderer, static_cast<int>(finger.x * ww), static_cast<int>(finger.y * wh), &lx,
+                              &ly);
+    FeedPointer(lx, ly);
+}
+
+class PointerLook {
+public:
+    ~PointerLook() {
+        if (cursor) SDL_FreeCursor(cursor);
+    }
+    // Follows the engine's system pointer: shown or hidden, default or a picture of ours.
+    void Apply() {
+        SDL_ShowCursor(engine::Cursor::visible() ? SDL_ENABLE : SDL_DISABLE);
+        if (engine::Cursor::changeCount() == seen) return;
+        seen = engine::Cursor::changeCount();
+        SDL_Cursor* next = nullptr;
+        if (!engine::Cursor::isDefault()) {
+            const auto& texture = engine::Cursor::texture();
+            const int w = std::clamp(static_cast<int>(texture.width > 0 ? texture.width : 32), 8, 128);
+            const int h = std::clamp(static_cast<int>(texture.height > 0 ? texture.height : 32), 8, 128);
+            SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+            if (SDL_Renderer* painter = picture ? SDL_CreateSoftwareRenderer(picture) : nullptr) {
+                SDL_SetRenderDrawColor(painter, 0, 0, 0, 0);
+                SDL_RenderClear(painter);
+                {
+                    SpriteArt art(painter);
+                    SpriteDraw draw;
+                    draw.sprite = texture.name;
+                    draw.box = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+                    art.Draw(draw, 1);
+                }
+                SDL_RenderPresent(painter);
+                SDL_DestroyRenderer(painter);
+                const auto hot = engine::Cursor::hotspot();
+                next = SDL_CreateColorCursor(picture, std::clamp(static_cast<int>(hot.x), 0, w - 1),
+                                             std::clamp(static_cast<int>(hot.y), 0, h - 1));
+            }
+            if (picture) SDL_FreeSurface(picture);
+        }
+        SDL_SetCursor(next ? next : SDL_GetDefaultCursor());
+        if (cursor) SDL_FreeCursor(cursor);
+        cursor = next;
+    }
+
+private:
+    SDL_Cursor* cursor = nullptr;
+    std::uint64_t seen = ~std::uint64_t{0};
+};
+
+}  // namespace
+
+int RunWindow(const WindowOptions& options) {
+    if (!options.dataDir.empty()) {
+        const auto folder = engine::Storage::SetDataFolder(options.dataDir);
+        if (!folder.ok) {
+            std::cerr << "brindlemoor: the data folder cannot be used: " << folder.error << "\n";
+            return 1;
+        }
+    }
+    if (!options.deviceModel.empty()) engine::Screen::SetDeviceModel(options.deviceModel);
+    if (options.seed) engine::Random::Seed(*options.seed);
+
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "brindlemoor: no display: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    struct SdlQuit {
+        ~SdlQuit() { SDL_Quit(); }
+    } sdlQuit;
+
+    FontLibrary fonts;
+    std::string error;
+    if (!fonts.Open(error)) {
+        std::cerr << "brindlemoor: " << error << "\n";
+        return 1;
+    }
+
+    // Sound before the scene starts, so the music of start-up is heard.
+    std::unique_ptr<SdlAudioBackend> audio;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        audio = std::make_unique<SdlAudioBackend>();
+        if (audio->Open(error)) {
+            engine::Audio::SetBackend(audio.get());
+        } else {
+            engine::LogWarning(error);
+            audio.reset();
+        }
+    } else {
+        engine::LogWarning(std::string("No sound: ") + SDL_GetError());
+    }
+
+    bool desktop = options.desktop;
+    int width = options.width, height = options.height;
+    std::unique_ptr<engine::Scene> scene;
+    try {
+        scene = BuildScene(desktop);
+    } catch (const std::exception& e) {
+        engine::Audio::SetBackend(nullptr);
+        std::cerr << "brindlemoor: the game scene cannot be built: " << e.what() << "\n";
+        return 1;
+    }
+    if (width == 0 || height == 0) {
+        width = desktop ? kDesktopWidth : kPhoneWidth;
+        height = desktop ? kDesktopHeight : kPhoneHeight;
+    }
+
+    SDL_Window* window = SDL_CreateWindow("Brindlemoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        engine::Audio::SetBackend(nullptr);
+        std::cerr << "brindlemoor: the window cannot open: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) {
+        SDL_DestroyWindow(window);
+        engine::Audio::SetBackend(nullptr);
+        std::cerr << "brindlemoor: nothing can draw in the window: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // The game's screen keeps its size; the window scales it, letterboxed, whatever its own size.
+    SDL_RenderSetLogicalSize(renderer, width, height);
+    engine::Screen::SetResolution(width, height, false);
+    engine::Screen::SetModeListener([window, renderer](int w, int h, engine::FullScreenMode mode) {
+        SDL_RenderSetLogicalSize(renderer, w, h);
+        if (mode == engine::FullScreenMode::ExclusiveFullScreen) {
+            SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else {
+            SDL_SetWindowFullscreen(window, 0);
+            SDL_SetWindowSize(window, w, h);
+        }
+    });
+    std::vector<engine::Resolution> modes;
+    for (int i = 0; i < SDL_GetNumDisplayModes(0); ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(0, i, &mode) == 0) {
+            const engine::Resolution r{mode.w, mode.h};
+            if (std::find(modes.begin(), modes.end(), r) == modes.end()) modes.push_back(r);
+        }
+    }
+    if (!modes.empty()) engine::Screen::SetResolutions(modes);
+    engine::Screen::SetUrlOpener(engine::DesktopOpenUrl);
+
+    int exitCode = 0;
+    {
+        SceneRenderer drawer(renderer, fonts);
+        engine::Label::SetMeasurer([&drawer](const engine::Label& label, std::string_view visible) {
+            return drawer.MeasureLabel(label, visible);
+        });
+        WindowDrawing drawing(renderer, drawer, *scene);
+        scene->AddSystem(drawing);
+        PointerLook pointer;
+
+        scene->RunStartUp();
+
+        // [loop]
+        SDL_DisplayMode display{};
+        const int refresh = SDL_GetCurrentDisplayMode(0, &display) == 0 && display.refresh_rate > 0
+                                ? display.refresh_rate
+                                : 60;
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        Uint64 last = SDL_GetPerformanceCounter();
+        float frameTime = 1.0f / refresh;  // the first frame leaves start-up out
+        bool closing = false;
+        for (int frame = 1; !closing; ++frame) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) {
+                switch (event.type) {
+                    case SDL_QUIT:
+                        closing = true;
+                        break;  // the window's close box, SIGTERM or SIGINT
+                    case SDL_MOUSEMOTION:
+                        if (event.motion.which != SDL_TOUCH_MOUSEID)
+                            FeedPointer(event.motion.x, event.motion.y);
+                        break;
+                    case SDL_MOUSEBUTTONDOWN:
+                    case SDL_MOUSEBUTTONUP:
+                        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                            break;
+                        FeedPointer(event.button.x, event.button.y);
+                        if (event.type == SDL_MOUSEBUTTONDOWN)
+                            engine::Input::FeedPointerDown();
+                        else
+                            engine::Input::FeedPointerUp();
+                        break;
+                    case SDL_FINGERDOWN:
+                    case SDL_FINGERUP:
+                    case SDL_FINGERMOTION:
+                        FeedFinger(window, renderer, event.tfinger);
+                        if (event.type == SDL_FINGERDOWN) engine::Input::FeedPointerDown();
+                        if (event.type == SDL_FINGERUP) engine::Input::FeedPointerUp();
+                        break;
+                    case SDL_MOUSEWHEEL:
+                        // The wheel scrolls the view under the pointer.
+                        if (auto* hovered = engine::Input::hoveredUi())
+                            if (auto* view = hovered->GetComponentInParent<engine::ScrollRect>())
+                                view->Scroll(static_cast<float>(event.wheel.y) * 40.0f);
+                        break;
+                    case SDL_KEYDOWN:
+                    case SDL_KEYUP: {
+                        if (event.key.repeat) break;
+                        const bool down = event.type == SDL_KEYDOWN;
+                        if (event.key.keysym.sym == SDLK_ESCAPE)
+                            engine::Input::FeedKey(engine::KeyCode::Escape, down);
+                        if (event.key.keysym.sym == SDLK_LCTRL)
+                            engine::Input::FeedKey(engine::KeyCode::LeftControl, down);
+                        break;
+                    }
+                    default:
+                        break;
+                }
+            }
+            if (closing) break;
+
+            scene->RunFrame(frameTime);
+            pointer.Apply();
+            const bool lastFrame = options.frames > 0 && frame >= options.frames;
+            if (lastFrame && !options.screenshot.empty() && !SaveScreenshot(renderer, options.screenshot)) {
+                std::cerr << "brindlemoor: the screenshot cannot be written to " << options.screenshot << ": "
+                          << SDL_GetError() << "\n";
+                exitCode = 1;
+            }
+            SDL_RenderPresent(renderer);
+            drawer.EndFrame();
+            if (lastFrame || engine::Screen::quitRequested() || scene->quitRequested()) closing = true;
+
+            // Vsync paces the frames; where the display has none, wait out the rest of the frame.
+            const double target = 1.0 / refresh;
+            double elapsed = (SDL_GetPerformanceCounter() - last) / frequency;
+            if (elapsed < target - 0.002) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000));
+            const Uint64 now = SDL_GetPerformanceCounter();
+            elapsed = (now - last) / frequency;
+            last = now;
+            frameTime = engine::Time::ClampFrameTime(static_cast<float>(elapsed));
+        }
+        // An orderly end, however it came: the quit hooks run once.
+        if (!scene->quitRequested()) scene->Quit();
+        scene->RemoveSystem(drawing);
+        engine::Label::SetMeasurer(nullptr);
+        scene.reset();
+    }
+    engine::Screen::SetModeListener(nullptr);
+    engine::Audio::SetBackend(nullptr);
+    audio.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    return exitCode;
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+// The desktop window: the game's scene shown in an SDL window, played with mouse, touch and keys.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+struct WindowOptions {
+    std::string dataDir;  // empty: the default data folder
+    int width = 0;        // the game's screen in pixels; 0: a default for the layout
+    int height = 0;
+    int frames = 0;          // stop after this many frames; 0: run until closed
+    std::string screenshot;  // PNG of the last frame, when set
+    std::string deviceModel;
+    bool desktop = false;  // the desktop layout instead of the phone one
+    std::optional<std::uint32_t> seed;
+};
+
+// "WxH" with both sides from 1 to 16384.
+bool ParseSize(std::string_view text, int& width, int& height);
+
+// Opens the window and runs the game until it is closed, quits, or has run `frames` frames.
+// Returns the process exit code; failures are explained on stderr.
+int RunWindow(const WindowOptions& options);
+
+}  // namespace app
