@@ -15,6 +15,10 @@
 
 DataPersistenceManager::DataPersistenceManager(std::string fileName) : fileName(std::move(fileName)) {}
 
+DataPersistenceManager::~DataPersistenceManager() {
+    if (registered == this) registered = nullptr;
+}
+
 void DataPersistenceManager::Awake() {
     if (registered != nullptr) engine::LogError("Found more than one Data Persistance Manager in the scene");
     registered = this;

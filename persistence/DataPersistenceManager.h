@@ -24,6 +24,8 @@ public:
 
     // The save file's name in the data folder, a setting of the scene.
     explicit DataPersistenceManager(std::string fileName = "brindlemoor.json");
+    // The registered manager leaves the register with its scene.
+    ~DataPersistenceManager() override;
 
     // A manual save has been asked for and not yet carried out.
     bool clickSave = false;
