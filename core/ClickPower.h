@@ -1,7 +1,17 @@
 // core/ClickPower.h — active and passive damage upgrades and the 21 cursors.
 #pragma once
+#include <array>
+
 #include "engine/Component.h"
 #include "persistence/IDataPersistence.h"
+
+namespace engine {
+class Graphic;
+class Image;
+class Label;
+class Object;
+}  // namespace engine
+class AudioManager;
 
 class ClickPower : public engine::Component, public IDataPersistence {
 public:
@@ -233,6 +243,131 @@ public:
     static inline double newActiveDamagePrice = 5.0;
     static inline double newPassiveDamagePrice = 10.0;
 
+    // Not saved: the damage growth ladder, set at every start. A purchase adds damage × rate,
+    // the rate chosen by the damage before it.
+    static inline float a1 = 0, a2 = 0, a3 = 0, a4 = 0, a5 = 0, a6 = 0;
+    static inline float p1 = 0, p2 = 0, p3 = 0, p4 = 0, p5 = 0, p6 = 0;
+    // The effective buy mode of each buy button (true: MAX) and the mode the player chose.
+    static inline bool isActiveMaxActive = false;
+    static inline bool isPassiveMaxActive = false;
+    static inline bool activeMaxIsActive = false;
+    static inline bool passiveMaxIsActive = false;
+    // Refresh request of the damage and cursor panels.
+    static inline bool cursorsPriceChanged = false;
+    // Raised by a full reset: the next refresh rewrites the damage label and unequips.
+    static inline bool resetClickDamage = false;
+    // Passive damage per second without the timed buffs, for the offline earnings.
+    static inline double totalPassiveDamage = 0;
+
+    // The equipped cursor's stat slots, 0 when none is equipped.
+    static inline float activeDamageMultiplier = 0;
+    static inline float passiveDamageMultiplier = 0;
+    static inline float critChance = 0;  // percent points
+    static inline float critDamage = 0;
+    static inline float cursor5RareDropsBonus = 0;
+    static inline float cursorEquippedChance = 0;
+    static inline float cursorEquippedGoldIncrease = 0;
+    static inline float cursorEquippedXPIncrease = 0;
+    // Refresh requests of the 21 cursors (cursorChange[0] is cursor1Change).
+    static inline std::array<bool, 21> cursorChange{};
+
+    // Handlers of the damage panels.
+    void OpenActiveDamageUpgrade();
+    void OpenPassiveDamageUpgrade();
+    void ExitActiveDamage();
+    void ExitPassiveDamage();
+    void Active1XButton();
+    void ActiveMaxButton();
+    void Passive1XButton();
+    void PassiveMaxButton();
+    void ClickPowerActiveButton();
+    void ClickPowerPassiveButton();
+
+    // One active / passive purchase.
+    void PurchaseActive();
+    void UpgradePassive();
+    // The four labels of the top bar and the offline rate, then the passive labels.
+    void SetTopText();
+    void SetNewAutoDamage();
+    // An opacity on a graphic and, down its tree, on every child that has one.
+    void SetAlphaPassive(engine::Graphic* graphic, float alpha);
+
+    // The cursors: unequip all, equip one.
+    void setCursorsZero();
+    void EquippCursor(int number);
+    void EquippCursor1() { EquippCursor(1); }
+    void EquippCursor2() { EquippCursor(2); }
+    void EquippCursor3() { EquippCursor(3); }
+    void EquippCursor4() { EquippCursor(4); }
+    void EquippCursor5() { EquippCursor(5); }
+    void EquippCursor6() { EquippCursor(6); }
+    void EquippCursor7() { EquippCursor(7); }
+    void EquippCursor8() { EquippCursor(8); }
+    void EquippCursor9() { EquippCursor(9); }
+    void EquippCursor10() { EquippCursor(10); }
+    void EquippCursor11() { EquippCursor(11); }
+    void EquippCursor12() { EquippCursor(12); }
+    void EquippCursor13() { EquippCursor(13); }
+    void EquippCursor14() { EquippCursor(14); }
+    void EquippCursor15() { EquippCursor(15); }
+    void EquippCursor16() { EquippCursor(16); }
+    void EquippCursor17() { EquippCursor(17); }
+    void EquippCursor18() { EquippCursor(18); }
+    void EquippCursor19() { EquippCursor(19); }
+    void EquippCursor20() { EquippCursor(20); }
+    void EquippCursor21() { EquippCursor(21); }
+    // The 21 equipped flags, cursor 1 first.
+    static std::array<int*, 21> EquippedFlags();
+
+    // Instance values.
+    float activeIncrease = 0;
+    float passiveIncrease = 0;
+    float alphaValueFull = 0;
+    float alphavalueHalf = 0;
+    bool playSound = false;
+    // Per-cursor values of the cursor panel, zeroed at every start.
+    float cursor1Passive = 0, cursor1CritChance = 0, cursor1CritDamage = 0, cursor2Active = 0,
+          cursor2CritCance = 0, cursor2CritDamage = 0, cursor3Actice = 0, cursor3Passive = 0,
+          cursor4CritChance = 0, cursor4CritDamage = 0, cursor5Passive = 0, cursor7Passive = 0,
+          cursor9CritChance = 0, cursor9CritDamage = 0, cursor10Active = 0, cursor10CritChance = 0,
+          cursor10CritDamage = 0, cursor11Passive = 0;
+
+    // Scene references.
+    AudioManager* audioManager = nullptr;
+    engine::Label* activeDamageText = nullptr;
+    engine::Label* activeLevelText = nullptr;
+    engine::Label* passiveLevelText = nullptr;
+    engine::Label* activeDamagePriceText = nullptr;
+    engine::Label* passiveDamagePriceText = nullptr;
+    engine::Label* damagePerSecondText = nullptr;
+    engine::Label* passiveDamagePerSecond = nullptr;
+    engine::Label* topActiveDamage = nullptr;
+    engine::Label* topPassiveDamage = nullptr;
+    engine::Label* topCritChance = nullptr;
+    engine::Label* topCritDamage = nullptr;
+    engine::Label* activeMaxUpgradeText = nullptr;
+    engine::Label* passiveMaxUpgradeText = nullptr;
+    engine::Label* currentlyEquippedText = nullptr;
+    engine::Image* active1XButton = nullptr;
+    engine::Image* activeMaxButton = nullptr;
+    engine::Image* passive1XButton = nullptr;
+    engine::Image* passiveMaxButton = nullptr;
+    engine::Object* activeClickBar = nullptr;
+    engine::Object* passiveClickBar = nullptr;
+
     void LoadData(const GameDataJSON& data) override;
     void SaveData(GameDataJSON& data) override;
+
+protected:
+    void Start() override;
+    // The cursor panel's frame step: price colours every frame, the labels on request.
+    void Update() override;
+
+private:
+    engine::Sequence wait();
+    void PlaySound(const char* clip);
+    // Rewrites the active damage label; the purchase writes the small form without the blank
+    // before the colour tag, the start-up with it.
+    void WriteActiveDamageText(double damage, float rate, bool blankBeforeSmallIncrease);
+    void TogglePanel(engine::Object* open, engine::Object* other);
 };

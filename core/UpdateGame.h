@@ -1,7 +1,16 @@
 // core/UpdateGame.h — the game-wide state: gold balance, late items, chest kinds and adventurer upgrades.
 #pragma once
+#include <array>
+#include <string>
+
 #include "engine/Component.h"
 #include "persistence/IDataPersistence.h"
+
+namespace engine {
+class Label;
+class Object;
+class Button;
+}  // namespace engine
 
 class UpdateGame : public engine::Component, public IDataPersistence {
 public:
@@ -77,6 +86,99 @@ public:
     static inline float barrelGoldValue = 1.0f;
     static inline float barrelGoldValueIncrement = 0.05f;
 
+    // Not saved: the timed mimic buffs and debuffs (0 while none runs) and the other terms of
+    // running effects.
+    static inline float damageBuffAmount = 0.0f;
+    static inline float damageDebuffAmount = 0.0f;
+    static inline float goldBuffAmount = 0.0f;
+    static inline float goldDebuffAmount = 0.0f;
+    static inline float treasurePotionChance = 0.0f;
+    static inline float treasureDropBuffAmount = 0.0f;
+    static inline float treasureDebuffAmount = 0.0f;
+    static inline float XPBuffAmount = 0.0f;
+    static inline float XPDebuffAmount = 0.0f;
+    static inline int goldCoinBuffAmount = 0;
+    static inline int goldCoinDebuffAmount = 0;
+    static inline bool isGoldCoinDropBuffActive = false;
+    static inline bool isRareTreasureDropBuffActive = false;
+    // While the knife runs, every click leaves the chest at 0 health.
+    static inline bool KnifeActive = false;
+
+    // Refresh requests of the item screens, the barrel and the mimic spawn.
+    static inline bool changeItemUpdate = false;
+    static inline bool changeBarrelTexture = false;
+    static inline bool isBarrelEmpty = false;
+    static inline bool landedInBarrel = false;
+    static inline bool isMimicCountdown = false;
+    static inline bool spawnMimicChest = false;
+    static inline bool startMimicChest = false;
+
+    // Adventurer upgrade prices in skill points, set at every start.
+    static inline int reinforced1Price = 0;
+    static inline int reinforced2Price = 0;
+    static inline int reinforced3Price = 0;
+    static inline int reinforced4Price = 0;
+    static inline int reinforced5Price = 0;
+    static inline int greaterLoot1Price = 0;
+    static inline int greaterLoot2Price = 0;
+    static inline int greaterLoot3Price = 0;
+    static inline int greaterLoot4Price = 0;
+    static inline int greaterLoot5Price = 0;
+    static inline int newChests1Price = 0;
+    static inline int newChests2Price = 0;
+    static inline int newChests3Price = 0;
+    static inline int newChests4Price = 0;
+    static inline int newChests5Price = 0;
+    static inline int newChests6Price = 0;
+
+    // The mimic spawn countdown: a mimic is due mimicChestTimer seconds after it starts.
+    engine::Sequence mimicChestCountdown();
+    // Refreshes the adventurer upgrade buttons from their bought flags.
+    void SomethingAllUpgradesDo();
+    // Rewrites the information texts of the reinforced, enchanted golden and boss chests.
+    void SetInfoText();
+
+    // Instance settings and scene references.
+    float alphaHalf = 0.35f;
+    float alphaValueFull = 1.0f;
+    float textSize = 0.0f;
+    float originalColor_r = 0.0f;
+    float originalColor_g = 0.0f;
+    float originalColor_b = 0.0f;
+    float originalColor_a = 0.0f;
+    std::string basicHexValue = "FFFFFF";
+    std::string adventurerHexValue = "FFB76C";
+    engine::Label* knifeCountText = nullptr;
+    engine::Object* realBarrel = nullptr;
+    engine::Object* fakfeBarrel = nullptr;
+    engine::Object* barrelDrag = nullptr;
+    engine::Object* mimicChestLocked = nullptr;
+    std::array<engine::Object*, 5> reinforcedUnlocked{};
+    std::array<engine::Object*, 5> greaterLootUnlocked{};
+    std::array<engine::Label*, 5> reinforcedTextPricesText{};
+    std::array<engine::Label*, 5> greaterLootTextPricesText{};
+    std::array<engine::Object*, 5> reinforcedUpgrades{};
+    std::array<engine::Object*, 5> greaterLootUpgrades{};
+    std::array<engine::Button*, 5> reinforcedButtons{};
+    std::array<engine::Button*, 5> greaterLootButtons{};
+    std::array<engine::Object*, 5> newChestsLocks{};
+    std::array<engine::Object*, 5> newChestsIcons{};
+    std::array<engine::Object*, 6> newChestsUnlocked{};
+    std::array<engine::Label*, 6> newChestsTextPricesText{};
+    std::array<engine::Object*, 6> newChestsUpgrades{};
+    std::array<engine::Button*, 6> newChestsButtons{};
+    std::array<engine::Object*, 4> reinforcedLocks{};
+    std::array<engine::Object*, 4> reinforcedIcons{};
+    std::array<engine::Object*, 4> greaterLootLocks{};
+    std::array<engine::Object*, 4> greaterLootIcons{};
+
     void LoadData(const GameDataJSON& data) override;
     void SaveData(GameDataJSON& data) override;
+
+protected:
+    void Start() override;
+
+private:
+    // The delayed start-up step, 0.3 s after the start.
+    void wait();
 };

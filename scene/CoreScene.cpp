@@ -1,4 +1,294 @@
-// scene/CoreScene.cpp — the scene objects of the chest, its health bar, the damage upgrades and the gold display.
-#include "scene/SubsystemScenes.h"
+// scene/CoreScene.cpp — the scene objects of the chest, its health bar, the damage upgrades and the gold
+// display, and the object pools with their templates and holders.
+#include <string>
 
-void BuildCoreScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/) {}
+#include "core/ChestClickBounceEffect.h"
+#include "core/ChestClips.h"
+#include "core/ClickPower.h"
+#include "core/HealthBar.h"
+#include "core/TotalGoldAmount.h"
+#include "core/UpdateGame.h"
+#include "engine/Animation.h"
+#include "engine/Scene.h"
+#include "engine/UiControls.h"
+#include "engine/UiGraphic.h"
+#include "loot/ObjectPooling.h"
+#include "loot/ReturnTextToPool.h"
+#include "scene/SceneBuilder.h"
+#include "scene/SubsystemScenes.h"
+#include "shell/AudioManager.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using scene::Node;
+using scene::SceneBuilder;
+
+// The layout differs between the portrait phone screen and the wide desktop one.
+struct CoreLayout {
+    Vector2 chest;
+    Vector2 healthBar;
+    Vector2 goldBar;
+    Vector2 topBar;
+    Vector2 damagePanel;
+    Vector2 damageButtons;
+};
+
+CoreLayout LayoutFor(const GameSceneOptions& options) {
+    if (options.desktop) return {{0, 20}, {0, -230}, {-700, 470}, {0, 470}, {620, 0}, {620, -380}};
+    return {{0, 120}, {0, -200}, {0, 860}, {0, 760}, {0, -560}, {0, -820}};
+}
+
+Node Label(Node parent, std::string name, Vector2 at, float size, std::string text = "") {
+    Node n = parent.Child(std::move(name));
+    n.Position(at).Size({600, size * 1.4f});
+    n.Label(std::move(text), size);
+    return n;
+}
+
+Node Button(SceneBuilder& b, Node parent, std::string name, Vector2 at, Vector2 size, std::string handler,
+            std::string caption = "") {
+    Node n = parent.Child(name);
+    n.Position(at).Size(size);
+    n.Image(name);
+    b.BindClick(n.Button(), std::move(handler));
+    if (!caption.empty()) Label(n, name + "Text", {0, 0}, 28, std::move(caption));
+    return n;
+}
+
+void BuildChest(SceneBuilder& b, engine::Object& canvas, const CoreLayout& at, HealthBar& bar) {
+    Node chest = b.Child(canvas, "ChestButton");
+    chest.Position(at.chest).Size({420, 420});
+    chest.Image("chestButton", Color::Clear());
+    auto& button = chest.Button();
+    // One click deals the damage and bounces the chest.
+    b.BindClick(button, "HealthBar.DealDamage");
+    b.BindClick(button, "ChestClickBounceEffect.OnClick", &chest.object());
+    auto& bounce = chest.Add<ChestClickBounceEffect>();
+    bounce.minScale = 0.9f;
+    bounce.maxScale = 1.1f;
+
+    // The 40 chests, closed and open; the selector shows the chosen one.
+    for (int n = 1; n <= 40; ++n) {
+        const std::string closed = "chest" + std::to_string(n);
+        Node c = chest.Child(closed).Size({400, 400}).Active(n == 1);
+        c.Image(closed);
+        c.Add<engine::Animation>().AddClip(kChestClips[n - 1].dropIn, 0.25f);
+        Node o = chest.Child(closed + "Open").Size({400, 400}).Active(false);
+        o.Image(closed + "Open");
+        o.Add<engine::Animation>().AddClip(kChestClips[n - 1].open, 0.25f);
+        b.Link(bar.chests[n - 1], closed);
+        b.Link(bar.chestsOpen[n - 1], closed + "Open");
+    }
+    struct SpecialView {
+        const char* name;
+        const char* clip;
+    };
+    for (const SpecialView& v :
+         {SpecialView{"enchantedGoldenChest", "EnchantedGoldenChestDown"},
+          SpecialView{"anchantedGoldenChestOpen", "EnchantedGoldenChestOpenAnim"},
+          SpecialView{"bossChest", "BossChestDown"}, SpecialView{"bossChestOpen", "BossChestOpenAnim"}}) {
+        Node view = chest.Child(v.name).Size({420, 420}).Active(false);
+        view.Image(v.name);
+        view.Add<engine::Animation>().AddClip(v.clip, 0.25f);
+    }
+    b.Link(bar.enchantedGoldenChest, "enchantedGoldenChest");
+    b.Link(bar.anchantedGoldenChestOpen, "anchantedGoldenChestOpen");
+    b.Link(bar.bossChest, "bossChest");
+    b.Link(bar.bossChestOpen, "bossChestOpen");
+
+    // The hidden button whose click starts the reward burst.
+    Node anim = b.Child(canvas, "chestAnimButton");
+    anim.Position(at.chest);
+    anim.Button();
+    b.Link(bar.chestAnimButton, "chestAnimButton");
+}
+
+void BuildHealthBar(SceneBuilder& b, engine::Object& canvas, const CoreLayout& at, HealthBar& bar) {
+    Node root = b.Child(canvas, "HealthBarFrame");
+    root.Position(at.healthBar).Size({520, 60});
+    Node sliderNode = root.Child("slider").Size({500, 40});
+    sliderNode.Image("healthBarBack");
+    Node fill = sliderNode.Child("fill").Size({500, 40});
+    fill.Image("healthBarFill", Color::Red());
+    auto& slider = sliderNode.Add<engine::Slider>();
+    slider.SetInteractable(false);
+    slider.SetFillRect(&fill.object());
+    Label(root, "chest1HealtchText", {0, 0}, 34, "20");
+    for (const char* name : {"normalLock", "reinforcedLock"}) {
+        Node lock =
+            root.Child(name).Position({-290, 0}).Size({56, 56}).Active(std::string(name) == "normalLock");
+        lock.Image(name);
+    }
+    struct PopUp {
+        const char* name;
+        const char* text;
+    };
+    for (const PopUp& p : {PopUp{"reinforcedChestPopUp", "REINFORCED"},
+                           PopUp{"enchantedGoldenChestPopUp", "ENCHANTED"}, PopUp{"bossChestPopUp", "BOSS"}})
+        Label(root, p.name, {0, 60}, 30, p.text).Active(false);
+    for (const char* name : {"reinforcedPopUp", "enchantedInfoPopUp", "bossChestInfoPopUp"}) {
+        Node info = root.Child(name).Position({0, 160}).Size({500, 200}).Active(false);
+        info.Image(name);
+    }
+    b.Link(bar.slider, "Canvas/HealthBarFrame/slider");
+    b.Link(bar.chest1HealtchText, "chest1HealtchText");
+    b.Link(bar.normalLock, "normalLock");
+    b.Link(bar.reinforcedLock, "reinforcedLock");
+    b.Link(bar.reinforcedChestPopUp, "reinforcedChestPopUp");
+    b.Link(bar.enchantedGoldenChestPopUp, "enchantedGoldenChestPopUp");
+    b.Link(bar.bossChestPopUp, "bossChestPopUp");
+    b.Link(bar.reinforcedPopUp, "reinforcedPopUp");
+    b.Link(bar.enchantedInfoPopUp, "enchantedInfoPopUp");
+    b.Link(bar.bossChestInfoPopUp, "bossChestInfoPopUp");
+    b.Link(bar.audioManager, "Audio");
+}
+
+void BuildGoldBar(SceneBuilder& b, engine::Object& canvas, const CoreLayout& at, TotalGoldAmount& gold) {
+    Node goldBar = b.Child(canvas, "TotalGoldBar");
+    goldBar.Position(at.goldBar).Size({460, 90});
+    goldBar.Image("TotalGoldBar");
+    Label(goldBar, "goldAmountText", {30, 0}, 40, "0");
+    goldBar.Child("textParent").Position({0, -70});
+    b.Child(canvas, "barrelParent").Position({at.goldBar.x, at.goldBar.y - 300});
+    Label(goldBar, "savedGameText", {0, -120}, 30, "GAME SAVED").Active(false);
+    b.Link(gold.goldAmountText, "goldAmountText");
+    b.Link(gold.textParent, "textParent");
+    b.Link(gold.barrelParent, "barrelParent");
+    b.Link(gold.savedGameText, "savedGameText");
+}
+
+// The top bar, and the two panels where gold buys active and passive damage.
+void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout& at, ClickPower& power) {
+    Node top = b.Child(canvas, "TopBar");
+    top.Position(at.topBar).Size({1000, 60});
+    Label(top, "topActiveDamage", {-360, 0}, 26);
+    Label(top, "topPassiveDamage", {-120, 0}, 26);
+    Label(top, "topCritChance", {120, 0}, 26);
+    Label(top, "topCritDamage", {360, 0}, 26);
+    Label(b.Child(canvas, "DamageUnderChest").Position({at.healthBar.x, at.healthBar.y - 60}),
+          "damagePerSecondText", {0, 0}, 28);
+    Label(b.Child(canvas, "EquippedCursor").Position({at.topBar.x, at.topBar.y - 60}),
+          "currentlyEquippedText", {0, 0}, 26);
+
+    Node buttons = b.Child(canvas, "DamageButtons");
+    buttons.Position(at.damageButtons).Size({700, 120});
+    Button(b, buttons, "activeDamageBTN", {-180, 0}, {320, 110}, "ClickPower.OpenActiveDamageUpgrade",
+           "ACTIVE");
+    Button(b, buttons, "passiveDamageBTN", {180, 0}, {320, 110}, "ClickPower.OpenPassiveDamageUpgrade",
+           "PASSIVE");
+
+    struct Panel {
+        const char* bar;
+        const char* damage;
+        const char* level;
+        const char* price;
+        const char* oneX;
+        const char* max;
+        const char* modeText;
+        const char* buy;
+        const char* buyHandler;
+        const char* oneXHandler;
+        const char* maxHandler;
+        const char* exit;
+        const char* exitHandler;
+    };
+    const Panel panels[] = {
+        {"activeClickBar", "activeDamageText", "activeLevelText", "activeDamagePriceText", "active1XButton",
+         "activeMaxButton", "activeMaxUpgradeText", "activeUpgradeButton",
+         "ClickPower.ClickPowerActiveButton", "ClickPower.Active1XButton", "ClickPower.ActiveMaxButton",
+         "exitActiveDamage", "ClickPower.ExitActiveDamage"},
+        {"passiveClickBar", "passiveDamagePerSecond", "passiveLevelText", "passiveDamagePriceText",
+         "passive1XButton", "passiveMaxButton", "passiveMaxUpgradeText", "passiveUpgradeButton",
+         "ClickPower.ClickPowerPassiveButton", "ClickPower.Passive1XButton", "ClickPower.PassiveMaxButton",
+         "exitPassiveDamage", "ClickPower.ExitPassiveDamage"},
+    };
+    for (const Panel& p : panels) {
+        Node bar = b.Child(canvas, p.bar);
+        bar.Position(at.damagePanel).Size({700, 420}).Active(false);
+        bar.Image(p.bar);
+        Label(bar, p.damage, {0, 130}, 30);
+        Label(bar, p.level, {0, 70}, 28, "0");
+        Label(bar, p.price, {0, 10}, 28);
+        Node oneX = Button(b, bar, p.oneX, {-120, -70}, {120, 70}, p.oneXHandler, "1X");
+        Node max = Button(b, bar, p.max, {120, -70}, {120, 70}, p.maxHandler, "MAX");
+        max.object().GetComponent<engine::Image>()->SetAlpha(0.45f);
+        Node buy = Button(b, bar, p.buy, {0, -160}, {300, 80}, p.buyHandler);
+        Label(buy, p.modeText, {0, 0}, 30, "UPGRADE");
+        Button(b, bar, p.exit, {320, 190}, {60, 60}, p.exitHandler, "X");
+        (void)oneX;
+    }
+    b.Link(power.activeClickBar, "activeClickBar");
+    b.Link(power.passiveClickBar, "passiveClickBar");
+    b.Link(power.activeDamageText, "activeDamageText");
+    b.Link(power.activeLevelText, "activeLevelText");
+    b.Link(power.activeDamagePriceText, "activeDamagePriceText");
+    b.Link(power.passiveDamagePerSecond, "passiveDamagePerSecond");
+    b.Link(power.passiveLevelText, "passiveLevelText");
+    b.Link(power.passiveDamagePriceText, "passiveDamagePriceText");
+    b.Link(power.active1XButton, "active1XButton");
+    b.Link(power.activeMaxButton, "activeMaxButton");
+    b.Link(power.passive1XButton, "passive1XButton");
+    b.Link(power.passiveMaxButton, "passiveMaxButton");
+    b.Link(power.activeMaxUpgradeText, "activeMaxUpgradeText");
+    b.Link(power.passiveMaxUpgradeText, "passiveMaxUpgradeText");
+    b.Link(power.damagePerSecondText, "damagePerSecondText");
+    b.Link(power.topActiveDamage, "topActiveDamage");
+    b.Link(power.topPassiveDamage, "topPassiveDamage");
+    b.Link(power.topCritChance, "topCritChance");
+    b.Link(power.topCritDamage, "topCritDamage");
+    b.Link(power.currentlyEquippedText, "currentlyEquippedText");
+    b.Link(power.audioManager, "Audio");
+}
+
+// Every loot object, bonus chest and floating text is a copy of one of these.
+void BuildPools(SceneBuilder& b, ObjectPooling& pools) {
+    for (const char* tag : {"RewardSpawn", "TextPopUp", "RareDrops", "Iems", "GoldText"})
+        b.Root(tag).Tag(tag);
+    pools.mimiMimicParent = &b.Root("mimiMimicParent").object();
+    for (std::size_t i = 0; i < kPoolKindCount; ++i) {
+        const auto kind = static_cast<PoolKind>(i);
+        const PoolDefinition& pool = kPools[i];
+        Node t = b.Template(pool.templateName);
+        const bool isText =
+            kind == PoolKind::Text || kind == PoolKind::GoldText || kind == PoolKind::MiniChestText;
+        if (isText) {
+            t.Label("", kind == PoolKind::Text ? 0.5f : 0.4f,
+                    kind == PoolKind::GoldText ? Color::Yellow() : Color::White());
+            // Damage numbers float up for their half second; the bonus texts rise more slowly.
+            auto& animation = t.Add<engine::Animation>();
+            if (kind == PoolKind::Text) animation.AddClip("damageTextAnim", 0.5f);
+            if (kind == PoolKind::GoldText) animation.AddClip("goldTextAnim", 0.5f);
+            if (kind == PoolKind::MiniChestText) animation.AddClip("miniChestTextAnim", 1.317f);
+        } else {
+            t.Image(pool.templateName);
+        }
+        if (kind == PoolKind::Text) t.Add<ReturnTextToPool>();
+        pools.Template(kind) = &t.object();
+    }
+}
+
+}  // namespace
+
+void BuildCoreScene(engine::Scene& scene, const GameSceneOptions& options) {
+    SceneBuilder b(scene);
+    const CoreLayout at = LayoutFor(options);
+    engine::Object* canvas = scene.FindIncludingInactive("Canvas");
+    if (!canvas) throw scene::MissingSceneReference("Canvas");
+
+    auto& pools = b.Root("ObjectPooling").Add<ObjectPooling>();
+    BuildPools(b, pools);
+
+    auto& bar = b.Root("HealthBar").Add<HealthBar>();
+    BuildChest(b, *canvas, at, bar);
+    BuildHealthBar(b, *canvas, at, bar);
+
+    auto& gold = b.Root("TotalGoldAmount").Add<TotalGoldAmount>();
+    BuildGoldBar(b, *canvas, at, gold);
+
+    auto& power = b.Root("ClickPower").Add<ClickPower>();
+    BuildDamagePanels(b, *canvas, at, power);
+
+    b.Root("UpdateGame").Add<UpdateGame>();
+}

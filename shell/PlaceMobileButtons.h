@@ -8,4 +8,10 @@ public:
     static inline bool isMobile = false;
     // The fold-phone variant of the phone layout.
     static inline bool isFoldPhone = false;
+
+    // The scene was built with the phone layout.
+    bool phoneLayout = false;
+
+protected:
+    void Awake() override;
 };
