@@ -1,0 +1,120 @@
+// tests/persistence/SaveCrash_test.cpp — a game killed at any moment of saving: the next start
+// always finds the last written state or the one before it, never a new game.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <thread>
+
+#include "engine/Log.h"
+#include "persistence/DataPersistenceManager.h"
+#include "persistence/FileDataHandler.h"
+#include "persistence/SaveFields.h"
+#include "persistence/SaveText.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+// A record whose every value tells the state it belongs to, so that a mix of two states shows.
+GameDataJSON StateRecord(std::int64_t state) {
+    GameDataJSON data;
+    for (const SaveField& field : SaveFields()) {
+        switch (field.type) {
+            case SaveType::Int:
+                field.In<int>(data) = static_cast<int>(state);
+                break;
+            case SaveType::Float:
+                field.In<float>(data) = static_cast<float>(state);
+                break;
+            case SaveType::Double:
+                field.In<double>(data) = static_cast<double>(state) * 1e50;
+                break;
+            case SaveType::Bool:
+                field.In<bool>(data) = state % 2 == 1;
+                break;
+            case SaveType::IntList:
+                field.In<GameDataJSON::IntList>(data) = GameDataJSON::IntList(92, static_cast<int>(state));
+                break;
+        }
+    }
+    return data;
+}
+
+void Report(int pipe, std::int64_t state) {
+    if (write(pipe, &state, sizeof state) != sizeof state) _exit(3);
+}
+
+// The saving game: from the state it finds, it writes the next state and verifies it, over and
+// over, as the save ticks do, reporting each state once its write has returned.
+[[noreturn]] void SaveForever(const std::filesystem::path& folder, int pipe) {
+    engine::SetLogToStderr(false);
+    FileDataHandler handler(folder.string(), "save.json");
+    const auto loaded = handler.Load("", true);
+    std::int64_t state = loaded ? loaded->playerLevel : 0;
+    Report(pipe, state);
+    for (;;) {
+        const GameDataJSON record = StateRecord(++state);
+        DataPersistenceManager::saveIncrement = 1;
+        handler.Save(record, "");
+        Report(pipe, state);
+        DataPersistenceManager::saveIncrement = 2;
+        handler.Save(record, "");
+    }
+}
+
+TEST(SaveCrash, AKilledSaveAlwaysLeavesTheLastOrThePreviousState) {
+    testsupport::Harness harness;
+    const std::filesystem::path folder = harness.dataFolder();
+    std::mt19937 random(20240611);
+    std::int64_t written = 0;
+    int kills = 0;
+    for (int round = 0; round < 40; ++round) {
+        int pipes[2];
+        ASSERT_EQ(pipe(pipes), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipes[0]);
+            SaveForever(folder, pipes[1]);
+        }
+        close(pipes[1]);
+
+        // The state it started from, then a kill at a random moment of its saving.
+        std::int64_t started = -1;
+        ASSERT_EQ(read(pipes[0], &started, sizeof started), static_cast<ssize_t>(sizeof started));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 25000)(random)));
+        ASSERT_EQ(kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ++kills;
+
+        std::int64_t last = started;
+        std::int64_t state = 0;
+        while (read(pipes[0], &state, sizeof state) == static_cast<ssize_t>(sizeof state)) last = state;
+        close(pipes[0]);
+        // A start never goes back past what it found.
+        EXPECT_GE(started, written);
+
+        engine::LogCapture log;
+        FileDataHandler handler(folder.string(), "save.json");
+        const auto loaded = handler.Load("", true);
+        if (last == 0 && !loaded) continue;  // killed before its first write ever finished
+        ASSERT_TRUE(loaded) << "round " << round << ": a new game after the state " << last;
+        const std::int64_t found = loaded->playerLevel;
+        EXPECT_TRUE(found == last || found == last + 1)
+            << "round " << round << ": " << found << " after " << last;
+        EXPECT_EQ(WriteSaveText(*loaded), WriteSaveText(StateRecord(found))) << "round " << round;
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+        written = found;
+    }
+    EXPECT_GT(written, 40);
+    EXPECT_EQ(kills, 40);
+}
+
+}  // namespace
