@@ -271,6 +271,17 @@ struct World {
         return &box;
     }
 
+    // The layer filter is asked again, in this very step, about every pair this shape is in.
+    static void Refilter(ShapeSlot& s) {
+        if (!s.fixture) return;
+        s.fixture->Refilter();
+        // Box2D only looks for the new pairs of a step when told that something moved.
+        b2Body* body = s.host->body;
+        body->SetTransform(body->GetPosition(), body->GetAngle());
+        // A resting body would not be looked at at all.
+        if (body->GetType() != b2_staticBody && body->IsEnabled()) body->SetAwake(true);
+    }
+
     void DropFixture(ShapeSlot& s) {
         ++s.epoch;
         if (s.fixture) {
@@ -415,7 +426,7 @@ void World::PrepareShapes() {
         const Object& o = s.collider->gameObject();
         if (o.layer() != s.layer) {
             s.layer = o.layer();
-            if (s.fixture) s.fixture->Refilter();
+            Refilter(s);
         }
         const Vector3 lossy = o.transform().lossyScale();
         if (s.shapeChanged || lossy.x != s.builtScale.x || lossy.y != s.builtScale.y) {
@@ -668,8 +679,7 @@ void Physics2D::SetLayerCollision(int a, int b, bool collide) {
         rows[b] &= ~(1u << a);
     }
     // Pairs already touching or apart are looked at again in the next step.
-    for (physics_detail::ShapeSlot* s : World::Get().shapes)
-        if (s->fixture) s->fixture->Refilter();
+    for (physics_detail::ShapeSlot* s : World::Get().shapes) World::Refilter(*s);
 }
 
 bool Physics2D::GetLayerCollision(int a, int b) {
@@ -713,8 +723,7 @@ void Physics2D::Step(float seconds) {
 void Physics2D::ResetSettings() {
     gravity = {0, -9.81f};
     LayerMatrix().fill(0xFFFFFFFFu);
-    for (physics_detail::ShapeSlot* s : World::Get().shapes)
-        if (s->fixture) s->fixture->Refilter();
+    for (physics_detail::ShapeSlot* s : World::Get().shapes) World::Refilter(*s);
 }
 
 size_t Physics2D::ActiveColliderCount() {
