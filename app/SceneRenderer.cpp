@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/Camera.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
@@ -54,8 +55,27 @@ void SceneRenderer::EndFrame() {
     texts.EndFrame();
 }
 
-bool SceneRenderer::Place(const engine::Object& object, SDL_FRect& box, float& angle) const {
-    const auto corners = object.rect().WorldCorners();  // lower left, upper left, upper right, lower right
+bool SceneRenderer::Place(const engine::Object& object, bool underCanvas, SDL_FRect& box, float& angle,
+                          float& scale) const {
+    auto corners = object.rect().WorldCorners();  // lower left, upper left, upper right, lower right
+    scale = std::abs(object.transform().lossyScale().y);
+    if (!underCanvas) {
+        const auto size = object.rect().size();
+        if (size.x == 0 && size.y == 0) {
+            // A world picture: one unit square, scaled and turned with its object.
+            const engine::Transform& t = object.transform();
+            corners = {t.TransformPoint({-0.5f, -0.5f, 0}), t.TransformPoint({-0.5f, 0.5f, 0}),
+                       t.TransformPoint({0.5f, 0.5f, 0}), t.TransformPoint({0.5f, -0.5f, 0})};
+        }
+        if (camera) {
+            const auto origin = camera->WorldToScreenPoint(object.transform().position());
+            const auto above =
+                camera->WorldToScreenPoint(object.transform().position() + engine::Vector3{0, 1, 0});
+            scale *= std::abs(above.y - origin.y);
+            for (auto& c : corners) c = camera->WorldToScreenPoint(c);
+        }
+    }
+    if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
     const engine::Vector2 ll{corners[0].x, corners[0].y};
     const engine::Vector2 across = engine::Vector2{corners[3].x, corners[3].y} - ll;
     const engine::Vector2 up = engine::Vector2{corners[1].x, corners[1].y} - ll;
@@ -82,15 +102,17 @@ void SceneRenderer::Draw(const engine::Scene& scene, int screenWidth, int screen
             if (auto* target = control->targetGraphic()) tints[target] = control->tintColor();
     clips.assign(1, SDL_Rect{0, 0, screenWidth, screenHeight_});
     SDL_RenderSetClipRect(renderer, nullptr);
-    for (const engine::Object* root : scene.roots()) DrawObject(*root);
+    camera = engine::Camera::main();
+    for (const engine::Object* root : scene.roots()) DrawObject(*root, false);
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void SceneRenderer::DrawObject(const engine::Object& object) {
+void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
     if (!object.activeInHierarchy()) return;
+    underCanvas = underCanvas || object.GetComponent<engine::Canvas>() != nullptr;
     SDL_FRect box{};
-    float angle = 0;
-    const bool placed = Place(object, box, angle);
+    float angle = 0, scale = 1;
+    const bool placed = Place(object, underCanvas, box, angle, scale);
 
     for (const auto& component : object.components()) {
         if (!component->enabled()) continue;
@@ -113,12 +135,13 @@ void SceneRenderer::DrawObject(const engine::Object& object) {
         } else if (const auto* label = dynamic_cast<const engine::Label*>(component.get())) {
             if (label->text().empty()) continue;
             SDL_FRect textBox = box;
-            bool wrap = placed;
-            if (!placed) {
-                // A label with no rectangle is centred on its position.
-                const auto p = object.transform().position();
+            const auto size = object.rect().size();
+            const bool wrap = placed && size.x > 0 && size.y > 0;
+            if (!wrap) {
+                // A label with no rectangle of its own is centred on its position, on one line a break.
+                engine::Vector3 p = object.transform().position();
+                if (!underCanvas && camera) p = camera->WorldToScreenPoint(p);
                 textBox = {p.x, screenHeight - p.y, 0, 0};
-                wrap = false;
             }
             engine::Color tint{1, 1, 1, 1};
             if (auto it = tints.find(label); it != tints.end()) tint = it->second;
@@ -126,8 +149,6 @@ void SceneRenderer::DrawObject(const engine::Object& object) {
             const engine::Color color{own.r * tint.r, own.g * tint.g, own.b * tint.b,
                                       label->drawnAlpha() * tint.a};
             // Text grows with the scale of the canvas and of every object above it.
-            float scale = std::abs(object.transform().lossyScale().y);
-            if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
             TextStyle style;
             style.fontRole = label->font().name;
             style.size = label->fontSize() * scale;
@@ -157,7 +178,7 @@ void SceneRenderer::DrawObject(const engine::Object& object) {
         clips.push_back(Intersect(clips.back(), own));
         SDL_RenderSetClipRect(renderer, &clips.back());
     }
-    for (const engine::Object* child : object.children()) DrawObject(*child);
+    for (const engine::Object* child : object.children()) DrawObject(*child, underCanvas);
     if (clipsChildren) {
         clips.pop_back();
         if (clips.size() == 1)

@@ -16,6 +16,7 @@
 #include "engine/Math.h"
 
 namespace engine {
+class Camera;
 class Graphic;
 class Label;
 class Object;
@@ -45,14 +46,19 @@ public:
     int drawnGraphics() const { return drawn; }
 
 private:
-    void DrawObject(const engine::Object& object);
-    bool Place(const engine::Object& object, SDL_FRect& box, float& angle) const;
+    void DrawObject(const engine::Object& object, bool underCanvas);
+    // Where the object's rectangle is on screen, and its turn; false when it has no area there.
+    // UI under a canvas is laid out in screen pixels; other objects are seen through the camera,
+    // a picture without a rectangle covering one world unit times its scale.
+    bool Place(const engine::Object& object, bool underCanvas, SDL_FRect& box, float& angle,
+               float& scale) const;
 
     SDL_Renderer* renderer;
     SpriteArt sprites;
     TextRenderer texts;
     std::unordered_map<const engine::Graphic*, engine::Color> tints;
     std::vector<SDL_Rect> clips;
+    const engine::Camera* camera = nullptr;
     float screenHeight = 0;
     float pixelScale = 1;
     int drawn = 0;

@@ -43,15 +43,9 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     return true;
 }
 
-namespace {
-
-// [setup]
-constexpr int kPhoneWidth = 540, kPhoneHeight = 960;
-constexpr int kDesktopWidth = 1280, kDesktopHeight = 720;
-
 // The scene, in the phone layout unless asked otherwise. A scene that has no phone layout
 // component (it is not built yet) shows the desktop layout instead.
-std::unique_ptr<engine::Scene> BuildScene(bool& desktop) {
+std::unique_ptr<engine::Scene> BuildWindowScene(bool& desktop) {
     auto scene = std::make_unique<engine::Scene>();
     BuildGameScene(*scene, GameSceneOptions{desktop});
     if (!desktop && scene->FindComponent<PlaceMobileButtons>(true) == nullptr) {
@@ -63,6 +57,12 @@ std::unique_ptr<engine::Scene> BuildScene(bool& desktop) {
     }
     return scene;
 }
+
+namespace {
+
+// [setup]
+constexpr int kPhoneWidth = 540, kPhoneHeight = 960;
+constexpr int kDesktopWidth = 1280, kDesktopHeight = 720;
 
 // Draws the scene in the frame's drawing pass, after the components' own drawing.
 class WindowDrawing : public engine::FrameSystem {
@@ -214,7 +214,7 @@ int RunWindow(const WindowOptions& options) {
     int width = options.width, height = options.height;
     std::unique_ptr<engine::Scene> scene;
     try {
-        scene = BuildScene(desktop);
+        scene = BuildWindowScene(desktop);
     } catch (const std::exception& e) {
         engine::Audio::SetBackend(nullptr);
         std::cerr << "brindlemoor: the game scene cannot be built: " << e.what() << "\n";

@@ -2,9 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class Scene;
+}
 
 namespace app {
 
@@ -21,6 +26,10 @@ struct WindowOptions {
 
 // "WxH" with both sides from 1 to 16384.
 bool ParseSize(std::string_view text, int& width, int& height);
+
+// The game's scene for the window: the phone layout unless `desktop`; a scene without the phone
+// layout component (not built yet) falls back to the desktop one and sets `desktop`.
+std::unique_ptr<engine::Scene> BuildWindowScene(bool& desktop);
 
 // Opens the window and runs the game until it is closed, quits, or has run `frames` frames.
 // Returns the process exit code; failures are explained on stderr.

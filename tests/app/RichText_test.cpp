@@ -40,7 +40,7 @@ TEST(RichText, ColourTagsColourWhatFollows) {
                  {{"Item bonus:", kBase}, {" While  ", kWhite}, {"+10%", kGreen}, {" chance", kWhite}});
     ExpectPieces("<color=#FFAD00>gold</color> rest</color>!",
                  {{"gold", Color{1, 0.678431392f, 0, 1}}, {" rest!", kBase}});
-    ExpectPieces("<COLOR=Red>a<color=#0f08>b</color>c",
+    ExpectPieces("<color=red>a<color=#0f08>b</color>c",
                  {{"a", Color{1, 0, 0, 1}}, {"b", Color{0, 1, 0, 0x88 / 255.0f}}, {"c", Color{1, 0, 0, 1}}});
     ExpectPieces("<b>bold</b> <size=40>big</size>\nnext", {{"bold big\nnext", kBase}});
 }
@@ -51,6 +51,7 @@ TEST(RichText, AnythingUnreadableStaysVisible) {
     ExpectPieces("<color=#12345>x", {{"<color=#12345>x", kBase}});
     ExpectPieces("<sprite=3> <color=green", {{"<sprite=3> <color=green", kBase}});
     ExpectPieces("<<color=green>x", {{"<", kBase}, {"x", kGreen}});
+    ExpectPieces("<COLOR=red>x<size=>", {{"<COLOR=red>x<size=>", kBase}});
     ExpectPieces("", {});
     ExpectPieces("<color=green>", {});
 }
@@ -63,7 +64,7 @@ TEST(RichText, TagColoursByNameAndHex) {
     const Case cases[] = {
         {"green", kGreen},
         {"yellow", kYellow},
-        {"White", kWhite},
+        {"White", std::nullopt},
         {"orange", Color{1, 0.647058845f, 0, 1}},
         {"#fff", kWhite},
         {"#FF000080", Color{1, 0, 0, 128 / 255.0f}},

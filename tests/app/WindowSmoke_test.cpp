@@ -1,0 +1,283 @@
+// The real window under a virtual X display: it runs a few hundred frames, a player clicks the
+// chest, and the last frame is saved. The picture shows the chest, and the clicks show on the
+// chest's health bar (compared with a run nobody clicked in).
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/Window.h"
+#include "engine/Camera.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/Ui.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+bool OnPath(const std::string& program) {
+    if (const char* path = std::getenv("PATH")) {
+        std::string all = path;
+        for (std::size_t start = 0; start <= all.size();) {
+            auto end = all.find(':', start);
+            if (end == std::string::npos) end = all.size();
+            if (access((all.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
+            start = end + 1;
+        }
+    }
+    return false;
+}
+
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+    std::vector<char*> argv, envp;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+    return pid;
+}
+
+// The exit code, or -1 when it had to be killed after `limit`.
+int Wait(pid_t pid, std::chrono::seconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < until) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(50ms);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+}
+
+// A virtual display on a free number, gone with this object.
+class VirtualDisplay {
+public:
+    bool Start() {
+        for (int n = 140; n < 200; ++n) {
+            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
+                fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+                continue;
+            pid = Spawn({"Xvfb", ":" + std::to_string(n), "-screen", "0", "1400x1100x24", "-nolisten", "tcp"},
+                        {});
+            if (pid < 0) return false;
+            for (int i = 0; i < 100; ++i) {
+                if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) {
+                    display = ":" + std::to_string(n);
+                    return true;
+                }
+                if (waitpid(pid, nullptr, WNOHANG) == pid) break;  // taken meanwhile: try the next
+                std::this_thread::sleep_for(50ms);
+            }
+            if (display.empty() && waitpid(pid, nullptr, WNOHANG) == 0)
+                kill(pid, SIGTERM), waitpid(pid, nullptr, 0);
+            pid = -1;
+        }
+        return false;
+    }
+    ~VirtualDisplay() {
+        if (pid > 0) kill(pid, SIGTERM), waitpid(pid, nullptr, 0);
+    }
+    std::string display;
+
+private:
+    pid_t pid = -1;
+};
+
+struct Box {
+    int x = 0, y = 0, w = 0, h = 0;  // window pixels, top left origin
+};
+
+// Where an object of the game's scene is in a window of `height` pixels.
+Box ScreenBox(const engine::Object& o, int height) {
+    auto corners = o.rect().WorldCorners();
+    if (!o.GetComponentInParent<engine::Canvas>())
+        if (auto* camera = engine::Camera::main())
+            for (auto& c : corners) c = camera->WorldToScreenPoint(c);
+    const float x0 = std::min(corners[0].x, corners[2].x), x1 = std::max(corners[0].x, corners[2].x);
+    const float y0 = std::min(corners[0].y, corners[2].y), y1 = std::max(corners[0].y, corners[2].y);
+    return {static_cast<int>(x0), static_cast<int>(height - y1), static_cast<int>(x1 - x0),
+            static_cast<int>(y1 - y0)};
+}
+
+struct Layout {
+    bool desktop = false;
+    int width = 0, height = 0;
+    Box chest, healthBar;
+};
+
+// The chest and its health bar where the window will show them, from the same scene headless.
+Layout FindLayout() {
+    Layout layout;
+    auto scene = app::BuildWindowScene(layout.desktop);
+    layout.width = layout.desktop ? 1280 : 540;
+    layout.height = layout.desktop ? 720 : 960;
+    engine::Screen::SetResolution(layout.width, layout.height, false);
+    for (auto* canvas : scene->FindComponents<engine::Canvas>()) canvas->FitToScreen();
+    for (auto* button : scene->FindComponents<engine::Button>()) {
+        const auto names = button->onClick.HandlerNames();
+        if (std::find(names.begin(), names.end(), "HealthBar.DealDamage") != names.end())
+            layout.chest = ScreenBox(button->gameObject(), layout.height);
+    }
+    if (auto* text = scene->FindIncludingInactive("chest1HealtchText"))
+        if (auto* bar =
+                text->parent() ? text->parent()->GetComponentInChildren<engine::Slider>(true) : nullptr)
+            layout.healthBar = ScreenBox(bar->gameObject(), layout.height);
+    return layout;
+}
+
+struct Picture {
+    SDL_Surface* surface = nullptr;
+    ~Picture() {
+        if (surface) SDL_FreeSurface(surface);
+    }
+    SDL_Color At(int x, int y) const {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        const Uint8* p = row + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+};
+
+bool Load(const std::string& path, Picture& picture) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return false;
+    picture.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return picture.surface != nullptr;
+}
+
+int Distance(SDL_Color a, SDL_Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// Shares of the box's pixels far from `reference`, and that differ between two pictures.
+double ShareFar(const Picture& p, const Box& box, SDL_Color reference) {
+    int far = 0, all = 0;
+    for (int y = box.y; y < box.y + box.h; ++y)
+        for (int x = box.x; x < box.x + box.w; ++x, ++all) far += Distance(p.At(x, y), reference) > 60;
+    return all ? static_cast<double>(far) / all : 0;
+}
+int Differing(const Picture& a, const Picture& b, const Box& box) {
+    int n = 0;
+    for (int y = box.y; y < box.y + box.h; ++y)
+        for (int x = box.x; x < box.x + box.w; ++x) n += Distance(a.At(x, y), b.At(x, y)) > 60;
+    return n;
+}
+
+class WindowSmoke : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+        if (!OnPath("xdotool")) GTEST_SKIP() << "xdotool is not installed (tools/setup.sh installs it)";
+        ASSERT_TRUE(display.Start()) << "no virtual display could start";
+        folder = fs::temp_directory_path() / ("brindle-window-" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        if (!folder.empty()) fs::remove_all(folder);
+    }
+
+    // Runs the window for `frames` frames; `clicks` clicks on the chest once the window shows.
+    int Run(const Layout& layout, const std::string& name, int frames, int clicks) {
+        std::vector<std::string> args{BRINDLE_PROGRAM,
+                                      "--data-dir",
+                                      (folder / (name + "-data")).string(),
+                                      "--size",
+                                      std::to_string(layout.width) + "x" + std::to_string(layout.height),
+                                      "--frames",
+                                      std::to_string(frames),
+                                      "--screenshot",
+                                      (folder / (name + ".png")).string()};
+        if (layout.desktop) args.push_back("--desktop");
+        const pid_t app = Spawn(args, {"DISPLAY=" + display.display, "SDL_AUDIODRIVER=dummy"});
+        if (app < 0) return -2;
+        if (clicks > 0) {
+            const std::string ids = (folder / "window-id").string();
+            const std::string find = "DISPLAY=" + display.display +
+                                     " timeout 30 xdotool search --sync --onlyvisible --name Brindlemoor > " +
+                                     ids;
+            if (std::system(find.c_str()) == 0) {
+                std::string id;
+                std::ifstream(ids) >> id;
+                std::this_thread::sleep_for(1500ms);  // past start-up and the chest's drop-in
+                const int x = layout.chest.x + layout.chest.w / 2, y = layout.chest.y + layout.chest.h / 2;
+                for (int i = 0; i < clicks; ++i) {
+                    const std::string click = "DISPLAY=" + display.display + " xdotool mousemove --window " +
+                                              id + " " + std::to_string(x) + " " + std::to_string(y) +
+                                              " click 1";
+                    clicked += std::system(click.c_str()) == 0;
+                    std::this_thread::sleep_for(150ms);
+                }
+            }
+        }
+        return Wait(app, 120s);
+    }
+
+    VirtualDisplay display;
+    fs::path folder;
+    int clicked = 0;
+};
+
+TEST_F(WindowSmoke, ClickingTheChestShowsOnItsHealthBar) {
+    const Layout layout = FindLayout();
+    ASSERT_GT(layout.chest.w, 10) << "the chest's button is not in the scene";
+    ASSERT_GT(layout.healthBar.w, 10) << "the chest's health bar is not in the scene";
+
+    ASSERT_EQ(Run(layout, "untouched", 150, 0), 0);
+    ASSERT_EQ(Run(layout, "clicked", 300, 6), 0);
+    EXPECT_EQ(clicked, 6);
+
+    // Kept beside the test for a person to look at.
+    std::error_code ignored;
+    fs::copy_file(folder / "clicked.png", fs::current_path() / "WindowSmoke-clicked.png",
+                  fs::copy_options::overwrite_existing, ignored);
+
+    Picture untouched, played;
+    ASSERT_TRUE(Load((folder / "untouched.png").string(), untouched));
+    ASSERT_TRUE(Load((folder / "clicked.png").string(), played));
+    ASSERT_EQ(played.surface->w, layout.width);
+    ASSERT_EQ(played.surface->h, layout.height);
+
+    // Not blank: the chest stands out from the background of the screen's corner.
+    const SDL_Color background = played.At(1, layout.height - 2);
+    EXPECT_GT(ShareFar(played, layout.chest, background), 0.3);
+    // The clicks took health off the chest: its bar looks different from the untouched one.
+    EXPECT_GT(Differing(untouched, played, layout.healthBar), layout.healthBar.w * layout.healthBar.h / 50);
+}
+
+TEST_F(WindowSmoke, BadOptionsAreRefusedClearly) {
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--size", "big"},
+                                                {"--frames", "0"},
+                                                {"--no-such-option"},
+                                                {"--headless"}}) {
+        std::vector<std::string> args{BRINDLE_PROGRAM};
+        args.insert(args.end(), bad.begin(), bad.end());
+        const pid_t app = Spawn(args, {"DISPLAY=" + display.display, "SDL_AUDIODRIVER=dummy"});
+        ASSERT_GT(app, 0);
+        EXPECT_EQ(Wait(app, 30s), 2) << bad[0];
+    }
+}
+
+}  // namespace
