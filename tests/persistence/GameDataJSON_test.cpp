@@ -82,6 +82,8 @@ GameDataJSON DistinctRecord() {
             }
         }
     }
+    // The chest count is held to the purchases there can be when it is loaded.
+    data.timesPurchasedChests = 17;
     return data;
 }
 
