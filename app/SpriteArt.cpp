@@ -137,8 +137,11 @@ ArtKey ClassifySprite(std::string_view spriteName) {
     const bool locked = Has(s, "lock") && !Has(s, "lockpick") && !Has(s, "unlock");
 
     // Loot and items first: their names hold words ("gold", "chest") of the broader pictures.
+    // The longest gem name in the sprite name wins: "greendiamond" is no "diamond".
+    int gem = -1;
     for (int i = 0; i < kGemKinds; ++i)
-        if (Has(s, kGems[i].name)) return {ArtKind::Gem, i};
+        if (Has(s, kGems[i].name) && (gem < 0 || kGems[i].name.size() > kGems[gem].name.size())) gem = i;
+    if (gem >= 0) return {ArtKind::Gem, gem};
     for (const auto& alias : kGemAliases)
         if (Has(s, alias.word)) return {ArtKind::Gem, alias.gem};
     if (Has(s, "gem") && !Has(s, "soulgem")) {
@@ -199,11 +202,11 @@ ArtKey ClassifySprite(std::string_view spriteName) {
     if (Has(s, "music")) return {ArtKind::MusicIcon};
     if (Has(s, "sound") || Has(s, "audio") || Has(s, "speaker")) return {ArtKind::SoundIcon};
     if (Has(s, "glow") || Has(s, "sparkle") || Has(s, "shine")) return {ArtKind::Glow};
-    if (Has(s, "circle") || Has(s, "dot") || Has(s, "round")) return {ArtKind::Circle};
     if (Has(s, "button") || Has(s, "btn") || Has(s, "tab")) return {ArtKind::Button};
     if (Has(s, "panel") || Has(s, "frame") || Has(s, "background") || Has(s, "window") || Has(s, "bg") ||
         Has(s, "box") || Has(s, "popup"))
         return {ArtKind::Panel};
+    if (Has(s, "circle") || Has(s, "dot")) return {ArtKind::Circle};
     return {ArtKind::Placeholder};
 }
 
@@ -855,7 +858,7 @@ SDL_Texture* SpriteArt::Paint(const ArtKey& key, int width, int height) {
 void SpriteArt::Draw(const SpriteDraw& draw, float pixelsPerUnit) {
     const SDL_FRect& box = draw.box;
     if (!(box.w > 0) || !(box.h > 0) || !(pixelsPerUnit > 0) || draw.color.a <= 0) return;
-    const float amount = engine::Clamp01(draw.amount);
+    const float amount = std::isnan(draw.amount) ? 0.0f : engine::Clamp01(draw.amount);
     if (draw.fill != FillKind::Full && amount <= 0) return;
     const SDL_Color tint{Byte(draw.color.r), Byte(draw.color.g), Byte(draw.color.b), Byte(draw.color.a)};
 
@@ -919,6 +922,25 @@ void SpriteArt::Draw(const SpriteDraw& draw, float pixelsPerUnit) {
         dest.h = box.h * amount;
         // Origin 0 fills from the bottom up, as a bar that rises.
         if (draw.origin == 0) source.y = th - source.h, dest.y = box.y + box.h - dest.h;
+    }
+    if (draw.angle == 0) {
+        // Only the part on screen is handed over: a picture far larger than the screen would
+        // otherwise be stretched beyond what the renderer takes.
+        SDL_Rect view;
+        SDL_RenderGetViewport(renderer, &view);
+        const SDL_FRect screen{-1, -1, static_cast<float>(view.w) + 2, static_cast<float>(view.h) + 2};
+        SDL_FRect shown;
+        if (!SDL_IntersectFRect(&dest, &screen, &shown)) return;
+        if (shown.w < dest.w || shown.h < dest.h) {
+            const float sx = source.w / dest.w, sy = source.h / dest.h;
+            source = {source.x + static_cast<int>((shown.x - dest.x) * sx),
+                      source.y + static_cast<int>((shown.y - dest.y) * sy),
+                      std::max(1, static_cast<int>(std::ceil(shown.w * sx))),
+                      std::max(1, static_cast<int>(std::ceil(shown.h * sy)))};
+            dest = shown;
+        }
+        SDL_RenderCopyF(renderer, texture, &source, &dest);
+        return;
     }
     const SDL_FPoint turnAbout = draw.hasPivot ? draw.pivot : centre;
     const SDL_FPoint pivot{turnAbout.x - dest.x, turnAbout.y - dest.y};

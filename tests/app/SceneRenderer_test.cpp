@@ -1,0 +1,142 @@
+// The window's drawing pass over a small scene: what shows, where, and in which colour.
+#include "app/SceneRenderer.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/Ui.h"
+
+namespace {
+
+constexpr int kWidth = 200, kHeight = 100;
+
+class SceneRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(fonts.Open(error)) << error;
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        drawer = std::make_unique<app::SceneRenderer>(renderer, fonts);
+        engine::Screen::SetResolution(kWidth, kHeight, false);
+        canvas = &scene.CreateObject("Canvas");
+        canvas->AddComponent<engine::Canvas>().SetReferenceResolution({kWidth, kHeight});
+    }
+    void TearDown() override {
+        drawer.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+
+    // A plain coloured rectangle, its centre at (x, y) from the canvas's lower left.
+    engine::Object& Rect(std::string name, float x, float y, float w, float h, engine::Color color,
+                         engine::Object* parent = nullptr) {
+        auto& o = scene.CreateObject(std::move(name), parent ? parent : canvas);
+        o.rect().SetSizeDelta({w, h});
+        o.transform().SetPosition({x, y, 0});
+        o.AddComponent<engine::Image>().SetColor(color);
+        return o;
+    }
+
+    void Draw() {
+        for (auto* c : scene.FindComponents<engine::Canvas>()) c->FitToScreen();
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        drawer->Draw(scene, kWidth, kHeight, 1);
+        SDL_RenderPresent(renderer);
+    }
+    // The pixel at (x, y) counted from the top left, as on screen.
+    SDL_Color At(int x, int y) const {
+        const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+    app::FontLibrary fonts;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<app::SceneRenderer> drawer;
+    engine::Scene scene;
+    engine::Object* canvas = nullptr;
+};
+
+MATCHER_P3(IsRgb, r, g, b, "") {
+    *result_listener << "is (" << int(arg.r) << ", " << int(arg.g) << ", " << int(arg.b) << ")";
+    return std::abs(arg.r - r) <= 3 && std::abs(arg.g - g) <= 3 && std::abs(arg.b - b) <= 3;
+}
+
+TEST_F(SceneRendererTest, DrawsActiveObjectsInHierarchyOrderWhereTheSceneHasThem) {
+    Rect("Back", 100, 50, 100, 50, {1, 0, 0, 1});
+    Rect("Front", 100, 50, 20, 20, {0, 0, 1, 1});  // later in the hierarchy: on top
+    Rect("Hidden", 20, 80, 20, 20, {0, 1, 0, 1}).SetActive(false);
+    auto& parentOff = Rect("Off", 180, 80, 20, 20, {0, 1, 0, 1});
+    Rect("UnderOff", 180, 80, 10, 10, {1, 1, 0, 1}, &parentOff);
+    parentOff.SetActive(false);
+    Draw();
+    EXPECT_THAT(At(100, 50), IsRgb(0, 0, 255));
+    EXPECT_THAT(At(60, 40), IsRgb(255, 0, 0));
+    EXPECT_THAT(At(60, 24), IsRgb(0, 0, 0)) << "above the red rectangle (y runs up in the scene)";
+    EXPECT_THAT(At(20, 20), IsRgb(0, 0, 0)) << "an inactive object is not drawn";
+    EXPECT_THAT(At(180, 20), IsRgb(0, 0, 0)) << "nor anything under one";
+    EXPECT_EQ(drawer->drawnGraphics(), 2);
+}
+
+TEST_F(SceneRendererTest, FillsFadesAndControlStatesChangeThePicture) {
+    auto& bar = Rect("Bar", 100, 80, 100, 10, {1, 1, 1, 1});
+    bar.GetComponent<engine::Image>()->SetFillAmount(0.25f);
+    auto& faded = Rect("Faded", 40, 30, 20, 20, {1, 1, 1, 1});
+    faded.AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+    auto& gone = Rect("Gone", 160, 30, 20, 20, {1, 1, 1, 1});
+    gone.AddComponent<engine::CanvasGroup>().SetAlpha(0);
+    auto& button = Rect("Button", 100, 30, 20, 20, {1, 1, 1, 1});
+    button.AddComponent<engine::Button>().SetInteractable(false);
+    Draw();
+    EXPECT_THAT(At(55, 20), IsRgb(255, 255, 255)) << "the first quarter of the bar is filled";
+    EXPECT_THAT(At(90, 20), IsRgb(0, 0, 0)) << "the rest is not";
+    EXPECT_THAT(At(40, 70), IsRgb(128, 128, 128)) << "half faded over black";
+    EXPECT_THAT(At(160, 70), IsRgb(0, 0, 0));
+    // A control that can't be used shows its disabled tint (0.78 at half alpha).
+    EXPECT_THAT(At(100, 70), IsRgb(100, 100, 100));
+}
+
+TEST_F(SceneRendererTest, LabelsShowTheirColourTagsAndUnknownSpritesAPlaceholder) {
+    auto& text = scene.CreateObject("Text", canvas);
+    text.rect().SetSizeDelta({200, 50});
+    text.transform().SetPosition({100, 75, 0});
+    auto& label = text.AddComponent<engine::Label>("<color=#00FF00>GREEN</color>");
+    label.SetFontSize(30);
+    auto& odd = Rect("Odd", 100, 20, 40, 30, {1, 1, 1, 1});
+    odd.GetComponent<engine::Image>()->SetSprite("no-such-picture");
+    Draw();
+    int green = 0, other = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const auto c = At(x, y);
+            if (c.g > 200 && c.r < 40 && c.b < 40)
+                ++green;
+            else if (c.r > 100 || c.b > 100)
+                ++other;
+        }
+    EXPECT_GT(green, 100) << "the tagged text is green";
+    EXPECT_EQ(other, 0) << "and nothing else of it is drawn in another colour";
+    const auto tile = At(100, 80);
+    EXPECT_GT(tile.r, 80) << "a grey tile stands in for the unknown picture";
+    EXPECT_NEAR(tile.r, tile.b, 20);
+    EXPECT_GT(label.preferredWidth(), 0);
+}
+
+TEST_F(SceneRendererTest, MeasuresLabelsWithTheRealFaces) {
+    engine::Label label;
+    label.SetFontSize(20);
+    const float one = drawer->MeasureLabel(label, "Gold");
+    EXPECT_GT(one, 20);
+    EXPECT_NEAR(drawer->MeasureLabel(label, "Gold\nGoldGold"), 2 * one, 2);
+    label.SetFontSize(40);
+    EXPECT_NEAR(drawer->MeasureLabel(label, "Gold"), 2 * one, 2);
+    EXPECT_EQ(drawer->MeasureLabel(label, ""), 0);
+}
+
+}  // namespace
