@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/ClickPower.h"
 #include "core/HealthBar.h"
@@ -349,13 +350,20 @@ void ClickPower::Start() {
 
 namespace {
 
+// The cursor a key belongs to ("cursor18Level": 18), 0 for the damage keys.
+int CursorOfKey(std::string_view key) {
+    if (!key.starts_with("cursor")) return 0;
+    int n = 0;
+    for (std::size_t i = 6; i < key.size() && key[i] >= '0' && key[i] <= '9'; ++i)
+        n = n * 10 + (key[i] - '0');
+    return n;
+}
+
 // The older record holds the damage upgrades and cursors 1 to 18 under the save keys' names.
 void ImportOlderClickPower(const GameData& older) {
     for (const SaveField& row : SaveFields()) {
         if (row.owner != SaveOwner::ClickPower || !row.state) continue;
-        if (row.key == "cursor10QuartzPrice" || row.key == "cursor11QuartzPrice" ||
-            row.key == "cursor12QuartzPrice")
-            continue;
+        if (CursorOfKey(row.key) > 18) continue;
         switch (row.type) {
             case SaveType::Int:
                 if (auto v = older.Get<int>(row.key)) *static_cast<int*>(row.state) = *v;

@@ -9,6 +9,7 @@
 #include "core/TotalGoldAmount.h"
 #include "core/UpdateGame.h"
 #include "engine/Animation.h"
+#include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
@@ -276,6 +277,10 @@ void BuildCoreScene(engine::Scene& scene, const GameSceneOptions& options) {
     const CoreLayout at = LayoutFor(options);
     engine::Object* canvas = scene.FindIncludingInactive("Canvas");
     if (!canvas) throw scene::MissingSceneReference("Canvas");
+    // The floating numbers are placed through the main camera.
+    engine::Object* camera = scene.FindIncludingInactive("Main Camera");
+    if (!camera) throw scene::MissingSceneReference("Main Camera");
+    if (!camera->GetComponent<engine::Camera>()) camera->AddComponent<engine::Camera>();
 
     auto& pools = b.Root("ObjectPooling").Add<ObjectPooling>();
     BuildPools(b, pools);
