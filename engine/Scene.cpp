@@ -310,11 +310,11 @@ void Scene::RefreshActivation(Object& root) {
         for (auto it = s.object->childObjs.rbegin(); it != s.object->childObjs.rend(); ++it)
             stack.push_back({*it, active});
     }
-    if (!running) return;
     // Deactivated: their sequences stop, then their disabled steps run.
     for (Object* o : changed)
         if (!o->hierarchyActive)
             for (const auto& c : o->comps) timers.StopAllOf(*c);
+    if (!running) return;
     for (Object* o : changed) {
         for (size_t i = 0; i < o->comps.size(); ++i) {
             Component& c = *o->comps[i];
