@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/Ui.h"
 #include "tests/support/Harness.h"
@@ -170,6 +171,84 @@ TEST(Button, StateAndTintFollowInteractableAndCanvasGroups) {
     EXPECT_EQ(button.currentState(), engine::SelectionState::Disabled);
 }
 
+// A button on a canvas that fills a 1000 x 1000 screen, worked through the pointer.
+struct PointerScene {
+    PointerScene()
+        : h([](engine::Scene& s) {
+              engine::Screen::SetResolution(1000, 1000, false);
+              auto& canvas = s.CreateObject("Canvas");
+              canvas.AddComponent<engine::Canvas>().SetReferenceResolution({1000, 1000});
+              auto& b = s.CreateObject("activeBTN", &canvas);
+              b.rect().SetSizeDelta({200, 100});
+              b.AddComponent<engine::Image>("button");
+              b.AddComponent<engine::Button>();
+              auto& bar = s.CreateObject("musicSlider", &canvas);
+              bar.rect().SetSizeDelta({400, 40});
+              bar.rect().SetAnchoredPosition({0, -300});
+              bar.AddComponent<engine::Image>("slider");
+              bar.AddComponent<engine::Slider>();
+          }) {
+        h.Frames(1);
+    }
+    engine::Button& button() { return *h.scene().Find("activeBTN")->GetComponent<engine::Button>(); }
+    engine::Slider& slider() { return *h.scene().Find("musicSlider")->GetComponent<engine::Slider>(); }
+    void Move(float x, float y) {
+        engine::Input::FeedPointerMove(x, y);
+        h.Frames(1);
+    }
+    void Down() {
+        engine::Input::FeedPointerDown();
+        h.Frames(1);
+    }
+    void Up() {
+        engine::Input::FeedPointerUp();
+        h.Frames(1);
+    }
+    Harness h;
+};
+
+TEST(Button, ThePointerHighlightsPressesAndClicksIt) {
+    engine::Input::Reset();
+    PointerScene p;
+    int clicks = 0;
+    p.button().onClick.AddListener([&] { ++clicks; });
+    using S = engine::SelectionState;
+    EXPECT_EQ(p.button().currentState(), S::Normal);
+    p.Move(520, 510);
+    EXPECT_EQ(p.button().currentState(), S::Highlighted);
+    EXPECT_EQ(p.button().tintColor(), p.button().colors().highlightedColor);
+    p.Down();
+    EXPECT_EQ(p.button().currentState(), S::Pressed);
+    p.Up();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(p.button().currentState(), S::Highlighted);
+    p.Move(100, 900);
+    EXPECT_EQ(p.button().currentState(), S::Selected);  // pressed last
+    // Not interactable: the pointer's click does not reach the listeners.
+    p.button().SetInteractable(false);
+    p.Move(500, 500);
+    p.Down();
+    p.Up();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(p.button().currentState(), S::Disabled);
+}
+
+TEST(Slider, FollowsThePointerWhileThePlayerDrags) {
+    engine::Input::Reset();
+    PointerScene p;
+    std::vector<float> seen;
+    p.slider().onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    p.Move(400, 200);  // a quarter along the bar from 300 to 700
+    p.Down();
+    EXPECT_FLOAT_EQ(p.slider().value(), 0.25f);
+    p.Move(600, 250);  // dragged off the bar's height: still follows
+    EXPECT_FLOAT_EQ(p.slider().value(), 0.75f);
+    p.Up();
+    p.Move(300, 200);
+    EXPECT_FLOAT_EQ(p.slider().value(), 0.75f);
+    EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.75f}));
+}
+
 TEST(Label, KeepsItsTextExactlyWithEveryColourTag) {
     Harness h;
     auto& label = h.scene().CreateObject("scrollBuffText").AddComponent<engine::Label>();
@@ -258,7 +337,9 @@ TEST(HtmlColor, ParsesCodesAndNames) {
     for (const auto& c : cases) {
         auto parsed = engine::ParseHtmlColor(c.text);
         EXPECT_EQ(parsed.has_value(), c.ok) << c.text;
-        if (parsed && c.ok) EXPECT_EQ(*parsed, c.color) << c.text;
+        if (parsed && c.ok) {
+            EXPECT_EQ(*parsed, c.color) << c.text;
+        }
     }
 }
 
