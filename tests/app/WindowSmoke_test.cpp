@@ -23,6 +23,7 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Ui.h"
+#include "persistence/DataPersistenceManager.h"
 
 extern char** environ;
 
@@ -265,6 +266,28 @@ TEST_F(WindowSmoke, ClickingTheChestShowsOnItsHealthBar) {
     EXPECT_GT(ShareFar(played, layout.chest, background), 0.3);
     // The clicks took health off the chest: its bar looks different from the untouched one.
     EXPECT_GT(Differing(untouched, played, layout.healthBar), layout.healthBar.w * layout.healthBar.h / 50);
+}
+
+TEST_F(WindowSmoke, TerminatingTheWindowEndsTheGameInOrder) {
+    bool desktop = false;
+    const bool keepsTimeStamp =
+        app::BuildWindowScene(desktop)->FindComponent<DataPersistenceManager>(true) != nullptr;
+    const auto data = folder / "terminated-data";
+    const pid_t app = Spawn({BRINDLE_PROGRAM, "--data-dir", data.string()},
+                            {"DISPLAY=" + display.display, "SDL_AUDIODRIVER=dummy"});
+    ASSERT_GT(app, 0);
+    const std::string find = "DISPLAY=" + display.display +
+                             " timeout 30 xdotool search --sync --onlyvisible --name Brindlemoor > /dev/null";
+    ASSERT_EQ(std::system(find.c_str()), 0);
+    std::this_thread::sleep_for(500ms);
+    kill(app, SIGTERM);
+    EXPECT_EQ(Wait(app, 30s), 0) << "a terminated game closes as if its window were closed";
+    if (keepsTimeStamp) {
+        // The quit hook stores the time for the offline earnings.
+        std::ifstream prefs(data / "prefs.json");
+        const std::string text((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("OfflineProgress"), std::string::npos) << text;
+    }
 }
 
 TEST_F(WindowSmoke, BadOptionsAreRefusedClearly) {
