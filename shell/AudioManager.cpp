@@ -1,8 +1,11 @@
 // shell/AudioManager.cpp — making a source for every sound and playing sounds by name.
 #include "shell/AudioManager.h"
 
+#include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/Prefs.h"
+
+static const engine::FieldTable kFields{"AudioManager", {BRINDLE_FIELD(AudioManager, audioMuted)}};
 
 AudioManager::~AudioManager() {
     if (Instance == this) Instance = nullptr;
