@@ -6,10 +6,10 @@
 
 // The saved fields, reachable by name.
 static const engine::FieldTable kSavedFields{"PlayerLevel",
-                                            {
+                                             {
 #define BRINDLE_SAVED_OWNER_PlayerLevel BRINDLE_SAVED_TAKE
 #include "persistence/SavedFieldEntries.inc"
-                                            }};
+                                             }};
 
 // The saved fields are copied as the save record's table lists them.
 void PlayerLevel::LoadData(const GameDataJSON& data) {
@@ -18,3 +18,6 @@ void PlayerLevel::LoadData(const GameDataJSON& data) {
 void PlayerLevel::SaveData(GameDataJSON& data) {
     StoreSavedState(SaveOwner::PlayerLevel, data);
 }
+
+// The fields that are not saved.
+static const engine::FieldTable kRunFields{"PlayerLevel", {BRINDLE_FIELD(PlayerLevel, xpChestDrop)}};
