@@ -2,6 +2,7 @@
 // subsystem's objects, then the check of every reference and binding.
 #include "scene/GameScene.h"
 
+#include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "engine/UiLayout.h"
 #include "scene/ExecutionOrder.h"
@@ -16,7 +17,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     scene.SetExecutionOrder(GameExecutionOrder());
 
     scene::SceneBuilder b(scene);
-    b.Root("Main Camera").Tag("MainCamera");
+    b.Root("Main Camera").Tag("MainCamera").Add<engine::Camera>();
     // The UI is laid out for a portrait phone, or for a wide desktop screen.
     auto& canvas = b.Root("Canvas").Add<engine::Canvas>();
     canvas.SetReferenceResolution(options.desktop ? engine::Vector2{1920, 1080}

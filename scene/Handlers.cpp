@@ -92,7 +92,9 @@ void Handlers::Register(std::string name, std::function<void()> fn) {
     entry.name = name;
     entry.kind = HandlerArgKind::None;
     entry.run = [fn = std::move(fn)](engine::Component*, const engine::EventArgument&) { fn(); };
-    Register(std::move(entry));
+    // Registered while the game runs (a component's created step): a later scene's component
+    // takes the name over from the one before it.
+    Registry()[entry.name] = std::move(entry);
 }
 
 bool Handlers::Has(std::string_view name) {

@@ -81,7 +81,8 @@ class Handlers {
 public:
     // Adds a handler; a second handler of the same name is an error (thrown).
     static void Register(HandlerEntry entry);
-    // A handler owned by no component (a free function of the scene).
+    // A handler owned by no component (a free function of the scene), registered while the game
+    // runs; registering the name again replaces it.
     static void Register(std::string name, std::function<void()> fn);
     static bool Has(std::string_view name);
 

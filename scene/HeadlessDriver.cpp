@@ -248,7 +248,7 @@ public:
             for (size_t i = soundsShown; i < plays.size(); ++i) {
                 const auto& p = plays[i];
                 out << p.clip << " volume " << Num(p.volume) << " pitch " << Num(p.pitch) << " from "
-                    << Num(p.from) << " at " << engine::ShortestText(p.time) << "\n";
+                    << Num(p.from) << " at " << Num(static_cast<float>(p.time)) << "\n";
             }
             soundsShown = plays.size();
             return true;

@@ -1,0 +1,73 @@
+// tests/scene/GameDriver_test.cpp — the game itself run from a script, as from outside: the
+// player clicks the chest on the phone and the desktop layouts, and the health label follows.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "scene/HeadlessDriver.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class GameDriver : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-driver-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path folder;
+};
+
+TEST_P(GameDriver, ClickingTheChestTakesItsHealth) {
+    const auto script = folder / "click.txt";
+    std::ofstream(script) << "frames 5\n"
+                             "text chest1HealtchText\n"
+                             "get HealthBar.chest1Health\n"
+                             "click Canvas/ChestButton\n"
+                             "text chest1HealtchText\n"
+                             "get HealthBar.chest1Health\n"
+                             "sounds\n"
+                             "quit\n";
+    DriverOptions options;
+    options.scriptPath = script.string();
+    options.dataDir = (folder / "data").string();
+    options.desktop = GetParam();
+    options.seed = 11;
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHeadlessDriver(options, out, err), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    auto lines = Lines(out.str());
+    ASSERT_GE(lines.size(), 5u) << out.str();
+    EXPECT_EQ(lines[0], "20");  // a new game's first chest
+    EXPECT_EQ(lines[1], "20");
+    EXPECT_EQ(lines[2], lines[3]);  // the label shows the health left
+    EXPECT_LT(std::stod(lines[3]), 20.0);
+    EXPECT_EQ(lines[4].rfind("ChestClick", 0), 0u) << lines[4];
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, GameDriver, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Desktop" : "Phone"; });
+
+TEST(GameDriverStart, AScriptThatCannotBeReadIsAClearError) {
+    DriverOptions options;
+    options.scriptPath = "/nonexistent/script.txt";
+    std::ostringstream out, err;
+    EXPECT_EQ(RunHeadlessDriver(options, out, err), 2);
+    EXPECT_EQ(err.str(), "cannot read the script \"/nonexistent/script.txt\"\n");
+}
+
+}  // namespace
