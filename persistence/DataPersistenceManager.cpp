@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Clock.h"
+#include "engine/Fields.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Prefs.h"
@@ -12,6 +13,14 @@
 #include "engine/Storage.h"
 #include "persistence/SaveAndLoad.h"
 #include "prestige/SkillTree.h"
+#include "scene/Handlers.h"
+
+static const engine::FieldTable kFields{"DataPersistenceManager",
+                                        {BRINDLE_FIELD(DataPersistenceManager, saveIncrement)}};
+static const engine::FieldTable kHandlerFields{"FileDataHandler",
+                                               {BRINDLE_FIELD(FileDataHandler, hadToBackup)}};
+// The scene's save button.
+static const scene::HandlerTable kHandlers{BRINDLE_HANDLER(DataPersistenceManager, SaveTheGameData)};
 
 DataPersistenceManager::DataPersistenceManager(std::string fileName) : fileName(std::move(fileName)) {}
 

@@ -10,6 +10,7 @@
 #include "core/UpdateGame.h"
 #include "loot/ObjectPooling.h"
 #include "loot/ReturnTextToPool.h"
+#include "persistence/DataPersistenceManager.h"
 #include "shell/AudioManager.h"
 #include "shell/PlaceMobileButtons.h"
 
@@ -18,11 +19,18 @@ std::vector<std::type_index> GameCreatedOrder() {
     return {typeid(PlaceMobileButtons), typeid(ObjectPooling), typeid(AudioManager)};
 }
 
-// The pools fill first, then the damage ladder is set, then the chest gets its first health.
+// The save manager hands the saved state to every component first; then the pools fill, the
+// damage ladder is set, and the chest gets its first health.
 std::vector<std::type_index> GameStartOrder() {
-    return {
-        typeid(ObjectPooling), typeid(AudioManager),    typeid(ClickPower),   typeid(HealthBar),
-        typeid(UpdateGame),    typeid(TotalGoldAmount), typeid(SelectChests), typeid(ChestClickBounceEffect)};
+    return {typeid(DataPersistenceManager),
+            typeid(ObjectPooling),
+            typeid(AudioManager),
+            typeid(ClickPower),
+            typeid(HealthBar),
+            typeid(UpdateGame),
+            typeid(TotalGoldAmount),
+            typeid(SelectChests),
+            typeid(ChestClickBounceEffect)};
 }
 
 // The chest deals its ticks and serves a chest change before the panels and the gold label
