@@ -17,14 +17,16 @@ namespace {
 // A failure of the save code, carrying the text logged for it: its kind and its message.
 class SaveFailure : public std::runtime_error {
 public:
+    explicit SaveFailure(const std::string& text) : std::runtime_error(text) {}
     SaveFailure(std::string_view kind, std::string_view message)
-        : std::runtime_error(std::string(kind) + ": " + std::string(message)) {}
+        : SaveFailure(std::string(kind) + ": " + std::string(message)) {}
 };
 
 void Check(const engine::StorageResult& result) {
     if (!result) throw SaveFailure("IOError", result.error);
 }
 
+// The logged text of any error: the save code's own name their kind already.
 std::string ErrorText(const std::exception& error) {
     if (dynamic_cast<const SaveFailure*>(&error) != nullptr) return error.what();
     return std::string("Exception: ") + error.what();
@@ -41,16 +43,8 @@ GameDataJSON ReadRecord(const std::filesystem::path& path) {
     const engine::TextRead read = engine::Storage::ReadText(path);
     if (!read) throw SaveFailure("IOError", read.error);
     SaveTextResult parsed = ReadSaveText(read.content);
-    if (!parsed.data) throw std::runtime_error(parsed.error);
+    if (!parsed.data) throw SaveFailure(parsed.error);
     return std::move(*parsed.data);
-}
-
-std::string ReadErrorText(const std::exception& error) {
-    // The reader's own errors already name their kind.
-    if (dynamic_cast<const SaveFailure*>(&error) != nullptr ||
-        dynamic_cast<const std::runtime_error*>(&error))
-        return error.what();
-    return std::string("Exception: ") + error.what();
 }
 
 }  // namespace
@@ -73,7 +67,7 @@ std::optional<GameDataJSON> FileDataHandler::Load(const std::string& profileId, 
     try {
         return ReadRecord(fullPath);
     } catch (const std::exception& failure) {
-        error = ReadErrorText(failure);
+        error = ErrorText(failure);
     }
     if (allowRestoreFromBackup) {
         engine::LogWarning("Failed to load data file. Attempting to roll back.\n" + error);
