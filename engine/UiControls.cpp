@@ -324,7 +324,7 @@ void Dropdown::RefreshShownValue() {
     caption->SetText(current < static_cast<int>(optionTexts.size()) ? optionTexts[current] : std::string());
 }
 
-// The list: one button per option, stacked under the dropdown's own rectangle.
+// The list: one button per option, stacked under the dropdown's own rectangle, on top of the UI.
 void Dropdown::Show() {
     if (list || !isActiveAndEnabled() || !IsInteractable()) return;
     Object& self = gameObject();
@@ -361,6 +361,11 @@ void Dropdown::Show() {
             label.SetColor(caption->color());
         }
     }
+    // Drawn over everything else of the UI, so nothing laid out after the dropdown hides it.
+    Object* top = nullptr;
+    for (Object* o = &self; o; o = o->parent())
+        if (o->GetComponent<Canvas>()) top = o;
+    if (top) panel.SetParent(top, true);
     list = &panel;
 }
 

@@ -187,6 +187,11 @@ struct PointerScene {
               bar.rect().SetAnchoredPosition({0, -300});
               bar.AddComponent<engine::Image>("slider");
               bar.AddComponent<engine::Slider>();
+              auto& choice = s.CreateObject("resolutionDropdown", &canvas);
+              choice.rect().SetSizeDelta({300, 50});
+              choice.rect().SetAnchoredPosition({0, 300});
+              choice.AddComponent<engine::Image>("dropdown");
+              choice.AddComponent<engine::Dropdown>().AddOptions({"800 x 600", "1024 x 768", "1280 x 720"});
           }) {
         h.Frames(1);
     }
@@ -247,6 +252,24 @@ TEST(Slider, FollowsThePointerWhileThePlayerDrags) {
     p.Move(300, 200);
     EXPECT_FLOAT_EQ(p.slider().value(), 0.75f);
     EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.75f}));
+}
+
+TEST(Dropdown, ThePlayerOpensTheListAndPicksAnOption) {
+    engine::Input::Reset();
+    PointerScene p;
+    auto& dropdown = *p.h.scene().Find("resolutionDropdown")->GetComponent<engine::Dropdown>();
+    std::vector<int> seen;
+    dropdown.onValueChanged.AddListener([&](int v) { seen.push_back(v); });
+    p.Move(500, 800);  // the dropdown spans 775..825
+    p.Down();
+    p.Up();
+    ASSERT_TRUE(dropdown.expanded());
+    EXPECT_NE(p.h.scene().Find("Canvas/Dropdown List/Item 2: 1280 x 720"), nullptr);  // drawn last
+    p.Move(500, 660);  // the third item spans 625..675, under the dropdown
+    p.Down();
+    p.Up();
+    EXPECT_FALSE(dropdown.expanded());
+    EXPECT_EQ(seen, std::vector<int>{2});
 }
 
 TEST(Label, KeepsItsTextExactlyWithEveryColourTag) {
