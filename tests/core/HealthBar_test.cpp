@@ -618,4 +618,20 @@ TEST_F(Chest, ACollectedSoulGemGrantsARelicBonus) {
     }
 }
 
+TEST(DesktopChest, ScrollPopUpsSpreadOverTheWholePlayField) {
+    GameSceneOptions desktop;
+    desktop.desktop = true;
+    GameHarness game(desktop);
+    game.StartGame();
+    AudioManager::audioMuted = 0;
+    UseConsumable::isScrollActive = true;
+    engine::Object* popUp = ObjectPooling::instance->Queue(PoolKind::MiniChestText).front();
+    game.harness().ScriptInts({50, 30, 1});
+    game.harness().ScriptFloats({-2.65f, 2.65f});
+    HealthBar::chest1Health = 0.5;
+    game.Get<HealthBar>("HealthBar").DealDamage();
+    game.harness().ExpectScriptUsed();
+    EXPECT_EQ(popUp->transform().position(), (engine::Vector3{-2.65f, 2.65f, 1}));
+}
+
 }  // namespace
