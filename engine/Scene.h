@@ -63,8 +63,8 @@ public:
     // Disables and removes the object and its descendants; the memory goes at the end of the frame.
     void Destroy(Object& object);
 
-    // Active objects by name, or by a path of names from a root ("Canvas/GoldBar"; a leading
-    // '/' is allowed). The first in scene order.
+    // The first active object in scene order with this name, or at the end of this path of names:
+    // "GoldBar/Text" is a Text under any GoldBar, "/Canvas/GoldBar" starts at a root.
     Object* Find(std::string_view nameOrPath) const;
     Object* FindIncludingInactive(std::string_view nameOrPath) const;
     Object* FindWithTag(std::string_view tag) const;
@@ -77,16 +77,21 @@ public:
     template <class T>
     std::vector<T*> FindComponents(bool includeInactive = true) const {
         std::vector<T*> found;
-        for (Object* o : AllObjects(includeInactive))
-            for (T* t : o->GetComponents<T>()) found.push_back(t);
+        ForEachObject(includeInactive, [&](Object& o) {
+            for (T* t : o.GetComponents<T>()) found.push_back(t);
+            return true;
+        });
         return found;
     }
     // The first in scene order, on an active object unless includeInactive.
     template <class T>
     T* FindComponent(bool includeInactive = false) const {
-        for (Object* o : AllObjects(includeInactive))
-            if (T* t = o->GetComponent<T>()) return t;
-        return nullptr;
+        T* found = nullptr;
+        ForEachObject(includeInactive, [&](Object& o) {
+            found = o.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
     }
 
     // The written orders: component types listed run in list order; types not listed run after
