@@ -73,7 +73,7 @@ struct FieldTraits;
 
 template <class T>
 concept ScalarField = std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||
-                      std::is_same_v<T, double> || std::is_same_v<T, std::string>;
+    std::is_same_v<T, double> || std::is_same_v<T, std::string>;
 
 template <class T>
 const char* ScalarTypeName() {
@@ -127,7 +127,7 @@ FieldEntry MakeListField(std::string name, std::string typeName, List* field, bo
             if (!fields::FromText(items[i], v)) return false;
             values[i] = v;
         }
-        if constexpr (requires(List& l) { l.resize(size_t{}); }) field->resize(values.size());
+        if constexpr (requires(List & l) { l.resize(size_t{}); }) field->resize(values.size());
         for (size_t i = 0; i < values.size(); ++i) (*field)[i] = values[i];
         return true;
     };
@@ -148,8 +148,8 @@ FieldEntry MakeListField(std::string name, std::string typeName, List* field, bo
 
 template <ScalarField T, size_t N>
 FieldEntry MakeField(std::string name, std::array<T, N>* field) {
-    return MakeListField(std::move(name), std::string(ScalarTypeName<T>()) + "[" + fields::ToText(int(N)) + "]",
-                         field, true);
+    return MakeListField(std::move(name),
+                         std::string(ScalarTypeName<T>()) + "[" + fields::ToText(int(N)) + "]", field, true);
 }
 
 template <ScalarField T>
