@@ -131,6 +131,11 @@ public:
     static inline double newElixirPRice = double(7.5e26f);
     static inline double newRelicPrice = double(5e29f);
 
+    // Not saved: a mini chest's gems fly to their bar on their own while this stands, and
+    // the request to redraw the shop items' counts.
+    static inline bool clickedMiniChest = false;
+    static inline bool specialTextChange = false;
+
     void LoadData(const GameDataJSON& data) override;
     void SaveData(GameDataJSON& data) override;
 };

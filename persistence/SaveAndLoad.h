@@ -10,6 +10,8 @@ public:
     static inline int maximumStuffOnScreen = 75;
     static inline int instantlyReturnToTotal = 0;
     static inline bool onlyLoadNewSave = false;
+    // Not saved: true for the 1.5 s after a reset of all progress; the loot flies to its bars.
+    static inline bool pressedResetButton = false;
 
     void LoadData(const GameDataJSON& data) override;
     void SaveData(GameDataJSON& data) override;

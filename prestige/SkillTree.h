@@ -103,6 +103,8 @@ public:
     static inline int skillTreeAutoDamage3ChestSpawn = 0;
     static inline int skillTreeAutoDamage4TreasureDrop = 0;
     static inline int skillTreeAuto6ChestDrops = 0;
+    // Percent chance that a picked-up item counts twice.
+    static inline int skillTreeSpecial4Double = 0;
     static inline float special7ScrollTreasure = 0.0f;
     static inline float special7ScrollCritChance = 0.0f;
     static inline float special7ScrollCritDamage = 0.0f;

@@ -74,6 +74,8 @@ public:
     static inline int radiantNovaStoneBoughtFirstTime = 0;
     static inline int soluniumShardCount = 0;
     static inline int soluniumShardBoughtFirstTime = 0;
+    // Not saved: the request to redraw the gem counts.
+    static inline bool isGemCountUpdated = false;
 
     void LoadData(const GameDataJSON& data) override;
     void SaveData(GameDataJSON& data) override;
