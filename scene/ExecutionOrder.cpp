@@ -8,6 +8,7 @@
 #include "core/HealthBar.h"
 #include "core/TotalGoldAmount.h"
 #include "core/UpdateGame.h"
+#include "localization/Localization.h"
 #include "loot/ObjectPooling.h"
 #include "loot/ReturnTextToPool.h"
 #include "persistence/DataPersistenceManager.h"
@@ -19,10 +20,12 @@ std::vector<std::type_index> GameCreatedOrder() {
     return {typeid(PlaceMobileButtons), typeid(ObjectPooling), typeid(AudioManager)};
 }
 
-// The save manager hands the saved state to every component first; then the pools fill, the
-// damage ladder is set, and the chest gets its first health.
+// The save manager hands the saved state to every component first; the stored language fills
+// the text table before anyone writes words; then the pools fill, the damage ladder is set, and
+// the chest gets its first health.
 std::vector<std::type_index> GameStartOrder() {
     return {typeid(DataPersistenceManager),
+            typeid(Localization),
             typeid(ObjectPooling),
             typeid(AudioManager),
             typeid(ClickPower),

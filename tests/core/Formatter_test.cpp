@@ -16,6 +16,8 @@ struct Case {
 };
 
 TEST(FormatCoinsDouble, WritesWholeNumbersBelowAMillionAndNamesThePowerOfAThousandAbove) {
+    // The names of the language on show: English.
+    Localization::WriteTextTable(EnglishTexts());
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
         {0, "0", "0"},
