@@ -3,6 +3,7 @@
 // texts other components built earlier.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -384,6 +385,26 @@ TEST(LanguageInTheGame, TheEnglishButtonHandlerRefreshesTheTopBar) {
     game.Get<Localization>("Localization").EnglishLanguage();
     EXPECT_EQ(game.Text("topActiveDamage"), "1 Active damage");
     EXPECT_EQ(engine::Prefs::GetInt("SaveEnglish", -1), 1);
+}
+
+TEST(LanguageInTheGame, TheLanguageChosenInOneRunIsTheLanguageOfTheNext) {
+    Harness::Options options;
+    options.dataFolder = std::filesystem::path(::testing::TempDir()) / "brindlemoor-language-choice";
+    std::filesystem::remove_all(options.dataFolder);
+    std::filesystem::create_directories(options.dataFolder);
+    {
+        GameHarness first({}, options);
+        first.StartGame();
+        EXPECT_EQ(Localization::EnglishLanguageChosen, 1);
+        first.Get<Localization>("Localization").JapaneseLanguage();
+    }
+    Localization::EnglishLanguageChosen = 0;
+    Localization::JapaneseLanguageChosen = 0;
+    GameHarness second({}, options);
+    second.StartGame();
+    EXPECT_EQ(Localization::EnglishLanguageChosen, 0);
+    EXPECT_EQ(Localization::JapaneseLanguageChosen, 1);
+    std::filesystem::remove_all(options.dataFolder);
 }
 
 }  // namespace
