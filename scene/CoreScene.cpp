@@ -34,19 +34,28 @@ struct CoreLayout {
     Vector2 topBar;
     Vector2 damagePanel;
     Vector2 damageButtons;
+    float damageButtonSpacing;
 };
 
 CoreLayout LayoutFor(const GameSceneOptions& options) {
-    if (options.desktop) return {{0, 20}, {0, -230}, {-700, 470}, {0, 470}, {620, 0}, {620, -380}};
-    return {{0, 120}, {0, -200}, {0, 860}, {0, 760}, {0, -560}, {0, -820}};
+    // On the desktop the damage panel and its buttons stand right of the chest, within the screen.
+    if (options.desktop) return {{0, 20}, {0, -230}, {-700, 470}, {120, 470}, {560, 60}, {560, -380}, 170};
+    // On the phone the panel fills the space between the health bar and its buttons.
+    return {{0, 120}, {0, -200}, {0, 860}, {0, 760}, {0, -470}, {0, -820}, 180};
 }
 
-Node Label(Node parent, std::string name, Vector2 at, float size, std::string text = "") {
+Node Label(Node parent, std::string name, Vector2 at, float size, std::string text = "",
+           Color color = Color::White()) {
     Node n = parent.Child(std::move(name));
     n.Position(at).Size({600, size * 1.4f});
-    n.Label(std::move(text), size);
+    n.Label(std::move(text), size, color);
     return n;
 }
+
+// Captions stand on light button faces, so they are written dark.
+constexpr Color kCaption{0.12f, 0.13f, 0.18f, 1};
+// Panels behind white texts are shaded dark.
+constexpr Color kPanelShade{0.22f, 0.24f, 0.32f, 1};
 
 Node Button(SceneBuilder& b, Node parent, std::string name, Vector2 at, Vector2 size, std::string handler,
             std::string caption = "") {
@@ -54,7 +63,7 @@ Node Button(SceneBuilder& b, Node parent, std::string name, Vector2 at, Vector2 
     n.Position(at).Size(size);
     n.Image(name);
     b.BindClick(n.Button(), std::move(handler));
-    if (!caption.empty()) Label(n, name + "Text", {0, 0}, 28, std::move(caption));
+    if (!caption.empty()) Label(n, name + "Text", {0, 0}, 28, std::move(caption), kCaption);
     return n;
 }
 
@@ -111,7 +120,8 @@ void BuildHealthBar(SceneBuilder& b, engine::Object& canvas, const CoreLayout& a
     root.Position(at.healthBar).Size({520, 60});
     Node sliderNode = root.Child("slider").Size({500, 40});
     sliderNode.Image("healthBarBack");
-    Node fill = sliderNode.Child("fill").Size({500, 40});
+    // The slider stretches the fill over the filled part; its own size adds nothing to that.
+    Node fill = sliderNode.Child("fill").Size({0, 0});
     fill.Image("healthBarFill", Color::Red());
     auto& slider = sliderNode.Add<engine::Slider>();
     slider.SetInteractable(false);
@@ -149,8 +159,12 @@ void BuildHealthBar(SceneBuilder& b, engine::Object& canvas, const CoreLayout& a
 void BuildGoldBar(SceneBuilder& b, engine::Object& canvas, const CoreLayout& at, TotalGoldAmount& gold) {
     Node goldBar = b.Child(canvas, "TotalGoldBar");
     goldBar.Position(at.goldBar).Size({460, 90});
-    goldBar.Image("TotalGoldBar");
-    Label(goldBar, "goldAmountText", {30, 0}, 40, "0");
+    goldBar.Image("balancePanel", kPanelShade);
+    // The coin stands at the left end; the balance is written from just right of it.
+    goldBar.Child("goldBarCoin").Position({-185, 0}).Size({70, 70}).Image("coin");
+    Node amount = Label(goldBar, "goldAmountText", {40, 0}, 40, "0");
+    amount.Size({360, 56});
+    amount.object().GetComponent<engine::Label>()->SetAlignment(engine::TextAlignment::Left);
     goldBar.Child("textParent").Position({0, -70});
     b.Child(canvas, "barrelParent").Position({at.goldBar.x, at.goldBar.y - 300});
     Label(goldBar, "savedGameText", {0, -120}, 30, "GAME SAVED").Active(false);
@@ -161,7 +175,8 @@ void BuildGoldBar(SceneBuilder& b, engine::Object& canvas, const CoreLayout& at,
 }
 
 // The top bar, and the two panels where gold buys active and passive damage.
-void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout& at, ClickPower& power) {
+void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout& at,
+                       const GameSceneOptions& options, ClickPower& power) {
     Node top = b.Child(canvas, "TopBar");
     top.Position(at.topBar).Size({1000, 60});
     Label(top, "topActiveDamage", {-360, 0}, 26);
@@ -175,10 +190,11 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
 
     Node buttons = b.Child(canvas, "DamageButtons");
     buttons.Position(at.damageButtons).Size({700, 120});
-    Button(b, buttons, "activeDamageBTN", {-180, 0}, {320, 110}, "ClickPower.OpenActiveDamageUpgrade",
-           "ACTIVE");
-    Button(b, buttons, "passiveDamageBTN", {180, 0}, {320, 110}, "ClickPower.OpenPassiveDamageUpgrade",
-           "PASSIVE");
+    const float gap = at.damageButtonSpacing;
+    Button(b, buttons, "activeDamageBTN", {-gap, 0}, {2 * gap - 40, 110},
+           "ClickPower.OpenActiveDamageUpgrade", "ACTIVE");
+    Button(b, buttons, "passiveDamageBTN", {gap, 0}, {2 * gap - 40, 110},
+           "ClickPower.OpenPassiveDamageUpgrade", "PASSIVE");
 
     struct Panel {
         const char* bar;
@@ -205,20 +221,25 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
          "ClickPower.ClickPowerPassiveButton", "ClickPower.Passive1XButton", "ClickPower.PassiveMaxButton",
          "exitPassiveDamage", "ClickPower.ExitPassiveDamage"},
     };
+    // The panels hang under one holder: the phone place of an opened panel is relative to it.
+    Node holder = b.Child(canvas, "DamagePanels");
+    holder.Position(at.damagePanel);
+    const bool phone = !options.desktop;
     for (const Panel& p : panels) {
-        Node bar = b.Child(canvas, p.bar);
-        bar.Position(at.damagePanel).Size({700, 420}).Active(false);
-        bar.Image(p.bar);
-        Label(bar, p.damage, {0, 130}, 30);
-        Label(bar, p.level, {0, 70}, 28, "0");
+        // The active panel is open from the start, in the place its button opens it at.
+        Node bar = holder.Child(p.bar);
+        bar.Size({700, 300}).Active(&p == &panels[0]);
+        if (phone) bar.Position({0, -70}).Scale({1.45f, 1.45f, 0});
+        bar.Image("damagePanel", kPanelShade);
+        Label(bar, p.damage, {0, 100}, 30);
+        Label(bar, p.level, {0, 55}, 28, "0");
         Label(bar, p.price, {0, 10}, 28);
-        Node oneX = Button(b, bar, p.oneX, {-120, -70}, {120, 70}, p.oneXHandler, "1X");
-        Node max = Button(b, bar, p.max, {120, -70}, {120, 70}, p.maxHandler, "MAX");
+        Button(b, bar, p.oneX, {-120, -45}, {120, 60}, p.oneXHandler, "1X");
+        Node max = Button(b, bar, p.max, {120, -45}, {120, 60}, p.maxHandler, "MAX");
         max.object().GetComponent<engine::Image>()->SetAlpha(0.45f);
-        Node buy = Button(b, bar, p.buy, {0, -160}, {300, 80}, p.buyHandler);
-        Label(buy, p.modeText, {0, 0}, 30, "UPGRADE");
-        Button(b, bar, p.exit, {320, 190}, {60, 60}, p.exitHandler, "X");
-        (void)oneX;
+        Node buy = Button(b, bar, p.buy, {0, -110}, {300, 64}, p.buyHandler);
+        Label(buy, p.modeText, {0, 0}, 30, "UPGRADE", kCaption);
+        Button(b, bar, p.exit, {320, 120}, {56, 56}, p.exitHandler, "X");
     }
     b.Link(power.activeClickBar, "activeClickBar");
     b.Link(power.passiveClickBar, "passiveClickBar");
@@ -293,7 +314,7 @@ void BuildCoreScene(engine::Scene& scene, const GameSceneOptions& options) {
     BuildGoldBar(b, *canvas, at, gold);
 
     auto& power = b.Root("ClickPower").Add<ClickPower>();
-    BuildDamagePanels(b, *canvas, at, power);
+    BuildDamagePanels(b, *canvas, at, options, power);
 
     b.Root("UpdateGame").Add<UpdateGame>();
 }

@@ -176,6 +176,10 @@ TEST_F(Upgrades, PriceLabelsAreGreenWhileTheBalanceCoversThem) {
 TEST_F(Upgrades, ThePanelsOpenOneAtATimeAndTakeThePhonePlace) {
     engine::Object& active = game.Object("activeClickBar");
     engine::Object& passive = game.Object("passiveClickBar");
+    // The active panel is open from the start; its button closes and reopens it.
+    EXPECT_TRUE(active.activeSelf());
+    game.Click("activeDamageBTN");
+    EXPECT_FALSE(active.activeSelf());
     game.Click("activeDamageBTN");
     EXPECT_TRUE(active.activeSelf());
     EXPECT_EQ(active.transform().localScale(), (engine::Vector3{1.45f, 1.45f, 0}));
@@ -183,13 +187,15 @@ TEST_F(Upgrades, ThePanelsOpenOneAtATimeAndTakeThePhonePlace) {
     game.Click("passiveDamageBTN");
     EXPECT_FALSE(active.activeSelf());
     EXPECT_TRUE(passive.activeSelf());
+    EXPECT_EQ(passive.transform().localScale(), (engine::Vector3{1.45f, 1.45f, 0}));
+    EXPECT_EQ(passive.transform().localPosition(), (engine::Vector3{0, -70, 0}));
     game.Click("passiveDamageBTN");
     EXPECT_FALSE(passive.activeSelf());
 }
 
 TEST_F(Upgrades, TheBuyButtonWorksThroughThePointer) {
     UpdateGame::totalGoldHigher = 5;
-    game.Click("activeDamageBTN");
+    // The active panel is open from the start.
     game.Click("activeUpgradeButton");
     EXPECT_EQ(ClickPower::activeUpgradeLevel, 1);
     EXPECT_EQ(UpdateGame::totalGoldHigher, 0);

@@ -45,7 +45,9 @@ TEST_F(Pools, PrefillMakesEveryCopyUnderItsHolderWithItsScaleAndPlace) {
             } else {
                 EXPECT_EQ(s, def.scale) << def.queueName;
             }
-            if (def.placed) EXPECT_EQ(copy->transform().position(), def.position) << def.queueName;
+            if (def.placed) {
+                EXPECT_EQ(copy->transform().position(), def.position) << def.queueName;
+            }
         }
     }
     EXPECT_EQ(total, 1171u);

@@ -1,0 +1,165 @@
+// tests/scene/CoreLayout_test.cpp — the chest screen as the player sees it, on the phone and on
+// the desktop: everything within the screen, nothing covering its neighbour, captions readable on
+// their buttons and the health bar's fill as long as the health left.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/HealthBar.h"
+#include "engine/Object.h"
+#include "engine/UiGraphic.h"
+#include "engine/UiLayout.h"
+#include "shell/PlaceMobileButtons.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+using testsupport::GameHarness;
+
+struct Box {
+    float left, bottom, right, top;
+};
+
+Box BoxOf(const engine::Object& o) {
+    const auto c = o.rect().WorldCorners();
+    Box b{c[0].x, c[0].y, c[0].x, c[0].y};
+    for (const auto& p : c) {
+        b.left = std::min(b.left, p.x);
+        b.right = std::max(b.right, p.x);
+        b.bottom = std::min(b.bottom, p.y);
+        b.top = std::max(b.top, p.y);
+    }
+    return b;
+}
+
+bool Inside(const Box& inner, const Box& outer) {
+    const float e = 0.01f;
+    return inner.left >= outer.left - e && inner.right <= outer.right + e &&
+           inner.bottom >= outer.bottom - e && inner.top <= outer.top + e;
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+float Luminance(engine::Color c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
+
+GameSceneOptions Layout(bool desktop) {
+    GameSceneOptions options;
+    options.desktop = desktop;
+    // A phone scene built earlier in this process has left the phone flags up.
+    PlaceMobileButtons::isMobile = false;
+    PlaceMobileButtons::isFoldPhone = false;
+    return options;
+}
+
+// The screen the layout is made for, around the middle of the UI's root, whatever the size of
+// the headless screen.
+Box ScreenOf(GameHarness& game) {
+    engine::Object& root = game.Object("Canvas");
+    const auto& canvas = *root.GetComponent<engine::Canvas>();
+    const Box whole = BoxOf(root);
+    const float halfWidth = canvas.referenceResolution().x * canvas.scaleFactor() / 2;
+    const float halfHeight = canvas.referenceResolution().y * canvas.scaleFactor() / 2;
+    const float x = (whole.left + whole.right) / 2;
+    const float y = (whole.bottom + whole.top) / 2;
+    return {x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight};
+}
+
+class CoreLayout : public ::testing::TestWithParam<bool> {};
+
+TEST_P(CoreLayout, TheChestScreenStaysOnScreenAndNothingCoversItsNeighbour) {
+    GameHarness game(Layout(GetParam()));
+    game.StartGame();
+    const Box screen = ScreenOf(game);
+    // The damage panel is open from the start, so its prices and levels show.
+    EXPECT_TRUE(game.Object("activeClickBar").activeInHierarchy());
+    for (const char* name :
+         {"TotalGoldBar", "TopBar", "ChestButton", "HealthBarFrame", "activeClickBar", "exitActiveDamage",
+          "activeUpgradeButton", "activeDamageBTN", "passiveDamageBTN"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Inside(BoxOf(game.Object(name)), screen));
+    }
+    struct Pair {
+        const char* a;
+        const char* b;
+    };
+    const Pair apart[] = {
+        {"goldBarCoin", "goldAmountText"},         {"TotalGoldBar", "topActiveDamage"},
+        {"activeClickBar", "activeDamageBTN"},     {"activeClickBar", "passiveDamageBTN"},
+        {"activeClickBar", "HealthBarFrame"},      {"activeClickBar", "ChestButton"},
+        {"activeClickBar", "damagePerSecondText"}, {"activeDamageBTN", "passiveDamageBTN"},
+    };
+    for (const Pair& p : apart) {
+        SCOPED_TRACE(std::string(p.a) + " / " + p.b);
+        if (std::string(p.b) == "goldAmountText" || std::string(p.b) == "topActiveDamage") {
+            // A label is wider than its text: what counts is where the text starts or ends.
+            const auto& label = game.Get<engine::Label>(p.b);
+            const Box box = BoxOf(game.Object(p.b));
+            const float width = label.preferredWidth();
+            Box text = box;
+            if (label.alignment() == engine::TextAlignment::Left) text.right = box.left + width;
+            if (label.alignment() == engine::TextAlignment::Center) {
+                const float middle = (box.left + box.right) / 2;
+                text.left = middle - width / 2;
+                text.right = middle + width / 2;
+            }
+            EXPECT_FALSE(Overlap(BoxOf(game.Object(p.a)), text));
+        } else {
+            EXPECT_FALSE(Overlap(BoxOf(game.Object(p.a)), BoxOf(game.Object(p.b))));
+        }
+    }
+    // The passive panel opens in the same place.
+    game.Click("passiveDamageBTN");
+    ASSERT_TRUE(game.Object("passiveClickBar").activeInHierarchy());
+    EXPECT_TRUE(Inside(BoxOf(game.Object("passiveClickBar")), screen));
+    EXPECT_FALSE(Overlap(BoxOf(game.Object("passiveClickBar")), BoxOf(game.Object("passiveDamageBTN"))));
+}
+
+TEST_P(CoreLayout, ButtonCaptionsStandOutFromTheirButtons) {
+    GameHarness game(Layout(GetParam()));
+    game.StartGame();
+    for (const char* button :
+         {"activeDamageBTN", "passiveDamageBTN", "active1XButton", "activeMaxButton", "activeUpgradeButton",
+          "passive1XButton", "passiveMaxButton", "passiveUpgradeButton"}) {
+        SCOPED_TRACE(button);
+        engine::Object& o = game.Object(button);
+        const auto* face = o.GetComponent<engine::Image>();
+        const auto* caption = o.GetComponentInChildren<engine::Label>(true);
+        ASSERT_TRUE(face && caption);
+        EXPECT_GT(std::abs(Luminance(face->color()) - Luminance(caption->color())), 0.5f);
+    }
+    // White texts stand on the shaded panels.
+    for (const char* panel : {"TotalGoldBar", "activeClickBar", "passiveClickBar"}) {
+        SCOPED_TRACE(panel);
+        EXPECT_LT(Luminance(game.Get<engine::Image>(panel).color()), 0.5f);
+    }
+}
+
+TEST_P(CoreLayout, TheHealthBarFillIsAsLongAsTheHealthLeft) {
+    GameHarness game(Layout(GetParam()));
+    game.StartGame();
+    const Box track = BoxOf(game.Object("Canvas/HealthBarFrame/slider"));
+    const float full = track.right - track.left;
+    struct Case {
+        double health;
+        float share;
+    };
+    for (const Case c : {Case{20, 1}, Case{10, 0.5f}, Case{5, 0.25f}}) {
+        SCOPED_TRACE(c.health);
+        HealthBar::chest1Health = c.health + 1;
+        game.Get<HealthBar>("HealthBar").DealDamage();  // damage 1, no crit chance
+        const Box fill = BoxOf(game.Object("Canvas/HealthBarFrame/slider/fill"));
+        EXPECT_NEAR(fill.left, track.left, 0.01f);
+        EXPECT_NEAR(fill.right - fill.left, full * c.share, 0.01f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, CoreLayout, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Desktop" : "Phone"; });
+
+}  // namespace
