@@ -136,6 +136,22 @@ public:
     static inline bool clickedMiniChest = false;
     static inline bool specialTextChange = false;
 
+    // Not saved: the request to rebuild the shop texts, and the guards of the shop's "!" marker
+    // (true once it was shown for that item).
+    static inline bool changeText = false;
+    static inline bool scrollOff = false;
+    static inline bool gauntletOff = false;
+    static inline bool elixirOFf = false;
+    static inline bool relicOff = false;
+    static inline bool hammerOff = false;
+    static inline bool lootOff = false;
+    static inline bool damageOff = false;
+    static inline bool XPOff = false;
+    static inline bool goldenTouchOff = false;
+    static inline bool miniChestOff = false;
+    static inline bool keyOff = false;
+    static inline bool treasureBagOff = false;
+
     void LoadData(const GameDataJSON& data) override;
     void SaveData(GameDataJSON& data) override;
 };

@@ -61,6 +61,8 @@ public:
     static inline bool usedKey = false;
     static inline bool spawnTreasureBag = false;
     static inline int treasureSpawnCount = 0;
+    // Not saved: the request to rewrite the item count texts.
+    static inline bool changeCountText = false;
 
     void LoadData(const GameDataJSON& data) override;
     void SaveData(GameDataJSON& data) override;

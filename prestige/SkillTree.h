@@ -92,6 +92,12 @@ public:
     static inline int crit5CritTreasureChance = 0;
     static inline float autoClicksPerSecond = 0.0f;
 
+    // Not saved: the run bonuses of the bought stronger-special nodes, added to the item timers,
+    // buffs and drop chances at each run start (and by a full reset).
+    static inline int wholeNumberIncrement = 0;
+    static inline float oneDecimalNumberIncrement = 0.0f;
+    static inline float twoDecimalNumberIncrement = 0.0f;
+
     // True while a prestige is in progress: nothing is saved meanwhile.
     static inline bool isPrestiged = false;
 

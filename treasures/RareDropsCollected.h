@@ -76,6 +76,8 @@ public:
     static inline int soluniumShardBoughtFirstTime = 0;
     // Not saved: the request to redraw the gem counts.
     static inline bool isGemCountUpdated = false;
+    // Not saved: the request to show the treasure texts in red again.
+    static inline bool setTreasureTextRed = false;
 
     void LoadData(const GameDataJSON& data) override;
     void SaveData(GameDataJSON& data) override;

@@ -68,6 +68,12 @@ public:
     static inline float cookieXP = 0.0f;
     static inline float envelopeReinforcedChance = 0.0f;
     static inline bool chanceChange = false;
+    // Not saved: the cookie's extra 5X and 10X coin chances, the medal's bonus and whether every
+    // treasure has been found.
+    static inline int cookie5X = 0;
+    static inline int cookie10X = 0;
+    static inline bool gotMedal = false;
+    static inline bool allTreasuresFound = false;
 
     void LoadData(const GameDataJSON& data) override;
     void SaveData(GameDataJSON& data) override;
