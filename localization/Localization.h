@@ -421,6 +421,44 @@ public:
     engine::Label* brick_text = nullptr;
     engine::Label* rubberChicken_text = nullptr;
 
+    // The screens' label rows, one label per cursor, shop entry, gem kind or prestige upgrade.
+    // Each cursor: the level line of its hover panel.
+    std::array<engine::Label*, 21> lvlsHover_text{};
+    // Each cursor: the equipped line of its hover panel.
+    std::array<engine::Label*, 21> equippedHover_text{};
+    // Each cursor: the caption of its level-up button.
+    std::array<engine::Label*, 21> levelUp_text{};
+    // Each cursor: its level label.
+    std::array<engine::Label*, 21> level_text{};
+    // Each shop entry: its price label.
+    std::array<engine::Label*, 17> itemsPrice_text{};
+    // Each shop entry: the price line of its hover panel.
+    std::array<engine::Label*, 17> itemsPriceHover_text{};
+    // Each shop entry: the caption of its level-up button.
+    std::array<engine::Label*, 17> itemsLevelUp_text{};
+    // Each shop entry: its owned count.
+    std::array<engine::Label*, 17> owned_text{};
+    // Each shop entry: the level line of its hover panel.
+    std::array<engine::Label*, 17> itemsLvlHover_text{};
+    // The rarity badges of the gems of each tier.
+    std::array<engine::Label*, 5> commonText_text{};
+    std::array<engine::Label*, 4> unCommonText_text{};
+    std::array<engine::Label*, 5> rareText_text{};
+    std::array<engine::Label*, 5> veryRare_text{};
+    std::array<engine::Label*, 3> extremelyRare_text{};
+    std::array<engine::Label*, 3> legendary_text{};
+    std::array<engine::Label*, 3> ultra_text{};
+    std::array<engine::Label*, 3> mythic_text{};
+    std::array<engine::Label*, 3> eternal_text{};
+    // Each gem kind: its drop-chance line.
+    std::array<engine::Label*, 34> treasureDropChanceText_text{};
+    // Each gem kind: its double-in-value line.
+    std::array<engine::Label*, 34> treasreDoubleText_text{};
+    // Each prestige upgrade: its locked badge.
+    std::array<engine::Label*, 89> lockedPrestige_text{};
+    // Each prestige upgrade: its unlocked badge.
+    std::array<engine::Label*, 89> unlockedPrestige_text{};
+
     // [the switch] Each applies its language whole: flags, stored choice, text table, labels,
     // then the language refresh. Bound to the language buttons; pressing the active language
     // writes everything again.
