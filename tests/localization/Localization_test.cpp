@@ -14,6 +14,7 @@
 #include "engine/Object.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/UiControls.h"
 #include "localization/Localization.h"
 #include "loot/SpawnRewards.h"
 #include "prestige/PlayerLevel.h"
@@ -385,6 +386,27 @@ TEST(LanguageInTheGame, TheEnglishButtonHandlerRefreshesTheTopBar) {
     game.Get<Localization>("Localization").EnglishLanguage();
     EXPECT_EQ(game.Text("topActiveDamage"), "1 Active damage");
     EXPECT_EQ(engine::Prefs::GetInt("SaveEnglish", -1), 1);
+}
+
+TEST(LanguageInTheGame, EachLanguageButtonAppliesItsLanguage) {
+    GameHarness game;
+    game.StartGame();
+    const std::pair<const char*, int*> buttons[] = {
+        {"RussianLanguageButton", &Localization::RussianLanguageChosen},
+        {"JapaneseLanguageButton", &Localization::JapaneseLanguageChosen},
+        {"ChineseLanguageButton", &Localization::ChineseLanguageChosen},
+        {"KoreanLanguageButton", &Localization::KoreanLanguageChosen},
+        {"EnglishLanguageButton", &Localization::EnglishLanguageChosen},
+    };
+    for (const auto& [name, flag] : buttons) {
+        game.Get<engine::Button>(name).Invoke();
+        EXPECT_EQ(*flag, 1) << name;
+        EXPECT_EQ(Localization::EnglishLanguageChosen + Localization::RussianLanguageChosen +
+                      Localization::JapaneseLanguageChosen + Localization::ChineseLanguageChosen +
+                      Localization::KoreanLanguageChosen,
+                  1)
+            << name;
+    }
 }
 
 TEST(LanguageInTheGame, TheLanguageChosenInOneRunIsTheLanguageOfTheNext) {
