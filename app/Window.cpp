@@ -246,9 +246,10 @@ int RunWindow(const WindowOptions& options) {
     // The game's screen keeps its size; the window scales it, letterboxed, whatever its own size.
     SDL_RenderSetLogicalSize(renderer, width, height);
     engine::Screen::SetResolution(width, height, false);
-    engine::Screen::SetModeListener([window, renderer](int w, int h, engine::FullScreenMode mode) {
+    engine::Screen::SetModeListener([window, renderer, desktop](int w, int h, engine::FullScreenMode mode) {
         SDL_RenderSetLogicalSize(renderer, w, h);
-        if (mode == engine::FullScreenMode::ExclusiveFullScreen) {
+        // The phone layout asks for the whole screen, as a phone has it; on a desktop it keeps its window.
+        if (mode == engine::FullScreenMode::ExclusiveFullScreen && desktop) {
             SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
         } else {
             SDL_SetWindowFullscreen(window, 0);

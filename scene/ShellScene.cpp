@@ -1,55 +1,387 @@
-// scene/ShellScene.cpp — the scene objects of the phone layout, the tab bar, the panels, the settings screen
-// and the sound table.
+// scene/ShellScene.cpp — the scene objects of the sound table, the settings screen, the desktop side
+// bars and panels, and, on the phone, the tab bar with its frames and the misc menu.
+#include <string>
+
+#include "engine/Audio.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/UiControls.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
 #include "shell/AudioManager.h"
 #include "shell/PlaceMobileButtons.h"
+#include "shell/SettingsOptions.h"
+#include "shell/UIelementsClick.h"
 
 namespace {
 
-// Every sound the game plays, by clip name.
-constexpr const char* kSoundEffects[] = {
-    "ChestClick",
-    "ChestClick2",
-    "ChestClick3",
-    "ChestClick4",
-    "ChestClick5",
-    "ChestOpenSound1",
-    "ChestOpenSound2",
-    "ChestOpenSound3",
-    "UIClick1",
-    "PurchaseSound",
-    "Error",
-    "ChestPurchaseSound",
-    "PrestigeKeyAndChestSound",
-    "PrestigeAnimSound",
-    "Hover1Swoosh",
-    "Hover2Swoosh",
-    "Hover3Swoosh",
-    "CoinSound1",
-    "CoinSound2",
-    "CoinSound3",
-    "CoinSound4",
-    "CoinSound5",
-    "TreasureBagClick",
-    "SoulGem",
-    "MiniChestClick",
-    "EvilMimic",
-    "MiniChestSpawn",
+using engine::Color;
+using engine::Vector2;
+using scene::Node;
+using scene::SceneBuilder;
+
+struct SoundEntry {
+    const char* clip;
+    float length;
 };
+
+// Every sound the game plays, by clip name, with its length in seconds.
+constexpr SoundEntry kSoundEffects[] = {
+    {"UIClick1", 0.05f},
+    {"UIClick3", 0.08f},
+    {"Error", 0.32f},
+    {"PurchaseSound", 0.4f},
+    {"ChestClick", 0.12f},
+    {"ChestClick2", 0.12f},
+    {"ChestClick3", 0.12f},
+    {"ChestClick4", 0.12f},
+    {"ChestClick5", 0.13f},
+    {"ChestOpenSound1", 1.1f},
+    {"ChestOpenSound2", 0.95f},
+    {"ChestOpenSound3", 0.95f},
+    {"Hover1Swoosh", 0.22f},
+    {"Hover2Swoosh", 0.2f},
+    {"Hover3Swoosh", 0.24f},
+    {"CoinSound1", 0.38f},
+    {"CoinSound2", 0.38f},
+    {"CoinSound3", 0.35f},
+    {"CoinSound4", 0.39f},
+    {"CoinSound5", 0.37f},
+    {"TreasureBagClick", 0.37f},
+    {"SoulGem", 0.62f},
+    {"PrestigeKeyAndChestSound", 0.94f},
+    {"PrestigeAnimSound", 1.82f},
+    {"ChestPurchaseSound", 0.82f},
+    {"MiniChestClick", 0.22f},
+    {"EvilMimic", 0.57f},
+    {"MiniChestSpawn", 0.47f},
+    {"LevelUp", 0.41f},
+    {"LevelUp2", 0.41f},
+    {"LevelUp3", 0.41f},
+    {"UseItem", 0.18f},
+    {"BarrelEmpty", 0.55f},
+    {"SellItem", 0.48f},
+    {"RareTreasureSound1", 1.16f},
+    {"RareTreasureSound2", 1.16f},
+    {"PlayerLevelUp", 1.07f},
+};
+
+// The background music: one loop, under the music slider.
+constexpr float kMusicLength = 9.6f;
+
+// The community pages the settings screen opens.
+constexpr const char* kDiscordUrl = "https://discord.gg/brindlemoor";
+constexpr const char* kSteamUrl = "https://store.steampowered.com/curator/brindlemoor";
+constexpr const char* kTwitterUrl = "https://twitter.com/brindlemoor";
+
+Node Panel(Node parent, std::string name, Vector2 at, Vector2 size, bool active = true,
+           Color color = Color::White()) {
+    Node n = parent.Child(name);
+    n.Position(at).Size(size).Active(active);
+    n.Image(std::move(name), color);
+    return n;
+}
+
+Node Button(SceneBuilder& b, Node parent, std::string name, Vector2 at, Vector2 size, std::string handler,
+            bool active = true, engine::EventArgument argument = {}) {
+    Node n = parent.Child(name);
+    n.Position(at).Size(size).Active(active);
+    n.Image(name);
+    b.BindClick(n.Button(), std::move(handler), nullptr, argument);
+    return n;
+}
+
+Node Label(Node parent, std::string name, Vector2 at, std::string text, float size = 32, bool active = true) {
+    Node n = parent.Child(std::move(name));
+    n.Position(at).Size({520, size * 1.4f}).Active(active);
+    n.Label(std::move(text), size);
+    return n;
+}
+
+engine::Slider& VolumeSlider(SceneBuilder& b, Node parent, std::string name, Vector2 at,
+                             std::string handler) {
+    Node n = parent.Child(name);
+    n.Position(at).Size({360, 40});
+    n.Image("slider");
+    auto& slider = n.Add<engine::Slider>();
+    slider.SetMinValue(0.0001f);
+    slider.SetMaxValue(1);
+    slider.SetValueWithoutNotify(0.5f);
+    Node fill = n.Child(name + "Fill");
+    fill.Size({360, 40});
+    fill.Image("fill");
+    slider.SetFillRect(&fill.object());
+    b.BindValueChanged(slider, std::move(handler));
+    return slider;
+}
+
+AudioManager& BuildSoundTable(SceneBuilder& b) {
+    auto& audio = b.Root("Audio").Add<AudioManager>();
+    Sounds music;
+    music.audioType = Sounds::AudioTypes::music;
+    music.clipName = "music";
+    music.audioClip = engine::AudioClip{"music", kMusicLength};
+    music.volume = 0.6f;
+    music.Loop = true;
+    audio.sounds.push_back(music);
+    for (const SoundEntry& e : kSoundEffects) {
+        Sounds s;
+        s.clipName = e.clip;
+        s.audioClip = engine::AudioClip{e.clip, e.length};
+        audio.sounds.push_back(s);
+    }
+    // The soft sound of panels that appear and go.
+    auto& onEnable = b.Root("OnEnableSound").Add<engine::AudioSource>();
+    onEnable.SetClip(engine::AudioClip{"OnEnableSound", 0.13f});
+    return audio;
+}
+
+// The settings panel: sound and volumes, window size and mode, the spawn sound and mimic switches,
+// the community links, the reset dialog and quitting.
+void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptions& options,
+                   SettingsOptions& settings, UIelementsClick& ui, AudioOptionsManager& volumes) {
+    Node bar = Panel(b.Child(canvas, "settingsPanels"), "settingsBar", {0, 0}, {1000, 900}, false);
+    bar.Add<SoundOnEnable>();
+    Button(b, bar, "generalTab", {-200, 400}, {300, 80}, "UIelementsClick.OpenGeneralSettings");
+    Button(b, bar, "infoTab", {200, 400}, {300, 80}, "UIelementsClick.OpenInfoSettings");
+    Button(b, bar, "settingsCloseTopTight", {460, 410}, {70, 70}, "UIelementsClick.ExitSettings");
+
+    Node general = bar.Child("generalSettings");
+    general.Size({1000, 800});
+    Node sound = general.Child("musicAndSound");
+    sound.Position({0, 250}).Size({900, 200});
+    Button(b, sound, "audioMutedIcon", {-380, 40}, {90, 90}, "AudioManager.UnMuteAudio", false);
+    Button(b, sound, "audioUnmutedIcon", {-380, 40}, {90, 90}, "AudioManager.MuteAudio");
+    Label(sound, "audioSliderText", {-80, 70}, "Sound");
+    volumes.audioSlider =
+        &VolumeSlider(b, sound, "audioSlider", {150, 40}, "AudioOptionsManager.OnAudioSliderValueChange");
+    Label(sound, "musicSliderText", {-80, -30}, "Music");
+    volumes.musicSlider =
+        &VolumeSlider(b, sound, "musicSlider", {150, -50}, "AudioOptionsManager.OnMusicSliderValueChance");
+
+    Node resolution = general.Child("resolution");
+    resolution.Position({-220, 80}).Size({400, 70});
+    resolution.Image("dropdown");
+    auto& dropdown = resolution.Add<engine::Dropdown>();
+    Label(resolution, "resolutionCaption", {0, 0}, "", 30);
+    b.Link(settings.resolutionDropdown, "resolution");
+    b.BindValueChanged(dropdown, "SettingsOptions.SetResolution");
+
+    Node fullScreen = general.Child("fullScreen");
+    fullScreen.Position({220, 80}).Size({400, 70});
+    Button(b, fullScreen, "fullScreenOn", {-90, 0}, {160, 70}, "SettingsOptions.SetFullSCreen");
+    Button(b, fullScreen, "fullScreenOff", {90, 0}, {160, 70}, "SettingsOptions.SetWindowed");
+
+    Node mini = general.Child("miniSound");
+    mini.Position({-220, -40}).Size({400, 70});
+    settings.miniChestSoundOn =
+        &Button(b, mini, "miniChestSoundOn", {0, 0}, {160, 70}, "SettingsOptions.MiniChestSoundoff", false)
+             .object();
+    settings.miniChestSoundOff =
+        &Button(b, mini, "miniChestSoundOff", {0, 0}, {160, 70}, "SettingsOptions.MiniChestSoundOn").object();
+
+    Node mimic = general.Child("mimicSound");
+    mimic.Position({220, -40}).Size({400, 70});
+    ui.OnButton =
+        &Button(b, mimic, "OnButton", {0, 0}, {160, 70}, "UIelementsClick.TurnOffMimicChest").object();
+    ui.offButton =
+        &Button(b, mimic, "offButton", {0, 0}, {160, 70}, "UIelementsClick.TurnOnMimiChest", false).object();
+    ui.mimicTurnedOffText =
+        &Label(mimic, "mimicTurnedOffText", {0, -60}, "Mimic chests are off", 26, false).object();
+
+    Button(b, general, "discrodBtn", {-250, -180}, {200, 80}, "SettingsOptions.DiscordLick");
+    Button(b, general, "steamBTN", {0, -180}, {200, 80}, "SettingsOptions.SteamLink");
+    Button(b, general, "xTwitterBtn", {250, -180}, {200, 80}, "SettingsOptions.twitterLick");
+    Button(b, general, "resetBtn", {-200, -320}, {260, 80}, "UIelementsClick.WishToResetButton");
+    Button(b, general, "quitBtn", {200, -320}, {260, 80}, "UIelementsClick.ExitGame");
+
+    Node info = bar.Child("infoSettings");
+    info.Size({1000, 800}).Active(false);
+    Label(info, "settingsInfoText", {0, 0}, "", 30);
+
+    Node reset = Panel(bar, "wishToResetBar", {0, 0}, {1000, 900}, false, Color{0, 0, 0, 0.6f});
+    Node block = Panel(reset, "resetBlock", {0, 0}, {600, 300});
+    Button(b, block, "yesResetBtn", {-140, -80}, {220, 80}, "UIelementsClick.YesReset");
+    Button(b, block, "noResetBtn", {140, -80}, {220, 80}, "UIelementsClick.DoNotReset");
+
+    settings.discordUrl = kDiscordUrl;
+    settings.steamUrl = kSteamUrl;
+    settings.twitterUrl = kTwitterUrl;
+    for (const char* url : {kDiscordUrl, kSteamUrl, kTwitterUrl}) engine::Screen::AllowUrl(url);
+
+    ui.settingsBar = &bar.object();
+    b.Link(ui.generalSettings, "generalSettings");
+    b.Link(ui.infoSettings, "infoSettings");
+    b.Link(ui.generalTab, "generalTab");
+    b.Link(ui.infoTab, "infoTab");
+    ui.wishToResetBar = &reset.object();
+    ui.resetBlock = &block.object();
+    (void)options;
+}
+
+// A container the subsystems fill: it neither shows nor catches the pointer itself.
+Node Container(Node parent, std::string name, Vector2 at, Vector2 size, bool active = true) {
+    Node n = parent.Child(std::move(name));
+    n.Position(at).Size(size).Active(active);
+    return n;
+}
+
+engine::Graphic* Tab(SceneBuilder& b, Node parent, std::string name, Vector2 at, std::string handler) {
+    return Button(b, parent, std::move(name), at, {180, 60}, std::move(handler))
+        .object()
+        .GetComponent<engine::Graphic>();
+}
+
+// The two side bars with their tabs along the bottom edge, and the unique drops panel; the
+// subsystems fill the panels.
+void BuildSideBars(SceneBuilder& b, engine::Object& canvas, UIelementsClick& ui) {
+    Node group = Container(b.Child(canvas, "UIElementsHolder"), "UIElements", {0, 0}, {1920, 1080});
+    Node left = Container(group, "leftBars", {-700, -60}, {480, 860});
+    ui.leftBars = &left.object();
+    ui.itemsBar = Tab(b, left, "itemsBar", {-190, -440}, "UIelementsClick.OpenRareDrops");
+    ui.conumableBar = Tab(b, left, "conumableBar", {0, -440}, "UIelementsClick.OpenConsumables");
+    ui.prestigeBarLeft = Tab(b, left, "prestigeBarLeft", {190, -440}, "UIelementsClick.OpenPrestigeBar");
+    ui.prestigeExl = &Panel(b.Child(ui.prestigeBarLeft->gameObject(), "prestigeExlHolder"), "prestigeExl",
+                            {70, 20}, {24, 24}, false)
+                          .object();
+    ui.rareDropsBar = &Container(left, "rareDropsBar", {0, 0}, {480, 780}).object();
+    ui.consumablesBar = &Container(left, "consumablesBar", {0, 0}, {480, 780}, false).object();
+    ui.prestigeBar = &Container(left, "prestigeBar", {0, 0}, {480, 780}, false).object();
+
+    Node right = Container(group, "rightBars", {700, -60}, {480, 860});
+    ui.rightBars = &right.object();
+    ui.cursorBar = Tab(b, right, "cursorBar", {-100, -440}, "UIelementsClick.OpenCursorsUpgrades");
+    ui.specialBar = Tab(b, right, "specialBar", {100, -440}, "UIelementsClick.OpenSpecialUpgrades");
+    ui.cursorExlemationmark = &Panel(b.Child(ui.cursorBar->gameObject(), "cursorExlHolder"),
+                                     "cursorExlemationmark", {70, 20}, {24, 24}, false)
+                                   .object();
+    ui.shopExlemationmar = &Panel(b.Child(ui.specialBar->gameObject(), "shopExlHolder"), "shopExlemationmar",
+                                  {70, 20}, {24, 24}, false)
+                                .object();
+    ui.cursorUpgradesBar = &Container(right, "cursorUpgradesBar", {0, 0}, {480, 780}).object();
+    ui.specialUpgradesBar = &Container(right, "specialUpgradesBar", {0, 0}, {480, 780}, false).object();
+
+    Node drops = Panel(b.Child(canvas, "uniqueDropsPanels"), "uniqueDropsBar", {0, 0}, {1000, 900}, false);
+    Button(b, drops, "uniqueDropsExit", {460, 410}, {70, 70}, "UIelementsClick.ExitUniqueDrops");
+    ui.uniqueDropsBar = &drops.object();
+}
+
+// The phone's tab bar, the frames it opens and the misc menu with its sub-screens.
+void BuildTabBar(SceneBuilder& b, engine::Object& canvas, PlaceMobileButtons& phone) {
+    Node frames = b.Child(canvas, "mobileFrames");
+    frames.Size({1080, 1920});
+    phone.blackFrame =
+        &Panel(frames, "blackFrame", {0, 0}, {1080, 1920}, false, Color{0, 0, 0, 0.7f}).object();
+    struct FrameRow {
+        const char* name;
+        engine::Object** field;
+    };
+    const FrameRow rows[] = {
+        {"cursorsFrame", &phone.cursorsFrame},
+        {"shopFrame", &phone.shopFrame},
+        {"itemsFrame", &phone.itemsFrame},
+        {"treasuresFrame", &phone.treasuresFrame},
+        {"prestigeFrame", &phone.prestigeFrame},
+        {"rightBar", &phone.rightBar},
+        {"leftBar", &phone.leftBar},
+        {"maxOr1XFrame", &phone.maxOr1XFrame},
+        {"rareTreasureActive", &phone.rareTreasureActive},
+    };
+    for (const FrameRow& r : rows)
+        *r.field = &Container(frames, r.name, {0, 60}, {1000, 1500}, false).object();
+
+    Node misc = Panel(frames, "miscFrame", {0, -500}, {700, 500}, false);
+    phone.miscFrame = &misc.object();
+    Button(b, misc, "miscSettingsBtn", {0, 180}, {500, 90}, "PlaceMobileButtons.OpenSettings");
+    Button(b, misc, "miscInfoBtn", {0, 60}, {500, 90}, "PlaceMobileButtons.OpenInformation");
+    Button(b, misc, "miscAchievementsBtn", {0, -60}, {500, 90}, "PlaceMobileButtons.OpenAchivements");
+    Button(b, misc, "miscStatsBtn", {0, -180}, {500, 90}, "PlaceMobileButtons.OpenStats");
+
+    Node screen = b.Child(canvas, "settingsScreen");
+    screen.Size({1080, 1920}).Active(false);
+    phone.settingsScreen = &screen.object();
+    Node mobileSettings = Panel(screen, "mobileSettingFrame", {0, 0}, {1000, 1300}, false);
+    mobileSettings.Add<SoundOnEnable>();
+    phone.mobileSettingFrame = &mobileSettings.object();
+    phone.closeSettings = &Button(b, screen, "closeSettings", {460, 620}, {80, 80},
+                                  "PlaceMobileButtons.CloseCurrentMisc", false)
+                               .object();
+    Node info = Panel(screen, "infoFrame", {0, 0}, {1000, 1300}, false);
+    phone.infoFrame = &info.object();
+    phone.InfoClose =
+        &Button(b, screen, "InfoClose", {460, 620}, {80, 80}, "PlaceMobileButtons.CloseCurrentMisc", false)
+             .object();
+
+    Node lists = Panel(b.Child(canvas, "statsAchPanels"), "statsAchFrame", {0, 38}, {1000, 1500}, false);
+    phone.statsAchFrame = &lists.object();
+    phone.achText = &Label(lists, "achText", {0, 650}, "Achievements", 48, false).object();
+    phone.achivementsSCroll = &Panel(lists, "achivementsSCroll", {0, -23}, {900, 1200}, false).object();
+    phone.statsText = &Label(lists, "statsText", {0, 650}, "Statistics", 48, false).object();
+    phone.statsScroll = &Panel(lists, "statsScroll", {0, -23}, {900, 1200}, false).object();
+    phone.achStatsExitBtn = &Button(b, lists, "achStatsExitBtn", {460, 700}, {80, 80},
+                                    "PlaceMobileButtons.CloseCurrentMisc", false)
+                                 .object();
+
+    Node tabs = b.Child(canvas, "allBottomsBtns");
+    tabs.Position({0, -880}).Size({1080, 100});
+    struct TabRow {
+        const char* name;
+        engine::Object** field;
+        const char* handler;
+    };
+    const TabRow tabRows[] = {
+        {"cursorTransform", &phone.cursorTransform, "PlaceMobileButtons.OpenCursors"},
+        {"shopTransform", &phone.shopTransform, "PlaceMobileButtons.OpenShop"},
+        {"itemsTransform", &phone.itemsTransform, "PlaceMobileButtons.OpenItems"},
+        {"chestTransform", &phone.chestTransform, "PlaceMobileButtons.OpenJustChests"},
+        {"treasureTransform", &phone.treasureTransform, "PlaceMobileButtons.OpenTreasures"},
+        {"rareTreasureTransform", &phone.rareTreasureTransform, "PlaceMobileButtons.OpenRareTreasure"},
+        {"prestigeTransform", &phone.prestigeTransform, "PlaceMobileButtons.OpenPrestige"},
+        {"miscTransform", &phone.miscTransform, "PlaceMobileButtons.OpenMisc"},
+    };
+    float x = -472.5f;
+    for (const TabRow& r : tabRows) {
+        Node slot = tabs.Child(std::string(r.name) + "Slot");
+        slot.Position({x, 0}).Size({135, 100});
+        x += 135;
+        *r.field =
+            &Button(b, slot, r.name, {0, PlaceMobileButtons::kRestingHeight}, {120, 100}, r.handler).object();
+    }
+    phone.mobileEXLicon = &Panel(b.Child(*phone.rareTreasureTransform, "mobileEXLiconHolder"),
+                                 "mobileEXLicon", {40, 40}, {30, 30}, false)
+                               .object();
+}
 
 }  // namespace
 
 void BuildShellScene(engine::Scene& scene, const GameSceneOptions& options) {
-    scene::SceneBuilder b(scene);
-    b.Root("PlaceMobileButtons").Add<PlaceMobileButtons>().phoneLayout = !options.desktop;
-    auto& audio = b.Root("Audio").Add<AudioManager>();
-    for (const char* clip : kSoundEffects) {
-        Sounds s;
-        s.clipName = clip;
-        s.audioClip = engine::AudioClip{clip, 0};
-        audio.sounds.push_back(s);
-    }
+    SceneBuilder b(scene);
+    engine::Object& canvas = *scene.Find("Canvas");
+    AudioManager& audio = BuildSoundTable(b);
+
+    Node shell = b.Root("UIelementsClick");
+    auto& ui = shell.Add<UIelementsClick>();
+    auto& settings = shell.Add<SettingsOptions>();
+    auto& volumes = shell.Add<AudioOptionsManager>();
+    b.Link(ui.audioManager, "Audio");
+    BuildSettings(b, canvas, options, settings, ui, volumes);
+    b.Link(audio.audioMutedIcon, "audioMutedIcon");
+    b.Link(audio.audioUnmutedIcon, "audioUnmutedIcon");
+    BuildSideBars(b, canvas, ui);
+
+    // The phone layout exists only on the phone: a desktop scene runs with the phone flag off.
+    if (options.desktop) return;
+    auto& phone = b.Root("PlaceMobileButtons").Add<PlaceMobileButtons>();
+    b.Link(phone.audioManager, "Audio");
+    phone.setTransformPos = -20;
+    BuildTabBar(b, canvas, phone);
+    b.Link(phone.UIElements, "UIElements");
+    phone.pcSettingFrame = ui.settingsBar;
+    b.Link(phone.musicAndSound, "musicAndSound");
+    b.Link(phone.resetBtn, "resetBtn");
+    b.Link(phone.discrodBtn, "discrodBtn");
+    b.Link(phone.xTwitterBtn, "xTwitterBtn");
+    b.LinkAll(phone.desktopOnlyWidgets, {"steamBTN", "generalTab", "infoTab", "resolution", "fullScreen",
+                                         "mimicSound", "miniSound", "settingsCloseTopTight"});
 }

@@ -1,17 +1,125 @@
-// shell/PlaceMobileButtons.h — the phone layout: whether the game runs as a phone game.
+// shell/PlaceMobileButtons.h — the phone layout: the phone flags, the start-up re-layout of the
+// screen for a portrait phone, and the tab bar at the bottom with its frames and misc menu.
 #pragma once
+#include <array>
+#include <string_view>
+#include <vector>
+
 #include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Object;
+}
+
+class AudioManager;
 
 class PlaceMobileButtons : public engine::Component {
 public:
-    // The phone flag: set when the scene starts with the phone layout, never cleared.
+    // The phone flag: set as this component is created, never cleared.
     static inline bool isMobile = false;
-    // The fold-phone variant of the phone layout.
+    // The fold-phone variant of the phone layout, from the device model.
     static inline bool isFoldPhone = false;
+    // True while the items tab is the open tab.
+    static inline bool isInItemsTab = false;
 
-    // The scene was built with the phone layout.
-    bool phoneLayout = false;
+    // Whether a device model is one of the fold phones.
+    static bool IsFoldPhoneModel(std::string_view model);
+
+    // A rectangle anchored and pivoted as given, then put at its anchor.
+    static void SetAnchor(engine::Object* rectTransform, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                          engine::Vector2 pivot);
+
+    // The tab bar.
+    void SetAllTransformBack();
+    void OpenJustChests();
+    void OpenCursors();
+    void OpenShop();
+    void OpenItems();
+    void OpenTreasures();
+    void OpenRareTreasure();
+    void OpenPrestige();
+    void OpenMisc();
+    // The misc menu and its sub-screens.
+    void OpenSettings();
+    void OpenInformation();
+    void OpenAchivements();
+    void OpenStats();
+    void CloseCurrentMisc();
+    // The damage pop-ups of the chest background.
+    void OpenActiveOrPassive(bool isActive);
+    void CloseActiveOrPassive();
+
+    // Height of the chosen tab's button.
+    float setTransformPos = -10;
+    int miscButton = 0;
+    bool isPassive = false;
+
+    // Tab buttons.
+    engine::Object* chestTransform = nullptr;
+    engine::Object* cursorTransform = nullptr;
+    engine::Object* shopTransform = nullptr;
+    engine::Object* itemsTransform = nullptr;
+    engine::Object* treasureTransform = nullptr;
+    engine::Object* rareTreasureTransform = nullptr;
+    engine::Object* prestigeTransform = nullptr;
+    engine::Object* miscTransform = nullptr;
+
+    // Frames of the tabs.
+    engine::Object* blackFrame = nullptr;
+    engine::Object* cursorsFrame = nullptr;
+    engine::Object* shopFrame = nullptr;
+    engine::Object* itemsFrame = nullptr;
+    engine::Object* treasuresFrame = nullptr;
+    engine::Object* prestigeFrame = nullptr;
+    engine::Object* miscFrame = nullptr;
+    engine::Object* rightBar = nullptr;
+    engine::Object* leftBar = nullptr;
+    engine::Object* maxOr1XFrame = nullptr;
+    engine::Object* rareTreasureActive = nullptr;
+    engine::Object* mobileEXLicon = nullptr;
+
+    // Misc sub-screens.
+    engine::Object* settingsScreen = nullptr;
+    engine::Object* mobileSettingFrame = nullptr;
+    engine::Object* closeSettings = nullptr;
+    engine::Object* infoFrame = nullptr;
+    engine::Object* InfoClose = nullptr;
+    engine::Object* statsAchFrame = nullptr;
+    engine::Object* achText = nullptr;
+    engine::Object* achivementsSCroll = nullptr;
+    engine::Object* statsText = nullptr;
+    engine::Object* statsScroll = nullptr;
+    engine::Object* achStatsExitBtn = nullptr;
+
+    // Damage pop-ups.
+    engine::Object* activeBar = nullptr;
+    engine::Object* activeClose = nullptr;
+    engine::Object* passiveBar = nullptr;
+    engine::Object* passiveClose = nullptr;
+
+    // Start-up re-layout.
+    engine::Object* UIElements = nullptr;
+    engine::Object* pcSettingFrame = nullptr;
+    engine::Object* musicAndSound = nullptr;
+    engine::Object* resetBtn = nullptr;
+    engine::Object* discrodBtn = nullptr;
+    engine::Object* xTwitterBtn = nullptr;
+    // Widgets only the desktop shows (window size and mode, the store link, ...).
+    std::vector<engine::Object*> desktopOnlyWidgets;
+
+    AudioManager* audioManager = nullptr;
+
+    // The resting height of a tab button.
+    static constexpr float kRestingHeight = -40.5f;
 
 protected:
     void Awake() override;
+
+private:
+    void Click();
+    void SetFramesPos();
+    std::array<engine::Object*, 8> TabButtons() const;
+    void Raise(engine::Object* tab);
+    void OpenTab(engine::Object* tab, std::initializer_list<engine::Object*> frames);
 };

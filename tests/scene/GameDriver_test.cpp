@@ -51,12 +51,14 @@ TEST_P(GameDriver, ClickingTheChestTakesItsHealth) {
     ASSERT_EQ(RunHeadlessDriver(options, out, err), 0) << err.str();
     EXPECT_EQ(err.str(), "");
     auto lines = Lines(out.str());
-    ASSERT_GE(lines.size(), 5u) << out.str();
+    ASSERT_GE(lines.size(), 6u) << out.str();
     EXPECT_EQ(lines[0], "20");  // a new game's first chest
     EXPECT_EQ(lines[1], "20");
     EXPECT_EQ(lines[2], lines[3]);  // the label shows the health left
     EXPECT_LT(std::stod(lines[3]), 20.0);
-    EXPECT_EQ(lines[4].rfind("ChestClick", 0), 0u) << lines[4];
+    // The background music starts with the game, then the chest's click.
+    EXPECT_EQ(lines[4].rfind("music", 0), 0u) << lines[4];
+    EXPECT_EQ(lines[5].rfind("ChestClick", 0), 0u) << lines[5];
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, GameDriver, ::testing::Values(false, true),
