@@ -1,5 +1,5 @@
-// scene/ExecutionOrder.cpp — the one place where the game's component orders
-// are written. Each subsystem adds its kinds here, in the order its rules need.
+// scene/ExecutionOrder.cpp — the one place where the game's component orders are written.
+// Each subsystem adds its kinds here, in the order its rules need.
 #include "scene/ExecutionOrder.h"
 
 #include "chests/SelectChests.h"
@@ -19,32 +19,30 @@
 
 // The phone flag and the pool owner are set before anything else is made.
 std::vector<std::type_index> GameCreatedOrder() {
-  return {typeid(PlaceMobileButtons), typeid(ObjectPooling),
-          typeid(AudioManager), typeid(SettingsOptions)};
+    return {typeid(PlaceMobileButtons), typeid(ObjectPooling), typeid(AudioManager), typeid(SettingsOptions)};
 }
 
-// The save manager hands the saved state to every component first; the stored
-// language fills the text table before anyone writes words; then the pools
-// fill, the damage ladder is set, and the chest gets its first health.
+// The save manager hands the saved state to every component first; the stored language fills
+// the text table before anyone writes words; then the pools fill, the damage ladder is set, and
+// the chest gets its first health.
 std::vector<std::type_index> GameStartOrder() {
-  return {typeid(DataPersistenceManager),
-          typeid(Localization),
-          typeid(ObjectPooling),
-          typeid(AudioManager),
-          typeid(AudioOptionsManager),
-          typeid(SettingsOptions),
-          typeid(UIelementsClick),
-          typeid(ClickPower),
-          typeid(HealthBar),
-          typeid(UpdateGame),
-          typeid(TotalGoldAmount),
-          typeid(SelectChests),
-          typeid(ChestClickBounceEffect)};
+    return {typeid(DataPersistenceManager),
+            typeid(Localization),
+            typeid(ObjectPooling),
+            typeid(AudioManager),
+            typeid(AudioOptionsManager),
+            typeid(SettingsOptions),
+            typeid(UIelementsClick),
+            typeid(ClickPower),
+            typeid(HealthBar),
+            typeid(UpdateGame),
+            typeid(TotalGoldAmount),
+            typeid(SelectChests),
+            typeid(ChestClickBounceEffect)};
 }
 
-// The chest deals its ticks and serves a chest change before the panels and the
-// gold label show the results.
+// The chest deals its ticks and serves a chest change before the panels and the gold label
+// show the results.
 std::vector<std::type_index> GameExecutionOrder() {
-  return {typeid(HealthBar), typeid(ReturnTextToPool), typeid(ClickPower),
-          typeid(TotalGoldAmount)};
+    return {typeid(HealthBar), typeid(ReturnTextToPool), typeid(ClickPower), typeid(TotalGoldAmount)};
 }
