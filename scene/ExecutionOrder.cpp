@@ -3,6 +3,7 @@
 #include "scene/ExecutionOrder.h"
 
 #include "chests/SelectChests.h"
+#include "chests/UnlockChests.h"
 #include "core/ChestClickBounceEffect.h"
 #include "core/ClickPower.h"
 #include "core/HealthBar.h"
@@ -38,11 +39,13 @@ std::vector<std::type_index> GameStartOrder() {
             typeid(UpdateGame),
             typeid(TotalGoldAmount),
             typeid(SelectChests),
+            typeid(UnlockChests),
             typeid(ChestClickBounceEffect)};
 }
 
 // The chest deals its ticks and serves a chest change before the panels and the gold label
 // show the results.
 std::vector<std::type_index> GameExecutionOrder() {
-    return {typeid(HealthBar), typeid(ReturnTextToPool), typeid(ClickPower), typeid(TotalGoldAmount)};
+    return {typeid(HealthBar), typeid(ReturnTextToPool), typeid(ClickPower), typeid(TotalGoldAmount),
+            typeid(SelectChests), typeid(UnlockChests)};
 }

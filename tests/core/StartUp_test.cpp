@@ -157,7 +157,8 @@ TEST_F(StartUp, AnUnreadableOlderFileSkipsOnlyItsImport) {
     game.harness().StartUp();
     UpdateGame::totalGoldHigher = 50;
     HealthBar::newPassiveDamage = 100;
-    game.RunFor(0.6f);
+    // Past the start chest's set-up, during which passive damage pauses.
+    game.RunFor(0.8f);
     const auto errors = game.logs().Texts(engine::LogLevel::Error);
     EXPECT_EQ(errors.size(), 3u);
     for (const std::string& e : errors) EXPECT_NE(e.find("the file is damaged"), std::string::npos) << e;

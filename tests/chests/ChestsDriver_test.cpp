@@ -1,0 +1,56 @@
+// tests/chests/ChestsDriver_test.cpp — the chest purchase played from a driver script, as from
+// outside: step onto the locked chest, buy it, and read what the view shows.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "scene/HeadlessDriver.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(ChestsDriver, AScriptBuysTheSecondChestAndTheViewFollows) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-chests-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const auto script = folder / "buy.txt";
+    std::ofstream(script) << "wait 0.8\n"
+                             "click Canvas/ChestArrows/arrowNextChest1\n"
+                             "wait 0.4\n"
+                             "active Canvas/lockedChest\n"
+                             "text chestPriceText\n"
+                             "set UpdateGame.totalGoldHigher 500\n"
+                             "click Canvas/lockedChest/purchaseChest\n"
+                             "get UnlockChests.timesPurchasedChests\n"
+                             "get UpdateGame.totalGoldHigher\n"
+                             "text chestName\n"
+                             "active Canvas/lockedChest\n"
+                             "active Canvas/ChestArrows/arrowNextChest2\n"
+                             "wait 0.5\n"
+                             "text chest1HealtchText\n"
+                             "quit\n";
+    DriverOptions options;
+    options.scriptPath = script.string();
+    options.dataDir = (folder / "data").string();
+    options.seed = 5;
+    std::ostringstream out, err;
+    const int rc = RunHeadlessDriver(options, out, err);
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(rc, 0) << err.str();
+    const std::vector<std::string> expected{"true",  "220",  "1",  "280", "Timberwood Chest Unlocked",
+                                            "false", "true", "125"};
+    EXPECT_EQ(Lines(out.str()), expected);
+}
+
+}  // namespace
