@@ -1,0 +1,82 @@
+// tests/shell/ShellDriver_test.cpp — the settings screen driven from a script as a player would:
+// open it from the misc tab, move the effects slider, switch the sound off, and find the choices
+// again in the next run.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "nlohmann/json.hpp"
+#include "scene/HeadlessDriver.h"
+
+namespace {
+
+std::vector<std::string> RunScript(const std::filesystem::path& folder, const std::string& name,
+                                   const std::string& script) {
+    const auto path = folder / (name + ".txt");
+    std::ofstream(path) << script;
+    DriverOptions options;
+    options.scriptPath = path.string();
+    options.dataDir = (folder / "data").string();
+    options.seed = 5;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunHeadlessDriver(options, out, err), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(ShellDriver, TheSettingsChosenInOneRunComeBackInTheNext) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shell-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+
+    const auto first = RunScript(folder, "first",
+                                 "frames 5\n"
+                                 "click miscTransform\n"
+                                 "click miscSettingsBtn\n"
+                                 "active mobileSettingFrame\n"
+                                 "get AudioOptionsManager.soundEffectolume\n"
+                                 "click audioSlider\n"
+                                 "get AudioOptionsManager.soundEffectolume\n"
+                                 "click audioUnmutedIcon\n"
+                                 "get AudioManager.audioMuted\n"
+                                 "active audioMutedIcon\n"
+                                 "quit\n");
+    ASSERT_EQ(first.size(), 5u);
+    EXPECT_EQ(first[0], "true");
+    EXPECT_EQ(first[1], "0.5");
+    // A press on the middle of the slider: halfway from 0.0001 to 1.
+    EXPECT_EQ(first[2], "0.50005");
+    EXPECT_EQ(first[3], "0");
+    EXPECT_EQ(first[4], "true");
+
+    // The choices are in the preference file of the data folder.
+    std::ifstream prefsFile(folder / "data" / "prefs.json");
+    ASSERT_TRUE(prefsFile.good());
+    const auto prefs = nlohmann::json::parse(prefsFile, nullptr, false);
+    ASSERT_FALSE(prefs.is_discarded());
+    EXPECT_NE(prefs.dump().find("saveAudio"), std::string::npos) << prefs.dump();
+    EXPECT_NE(prefs.dump().find("saveMutedAudio"), std::string::npos) << prefs.dump();
+
+    const auto second = RunScript(folder, "second",
+                                  "frames 5\n"
+                                  "get AudioOptionsManager.soundEffectolume\n"
+                                  "get AudioOptionsManager.musicVolume\n"
+                                  "get AudioManager.audioMuted\n"
+                                  "sounds\n"
+                                  "quit\n");
+    ASSERT_EQ(second.size(), 3u) << "no sound may play while sound is off";
+    EXPECT_EQ(second[0], "0.50005");
+    EXPECT_EQ(second[1], "0.5");
+    EXPECT_EQ(second[2], "0");
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
