@@ -11,7 +11,13 @@
 #include "core/UpdateGame.h"
 #include "localization/Localization.h"
 #include "loot/ObjectPooling.h"
+#include "loot/ReturnRedGem.h"
 #include "loot/ReturnTextToPool.h"
+#include "loot/ReturnToPools.h"
+#include "loot/ScreenPlacement.h"
+#include "loot/SoulGemClick.h"
+#include "loot/SpawnRewards.h"
+#include "loot/treasureBagClick.h"
 #include "persistence/DataPersistenceManager.h"
 #include "shell/AudioManager.h"
 #include "shell/PlaceMobileButtons.h"
@@ -40,12 +46,16 @@ std::vector<std::type_index> GameStartOrder() {
             typeid(TotalGoldAmount),
             typeid(SelectChests),
             typeid(UnlockChests),
-            typeid(ChestClickBounceEffect)};
+            typeid(ChestClickBounceEffect),
+            typeid(SpawnRewards)};
 }
 
 // The chest deals its ticks and serves a chest change before the panels and the gold label
 // show the results.
 std::vector<std::type_index> GameExecutionOrder() {
-    return {typeid(HealthBar), typeid(ReturnTextToPool), typeid(ClickPower), typeid(TotalGoldAmount),
-            typeid(SelectChests), typeid(UnlockChests)};
+    return {typeid(ScreenPlacement), typeid(HealthBar), typeid(ReturnTextToPool), typeid(ClickPower),
+            typeid(TotalGoldAmount), typeid(SelectChests), typeid(UnlockChests),
+            // The loot: the spawner serves this frame's hit flags, then every lying drop sweeps.
+            typeid(SpawnRewards), typeid(ReturnRedGem), typeid(ReturnToPools), typeid(treasureBagClick),
+            typeid(SoulGemClick)};
 }

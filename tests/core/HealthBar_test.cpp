@@ -31,6 +31,12 @@ namespace {
 
 using testsupport::GameHarness;
 
+// The loot spawner stays out of these tests: they follow the chest's own draws and flags.
+void SwitchOffLoot(GameHarness& game) {
+    game.Get<SpawnRewards>("SpawnRewards").SetEnabled(false);
+    game.Get<HealthBar>("HealthBar").chestAnimButton = nullptr;
+}
+
 // A started game on chest 1, with the sound off so that a click draws only the damage model's
 // rolls.
 struct Chest : ::testing::Test {
@@ -39,6 +45,7 @@ struct Chest : ::testing::Test {
 
     void SetUp() override {
         game.StartGame();
+        SwitchOffLoot(game);
         AudioManager::audioMuted = 0;
         bar = &game.Get<HealthBar>("HealthBar");
     }
@@ -623,6 +630,7 @@ TEST(DesktopChest, ScrollPopUpsSpreadOverTheWholePlayField) {
     desktop.desktop = true;
     GameHarness game(desktop);
     game.StartGame();
+    SwitchOffLoot(game);
     AudioManager::audioMuted = 0;
     UseConsumable::isScrollActive = true;
     engine::Object* popUp = ObjectPooling::instance->Queue(PoolKind::MiniChestText).front();

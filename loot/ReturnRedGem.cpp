@@ -1,0 +1,162 @@
+// loot/ReturnRedGem.cpp — a gem or item drop: thrown, lying, flying into the items bar, credited.
+#include "loot/ReturnRedGem.h"
+
+#include <algorithm>
+
+#include "core/ClickPower.h"
+#include "core/UpdateGame.h"
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/Physics2D.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "items/SpecialUpgradesButtons.h"
+#include "items/UseConsumable.h"
+#include "loot/LootKinds.h"
+#include "loot/LootLayers.h"
+#include "loot/ObjectPooling.h"
+#include "loot/ScreenPlacement.h"
+#include "loot/SpawnRewards.h"
+#include "persistence/SaveAndLoad.h"
+#include "prestige/SkillTree.h"
+#include "records/Stats.h"
+#include "shell/AudioManager.h"
+#include "shell/PlaceMobileButtons.h"
+#include "treasures/RareDropsCollected.h"
+
+namespace {
+
+const engine::FieldTable kFields{
+    "ReturnRedGem",
+    {BRINDLE_FIELD(ReturnRedGem, setQuartz), BRINDLE_FIELD(ReturnRedGem, setLockPick),
+     BRINDLE_FIELD(ReturnRedGem, isTreasureDouble), BRINDLE_FIELD(ReturnRedGem, isItemDouble)}};
+
+}  // namespace
+
+void ReturnRedGem::Awake() {
+    gemKind = GemKindOfName(gameObject().name());
+    itemKind = gemKind == 0 ? ItemIndexOfName(gameObject().name()) : -1;
+    rigidbodyTreasure = gameObject().GetComponent<engine::Rigidbody2D>();
+    audioManagerObject = scene().FindIncludingInactive("Audio");
+    audioManager = audioManagerObject ? audioManagerObject->GetComponent<AudioManager>() : nullptr;
+    targetBar = FindLootBar(scene(), PlaceMobileButtons::isMobile ? phoneBarName : desktopBarName);
+}
+
+void ReturnRedGem::Start() {
+    moveToString = PlaceMobileButtons::isMobile ? "TreasureMobileBTN" : "ItemsBar";
+}
+
+void ReturnRedGem::OnEnable() {
+    gameObject().SetLayer(kLyingLootLayer);
+    flight = {};
+    isMoving = false;
+    if (SpecialUpgradesButtons::clickedMiniChest) ChestMove();
+    if (rigidbodyTreasure) {
+        rigidbodyTreasure->SetGravityScale(1);
+        const float vx = engine::Random::Range(SpawnRewards::minXSpeed, SpawnRewards::maxXSpeed);
+        const float vy = engine::Random::Range(SpawnRewards::minYSpeed, SpawnRewards::maxYSpeed);
+        rigidbodyTreasure->SetVelocity({vx, vy});
+    }
+}
+
+engine::Task ReturnRedGem::ChestMove() {
+    co_await engine::Delay(5);
+    if (isActiveAndEnabled()) StartFlight();
+}
+
+void ReturnRedGem::StartFlight() {
+    if (flight || !targetBar) return;
+    flight = StartSequence(MoveTowardsTarget(&transform(), &targetBar->transform()));
+}
+
+engine::Sequence ReturnRedGem::MoveTowardsTarget(engine::Transform* redGem,
+                                                 engine::Transform* targetTransform) {
+    gameObject().SetLayer(kFlyingGemLayer);
+    isMoving = true;
+    const float total = engine::Random::Range(0.55f, 1.35f);
+    float elapsed = 0;
+    const engine::Vector3 start = redGem->position();
+    while (elapsed < total) {
+        elapsed += engine::Time::deltaTime;
+        const float t = std::clamp(elapsed / total, 0.0f, 1.0f);
+        redGem->SetPosition(start + (targetTransform->position() - start) * t);
+        co_await engine::NextFrame();
+    }
+}
+
+void ReturnRedGem::Hovered() {
+    if (AudioManager::audioMuted == 1 && audioManager) {
+        static constexpr const char* kSwooshes[] = {"Hover1Swoosh", "Hover2Swoosh", "Hover3Swoosh"};
+        audioManager->Play(kSwooshes[engine::Random::Range(1, 3) - 1]);
+    }
+    StartFlight();
+}
+
+void ReturnRedGem::OnMouseEnter() {
+    if (PlaceMobileButtons::isMobile) return;
+    Hovered();
+}
+
+void ReturnRedGem::OnPointerEnter(const engine::PointerEvent&) {
+    if (!PlaceMobileButtons::isMobile) return;
+    Hovered();
+}
+
+void ReturnRedGem::Update() {
+    if (SpawnRewards::gemOnScreenCount < 0) SpawnRewards::gemOnScreenCount = 0;
+    if (SpawnRewards::gemOnScreenCount > SaveAndLoad::maximumStuffOnScreen) StartFlight();
+    if (SaveAndLoad::pressedResetButton) StartFlight();
+    if (SkillTree::pressedPrestige) StartFlight();
+}
+
+void ReturnRedGem::GiveBack() {
+    const PoolKind pool =
+        gemKind > 0 ? kGemKinds[gemKind - 1].pool : kItemKinds[static_cast<std::size_t>(itemKind)].pool;
+    if (ObjectPooling::instance) ObjectPooling::instance->Return(pool, gameObject());
+}
+
+void ReturnRedGem::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    if (!isMoving) return;
+    const int r = engine::Random::Range(1, 100);
+    if (SpecialUpgradesButtons::clickedMiniChest) SpecialUpgradesButtons::clickedMiniChest = false;
+    if (collision.tag() != moveToString) return;
+    if (gemKind > 0) {
+        Stats::treasuresDropped += 1;
+        GemTierCounter(gemKind) += 1;
+        SpawnRewards::gemOnScreenCount -= 1;
+        GiveBack();
+        GemCount(gemKind) += 1;
+        const float doubled = SpawnRewards::doubleRareDropChance + ClickPower::cursorEquippedChance +
+                              static_cast<float>(UseConsumable::lootPotionDoubleValue);
+        if (static_cast<float>(r) <= doubled) {
+            GemCount(gemKind) += 1;
+            Stats::treasuresDoubled += 1;
+            isTreasureDouble = true;
+        } else {
+            isTreasureDouble = false;
+        }
+        GemFirstFound(gemKind) = 1;
+        RareDropsCollected::isGemCountUpdated = true;
+        GemSignal(gemKind) = true;
+    } else if (itemKind >= 0) {
+        Stats::itemsDropped += 1;
+        SpawnRewards::gemOnScreenCount -= 1;
+        GiveBack();
+        ItemCount(itemKind) += 1;
+        if (r <= SkillTree::skillTreeSpecial4Double) {
+            ItemCount(itemKind) += 1;
+            Stats::itemsDropped += 1;
+            isItemDouble = true;
+        } else {
+            isItemDouble = false;
+        }
+        if (itemKind == 0) SpecialUpgradesButtons::lockPickBoughtFirstTime = 1;
+        // The treasure potion and the enchanted hammer are drawn by the item code of the game.
+        if (itemKind >= 11)
+            UpdateGame::changeItemUpdate = true;
+        else
+            SpecialUpgradesButtons::specialTextChange = true;
+        ItemSignal(itemKind) = true;
+    }
+}
