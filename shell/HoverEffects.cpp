@@ -1,0 +1,269 @@
+// shell/HoverEffects.cpp — tooltip frames and hover effects. Most of them only act on the
+// desktop; the phone opens its pop-ups through buttons instead.
+#include "shell/HoverEffects.h"
+
+#include <algorithm>
+
+#include "engine/Fields.h"
+#include "engine/HtmlColor.h"
+#include "engine/Input.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/UiGraphic.h"
+#include "scene/Handlers.h"
+#include "shell/AudioManager.h"
+#include "shell/PlaceMobileButtons.h"
+
+static const engine::FieldTable kFields{
+    "ToolTipUpgrades",
+    {BRINDLE_FIELD(ToolTipUpgrades, hoveringChicken), BRINDLE_FIELD(ToolTipUpgrades, isBucketFrameOpen)}};
+static const engine::FieldTable kBarFields{"UpgradeBarInactive",
+                                           {BRINDLE_FIELD(UpgradeBarInactive, isMouseOver)}};
+static const scene::HandlerTable kHandlers{
+    BRINDLE_HANDLER(ToolTipUpgrades, OpenFrameMobile), BRINDLE_HANDLER(ToolTipUpgrades, OpenPrestigeInfo),
+    BRINDLE_HANDLER(ToolTipUpgrades, OpenBucket),      BRINDLE_HANDLER(ToolTipUpgrades, CloseBucker),
+    BRINDLE_HANDLER(ToolTipUpgrades, CloseFrame),      BRINDLE_HANDLER(skillTreeHover, OpenFrame),
+    BRINDLE_HANDLER(skillTreeHover, CloseFrame)};
+
+namespace {
+
+void Show(engine::Object* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void Place(engine::Object* object, float x, float y, float scale) {
+    if (!object) return;
+    object->transform().SetLocalPosition({x, y, 0});
+    object->transform().SetLocalScale({scale, scale, 0});
+}
+
+bool Desktop() {
+    return !PlaceMobileButtons::isMobile;
+}
+
+}  // namespace
+
+void ToolTipUpgrades::OnPointerEnter(const engine::PointerEvent&) {
+    if (!Desktop() || !UpgradesHover) return;
+    if (setBar) UpgradesHover->transform().SetPosition(setBar->transform().position());
+    Show(UpgradesHover, true);
+}
+
+void ToolTipUpgrades::OnPointerExit(const engine::PointerEvent&) {
+    if (Desktop()) Show(UpgradesHover, false);
+}
+
+// Every achievement pop-up shares the one close button; the open one is found by its name.
+void ToolTipUpgrades::OpenFrameMobile() {
+    if (!foundClose) {
+        closeBtn = scene().Find("CloseAch");
+        foundClose = true;
+    }
+    hoveringChicken = gameObject().name() == "AchUseChicken";
+    if (!UpgradesHover) return;
+    UpgradesHover->SetName("CurrentAchOpen");
+    if (closeBtn) {
+        closeBtn->SetParent(UpgradesHover, true);
+        Place(closeBtn, 0, -85.4f, 0.68f);
+    }
+    Place(UpgradesHover, 0, 0, PlaceMobileButtons::isFoldPhone ? 1.53f : 1.822f);
+    Show(UpgradesHover, true);
+}
+
+void ToolTipUpgrades::OpenPrestigeInfo() {
+    if (Desktop()) return;
+    Show(UpgradesHover, true);
+    if (PlaceMobileButtons::isFoldPhone)
+        Place(UpgradesHover, 0, 5, 0.55f);
+    else
+        Place(UpgradesHover, 0, 15, 0.67f);
+    Show(closeBtn, true);
+    Show(dark, true);
+}
+
+void ToolTipUpgrades::OpenBucket() {
+    isBucketFrameOpen = true;
+    Show(bucketToolTip, true);
+    Place(bucketToolTip, 0, 50, 4.4f);
+    Show(bucketClose, true);
+    Show(bucketCollect, true);
+    Show(bucketDark, true);
+}
+
+void ToolTipUpgrades::CloseBucker() {
+    isBucketFrameOpen = false;
+    Show(bucketToolTip, false);
+    Show(bucketClose, false);
+    Show(bucketCollect, false);
+    Show(bucketDark, false);
+}
+
+void ToolTipUpgrades::CloseFrame() {
+    Show(UpgradesHover, false);
+    Show(dark, false);
+}
+
+// A "PopUp" marker goes at the first visit.
+void skillTreeHover::OnPointerEnter(const engine::PointerEvent&) {
+    if (Desktop()) Show(bar, true);
+    if (engine::Object* marker = gameObject().FindChild("PopUp")) marker->SetActive(false);
+}
+
+void skillTreeHover::OnPointerExit(const engine::PointerEvent&) {
+    if (Desktop()) Show(bar, false);
+}
+
+void skillTreeHover::OpenFrame() {
+    if (Desktop()) return;
+    if (gameObject().name() == "AutoPurchaseChest" && AudioManager::audioMuted == 1 && audioManager)
+        audioManager->Play("UIClick1");
+    for (engine::Object* o : {offBtn, onBtn, closeBtn, dark, bar}) Show(o, true);
+    if (PlaceMobileButtons::isFoldPhone)
+        Place(bar, 0, 34, 3.12f);
+    else
+        Place(bar, 0, 64, 3.6f);
+}
+
+void skillTreeHover::CloseFrame() {
+    if (AudioManager::audioMuted == 1 && audioManager) audioManager->Play("UIClick1");
+    Show(dark, false);
+    Show(bar, false);
+}
+
+void UniqueDropHover::Start() {
+    rectTransform = &gameObject();
+    image = gameObject().GetComponent<engine::Image>();
+    defaultPosition = gameObject().transform().localPosition();
+}
+
+void UniqueDropHover::SetAlpha(float alpha) {
+    if (!image) return;
+    engine::Color c = image->color();
+    c.a = alpha;
+    image->SetColor(c);
+}
+
+void UniqueDropHover::OnPointerEnter(const engine::PointerEvent&) {
+    if (!Desktop()) return;
+    isHovering = true;
+    StopAllSequences();
+    StartSequence(AnimateHover(true));
+    SetAlpha(hoverAlpha);
+}
+
+void UniqueDropHover::OnPointerExit(const engine::PointerEvent&) {
+    if (!Desktop()) return;
+    isHovering = false;
+    StopAllSequences();
+    StartSequence(AnimateHover(false));
+    SetAlpha(defaultAlpha);
+}
+
+// Eases toward the target; the step in which t reaches 1 lands exactly on it.
+engine::Sequence UniqueDropHover::AnimateHover(bool up) {
+    const engine::Vector3 target =
+        up ? defaultPosition + engine::Vector3{0, hoverAnimationHeight, 0} : defaultPosition;
+    float t = 0;
+    while (true) {
+        t += engine::Time::deltaTime * hoverAnimationSpeed;
+        auto& transform = gameObject().transform();
+        const engine::Vector3 current = transform.localPosition();
+        transform.SetLocalPosition(current + (target - current) * std::min(t, 1.0f));
+        co_await engine::NextFrame();
+        if (t >= 1) break;
+    }
+}
+
+void UpgradesAlpha::OnMouseEnter() {
+    if (Desktop()) FadeBoth(1);
+}
+
+void UpgradesAlpha::OnMouseExit() {
+    FadeBoth(0.35f);
+}
+
+// Only the second fade is remembered and so stopped by the next event; the first runs on.
+void UpgradesAlpha::FadeBoth(float alpha) {
+    if (fading) StopSequence(fadeCoroutine);
+    StartSequence(Fade(passiveUpgrade, alpha, fadeDuration));
+    fadeCoroutine = StartSequence(Fade(activeUpgrade, alpha, fadeDuration));
+    fading = true;
+}
+
+engine::Sequence UpgradesAlpha::Fade(engine::Image* image, float targetAlpha, float duration) {
+    if (!image) co_return;
+    const engine::Color start = image->color();
+    engine::Color goal = start;
+    goal.a = targetAlpha;
+    float elapsed = 0;
+    while (elapsed < duration) {
+        const float f = std::clamp(elapsed / duration, 0.0f, 1.0f);
+        image->SetColor(engine::Color{start.r + (goal.r - start.r) * f, start.g + (goal.g - start.g) * f,
+                                      start.b + (goal.b - start.b) * f, start.a + (goal.a - start.a) * f});
+        elapsed += engine::Time::deltaTime;
+        co_await engine::NextFrame();
+    }
+    image->SetColor(goal);
+}
+
+void HoverMax::Start() {
+    animationSpeed = 10;
+    originalPosition = gameObject().transform().localPosition();
+}
+
+void HoverMax::Update() {
+    if (!Desktop()) return;
+    const engine::Vector3 target =
+        isHovering ? originalPosition - engine::Vector3{205, 0, 0} : originalPosition;
+    auto& transform = gameObject().transform();
+    const engine::Vector3 current = transform.localPosition();
+    transform.SetLocalPosition(
+        current + (target - current) * std::clamp(engine::Time::deltaTime * animationSpeed, 0.0f, 1.0f));
+}
+
+void HoverMax::OnPointerEnter(const engine::PointerEvent&) {
+    if (!Desktop()) return;
+    Show(openArrow, false);
+    Show(backArrow, true);
+    isHovering = true;
+}
+
+void HoverMax::OnPointerExit(const engine::PointerEvent&) {
+    if (!Desktop()) return;
+    Show(openArrow, true);
+    Show(backArrow, false);
+    isHovering = false;
+}
+
+void outlineHover::Start() {
+    targetHexColor = "FFFFFF";
+    outline = gameObject().GetComponent<engine::Outline>();
+}
+
+void outlineHover::OnMouseEnter() {
+    auto* image = gameObject().GetComponent<engine::Image>();
+    if (image && outline && engine::ColorToHex(image->color()) == targetHexColor) outline->SetEnabled(true);
+}
+
+void outlineHover::OnMouseExit() {
+    if (outline) outline->SetEnabled(false);
+}
+
+void UpgradeBarInactive::OnPointerEnter(const engine::PointerEvent&) {
+    if (Desktop()) isMouseOver = true;
+}
+
+void UpgradeBarInactive::OnPointerExit(const engine::PointerEvent&) {
+    if (Desktop()) isMouseOver = false;
+}
+
+void UpgradeBarInactive::Update() {
+    if (!Desktop()) return;
+    if (!isMouseOver && engine::Input::GetMouseButtonDown(0)) StartSequence(closeAfterClick());
+}
+
+engine::Sequence UpgradeBarInactive::closeAfterClick() {
+    co_await engine::Wait(0.12f);
+    if (!isMouseOver) gameObject().SetActive(false);
+}

@@ -1,0 +1,153 @@
+// shell/HoverEffects.h — tooltip frames and the small effects of controls under the pointer: the
+// upgrade and barrel frames, the information bars, rising icons, fading upgrade images, the
+// sliding buy-amount control, outlines, and bars that close when the player clicks elsewhere.
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Image;
+class Object;
+class Outline;
+}  // namespace engine
+
+class AudioManager;
+
+// A frame beside a bar while the pointer is over a control (desktop), or a pop-up (phone).
+class ToolTipUpgrades : public engine::Component {
+public:
+    // The last achievement pop-up was the chicken's.
+    static inline bool hoveringChicken = false;
+    // The barrel's gold can be collected only while its frame is open.
+    static inline bool isBucketFrameOpen = false;
+
+    void OpenFrameMobile();
+    void OpenPrestigeInfo();
+    void OpenBucket();
+    void CloseBucker();
+    void CloseFrame();
+
+    engine::Object* UpgradesHover = nullptr;
+    engine::Object* setBar = nullptr;
+    engine::Object* dark = nullptr;
+    engine::Object* closeBtn = nullptr;
+    bool foundClose = false;
+    engine::Object* bucketToolTip = nullptr;
+    engine::Object* bucketClose = nullptr;
+    engine::Object* bucketCollect = nullptr;
+    engine::Object* bucketDark = nullptr;
+
+protected:
+    void OnPointerEnter(const engine::PointerEvent& e) override;
+    void OnPointerExit(const engine::PointerEvent& e) override;
+};
+
+// An information bar on hover (desktop) or a pop-up with on, off and close buttons (phone).
+class skillTreeHover : public engine::Component {
+public:
+    void OpenFrame();
+    void CloseFrame();
+
+    engine::Object* bar = nullptr;
+    engine::Object* offBtn = nullptr;
+    engine::Object* onBtn = nullptr;
+    engine::Object* closeBtn = nullptr;
+    engine::Object* dark = nullptr;
+    AudioManager* audioManager = nullptr;
+
+protected:
+    void OnPointerEnter(const engine::PointerEvent& e) override;
+    void OnPointerExit(const engine::PointerEvent& e) override;
+};
+
+// An icon that rises and brightens under the pointer.
+class UniqueDropHover : public engine::Component {
+public:
+    float hoverAlpha = 1;
+    float defaultAlpha = 0.6f;
+    float hoverAnimationHeight = 0.1f;
+    float hoverAnimationSpeed = 2;
+    engine::Vector3 defaultPosition;
+    bool isHovering = false;
+    engine::Object* rectTransform = nullptr;
+    engine::Image* image = nullptr;
+
+protected:
+    void Start() override;
+    void OnPointerEnter(const engine::PointerEvent& e) override;
+    void OnPointerExit(const engine::PointerEvent& e) override;
+
+private:
+    engine::Sequence AnimateHover(bool up);
+    void SetAlpha(float alpha);
+};
+
+// Two upgrade images that fade in while the pointer is over the object and back out after.
+class UpgradesAlpha : public engine::Component {
+public:
+    engine::Image* passiveUpgrade = nullptr;
+    engine::Image* activeUpgrade = nullptr;
+    float fadeDuration = 0.1f;
+    engine::SequenceHandle fadeCoroutine{};
+
+protected:
+    void OnMouseEnter() override;
+    void OnMouseExit() override;
+
+private:
+    void FadeBoth(float alpha);
+    engine::Sequence Fade(engine::Image* image, float targetAlpha, float duration);
+    bool fading = false;
+};
+
+// The same fields, without behaviour.
+class AlphaHalf : public engine::Component {
+public:
+    engine::Image* passiveUpgrade = nullptr;
+    engine::Image* activeUpgrade = nullptr;
+    float fadeDuration = 0.1f;
+};
+
+// A control that slides 205 units to the left while the pointer is over it.
+class HoverMax : public engine::Component {
+public:
+    engine::Vector3 originalPosition;
+    bool isHovering = false;
+    float animationSpeed = 10;
+    engine::Object* openArrow = nullptr;
+    engine::Object* backArrow = nullptr;
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnPointerEnter(const engine::PointerEvent& e) override;
+    void OnPointerExit(const engine::PointerEvent& e) override;
+};
+
+// An outline under the pointer, on white images only.
+class outlineHover : public engine::Component {
+public:
+    engine::Outline* outline = nullptr;
+    std::string targetHexColor = "FFFFFF";
+
+protected:
+    void Start() override;
+    void OnMouseEnter() override;
+    void OnMouseExit() override;
+};
+
+// A bar that closes itself when the player clicks anywhere else.
+class UpgradeBarInactive : public engine::Component {
+public:
+    static inline bool isMouseOver = false;
+
+protected:
+    void Update() override;
+    void OnPointerEnter(const engine::PointerEvent& e) override;
+    void OnPointerExit(const engine::PointerEvent& e) override;
+
+private:
+    engine::Sequence closeAfterClick();
+};
