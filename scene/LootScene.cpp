@@ -137,7 +137,7 @@ void BuildLootScene(engine::Scene& scene, const GameSceneOptions& options) {
 
     Node xpBar = b.Child(*canvas, "experienceBarImage");
     xpBar.Position(at.xpBar).Size(at.xpBarSize);
-    xpBar.Image("experienceBar");
+    xpBar.Image("bar");
     spawner.xpBar = &WorldBar(b, "XPBar", "XPBar", xpBar);
 
     ScreenEdge(b, "LootFloor", {-0.5f, -0.5f}, {1.5f, 0.08f});
