@@ -19,6 +19,8 @@
 #include "loot/SpawnRewards.h"
 #include "loot/treasureBagClick.h"
 #include "persistence/DataPersistenceManager.h"
+#include "persistence/OfflineProgress.h"
+#include "persistence/SaveAndLoad.h"
 #include "shell/AudioManager.h"
 #include "shell/PlaceMobileButtons.h"
 #include "shell/SettingsOptions.h"
@@ -47,6 +49,8 @@ std::vector<std::type_index> GameStartOrder() {
             typeid(SelectChests),
             typeid(UnlockChests),
             typeid(ChestClickBounceEffect),
+            typeid(SaveAndLoad),
+            typeid(OfflineProgress),
             typeid(SpawnRewards)};
 }
 
@@ -54,7 +58,7 @@ std::vector<std::type_index> GameStartOrder() {
 // show the results.
 std::vector<std::type_index> GameExecutionOrder() {
     return {typeid(ScreenPlacement), typeid(HealthBar), typeid(ReturnTextToPool), typeid(ClickPower),
-            typeid(TotalGoldAmount), typeid(SelectChests), typeid(UnlockChests),
+            typeid(TotalGoldAmount), typeid(SelectChests), typeid(UnlockChests), typeid(SaveAndLoad),
             // The loot: the spawner serves this frame's hit flags, then every lying drop sweeps.
             typeid(SpawnRewards), typeid(ReturnRedGem), typeid(ReturnToPools), typeid(treasureBagClick),
             typeid(SoulGemClick)};

@@ -1,10 +1,85 @@
 // scene/PersistenceScene.cpp — the scene objects of the save manager, the welcome screen and the offline
 // earnings pop-up.
 #include "engine/Scene.h"
+#include "engine/UiControls.h"
 #include "persistence/DataPersistenceManager.h"
+#include "persistence/OfflineProgress.h"
+#include "persistence/SaveAndLoad.h"
+#include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
+
+namespace {
+
+using engine::Vector2;
+using scene::Node;
+using scene::SceneBuilder;
+
+// A loot-on-screen slider: whole loot objects from 0 to 200, 75 for a new game.
+engine::Slider& LootSlider(SceneBuilder& b, Node parent, const std::string& name, Vector2 at,
+                           const std::string& handler) {
+    Node n = parent.Child(name);
+    n.Position(at).Size({500, 40});
+    n.Image("slider");
+    auto& slider = n.Add<engine::Slider>();
+    slider.SetMinValue(0);
+    slider.SetMaxValue(200);
+    slider.SetValueWithoutNotify(75);
+    Node fill = n.Child(name + "Fill");
+    fill.Size({500, 40});
+    fill.Image("fill");
+    slider.SetFillRect(&fill.object());
+    b.BindValueChanged(slider, handler);
+    return slider;
+}
+
+void BuildWelcome(SceneBuilder& b, engine::Object& canvas, SaveAndLoad& saveAndLoad) {
+    // The welcome screen: shown to a new player, whose loot cap is picked here.
+    Node bar = b.Child(canvas, "Welcomebar").Size({900, 700}).Active(false);
+    bar.Image("panel");
+    LootSlider(b, bar, "lootSlider", {0, 0}, "SaveAndLoad.LootOnScreenSlider");
+    bar.Child("lootSliderValue").Position({0, 60}).Size({200, 50}).Label("75", 36);
+    Node ok = bar.Child("welcomeButton").Position({0, -220}).Size({300, 90});
+    ok.Image("button");
+    b.BindClick(ok.Button(), "SaveAndLoad.ClickFirstButton");
+    b.Link(saveAndLoad.Welcomebar, "Welcomebar");
+    b.Link(saveAndLoad.lootSlider, "Welcomebar/lootSlider");
+    b.Link(saveAndLoad.lootSliderValue, "Welcomebar/lootSliderValue");
+
+    // The settings screen's loot cap and the reset of all progress; shown with the settings.
+    Node settings = b.Child(canvas, "lootSliderSettings").Active(false).Size({900, 300});
+    LootSlider(b, settings, "lootSliderSetting", {0, 40}, "SaveAndLoad.LootOnScreenSliderSettings");
+    settings.Child("lootSliderValueSettings").Position({0, 100}).Size({200, 50}).Label("75", 36);
+    Node reset = settings.Child("resetButton").Position({0, -80}).Size({300, 90});
+    reset.Image("button");
+    b.BindClick(reset.Button(), "SaveAndLoad.ResetAllStats");
+    b.Link(saveAndLoad.lootSliderSetting, "lootSliderSettings/lootSliderSetting");
+    b.Link(saveAndLoad.lootSliderValueSettings, "lootSliderSettings/lootSliderValueSettings");
+    b.Link(saveAndLoad.resetButton, "lootSliderSettings/resetButton");
+}
+
+// The pop-up of the earnings made while the game was closed.
+void BuildOfflineBar(SceneBuilder& b, engine::Object& canvas, OfflineProgress& offline) {
+    Node bar = b.Child(canvas, "offlineBar").Size({900, 600}).Active(false);
+    bar.Image("panel");
+    bar.Child("timePassedText").Position({0, 160}).Size({820, 80}).Label("", 36);
+    bar.Child("offlineGainsText").Position({0, 0}).Size({820, 220}).Label("", 32);
+    Node ok = bar.Child("offlineOkButton").Position({0, -200}).Size({300, 90});
+    ok.Image("button");
+    b.BindClick(ok.Button(), "OfflineProgress.ClickOkOnOfflineBar");
+    b.Link(offline.offlineBar, "offlineBar");
+    b.Link(offline.timePassedText, "offlineBar/timePassedText");
+    b.Link(offline.offlineGainsText, "offlineBar/offlineGainsText");
+}
+
+}  // namespace
 
 void BuildPersistenceScene(engine::Scene& scene, const GameSceneOptions& /*options*/) {
     // The save manager, with the save file's name in the player's data folder.
     scene.CreateObject("DataPersistenceManager").AddComponent<DataPersistenceManager>("brindlemoor.json");
+
+    SceneBuilder b(scene);
+    engine::Object* canvas = scene.Find("Canvas");
+    auto& saveAndLoad = b.Root("SaveAndLoad").Add<SaveAndLoad>();
+    BuildWelcome(b, *canvas, saveAndLoad);
+    BuildOfflineBar(b, *canvas, b.Root("OfflineProgress").Add<OfflineProgress>());
 }

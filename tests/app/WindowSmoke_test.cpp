@@ -24,6 +24,7 @@
 #include "engine/Screen.h"
 #include "engine/Ui.h"
 #include "persistence/DataPersistenceManager.h"
+#include "persistence/SaveText.h"
 
 extern char** environ;
 
@@ -202,6 +203,11 @@ protected:
 
     // Runs the window for `frames` frames; `clicks` clicks on the chest once the window shows.
     int Run(const Layout& layout, const std::string& name, int frames, int clicks) {
+        // A returning player, whose chest no welcome screen covers.
+        GameDataJSON returning;
+        returning.firstTimePlayed = 1;
+        fs::create_directories(folder / (name + "-data"));
+        std::ofstream(folder / (name + "-data") / "brindlemoor.json") << WriteSaveText(returning);
         std::vector<std::string> args{BRINDLE_PROGRAM,
                                       "--data-dir",
                                       (folder / (name + "-data")).string(),

@@ -20,7 +20,9 @@ TEST(ChestDriver, ClicksTheChestAndReadsTheHealthAndGoldLabels) {
         std::filesystem::temp_directory_path() / ("brindlemoor-driver-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const auto script = folder / "chest.txt";
-    std::ofstream(script) << "wait 0.7\n"
+    // A returning player: no welcome screen covers the chest.
+    std::ofstream(script) << "set SaveAndLoad.firstClick 1\n"
+                             "wait 0.7\n"
                              "text chest1HealtchText\n"
                              "click ChestButton\n"
                              "click ChestButton\n"

@@ -7,11 +7,27 @@
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/UiGraphic.h"
+#include "persistence/SaveAndLoad.h"
 
 namespace testsupport {
 
-GameHarness::GameHarness(GameSceneOptions options, Harness::Options harnessOptions)
-    : base([options](engine::Scene& s) { BuildGameScene(s, options); }, harnessOptions) {
+namespace {
+
+// Starts after the saved state is loaded, before the welcome decision at 0.25 s.
+class ReturningPlayer : public engine::Component {
+protected:
+    void Start() override { SaveAndLoad::firstClick = 1; }
+};
+
+}  // namespace
+
+GameHarness::GameHarness(GameSceneOptions options, Harness::Options harnessOptions, bool newPlayer)
+    : base(
+          [options, newPlayer](engine::Scene& s) {
+              BuildGameScene(s, options);
+              if (!newPlayer) s.CreateObject("ReturningPlayer").AddComponent<ReturningPlayer>();
+          },
+          harnessOptions) {
     engine::Audio::Reset();
     engine::Input::Reset();
 }

@@ -20,7 +20,10 @@ namespace testsupport {
 
 class GameHarness {
 public:
-    explicit GameHarness(GameSceneOptions options = {}, Harness::Options harnessOptions = {});
+    // A returning player unless `newPlayer`: the welcome screen and its reset of all progress
+    // come only to a player who has never accepted it.
+    explicit GameHarness(GameSceneOptions options = {}, Harness::Options harnessOptions = {},
+                         bool newPlayer = false);
 
     Harness& harness() { return base; }
     engine::Scene& scene() { return base.scene(); }
