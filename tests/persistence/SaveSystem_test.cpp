@@ -7,6 +7,9 @@
 #include <map>
 
 #include "core/ClickPower.h"
+#include "core/HealthBar.h"
+#include "core/TotalGoldAmount.h"
+#include "core/UpdateGame.h"
 #include "engine/Storage.h"
 #include "items/SpecialUpgradesButtons.h"
 #include "persistence/SaveAndLoad.h"
@@ -14,6 +17,7 @@
 #include "prestige/SkillTree.h"
 #include "records/Achievements.h"
 #include "records/Stats.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/Harness.h"
 #include "tests/support/NrbfWriter.h"
 #include "treasures/RareDropsCollected.h"
@@ -192,6 +196,24 @@ TEST_F(OlderFiles, TheRemovalNeedsTheGoldFileAndDeletesAllThatAreThere) {
         for (const OlderSaveFile& f : SaveSystem::OlderFiles()) engine::Storage::Delete(Path(f.fileName));
     }
     EXPECT_TRUE(h.logs().Texts(engine::LogLevel::Error).empty());
+}
+
+// Files as the earlier game wrote them, read by the game's own start-up steps.
+TEST(OlderFilesAtStartUp, TheGoldAndPassiveDamageFilesComeBackAsTheirDoubles) {
+    testsupport::GameHarness game;
+    NrbfWriter record;
+    record.Float("totalGold", 123.5f).Float("autoDamage", 7.25f).IntArray("achSaves", std::vector<int>(92));
+    const auto bytes = record.Bytes();
+    for (const char* name : {"/player.saveGold", "/player.saveAutoDamage"})
+        ASSERT_TRUE(engine::Storage::WriteAtomic(engine::Storage::PathInDataFolder(name),
+                                                 std::span<const std::uint8_t>(bytes))
+                        .ok);
+    game.StartGame(0.6f);
+    EXPECT_EQ(UpdateGame::totalGoldHigher, 123.5);
+    EXPECT_EQ(TotalGoldAmount::totalGold, 123.5f);
+    EXPECT_EQ(HealthBar::autoDamage, 7.25f);
+    EXPECT_EQ(HealthBar::newPassiveDamage, 7.25);
+    EXPECT_TRUE(game.logs().Texts(engine::LogLevel::Error).empty());
 }
 
 }  // namespace
