@@ -1,0 +1,315 @@
+// tests/loot/SpawnRewards_test.cpp — the loot's rules with scripted draws: the gem chance roll,
+// the coin kinds, the coin burst's tiers, the loot of hits, a coin's value and credit, a gem's
+// double count, a bag's gems and the loot cap.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chests/SelectChests.h"
+#include "core/HealthBar.h"
+#include "core/UpdateGame.h"
+#include "engine/Object.h"
+#include "engine/Physics2D.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "items/UseConsumable.h"
+#include "loot/ObjectPooling.h"
+#include "loot/ReturnRedGem.h"
+#include "loot/ReturnToPools.h"
+#include "loot/ScreenPlacement.h"
+#include "loot/SpawnRewards.h"
+#include "loot/treasureBagClick.h"
+#include "persistence/SaveAndLoad.h"
+#include "prestige/SkillTree.h"
+#include "records/Stats.h"
+#include "shell/AudioManager.h"
+#include "tests/support/GameHarness.h"
+#include "treasures/RareDropsCollected.h"
+#include "treasures/RareTreasures.h"
+
+namespace {
+
+using testsupport::GameHarness;
+
+int ActiveCount(engine::Scene& scene, const std::string& name) {
+    int n = 0;
+    for (engine::Object* o : scene.AllObjects(false)) n += o->name() == name;
+    return n;
+}
+
+// A started game on chest 1, sound off, the spawner reachable.
+struct Loot : ::testing::Test {
+    GameHarness game;
+    SpawnRewards* spawner = nullptr;
+
+    void SetUp() override {
+        game.StartGame(1.0f);
+        AudioManager::audioMuted = 0;
+        spawner = &game.Get<SpawnRewards>("SpawnRewards");
+    }
+};
+
+TEST_F(Loot, AGemChanceSucceedsForEveryRollStrictlyBelowIt) {
+    struct Case {
+        float chance;
+        int roll;
+        bool drops;
+    };
+    const Case cases[] = {
+        {0.03f, 0, true}, {0.03f, 1, false}, {1.5f, 1, true}, {1.5f, 2, false},
+        {0, 0, false},    {-1, 0, false},    {100, 99, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chance << " / " << c.roll);
+        SpawnRewards::quartzDropChance = c.chance;
+        const int before = SpawnRewards::gemOnScreenCount;
+        game.harness().ScriptInts({c.roll});
+        game.harness().ScriptFloats({0, 6, 0.74f});  // the gem's own throw, then its place
+        spawner->GemChanceRoll(1);
+        EXPECT_EQ(SpawnRewards::gemOnScreenCount - before, c.drops ? 1 : 0);
+        engine::Random::ClearScript();
+    }
+    EXPECT_EQ(ActiveCount(game.scene(), "Quartz(Clone)"), 3);
+}
+
+TEST_F(Loot, ChancesAreRebuiltFromTheBaseChancesAndEveryBonusOnRequest) {
+    ASSERT_FALSE(SpawnRewards::changeDropChanceValues);
+    EXPECT_FLOAT_EQ(SpawnRewards::quartzDropChance, 1.6f);
+    UseConsumable::scrollTreasureBuff = 0.5f;
+    Stats::treasureDropChanceIncrease = 0.25f;
+    UpdateGame::treasureDebuffAmount = 1;
+    game.Frames(1);
+    EXPECT_FLOAT_EQ(SpawnRewards::quartzDropChance, 1.6f);  // nothing asked for a recompute
+    SpawnRewards::changeDropChanceValues = true;
+    game.Frames(1);
+    EXPECT_FALSE(SpawnRewards::changeDropChanceValues);
+    EXPECT_FLOAT_EQ(SpawnRewards::quartzDropChance, 1.6f + 0.5f - 1);
+    EXPECT_FLOAT_EQ(SpawnRewards::tanzaniteChance, 0.15f + 0.5f - 1);  // below 0: never drops
+    EXPECT_FLOAT_EQ(SpawnRewards::astraliumChance, 0.11f + 0.5f + 0.25f - 1);
+}
+
+TEST_F(Loot, EachCoinFollowsTheCoinKindRuleOfTheGoldNodesBought) {
+    struct Case {
+        const char* name;
+        bool clover, g5, g7, g8, g9;
+        std::vector<int> rolls;
+        int plain, x5, x10, x25;
+    };
+    const Case cases[] = {
+        {"no node", false, false, false, false, false, {}, 1, 0, 0, 0},
+        {"clover r2", true, false, false, false, false, {2}, 0, 1, 0, 0},
+        {"clover r50", true, false, false, false, false, {50}, 0, 0, 1, 0},
+        {"clover r3", true, false, false, false, false, {3}, 1, 0, 0, 0},
+        {"g5 clover r50", true, true, false, false, false, {50}, 1, 0, 1, 0},
+        {"g5 clover r5", true, true, false, false, false, {5}, 0, 1, 0, 0},
+        {"g5 clover r6", true, true, false, false, false, {6}, 1, 0, 0, 0},
+        {"g7 r98", true, true, true, false, false, {98}, 0, 0, 1, 0},
+        {"g7 r97", true, true, true, false, false, {97}, 1, 0, 0, 0},
+        {"g8 r50", true, true, true, true, false, {50}, 0, 0, 0, 1},
+        {"g9 r60", true, true, true, true, true, {60}, 0, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RareTreasures::cloverFound = c.clover;
+        RareTreasures::clover5XChance = c.clover ? 2 : 0;
+        RareTreasures::clover10XChance = c.clover ? 1 : 0;
+        SkillTree::gold5Bought = c.g5;
+        SkillTree::gold7Bought = c.g7;
+        SkillTree::gold8Bought = c.g8;
+        SkillTree::gold9Bought = c.g9;
+        const int gold = ActiveCount(game.scene(), "Gold(Clone)");
+        const int x5 = Stats::goldCoin5XDropped, x10 = Stats::goldCoins10XDropped,
+                  x25 = Stats::goldCoin25XDropped;
+        const int dropped = Stats::goldCoinsDropped;
+        game.harness().ScriptInts(c.rolls);
+        spawner->GoldSpawn();
+        game.harness().ExpectScriptUsed();
+        EXPECT_EQ(Stats::goldCoinsDropped - dropped, 1);
+        EXPECT_EQ(ActiveCount(game.scene(), "Gold(Clone)") - gold, c.plain);
+        EXPECT_EQ(Stats::goldCoin5XDropped - x5, c.x5);
+        EXPECT_EQ(Stats::goldCoins10XDropped - x10, c.x10);
+        EXPECT_EQ(Stats::goldCoin25XDropped - x25, c.x25);
+    }
+}
+
+TEST_F(Loot, TheCoinBurstPaysTheShownChestsTierBeforeAndAfterItsWait) {
+    struct Case {
+        int chest;
+        int randomGoldCount;
+        int coins;
+    };
+    const Case cases[] = {{9, 8, 10}, {9, 12, 9}, {9, 10, 7}, {1, 4, 3}, {1, 8, 2}, {1, 5, 1}, {40, 7, 13}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "chest " << c.chest << ", c = " << c.randomGoldCount);
+        SelectChests::chestActive.fill(false);
+        SelectChests::chestActive[c.chest - 1] = true;
+        const int before = Stats::goldCoinsDropped;
+        game.harness().ScriptInts({c.randomGoldCount});
+        game.harness().ScriptFloats({0.01f});
+        spawner->StartSequence(spawner->SpawnAllGoldCoins());
+        game.RunFor(0.05f);
+        EXPECT_EQ(Stats::goldCoinsDropped - before, c.coins);
+    }
+}
+
+TEST_F(Loot, HitFlagsAreServedInTheSpawnersNextFrameAndLowered) {
+    struct Case {
+        const char* name;
+        bool* flag;
+        int* counter;
+        int counterValue;
+        std::vector<int> rolls;
+        int coins;  // every coin drop counted in goldCoinsDropped, 5X and 10X ones included
+    };
+    const Case cases[] = {
+        {"key r1", &HealthBar::usedKey, nullptr, 0, {1}, 4},
+        {"key r4", &HealthBar::usedKey, nullptr, 0, {4}, 1},
+        {"cursor 2 fails", nullptr, &HealthBar::cursor2Buff, 10, {26}, 0},
+        {"cursor 2", nullptr, &HealthBar::cursor2Buff, 10, {25}, 5},
+        {"cursor 4", nullptr, &HealthBar::cursor4Buff, 35, {}, 7},
+        {"greater loot 5, r4", &HealthBar::prestigeGreaterLoot5Buff, nullptr, 0, {4}, 0},
+        {"greater loot 5, r5", &HealthBar::prestigeGreaterLoot5Buff, nullptr, 0, {5}, 0},
+        {"greater loot 5, r98", &HealthBar::prestigeGreaterLoot5Buff, nullptr, 0, {98}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int coins = Stats::goldCoinsDropped;
+        const int x10 = Stats::goldCoins10XDropped;
+        if (c.flag) *c.flag = true;
+        if (c.counter) *c.counter = c.counterValue;
+        game.harness().ScriptInts(c.rolls);
+        game.Frames(1);
+        game.harness().ExpectScriptUsed();
+        if (c.flag) EXPECT_FALSE(*c.flag);
+        if (c.counter) EXPECT_EQ(*c.counter, 0);
+        EXPECT_EQ(Stats::goldCoinsDropped - coins, c.coins);
+        if (c.flag == &HealthBar::prestigeGreaterLoot5Buff)
+            EXPECT_EQ(Stats::goldCoins10XDropped - x10, c.rolls[0] == 5 ? 0 : 1);
+    }
+}
+
+TEST_F(Loot, ACoinsValueIsFixedWhenThrownAndCreditedTimesItsKind) {
+    SelectChests::randomMaxGold = 40;
+    RareTreasures::runeGold = 0.5f;  // the coin factor is 1.5
+    engine::Object& coin = ObjectPooling::instance->GetGold25XFromPool();
+    auto* pickup = coin.GetComponent<ReturnToPools>();
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_EQ(pickup->maxGoldDouble, 60);
+    SelectChests::randomMaxGold = 1000;  // later changes leave a thrown coin alone
+    const double gold = UpdateGame::totalGoldHigher;
+    SpawnRewards::gemOnScreenCount = 1;
+    pickup->GoldCoin25X();
+    EXPECT_EQ(UpdateGame::totalGoldHigher - gold, 1500);
+    EXPECT_EQ(ReturnToPools::goldCountDouble, 1500);
+    EXPECT_TRUE(ReturnToPools::plussGold);
+    EXPECT_EQ(SpawnRewards::gemOnScreenCount, 0);
+    EXPECT_FALSE(coin.activeSelf());
+
+    // Banked in the barrel: the barrel's share on top, the balance untouched.
+    SelectChests::randomMaxGold = 40;
+    UpdateGame::barrelGoldValue = 1;
+    const double barrel = UpdateGame::barrelOfGoldAmountDouble;
+    engine::Object& banked = ObjectPooling::instance->GetGold25XFromPool();
+    banked.GetComponent<ReturnToPools>()->Barrel25XCoin();
+    EXPECT_EQ(UpdateGame::barrelOfGoldAmountDouble - barrel, 3000);
+    EXPECT_EQ(UpdateGame::totalGoldHigher - gold, 1500);
+
+    // A boss chest's and a reinforced chest's coins: the reinforced factor wins when both stand.
+    UpdateGame::bossChestGoldValue = 7;
+    UpdateGame::reinforcedChestGoldIncrease = 12;
+    HealthBar::bossChestReward = true;
+    EXPECT_EQ(ObjectPooling::instance->GetGoldFromPool().GetComponent<ReturnToPools>()->maxGoldDouble,
+              60 * 7);
+    HealthBar::reinforcedChestActive = true;
+    EXPECT_EQ(ObjectPooling::instance->GetGoldFromPool().GetComponent<ReturnToPools>()->maxGoldDouble,
+              60 * 12);
+}
+
+TEST_F(Loot, AFlyingGemCountsOnceOrTwiceByItsRollAndALyingOneNever) {
+    SpawnRewards::doubleRareDropChance = 8;
+    engine::Object* bar = FindLootBar(game.scene(), "TreasureMobileBTN");
+    ASSERT_NE(bar, nullptr);
+    engine::Collision2D touch;
+    touch.collider = bar->GetComponent<engine::Collider2D>();
+    struct Case {
+        int roll;
+        bool flying;
+        int added;
+    };
+    for (const Case& c : {Case{8, true, 2}, Case{9, true, 1}, Case{1, false, 0}}) {
+        SCOPED_TRACE(c.roll);
+        engine::Object& gem = ObjectPooling::instance->GetAmethystFromPool();
+        auto* pickup = gem.GetComponent<ReturnRedGem>();
+        ASSERT_NE(pickup, nullptr);
+        game.Frames(1);  // its first frame picks the phone's bar tag
+        touch.otherCollider = gem.GetComponent<engine::Collider2D>();
+        if (c.flying) pickup->StartFlight();
+        const int count = RareDropsCollected::amethystCount;
+        game.harness().ScriptInts({c.roll});
+        static_cast<engine::Component*>(pickup)->OnCollisionEnter2D(touch);
+        EXPECT_EQ(RareDropsCollected::amethystCount - count, c.added);
+        EXPECT_EQ(gem.activeSelf(), !c.flying);
+        if (c.flying) {
+            EXPECT_EQ(ReturnRedGem::isTreasureDouble, c.added == 2);
+            EXPECT_TRUE(ReturnRedGem::setAmethyst);
+            EXPECT_EQ(RareDropsCollected::amethystBoughtFirstTime, 1);
+        }
+        engine::Random::ClearScript();
+    }
+}
+
+TEST_F(Loot, ABagReleasesItsGemsByItsTwoDraws) {
+    struct Case {
+        int a, b;
+        int gems;
+        const char* second;
+        float offset;
+    };
+    const Case cases[] = {
+        {30, 30, 2, "ChronolithShard(Clone)", 0},
+        {30, 7, 3, "Yellow Sapphire(Clone)", 0.3f},
+        {5, 31, 1, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << ", " << c.b);
+        engine::Object& bag = ObjectPooling::instance->GetTreasureBagFromPool();
+        bag.transform().SetPosition({1, 2, 0});
+        const int lying = SpawnRewards::gemOnScreenCount;
+        const int bags = SpawnRewards::maxTreasuresBags;
+        game.harness().ScriptInts({c.a, c.b});
+        bag.GetComponent<treasureBagClick>()->HandleButtonClick();
+        game.harness().ExpectScriptUsed();
+        EXPECT_EQ(SpawnRewards::gemOnScreenCount - lying, c.gems - 1);
+        EXPECT_EQ(SpawnRewards::maxTreasuresBags, bags - 1);
+        EXPECT_TRUE(treasureBagClick::clickedTreasureBag);
+        EXPECT_FALSE(bag.activeSelf());
+        if (c.second) {
+            bool found = false;
+            for (engine::Object* o : game.scene().AllObjects(false))
+                if (o->name() == c.second) found = found || o->transform().position().x == 1 + c.offset;
+            EXPECT_TRUE(found);
+        }
+        // The spawner answers the opened bag with five orbs at the pointer.
+        game.Frames(1);
+        EXPECT_FALSE(treasureBagClick::clickedTreasureBag);
+        EXPECT_TRUE(SpawnRewards::treasureXPMouse);
+        game.RunFor(0.5f);
+    }
+}
+
+TEST_F(Loot, EveryLyingGemFliesOnceTheScreenHoldsMoreThanTheCap) {
+    engine::Object& gem = ObjectPooling::instance->GetDiamondFromPool();
+    auto* pickup = gem.GetComponent<ReturnRedGem>();
+    SpawnRewards::gemOnScreenCount = SaveAndLoad::maximumStuffOnScreen;
+    game.Frames(1);
+    EXPECT_FALSE(pickup->isMoving);
+    SpawnRewards::gemOnScreenCount = SaveAndLoad::maximumStuffOnScreen + 1;
+    game.Frames(1);
+    EXPECT_TRUE(pickup->isMoving);
+    SpawnRewards::gemOnScreenCount = -3;
+    game.Frames(1);
+    EXPECT_EQ(SpawnRewards::gemOnScreenCount, 0);
+}
+
+}  // namespace
