@@ -174,6 +174,8 @@ void UnlockChests::Start() {
                 scene().FindIncludingInactive("unlockedCursor" + std::to_string(cursor));
     if (!cursorsBar) cursorsBar = scene().FindIncludingInactive("cursorsBar");
     if (!cursorExlemationmark) cursorExlemationmark = scene().FindIncludingInactive("cursorExlemationmark");
+    // The phone layout component, where the layout has one.
+    if (!mobileScript) mobileScript = scene().FindComponent<PlaceMobileButtons>(true);
     Invoke("wait", 0.32f, [this] { wait(); });
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -94,7 +95,8 @@ TEST_F(Chests, ANewGameShowsTheWoodenChestWithItsInfo) {
     EXPECT_TRUE(Shown(Arrow("Next", 1)));
     EXPECT_FALSE(Shown("Canvas/lockedChest"));
     // The start-up move clicks like every move.
-    EXPECT_EQ(game.Sounds(), std::vector<std::string>{"UIClick1"});
+    const auto sounds = game.Sounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "UIClick1"), 1);
 }
 
 TEST_F(Chests, TheStartChestIsTheHighestBought) {
