@@ -26,7 +26,19 @@ static const scene::HandlerTable kHandlers{BRINDLE_HANDLER(PlaceMobileButtons, O
                                            BRINDLE_HANDLER(PlaceMobileButtons, OpenStats),
                                            BRINDLE_HANDLER(PlaceMobileButtons, CloseCurrentMisc),
                                            BRINDLE_HANDLER(PlaceMobileButtons, OpenActiveOrPassive),
-                                           BRINDLE_HANDLER(PlaceMobileButtons, CloseActiveOrPassive)};
+                                           BRINDLE_HANDLER(PlaceMobileButtons, CloseActiveOrPassive),
+                                           BRINDLE_HANDLER(PlaceMobileButtons, OpenShopTooltips),
+                                           BRINDLE_HANDLER(PlaceMobileButtons, CloseShopToolTip),
+                                           BRINDLE_HANDLER(PlaceMobileButtons, OpenCursorTooltips),
+                                           BRINDLE_HANDLER(PlaceMobileButtons, CloseCursorToolTip),
+                                           BRINDLE_HANDLER(PlaceMobileButtons, OpenTreasureTooltip),
+                                           BRINDLE_HANDLER(PlaceMobileButtons, CloseTreasureTooltip),
+                                           BRINDLE_HANDLER(PlaceMobileButtons, OpenRareTreasureFrame),
+                                           BRINDLE_HANDLER(PlaceMobileButtons, CloseRareTreasureFrame),
+                                           BRINDLE_HANDLER(PlaceMobileButtons, OpenRareTreasureTooltip),
+                                           BRINDLE_HANDLER(PlaceMobileButtons, CloseRareTreasureTooltip),
+                                           BRINDLE_HANDLER(PlaceMobileButtons, SetAchFrame),
+                                           BRINDLE_HANDLER(PlaceMobileButtons, CloseAchFrame)};
 
 namespace {
 
@@ -78,6 +90,14 @@ void PlaceMobileButtons::Awake() {
     setTransformPos = -10;
     Show(UIElements, false);
     SetFramesPos();
+    StartSequence(wait());
+}
+
+// The info buttons' first refresh, once the owners have read their saved state.
+engine::Sequence PlaceMobileButtons::wait() {
+    co_await engine::Wait(0.5f);
+    CheckShopQuestionMarks();
+    CheckCursorInfo();
 }
 
 // The phone's settings frame takes the sound controls, the reset button and the links of the

@@ -9,8 +9,10 @@
 #include "engine/Math.h"
 
 namespace engine {
+class Button;
+class Label;
 class Object;
-}
+}  // namespace engine
 
 class AudioManager;
 
@@ -49,6 +51,24 @@ public:
     // The damage pop-ups of the chest background.
     void OpenActiveOrPassive(bool isActive);
     void CloseActiveOrPassive();
+
+    // Tap tooltips.
+    void OpenShopTooltips(int shopItem);
+    void CloseShopToolTip();
+    void OpenCursorTooltips(int cursorItem);
+    void CloseCursorToolTip();
+    void OpenTreasureTooltip(int treasureNumber);
+    void CloseTreasureTooltip();
+    void OpenRareTreasureFrame();
+    void CloseRareTreasureFrame();
+    void OpenRareTreasureTooltip(int tooltip);
+    void CloseRareTreasureTooltip();
+    void SetAchFrame();
+    void CloseAchFrame();
+    // The info buttons of the shop and of the cursors, by what the player has bought.
+    void CheckShopQuestionMarks();
+    void ResetShopInfoBtn();
+    void CheckCursorInfo();
 
     // Height of the chosen tab's button.
     float setTransformPos = -10;
@@ -108,6 +128,32 @@ public:
     // Widgets only the desktop shows (window size and mode, the store link, ...).
     std::vector<engine::Object*> desktopOnlyWidgets;
 
+    // Tap tooltips and info buttons.
+    std::vector<engine::Object*> shopTooltips, cursorTooltips, treasureTooltips, rareTreasureTooltip;
+    engine::Object* tooltipBlackFrame = nullptr;
+    engine::Object* shopCloseBtn = nullptr;
+    engine::Object* cursorCloseBtn = nullptr;
+    engine::Object* darkTreasure = nullptr;
+    engine::Object* closeTreasureTooltip = nullptr;
+    engine::Object* sellTreasureFrame = nullptr;
+    engine::Object* rareTreasureToolTipBlackBlock = nullptr;
+    engine::Object* rareTreasureClose = nullptr;
+    engine::Object* purchaseTreasureBTN = nullptr;
+    engine::Object* lockedTreasureBtn = nullptr;
+    engine::Object* blackACHscreen = nullptr;
+    engine::Object* closeACH = nullptr;
+    engine::Object* toolTipTransform = nullptr;
+    engine::Object* currentAchTooltip = nullptr;
+    engine::Label* cookieFoundTooltip = nullptr;
+    engine::Label* cookieClickerTooptip = nullptr;
+    engine::Label* usedChickenTooltip = nullptr;
+    int shopTooltipNumber = 0;
+    int cursorTooltipNumber = 0;
+    int treasureTooltipNumber = 0;
+    int rareTreasureTooltipNumber = 0;
+    std::vector<engine::Button*> shopInfoBoxes, cursorInfoBoxes;
+    std::vector<engine::Label*> shopInfoText, cursorInfoText;
+
     AudioManager* audioManager = nullptr;
 
     // The resting height of a tab button.
@@ -119,6 +165,8 @@ protected:
 private:
     void Click();
     void SetFramesPos();
+    engine::Sequence wait();
+    engine::Sequence waitwait();
     std::array<engine::Object*, 8> TabButtons() const;
     void Raise(engine::Object* tab);
     void OpenTab(engine::Object* tab, std::initializer_list<engine::Object*> frames);

@@ -1,0 +1,259 @@
+// shell/PlaceMobileButtons_tooltips.cpp — the phone's tap tooltips: a tap shows a dark backdrop,
+// the kind's close button and the chosen tooltip, placed for the phone (smaller on a fold
+// phone); and the checks that keep the shop's and the cursors' info buttons up to date.
+#include <array>
+
+#include "chests/UnlockChests.h"
+#include "core/ClickPower.h"
+#include "core/UpdateGame.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/UiControls.h"
+#include "engine/UiGraphic.h"
+#include "items/SpecialUpgradesButtons.h"
+#include "records/Achievements.h"
+#include "records/Stats.h"
+#include "shell/HoverEffects.h"
+#include "shell/PlaceMobileButtons.h"
+
+namespace {
+
+void Show(engine::Object* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void Place(engine::Object* object, float x, float y, float scale) {
+    if (!object) return;
+    object->transform().SetLocalPosition({x, y, 0});
+    object->transform().SetLocalScale({scale, scale, 0});
+}
+
+// The entry of a list, or none for an index outside it.
+template <class T>
+T* At(const std::vector<T*>& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[i] : nullptr;
+}
+
+// The flag of each shop entry that reveals the next entry's info button (entries 0 to 15).
+std::array<int, 16> ShopFlags() {
+    using S = SpecialUpgradesButtons;
+    return {S::lockPickBoughtFirstTime,    S::hammerBoughtFirstTime,
+            S::lootPotionBoughtFirstTime,  S::damagePotionBoughtFirstTime,
+            S::XPPotionBoughtFirstTime,    S::goldenTouchBoughtFirstTime,
+            S::miniChestBoughtFirstTime,   S::keyBoughtFirstTime,
+            S::treasureBagBoughtFirstTime, UpdateGame::barrelBoughtFirstTime,
+            S::scrollBoughtFirstTime,      UpdateGame::mimicChestBoughtFirstTime,
+            S::gauntletBoughtFirstTime,    S::elixirBoughtFirstTime,
+            S::relicBoughtFirstTime,       UpdateGame::treasurePotionBoughtFirstTime};
+}
+
+struct CursorLock {
+    bool unlocked;
+    const char* lockedText;
+};
+
+// Cursors 4 to 21: the chest that unlocks each one's info.
+std::array<CursorLock, 18> CursorLocks() {
+    using U = UnlockChests;
+    return {{{U::boughtChest3 != 0, "Chest\n3"},
+             {U::boughtChest5 != 0, "Chest\n5"},
+             {U::boughtChest5 != 0, "Chest\n5"},
+             {U::boughtChest7 != 0, "Chest\n7"},
+             {U::boughtChest8 != 0, "Chest\n8"},
+             {U::boughtChest10 != 0, "Chest\n10"},
+             {U::boughtChest12 != 0, "Chest\n12"},
+             {U::boughtChest14 != 0, "Chest\n14"},
+             {U::boughtChest14 != 0, "Chest\n14"},
+             {U::boughtChest16 != 0, "Chest\n16"},
+             {U::boughtChest18 != 0, "Chest\n18"},
+             {U::boughtChest20 != 0, "Chest\n20"},
+             {U::boughtChest23 != 0, "Chest\n23"},
+             {U::boughtChest24 != 0, "Chest\n24"},
+             {U::boughtChest27 != 0, "Chest\n27"},
+             {U::timesPurchasedChests > 29, "Chest\n31"},
+             {U::timesPurchasedChests > 33, "Chest\n35"},
+             {U::timesPurchasedChests > 36, "Chest\n38"}}};
+}
+
+}  // namespace
+
+void PlaceMobileButtons::OpenShopTooltips(int shopItem) {
+    if (!isMobile) return;
+    Click();
+    Show(shopCloseBtn, true);
+    shopTooltipNumber = shopItem;
+    Show(tooltipBlackFrame, true);
+    engine::Object* tooltip = At(shopTooltips, shopItem);
+    Show(tooltip, true);
+    if (isFoldPhone) {
+        Place(tooltip, 0, -295, 5);
+        Place(shopCloseBtn, 0, -384, 4.3f);
+    } else {
+        Place(tooltip, 0, -366, 6);
+        Place(shopCloseBtn, 0, -472, 5.2f);
+    }
+}
+
+void PlaceMobileButtons::CloseShopToolTip() {
+    Click();
+    Show(shopCloseBtn, false);
+    Show(tooltipBlackFrame, false);
+    Show(At(shopTooltips, shopTooltipNumber), false);
+}
+
+// The cursor's tooltip texts are rebuilt by their owner in the next frame.
+void PlaceMobileButtons::OpenCursorTooltips(int cursorItem) {
+    if (!isMobile) return;
+    Click();
+    ClickPower::cursorsPriceChanged = true;
+    if (cursorItem >= 0 && cursorItem < static_cast<int>(ClickPower::cursorChange.size()))
+        ClickPower::cursorChange[cursorItem] = true;
+    Show(cursorCloseBtn, true);
+    cursorTooltipNumber = cursorItem;
+    Show(tooltipBlackFrame, true);
+    engine::Object* tooltip = At(cursorTooltips, cursorItem);
+    Show(tooltip, true);
+    if (isFoldPhone) {
+        Place(tooltip, 0, -300, 5);
+        Place(cursorCloseBtn, 0, -388, 4.37f);
+    } else {
+        Place(tooltip, 0, -366, 6);
+        Place(cursorCloseBtn, 0, -472, 5.2f);
+    }
+}
+
+void PlaceMobileButtons::CloseCursorToolTip() {
+    Click();
+    Show(cursorCloseBtn, false);
+    Show(tooltipBlackFrame, false);
+    Show(At(cursorTooltips, cursorTooltipNumber), false);
+}
+
+void PlaceMobileButtons::OpenTreasureTooltip(int treasureNumber) {
+    if (!isMobile) return;
+    engine::Object* tooltip = At(treasureTooltips, treasureNumber);
+    treasureTooltipNumber = treasureNumber;
+    Show(tooltip, true);
+    if (closeTreasureTooltip) {
+        if (tooltip) closeTreasureTooltip->SetParent(tooltip, true);
+        closeTreasureTooltip->SetActive(true);
+        closeTreasureTooltip->transform().SetLocalPosition({50.33f, -10.25f, 0});
+        closeTreasureTooltip->transform().SetLocalScale({0.514f, 0.899f, 0});
+    }
+    Show(darkTreasure, true);
+    Show(sellTreasureFrame, true);
+    Place(sellTreasureFrame, -211, -431, 1.133f);
+    Place(tooltip, 0, -250, 5.7f);
+    if (isFoldPhone) {
+        Place(sellTreasureFrame, -189, -380, 1.015f);
+        Place(tooltip, 0, -218, 5);
+    }
+    Click();
+}
+
+void PlaceMobileButtons::CloseTreasureTooltip() {
+    Click();
+    Show(At(treasureTooltips, treasureTooltipNumber), false);
+    Show(sellTreasureFrame, false);
+    Show(darkTreasure, false);
+    Show(closeTreasureTooltip, false);
+}
+
+// The frame's own background turns invisible and lets taps through to the treasures.
+void PlaceMobileButtons::OpenRareTreasureFrame() {
+    Show(purchaseTreasureBTN, Stats::prestigeUpgradesPurchased > 88);
+    if (Stats::rareTreasuresFound == 25) Show(lockedTreasureBtn, false);
+    if (!rareTreasureActive) return;
+    rareTreasureActive->SetActive(true);
+    if (auto* image = rareTreasureActive->GetComponent<engine::Image>()) {
+        image->SetRaycastTarget(false);
+        engine::Color c = image->color();
+        c.a = 0;
+        image->SetColor(c);
+    }
+}
+
+void PlaceMobileButtons::CloseRareTreasureFrame() {
+    Show(blackFrame, false);
+    Show(rareTreasureActive, false);
+}
+
+void PlaceMobileButtons::OpenRareTreasureTooltip(int tooltip) {
+    Click();
+    Show(rareTreasureToolTipBlackBlock, true);
+    Show(rareTreasureClose, true);
+    rareTreasureTooltipNumber = tooltip;
+    engine::Object* shown = At(rareTreasureTooltip, tooltip);
+    Show(shown, true);
+    Place(shown, 0, 10.5f, isFoldPhone ? 1.52f : 1.69f);
+    engine::Object* marker = gameObject().FindChild("PopUp");
+    if (marker && marker->activeSelf()) marker->SetActive(false);
+}
+
+void PlaceMobileButtons::CloseRareTreasureTooltip() {
+    Click();
+    Show(rareTreasureToolTipBlackBlock, false);
+    Show(rareTreasureClose, false);
+    Show(At(rareTreasureTooltip, rareTreasureTooltipNumber), false);
+}
+
+// These texts stay English whatever the display language.
+void PlaceMobileButtons::SetAchFrame() {
+    Click();
+    Show(closeACH, true);
+    Show(blackACHscreen, true);
+    if (cookieFoundTooltip)
+        cookieFoundTooltip->SetText(Achievements::achSaves[45] == 1 ? "Find the cookie!" : "???????????");
+    if (cookieClickerTooptip)
+        cookieClickerTooptip->SetText(Achievements::achSaves[46] == 1 ? "Cookie Clicker!" : "???????????");
+    StartSequence(waitwait());
+}
+
+engine::Sequence PlaceMobileButtons::waitwait() {
+    co_await engine::Wait(0.05f);
+    if (Achievements::newAchUseChicken == 1 && ToolTipUpgrades::hoveringChicken && usedChickenTooltip)
+        usedChickenTooltip->SetText("Use the chicken");
+}
+
+// The open frame is found by its name and renamed, so the next search finds only the next one.
+void PlaceMobileButtons::CloseAchFrame() {
+    Click();
+    if (closeACH) {
+        closeACH->SetActive(false);
+        closeACH->SetParent(toolTipTransform, true);
+    }
+    Show(blackACHscreen, false);
+    currentAchTooltip = scene().Find("CurrentAchOpen");
+    if (!currentAchTooltip) return;
+    currentAchTooltip->SetActive(false);
+    currentAchTooltip->SetName("LOL!");
+}
+
+void PlaceMobileButtons::CheckShopQuestionMarks() {
+    const auto flags = ShopFlags();
+    for (int i = 0; i < 16; ++i) {
+        const bool bought = flags[i] == 1;
+        if (engine::Label* label = At(shopInfoText, i)) label->SetText(bought ? "Info" : "????");
+        if (engine::Button* button = At(shopInfoBoxes, i + 1)) button->SetInteractable(bought);
+    }
+}
+
+void PlaceMobileButtons::ResetShopInfoBtn() {
+    for (engine::Button* button : shopInfoBoxes)
+        if (button) button->SetInteractable(false);
+    for (engine::Label* label : shopInfoText)
+        if (label) label->SetText("????");
+    if (engine::Button* first = At(shopInfoBoxes, 0)) first->SetInteractable(true);
+}
+
+void PlaceMobileButtons::CheckCursorInfo() {
+    const auto locks = CursorLocks();
+    for (int i = 0; i < 18; ++i) {
+        const CursorLock& lock = locks[i];
+        if (engine::Label* label = At(cursorInfoText, i)) {
+            label->SetText(lock.unlocked ? "Info" : lock.lockedText);
+            label->SetFontSize(lock.unlocked ? 39 : 30);
+        }
+        if (engine::Button* button = At(cursorInfoBoxes, i + 3)) button->SetInteractable(lock.unlocked);
+    }
+}
