@@ -181,11 +181,11 @@ TEST_F(Loot, HitFlagsAreServedInTheSpawnersNextFrameAndLowered) {
         game.harness().ScriptInts(c.rolls);
         game.Frames(1);
         game.harness().ExpectScriptUsed();
-        if (c.flag) EXPECT_FALSE(*c.flag);
-        if (c.counter) EXPECT_EQ(*c.counter, 0);
+        EXPECT_FALSE(c.flag && *c.flag);
+        EXPECT_TRUE(!c.counter || *c.counter == 0);
         EXPECT_EQ(Stats::goldCoinsDropped - coins, c.coins);
-        if (c.flag == &HealthBar::prestigeGreaterLoot5Buff)
-            EXPECT_EQ(Stats::goldCoins10XDropped - x10, c.rolls[0] == 5 ? 0 : 1);
+        const bool fifthGreaterLoot = c.flag == &HealthBar::prestigeGreaterLoot5Buff;
+        EXPECT_EQ(Stats::goldCoins10XDropped - x10, fifthGreaterLoot && c.rolls[0] != 5 ? 1 : 0);
     }
 }
 
