@@ -217,6 +217,7 @@ void Localization::WriteComputedLabels(const LanguageTexts& texts) {
 void Localization::ChangeAllText() {
     if (updateGame) updateGame->SetInfoText();
     if (clickPower) clickPower->SetTopText();
+    if (selectChests) selectChests->CheckChestText();
     if (chestPrice_text)
         chestPrice_text->SetText(TotalGoldAmount::FormatCoinsDoubleOneLetter(SelectChests::chestPrice));
     if (chestHP_text)

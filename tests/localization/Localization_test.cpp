@@ -379,12 +379,14 @@ TEST(LanguageInTheGame, AStoredChoiceOfNoLanguageLeavesTheTopBarWithoutWords) {
     EXPECT_EQ(game.Text("topActiveDamage"), "1");
 }
 
-TEST(LanguageInTheGame, TheEnglishButtonHandlerRefreshesTheTopBar) {
+TEST(LanguageInTheGame, TheEnglishButtonRefreshesTheTopBarAndTheChestPanel) {
     GameHarness game;
     for (auto key : Localization::kPrefKeys) engine::Prefs::SetInt(key, 0);
     game.StartGame();
+    EXPECT_EQ(game.Text("Canvas/chestInfoArea/chestName"), "");
     game.Get<Localization>("Localization").EnglishLanguage();
     EXPECT_EQ(game.Text("topActiveDamage"), "1 Active damage");
+    EXPECT_EQ(game.Text("Canvas/chestInfoArea/chestName"), "Wooden Chest");
     EXPECT_EQ(engine::Prefs::GetInt("SaveEnglish", -1), 1);
 }
 
