@@ -21,6 +21,7 @@
 #include "loot/SpawnRewards.h"
 #include "loot/treasureBagClick.h"
 #include "persistence/SaveAndLoad.h"
+#include "prestige/PlayerLevel.h"
 #include "prestige/SkillTree.h"
 #include "records/Stats.h"
 #include "shell/AudioManager.h"
@@ -296,6 +297,33 @@ TEST_F(Loot, ABagReleasesItsGemsByItsTwoDraws) {
         EXPECT_TRUE(SpawnRewards::treasureXPMouse);
         game.RunFor(0.5f);
     }
+}
+
+TEST_F(Loot, AnOrbCreditsItsExperienceAndSkillPointsWhenItsFlightEnds) {
+    PlayerLevel::xpChestDrop = 3;
+    RareTreasures::cookieXP = 0.5f;  // the experience factor is 1.5
+    UseConsumable::XPPotionActive = true;
+    SkillTree::xp6Bought = SkillTree::xp7Bought = SkillTree::xp8Bought = 1;
+    UpdateGame::enchantedGoldenChestXPDrops = 6;
+    spawner->enchantedXP = true;
+    const float gained = PlayerLevel::experienceGained;
+    const int points = PlayerLevel::skillPoints;
+    spawner->XPSpawn();
+    game.RunFor(0.2f);
+    EXPECT_EQ(PlayerLevel::experienceGained, gained);  // still on its way
+    // One success each for the potion, xp6, xp7 and xp8, in that order.
+    game.harness().ScriptInts({0, 0, 0, 3});
+    game.RunFor(0.2f);
+    game.harness().ExpectScriptUsed();
+    EXPECT_FLOAT_EQ(PlayerLevel::experienceGained - gained, 3 * 1.5f + 3 * 1.5f * 6);
+    EXPECT_EQ(PlayerLevel::skillPoints - points, 4);
+    EXPECT_FALSE(spawner->enchantedXP);
+    // The next orb carries no extra.
+    spawner->XPSpawn();
+    game.harness().ScriptInts({1, 1, 1, 1});
+    game.RunFor(0.4f);
+    EXPECT_FLOAT_EQ(PlayerLevel::experienceGained - gained, 3 * 1.5f * 8);
+    EXPECT_EQ(PlayerLevel::skillPoints - points, 4);
 }
 
 TEST_F(Loot, EveryLyingGemFliesOnceTheScreenHoldsMoreThanTheCap) {
