@@ -81,7 +81,14 @@ void PlaceMobileButtons::SetAnchor(engine::Object* rectTransform, engine::Vector
 void PlaceMobileButtons::Awake() {
     isMobile = true;
     if (IsFoldPhoneModel(engine::Screen::deviceModel())) isFoldPhone = true;
+    if (engine::Object* welcome = Layout("firstTimePlayingScreen")) Scale(welcome, 0.54f);
+    if (engine::Object* buffs = Layout("allBuffs")) {
+        PlaceAt(buffs, -13.69f, 200);
+        Scale(buffs, 1.3f);
+        buffs->rect().SetSizeDelta({338, 77});
+    }
     Show(rightBar, true);
+    SetAnchor(Layout("goldBar"), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f});
     for (engine::Object* o : {rightBar, leftBar, maxOr1XFrame})
         SetAnchor(o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f});
     Show(maxOr1XFrame, false);
@@ -89,8 +96,11 @@ void PlaceMobileButtons::Awake() {
     PlaceAt(chestTransform, 0, setTransformPos);
     setTransformPos = -10;
     Show(UIElements, false);
+    SetShopAndCursors();
     SetFramesPos();
     StartSequence(wait());
+    SetRareTreasureFrame();
+    SetPrestigeScreen();
 }
 
 // The info buttons' first refresh, once the owners have read their saved state.
@@ -120,6 +130,7 @@ void PlaceMobileButtons::SetFramesPos() {
         Scale(m.object, m.scale);
     }
     for (engine::Object* o : desktopOnlyWidgets) Show(o, false);
+    SetPanelsPos();
 }
 
 void PlaceMobileButtons::Click() {

@@ -2,6 +2,8 @@
 // screen for a portrait phone, and the tab bar at the bottom with its frames and misc menu.
 #pragma once
 #include <array>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +53,11 @@ public:
     // The damage pop-ups of the chest background.
     void OpenActiveOrPassive(bool isActive);
     void CloseActiveOrPassive();
+
+    // Phone re-layout steps of the start-up.
+    void SetShopAndCursors();
+    void SetRareTreasureFrame();
+    void SetPrestigeScreen();
 
     // Tap tooltips.
     void OpenShopTooltips(int shopItem);
@@ -128,6 +135,17 @@ public:
     // Widgets only the desktop shows (window size and mode, the store link, ...).
     std::vector<engine::Object*> desktopOnlyWidgets;
 
+    // The objects of the other panels that the phone re-lays, by their field names
+    // ("chestArros", "present", "prestigeObjects", ...); the scene fills in those it has.
+    std::map<std::string, engine::Object*, std::less<>> layout;
+    engine::Object* gridShop = nullptr;
+    engine::Object* gridCursor = nullptr;
+    std::vector<engine::Object*> unlockedShop, unlockedCursor;
+    engine::Button* lockpick = nullptr;
+    engine::Button* cursor1 = nullptr;
+    engine::Button* cursor2 = nullptr;
+    engine::Button* cursor3 = nullptr;
+
     // Tap tooltips and info buttons.
     std::vector<engine::Object*> shopTooltips, cursorTooltips, treasureTooltips, rareTreasureTooltip;
     engine::Object* tooltipBlackFrame = nullptr;
@@ -165,6 +183,8 @@ protected:
 private:
     void Click();
     void SetFramesPos();
+    void SetPanelsPos();
+    engine::Object* Layout(std::string_view name) const;
     engine::Sequence wait();
     engine::Sequence waitwait();
     std::array<engine::Object*, 8> TabButtons() const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/Screen.h"
 #include "shell/PlaceMobileButtons.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/Harness.h"
 
 namespace {
 
@@ -144,6 +146,51 @@ TEST_F(TabBar, DamagePopUpsOpenBehindTheBackdropAndCloseTheLastOpened) {
     // Any tab closes what is left.
     game.Click("chestTransform");
     EXPECT_FALSE(active.activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The re-layout of other panels' objects, as the scene hands them over by name.
+TEST(PhoneLayout, TheFoldPhoneTakesItsSmallerScalesAndTheChickenARowOfItsOwn) {
+    for (bool fold : {false, true}) {
+        PlaceMobileButtons::isFoldPhone = false;  // the flag is never cleared within a run
+        std::map<std::string, engine::Object*>* named = nullptr;
+        testsupport::Harness h{[&](engine::Scene& s) {
+            engine::Screen::SetDeviceModel(fold ? "SM-F916N" : "Pixel");
+            auto& phone = s.CreateObject("PlaceMobileButtons").AddComponent<PlaceMobileButtons>();
+            for (const char* name : {"chestArros", "levelBar", "allBottomsBtns", "chestBackground", "chicken",
+                                     "chickenTextBar", "present", "rareTreasureParent",
+                                     "prestigeSkillPointsText", "transformPrestige", "page1Text"})
+                phone.layout[name] = &s.CreateObject(name);
+            phone.layout["chicken"]->SetParent(phone.layout["page1Text"], true);
+            static std::map<std::string, engine::Object*> copy;
+            copy.clear();
+            for (auto& [k, v] : phone.layout) copy[k] = v;
+            named = &copy;
+        }};
+        h.StartUp();
+        auto scale = [&](const char* name) { return (*named)[name]->transform().localScale().x; };
+        auto at = [&](const char* name) { return (*named)[name]->transform().localPosition(); };
+        EXPECT_FLOAT_EQ(scale("chestArros"), fold ? 0.862f : 1.04f);
+        EXPECT_FLOAT_EQ(scale("levelBar"), fold ? 0.628f : 0.71f);
+        EXPECT_FLOAT_EQ(scale("allBottomsBtns"), fold ? 0.87f : 1.0f);
+        EXPECT_FLOAT_EQ(scale("chestBackground"), fold ? 5.0f : 5.9f);
+        EXPECT_EQ(at("chestBackground"), (engine::Vector3{0, -60, 0}));
+        EXPECT_EQ((*named)["chicken"]->parent(), (*named)["rareTreasureParent"]);
+        EXPECT_EQ(at("chicken"), (engine::Vector3{0, -96, 0}));
+        EXPECT_EQ(at("chickenTextBar"), (engine::Vector3{0, -105, 0}));
+        EXPECT_FLOAT_EQ(scale("chicken"), 0.12f);
+        EXPECT_EQ(at("present"), (engine::Vector3{-34.1f, -51.5f, 0}));
+        EXPECT_FALSE((*named)["page1Text"]->activeSelf());
+        auto& points = (*named)["prestigeSkillPointsText"]->rect();
+        EXPECT_EQ(points.anchorMin(), (engine::Vector2{0.5f, 1}));
+        EXPECT_EQ(points.pivot(), (engine::Vector2{0.5f, 1}));
+        EXPECT_EQ(points.anchoredPosition(), (engine::Vector2{0, 0}));
+        EXPECT_EQ(PlaceMobileButtons::isFoldPhone, fold);
+        PlaceMobileButtons::isFoldPhone = false;
+    }
 }
 
 }  // namespace
