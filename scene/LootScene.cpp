@@ -140,6 +140,25 @@ void BuildLootScene(engine::Scene& scene, const GameSceneOptions& options) {
     xpBar.Image("bar");
     spawner.xpBar = &WorldBar(b, "XPBar", "XPBar", xpBar);
 
+    // The prestige key and chest: thrown out by a lucky opening, found by a click.
+    struct PrestigeFind {
+        const char* name;
+        const char* sprite;
+        const char* handler;
+        engine::Object** field;
+    };
+    for (const PrestigeFind& find :
+         {PrestigeFind{"prestigeKey", "prestigekey", "SpawnRewards.ClickPrestigeKey", &spawner.prestigeKey},
+          PrestigeFind{"prestigeChest", "chest1 prestige", "SpawnRewards.ClickPrestigeChest",
+                       &spawner.prestigeChest}}) {
+        Node o = b.Root(find.name).Layer(kLyingLootLayer).Scale(0.8f).Active(false);
+        o.Image(find.sprite);
+        o.Add<engine::Rigidbody2D>();
+        o.Add<engine::CircleCollider2D>().SetRadius(0.45f);
+        b.BindClick(o.Button(), find.handler);
+        *find.field = &o.object();
+    }
+
     ScreenEdge(b, "LootFloor", {-0.5f, -0.5f}, {1.5f, 0.08f});
     ScreenEdge(b, "LootWallLeft", {-0.5f, 0}, {0, 3});
     ScreenEdge(b, "LootWallRight", {1, 0}, {1.5f, 3});

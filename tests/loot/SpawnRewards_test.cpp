@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chests/SelectChests.h"
+#include "chests/UnlockChests.h"
 #include "core/HealthBar.h"
 #include "core/UpdateGame.h"
 #include "engine/Object.h"
@@ -324,6 +325,30 @@ TEST_F(Loot, AnOrbCreditsItsExperienceAndSkillPointsWhenItsFlightEnds) {
     game.RunFor(0.4f);
     EXPECT_FLOAT_EQ(PlayerLevel::experienceGained - gained, 3 * 1.5f * 8);
     EXPECT_EQ(PlayerLevel::skillPoints - points, 4);
+}
+
+TEST_F(Loot, ThePrestigeKeyDropsWithItsChanceAndIsFoundByAClick) {
+    ASSERT_NE(spawner->prestigeKey, nullptr);
+    UnlockChests::timesPurchasedChests = 0;  // the chance is 0.017 %
+    game.harness().ScriptFloats({0.0171f});
+    spawner->PrestigeKeyDrop();
+    EXPECT_FALSE(spawner->prestigeKey->activeSelf());
+    game.harness().ScriptFloats({0.0169f});
+    spawner->PrestigeKeyDrop();
+    EXPECT_TRUE(spawner->prestigeKey->activeSelf());
+    engine::Random::ClearScript();
+
+    spawner->ClickPrestigeKey();
+    EXPECT_FALSE(spawner->prestigeKey->activeSelf());
+    game.RunFor(2.6f);
+    EXPECT_EQ(SpawnRewards::prestigeKeyFound, 0);
+    game.RunFor(0.2f);
+    EXPECT_EQ(SpawnRewards::prestigeKeyFound, 1);
+    // Found once, it never drops again.
+    game.harness().ScriptFloats({0});
+    spawner->PrestigeKeyDrop();
+    game.harness().ExpectScriptUsed();
+    EXPECT_FALSE(spawner->prestigeKey->activeSelf());
 }
 
 TEST_F(Loot, EveryLyingGemFliesOnceTheScreenHoldsMoreThanTheCap) {
