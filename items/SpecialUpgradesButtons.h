@@ -134,6 +134,11 @@ public:
     // Not saved: a mini chest's gems fly to their bar on their own while this stands, and
     // the request to redraw the shop items' counts.
     static inline bool clickedMiniChest = false;
+    // Not saved: no mini-chest spawn countdown is running; a clicked mini chest's request for
+    // the next countdown; a clicked mini chest's request to show its reward pop-up.
+    static inline bool isCountdown = false;
+    static inline bool spawnMiniChest = false;
+    static inline bool miniChestText = false;
     static inline bool specialTextChange = false;
 
     // Not saved: the request to rebuild the shop texts, and the guards of the shop's "!" marker

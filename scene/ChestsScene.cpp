@@ -1,9 +1,9 @@
-// scene/ChestsScene.cpp — the scene objects of the chest selector, the purchase
-// buttons and the bonus chests: the arrows beside the chest, the lock overlay
-// with the purchase button and price, the chest info panel with its gem icons,
-// the auto-purchase switch and the view's background.
+// scene/ChestsScene.cpp — the scene objects of the chest selector, the purchase buttons and the bonus chests:
+// the arrows beside the chest, the lock overlay with the purchase button and price, the chest
+// info panel with its gem icons, the auto-purchase switch and the view's background.
 #include <string>
 
+#include "chests/MiniChests.h"
 #include "chests/SelectChests.h"
 #include "chests/ToolTipChests.h"
 #include "chests/UnlockChests.h"
@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
+#include "loot/ObjectPooling.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
 #include "shell/AudioManager.h"
@@ -24,215 +25,196 @@ using scene::Node;
 using scene::SceneBuilder;
 
 // The gem icons of the info panel, in gem-kind order.
-constexpr const char *kGemIconNames[34] = {
-    "quartz",          "amethyst",         "yellowTopaz",
-    "albite",          "redGarnet",        "aquamarine",
-    "yellowSapphire",  "pinkTourmaline",   "adventurine",
-    "redRuby",         "diamond",          "grandidierite",
-    "violetCrystal",   "akoyaPearl",       "purpleRupee",
-    "emerald",         "greenDiamond",     "fireOpal",
-    "gemSilica",       "pinkPlort",        "goldenSeaPearl",
-    "kyanite",         "blackOpal",        "painite",
-    "tanzanite",       "astralium",        "elysiumPrism",
-    "aerthfireOpal",   "eldrichStarstone", "chronolithShard",
-    "sideriumEssence", "quasarite",        "riadiantNovaStone",
-    "soluniumShard",
+constexpr const char* kGemIconNames[34] = {
+    "quartz",          "amethyst",       "yellowTopaz",       "albite",           "redGarnet",
+    "aquamarine",      "yellowSapphire", "pinkTourmaline",    "adventurine",      "redRuby",
+    "diamond",         "grandidierite",  "violetCrystal",     "akoyaPearl",       "purpleRupee",
+    "emerald",         "greenDiamond",   "fireOpal",          "gemSilica",        "pinkPlort",
+    "goldenSeaPearl",  "kyanite",        "blackOpal",         "painite",          "tanzanite",
+    "astralium",       "elysiumPrism",   "aerthfireOpal",     "eldrichStarstone", "chronolithShard",
+    "sideriumEssence", "quasarite",      "riadiantNovaStone", "soluniumShard",
 };
 
 struct ChestsLayout {
-  Vector2 chest;     // the middle of the chest, as the chest button stands
-  float arrowOffset; // arrows this far left and right of it
-  Vector2 infoArea;  // the chest info area (hover or tap)
-  Vector2 hoverBar;  // the chest info panel
-  Vector2 autoSwitch;
+    Vector2 chest;      // the middle of the chest, as the chest button stands
+    float arrowOffset;  // arrows this far left and right of it
+    Vector2 infoArea;   // the chest info area (hover or tap)
+    Vector2 hoverBar;   // the chest info panel
+    Vector2 autoSwitch;
 };
 
-ChestsLayout LayoutFor(const GameSceneOptions &options) {
-  if (options.desktop)
-    return {{0, 20}, 300, {0, 300}, {-620, 120}, {-700, -420}};
-  return {{0, 120}, 330, {0, 420}, {0, 35}, {-380, -380}};
+ChestsLayout LayoutFor(const GameSceneOptions& options) {
+    if (options.desktop) return {{0, 20}, 300, {0, 300}, {-620, 120}, {-700, -420}};
+    return {{0, 120}, 330, {0, 420}, {0, 35}, {-380, -380}};
 }
 
-Node Label(Node parent, std::string name, Vector2 at, float size,
-           std::string text = "", Color color = Color::White()) {
-  Node n = parent.Child(std::move(name));
-  n.Position(at).Size({640, size * 1.4f});
-  n.Label(std::move(text), size, color);
-  return n;
+Node Label(Node parent, std::string name, Vector2 at, float size, std::string text = "",
+           Color color = Color::White()) {
+    Node n = parent.Child(std::move(name));
+    n.Position(at).Size({640, size * 1.4f});
+    n.Label(std::move(text), size, color);
+    return n;
 }
 
-void BuildArrows(SceneBuilder &b, engine::Object &canvas,
-                 const ChestsLayout &at, SelectChests &select,
-                 UnlockChests &unlock) {
-  Node arrows = b.Child(canvas, "ChestArrows");
-  arrows.Position(at.chest);
-  for (int n = 1; n <= 40; ++n) {
-    if (n <= 39) {
-      const std::string name = "arrowNextChest" + std::to_string(n);
-      Node next = arrows.Child(name)
-                      .Position({at.arrowOffset, 0})
-                      .Size({110, 110})
-                      .Active(n == 1);
-      next.Scale(0.7681164f);
-      next.Image("arrow right");
-      b.BindClick(next.Button(),
-                  "SelectChests.clickArrowNextChest" + std::to_string(n));
-      b.Link(select.arrowNextChest[n - 1], "Canvas/ChestArrows/" + name);
-      if (n >= 2)
-        b.Link(unlock.arrowNextChest[n - 1], "Canvas/ChestArrows/" + name);
+void BuildArrows(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, SelectChests& select,
+                 UnlockChests& unlock) {
+    Node arrows = b.Child(canvas, "ChestArrows");
+    arrows.Position(at.chest);
+    for (int n = 1; n <= 40; ++n) {
+        if (n <= 39) {
+            const std::string name = "arrowNextChest" + std::to_string(n);
+            Node next = arrows.Child(name).Position({at.arrowOffset, 0}).Size({110, 110}).Active(n == 1);
+            next.Scale(0.7681164f);
+            next.Image("arrow right");
+            b.BindClick(next.Button(), "SelectChests.clickArrowNextChest" + std::to_string(n));
+            b.Link(select.arrowNextChest[n - 1], "Canvas/ChestArrows/" + name);
+            if (n >= 2) b.Link(unlock.arrowNextChest[n - 1], "Canvas/ChestArrows/" + name);
+        }
+        if (n >= 2) {
+            const std::string name = "arrowBackChest" + std::to_string(n);
+            Node back = arrows.Child(name).Position({-at.arrowOffset, 0}).Size({110, 110}).Active(false);
+            back.Scale(0.7681164f);
+            back.Image("arrow left");
+            b.BindClick(back.Button(), "SelectChests.clickArrowBackChest" + std::to_string(n));
+            b.Link(select.arrowBackChest[n - 1], "Canvas/ChestArrows/" + name);
+        }
     }
-    if (n >= 2) {
-      const std::string name = "arrowBackChest" + std::to_string(n);
-      Node back = arrows.Child(name)
-                      .Position({-at.arrowOffset, 0})
-                      .Size({110, 110})
-                      .Active(false);
-      back.Scale(0.7681164f);
-      back.Image("arrow left");
-      b.BindClick(back.Button(),
-                  "SelectChests.clickArrowBackChest" + std::to_string(n));
-      b.Link(select.arrowBackChest[n - 1], "Canvas/ChestArrows/" + name);
+}
+
+// The lock over a chest not yet bought; the purchase button and the price sit on it, so a chest
+// can only be bought while it is shown locked.
+void BuildLock(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, SelectChests& select,
+               UnlockChests& unlock) {
+    Node lock = b.Child(canvas, "lockedChest");
+    lock.Position(at.chest).Size({420, 420}).Active(false);
+    lock.Image("locked chest", Color{1, 1, 1, 0.85f});
+    Node buy = lock.Child("purchaseChest").Position({0, -150}).Size({320, 90});
+    buy.Image("button");
+    b.BindClick(buy.Button(), "UnlockChests.PurchaseChests");
+    Label(buy, "chestPriceText", {0, 0}, 34, "", Color::Red());
+    b.Link(select.lockedChest, "Canvas/lockedChest");
+    b.Link(unlock.lockedChest, "Canvas/lockedChest");
+    b.Link(select.purchaseChest, "Canvas/lockedChest/purchaseChest");
+    b.Link(select.chestPriceText, "Canvas/lockedChest/purchaseChest/chestPriceText");
+    b.Link(unlock.textPrice, "Canvas/lockedChest/purchaseChest/chestPriceText");
+}
+
+// The chest info: the name above the chest, the panel with the chest's numbers and gem icons.
+void BuildInfo(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, SelectChests& select,
+               UnlockChests& unlock) {
+    Node area = b.Child(canvas, "chestInfoArea");
+    area.Position(at.infoArea).Size({560, 90});
+    area.Image("", Color::Clear());
+    Node name = Label(area, "chestName", {0, 0}, 40, "Wooden Chest", Color::Yellow());
+    name.Add<engine::Animation>().AddClip("chestNameAnim", 0.5f);
+    auto& tooltip = area.Add<ToolTipChests>();
+    b.BindClick(area.Button(), "ToolTipChests.OpenChestTooltip", &area.object());
+
+    Node dark = b.Child(canvas, "dark");
+    dark.Size({4000, 4000}).Active(false);
+    dark.Image("", Color{0, 0, 0, 0.6f});
+
+    Node bar = b.Child(canvas, "chestHoverBar");
+    bar.Position(at.hoverBar).Size({680, 520}).Active(false);
+    bar.Image("panel");
+    Label(bar, "chestNumberName", {0, 220}, 32);
+    Label(bar, "chestGoldDropInfo", {0, 160}, 28);
+    Label(bar, "chestXPDropInfo", {0, 110}, 28);
+    Label(bar, "chestGoldCoinsText", {0, 60}, 28);
+    Label(bar, "reinforcedChestChanceText", {0, 10}, 28);
+    Label(bar, "prestigeKeyDropChance", {0, -40}, 26);
+    Label(bar, "prestigeChestDropChance", {0, -85}, 26);
+    Node gems = bar.Child("gems").Position({0, -180}).Size({640, 120});
+    for (int kind = 1; kind <= 34; ++kind) {
+        const int column = (kind - 1) % 17;
+        const int row = (kind - 1) / 17;
+        Node icon = gems.Child(kGemIconNames[kind - 1])
+                        .Position({-300.0f + 37.5f * static_cast<float>(column),
+                                   25.0f - 55.0f * static_cast<float>(row)})
+                        .Size({34, 34})
+                        .Active(kind == 1);
+        icon.Image("gem" + std::to_string(kind), Color{0.02f, 0.02f, 0.02f, 1});
+        b.Link(select.gemIcons[kind - 1],
+               std::string("Canvas/chestHoverBar/gems/") + kGemIconNames[kind - 1]);
     }
-  }
+    Node close = dark.Child("closeChestHoverBTN").Position({300, 300}).Size({70, 70}).Active(false);
+    close.Image("close");
+    b.BindClick(close.Button(), "ToolTipChests.CloseChestTooltip", &area.object());
+
+    const std::string panel = "Canvas/chestHoverBar/";
+    b.Link(select.chestName, "Canvas/chestInfoArea/chestName");
+    b.Link(unlock.chestNameText, "Canvas/chestInfoArea/chestName");
+    b.Link(select.chestNumberName, panel + "chestNumberName");
+    b.Link(select.chestGoldDropInfo, panel + "chestGoldDropInfo");
+    b.Link(select.chestXPDropInfo, panel + "chestXPDropInfo");
+    b.Link(select.chestGoldCoinsText, panel + "chestGoldCoinsText");
+    b.Link(select.reinforcedChestChanceText, panel + "reinforcedChestChanceText");
+    b.Link(select.prestigeKeyDropChance, panel + "prestigeKeyDropChance");
+    b.Link(select.prestigeChestDropChance, panel + "prestigeChestDropChance");
+    b.Link(unlock.prestigeKeyDropChance, panel + "prestigeKeyDropChance");
+    b.Link(unlock.prestigeChestDropChance, panel + "prestigeChestDropChance");
+    b.Link(tooltip.chestHoverBar, "Canvas/chestHoverBar");
+    b.Link(tooltip.dark, "Canvas/dark");
+    b.Link(tooltip.closeChestHoverBTN, "Canvas/dark/closeChestHoverBTN");
+    b.Link(tooltip.audioManager, "Audio");
 }
 
-// The lock over a chest not yet bought; the purchase button and the price sit
-// on it, so a chest can only be bought while it is shown locked.
-void BuildLock(SceneBuilder &b, engine::Object &canvas, const ChestsLayout &at,
-               SelectChests &select, UnlockChests &unlock) {
-  Node lock = b.Child(canvas, "lockedChest");
-  lock.Position(at.chest).Size({420, 420}).Active(false);
-  lock.Image("locked chest", Color{1, 1, 1, 0.85f});
-  Node buy = lock.Child("purchaseChest").Position({0, -150}).Size({320, 90});
-  buy.Image("button");
-  b.BindClick(buy.Button(), "UnlockChests.PurchaseChests");
-  Label(buy, "chestPriceText", {0, 0}, 34, "", Color::Red());
-  b.Link(select.lockedChest, "Canvas/lockedChest");
-  b.Link(unlock.lockedChest, "Canvas/lockedChest");
-  b.Link(select.purchaseChest, "Canvas/lockedChest/purchaseChest");
-  b.Link(select.chestPriceText,
-         "Canvas/lockedChest/purchaseChest/chestPriceText");
-  b.Link(unlock.textPrice, "Canvas/lockedChest/purchaseChest/chestPriceText");
+void BuildAutoPurchase(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at,
+                       SelectChests& select) {
+    Node sw = b.Child(canvas, "autoChestPurchaseBTN");
+    sw.Position(at.autoSwitch).Size({240, 80});
+    sw.Image("button");
+    b.BindClick(sw.Button(), "SelectChests.autoChestPurchase");
+    Label(sw, "autoChestPurchaseText", {0, 30}, 22, "AUTO BUY");
+    Label(sw, "onOffText", {0, -12}, 30, "OFF", Color::Red());
+    Node off = sw.Child("autoChestPurchaseOffIcon").Position({100, 0}).Size({40, 40});
+    off.Image("close");
+    b.Link(select.onOffText, "Canvas/autoChestPurchaseBTN/onOffText");
+    b.Link(select.autoChestPurchaseOffIcon, "Canvas/autoChestPurchaseBTN/autoChestPurchaseOffIcon");
 }
 
-// The chest info: the name above the chest, the panel with the chest's numbers
-// and gem icons.
-void BuildInfo(SceneBuilder &b, engine::Object &canvas, const ChestsLayout &at,
-               SelectChests &select, UnlockChests &unlock) {
-  Node area = b.Child(canvas, "chestInfoArea");
-  area.Position(at.infoArea).Size({560, 90});
-  area.Image("", Color::Clear());
-  Node name =
-      Label(area, "chestName", {0, 0}, 40, "Wooden Chest", Color::Yellow());
-  name.Add<engine::Animation>().AddClip("chestNameAnim", 0.5f);
-  auto &tooltip = area.Add<ToolTipChests>();
-  b.BindClick(area.Button(), "ToolTipChests.OpenChestTooltip", &area.object());
+}  // namespace
 
-  Node dark = b.Child(canvas, "dark");
-  dark.Size({4000, 4000}).Active(false);
-  dark.Image("", Color{0, 0, 0, 0.6f});
+void BuildChestsScene(engine::Scene& scene, const GameSceneOptions& options) {
+    SceneBuilder b(scene);
+    const ChestsLayout at = LayoutFor(options);
+    engine::Object* canvas = scene.FindIncludingInactive("Canvas");
+    if (!canvas) throw scene::MissingSceneReference("Canvas");
 
-  Node bar = b.Child(canvas, "chestHoverBar");
-  bar.Position(at.hoverBar).Size({680, 520}).Active(false);
-  bar.Image("panel");
-  Label(bar, "chestNumberName", {0, 220}, 32);
-  Label(bar, "chestGoldDropInfo", {0, 160}, 28);
-  Label(bar, "chestXPDropInfo", {0, 110}, 28);
-  Label(bar, "chestGoldCoinsText", {0, 60}, 28);
-  Label(bar, "reinforcedChestChanceText", {0, 10}, 28);
-  Label(bar, "prestigeKeyDropChance", {0, -40}, 26);
-  Label(bar, "prestigeChestDropChance", {0, -85}, 26);
-  Node gems = bar.Child("gems").Position({0, -180}).Size({640, 120});
-  for (int kind = 1; kind <= 34; ++kind) {
-    const int column = (kind - 1) % 17;
-    const int row = (kind - 1) / 17;
-    Node icon = gems.Child(kGemIconNames[kind - 1])
-                    .Position({-300.0f + 37.5f * static_cast<float>(column),
-                               25.0f - 55.0f * static_cast<float>(row)})
-                    .Size({34, 34})
-                    .Active(kind == 1);
-    icon.Image("gem" + std::to_string(kind), Color{0.02f, 0.02f, 0.02f, 1});
-    b.Link(select.gemIcons[kind - 1],
-           std::string("Canvas/chestHoverBar/gems/") + kGemIconNames[kind - 1]);
-  }
-  Node close = dark.Child("closeChestHoverBTN")
-                   .Position({300, 300})
-                   .Size({70, 70})
-                   .Active(false);
-  close.Image("close");
-  b.BindClick(close.Button(), "ToolTipChests.CloseChestTooltip",
-              &area.object());
+    auto& select = b.Root("SelectChests").Add<SelectChests>();
+    auto& unlock = b.Root("UnlockChests").Add<UnlockChests>();
 
-  const std::string panel = "Canvas/chestHoverBar/";
-  b.Link(select.chestName, "Canvas/chestInfoArea/chestName");
-  b.Link(unlock.chestNameText, "Canvas/chestInfoArea/chestName");
-  b.Link(select.chestNumberName, panel + "chestNumberName");
-  b.Link(select.chestGoldDropInfo, panel + "chestGoldDropInfo");
-  b.Link(select.chestXPDropInfo, panel + "chestXPDropInfo");
-  b.Link(select.chestGoldCoinsText, panel + "chestGoldCoinsText");
-  b.Link(select.reinforcedChestChanceText, panel + "reinforcedChestChanceText");
-  b.Link(select.prestigeKeyDropChance, panel + "prestigeKeyDropChance");
-  b.Link(select.prestigeChestDropChance, panel + "prestigeChestDropChance");
-  b.Link(unlock.prestigeKeyDropChance, panel + "prestigeKeyDropChance");
-  b.Link(unlock.prestigeChestDropChance, panel + "prestigeChestDropChance");
-  b.Link(tooltip.chestHoverBar, "Canvas/chestHoverBar");
-  b.Link(tooltip.dark, "Canvas/dark");
-  b.Link(tooltip.closeChestHoverBTN, "Canvas/dark/closeChestHoverBTN");
-  b.Link(tooltip.audioManager, "Audio");
-}
+    // The view's background, behind everything else on the Canvas.
+    Node background = b.Child(*canvas, "backgroundImage");
+    background.Anchors({0, 0}, {1, 1}).Size({0, 0});
+    background.Image("background");
+    background.object().SetAsFirstSibling();
+    b.Link(select.backgroundImage, "Canvas/backgroundImage");
 
-void BuildAutoPurchase(SceneBuilder &b, engine::Object &canvas,
-                       const ChestsLayout &at, SelectChests &select) {
-  Node sw = b.Child(canvas, "autoChestPurchaseBTN");
-  sw.Position(at.autoSwitch).Size({240, 80});
-  sw.Image("button");
-  b.BindClick(sw.Button(), "SelectChests.autoChestPurchase");
-  Label(sw, "autoChestPurchaseText", {0, 30}, 22, "AUTO BUY");
-  Label(sw, "onOffText", {0, -12}, 30, "OFF", Color::Red());
-  Node off =
-      sw.Child("autoChestPurchaseOffIcon").Position({100, 0}).Size({40, 40});
-  off.Image("close");
-  b.Link(select.onOffText, "Canvas/autoChestPurchaseBTN/onOffText");
-  b.Link(select.autoChestPurchaseOffIcon,
-         "Canvas/autoChestPurchaseBTN/autoChestPurchaseOffIcon");
-}
+    // The chest pictures and the special chests belong to the chest button.
+    for (int n = 1; n <= 40; ++n) {
+        const std::string name = "chest" + std::to_string(n);
+        b.Link(select.chests[n - 1], name);
+        if (n >= 2) b.Link(unlock.chests[n - 1], name);
+    }
+    b.Link(select.enchantedGoldenChest, "enchantedGoldenChest");
+    b.Link(select.bossChest, "bossChest");
+    b.Link(select.enchantedGoldenChestPopUp, "enchantedGoldenChestPopUp");
+    b.Link(select.bossChestPopUp, "bossChestPopUp");
+    b.Link(select.reinforcedChest, "reinforcedLock");
+    b.Link(select.audioManager, "Audio");
+    b.Link(unlock.audioManager, "Audio");
 
-} // namespace
+    BuildArrows(b, *canvas, at, select, unlock);
+    BuildLock(b, *canvas, at, select, unlock);
+    BuildInfo(b, *canvas, at, select, unlock);
+    BuildAutoPurchase(b, *canvas, at, select);
 
-void BuildChestsScene(engine::Scene &scene, const GameSceneOptions &options) {
-  SceneBuilder b(scene);
-  const ChestsLayout at = LayoutFor(options);
-  engine::Object *canvas = scene.FindIncludingInactive("Canvas");
-  if (!canvas)
-    throw scene::MissingSceneReference("Canvas");
-
-  auto &select = b.Root("SelectChests").Add<SelectChests>();
-  auto &unlock = b.Root("UnlockChests").Add<UnlockChests>();
-
-  // The view's background, behind everything else on the Canvas.
-  Node background = b.Child(*canvas, "backgroundImage");
-  background.Anchors({0, 0}, {1, 1}).Size({0, 0});
-  background.Image("background");
-  background.object().SetAsFirstSibling();
-  b.Link(select.backgroundImage, "Canvas/backgroundImage");
-
-  // The chest pictures and the special chests belong to the chest button.
-  for (int n = 1; n <= 40; ++n) {
-    const std::string name = "chest" + std::to_string(n);
-    b.Link(select.chests[n - 1], name);
-    if (n >= 2)
-      b.Link(unlock.chests[n - 1], name);
-  }
-  b.Link(select.enchantedGoldenChest, "enchantedGoldenChest");
-  b.Link(select.bossChest, "bossChest");
-  b.Link(select.enchantedGoldenChestPopUp, "enchantedGoldenChestPopUp");
-  b.Link(select.bossChestPopUp, "bossChestPopUp");
-  b.Link(select.reinforcedChest, "reinforcedLock");
-  b.Link(select.audioManager, "Audio");
-  b.Link(unlock.audioManager, "Audio");
-
-  BuildArrows(b, *canvas, at, select, unlock);
-  BuildLock(b, *canvas, at, select, unlock);
-  BuildInfo(b, *canvas, at, select, unlock);
-  BuildAutoPurchase(b, *canvas, at, select);
+    // Every mini chest the pool hands out is a clickable copy of its template.
+    if (auto* pools = scene.FindComponent<ObjectPooling>(true))
+        if (engine::Object* mini = pools->Template(PoolKind::MiniChest)) {
+            mini->AddComponent<engine::Button>();
+            mini->AddComponent<engine::Animation>().AddClip("MiniChestAppear", 0.4f);
+            mini->AddComponent<MiniChests>();
+        }
 }

@@ -25,7 +25,9 @@ TEST(ChestsDriver, AScriptBuysTheSecondChestAndTheViewFollows) {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const std::filesystem::path folder = pattern;
     const auto script = folder / "buy.txt";
-    std::ofstream(script) << "wait 0.8\n"
+    // A returning player: no welcome screen covers the arrows.
+    std::ofstream(script) << "set SaveAndLoad.firstClick 1\n"
+                             "wait 0.8\n"
                              "click Canvas/ChestArrows/arrowNextChest1\n"
                              "wait 0.4\n"
                              "active Canvas/lockedChest\n"

@@ -1,0 +1,149 @@
+// tests/chests/MiniChests_test.cpp — a mini chest handed out by its pool: where it appears, what
+// a click gives by the reward roll, the gems of each chest, and its leaving at a reset.
+#include "chests/MiniChests.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "chests/SelectChests.h"
+#include "core/UpdateGame.h"
+#include "engine/Object.h"
+#include "items/SpecialUpgradesButtons.h"
+#include "loot/ObjectPooling.h"
+#include "persistence/SaveAndLoad.h"
+#include "prestige/PlayerLevel.h"
+#include "records/Stats.h"
+#include "shell/AudioManager.h"
+#include "shell/PlaceMobileButtons.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+using testsupport::GameHarness;
+
+struct MiniChest : ::testing::Test {
+    GameHarness game;
+
+    void SetUp() override {
+        game.StartGame();
+        AudioManager::audioMuted = 1;
+        game.ClearSounds();
+    }
+    // A mini chest from the pool at the given place.
+    engine::Object& HandOut(float x, float y) {
+        game.harness().ScriptFloats({x, y});
+        return ObjectPooling::instance->GetMiniChestFromPool();
+    }
+    int GemsOut() {
+        int out = 0;
+        for (engine::Object* holder : game.scene().FindAllWithTag("RareDrops"))
+            for (engine::Object* gem : holder->children()) out += gem->activeSelf() ? 1 : 0;
+        return out;
+    }
+};
+
+TEST_F(MiniChest, AppearsAtTheDrawnPlaceAndAClickSendsItBack) {
+    engine::Object& mini = HandOut(1.5f, -2);
+    EXPECT_TRUE(mini.activeInHierarchy());
+    EXPECT_EQ(mini.transform().position().x, 1.5f);
+    EXPECT_EQ(mini.transform().position().y, -2);
+    auto* chest = mini.GetComponent<MiniChests>();
+    ASSERT_NE(chest, nullptr);
+    EXPECT_TRUE(chest->resetChest);
+    SpecialUpgradesButtons::isCountdown = true;
+    game.harness().ScriptInts({60});  // gold
+    chest->MiniChestRewards();
+    EXPECT_FALSE(mini.activeSelf());
+    EXPECT_TRUE(SpecialUpgradesButtons::spawnMiniChest);
+    EXPECT_TRUE(SpecialUpgradesButtons::miniChestText);
+    EXPECT_EQ(game.Sounds(), std::vector<std::string>{"MiniChestClick"});
+}
+
+TEST_F(MiniChest, TheRewardRollPicksSkillPointsGemsOrGold) {
+    struct Case {
+        int roll;
+        int level;
+        int points;  // skill points given
+        bool gold;
+        bool gems;
+    };
+    const Case cases[] = {
+        {11, 9, 1, false, false}, {1, 10, 2, false, false}, {11, 25, 3, false, false},
+        {12, 0, 0, false, true},  {50, 0, 0, false, true},  {51, 0, 0, true, false},
+        {100, 0, 0, true, false},
+    };
+    SelectChests::currentMiniChestGoldValue = 3.5;
+    for (const Case& c : cases) {
+        PlayerLevel::playerLevel = c.level;
+        PlayerLevel::skillPoints = 0;
+        Stats::totalSkillPoints = 0;
+        UpdateGame::totalGoldHigher = 0;
+        MiniChests::miniChestGoldReward = MiniChests::miniChestTreasureReward = false;
+        engine::Object& mini = HandOut(0, 0);
+        game.harness().ScriptInts(c.gems ? std::vector<int>{c.roll, 40} : std::vector<int>{c.roll});
+        mini.GetComponent<MiniChests>()->MiniChestRewards();
+        EXPECT_EQ(PlayerLevel::skillPoints, c.points) << c.roll;
+        EXPECT_EQ(Stats::totalSkillPoints, c.points) << c.roll;
+        EXPECT_EQ(UpdateGame::totalGoldHigher, c.gold ? 3.5 * 300 : 0) << c.roll;
+        EXPECT_EQ(MiniChests::miniChestGoldReward, c.gold) << c.roll;
+        EXPECT_EQ(MiniChests::miniChestTreasureReward, c.gems) << c.roll;
+    }
+    game.harness().ExpectScriptUsed();
+}
+
+TEST_F(MiniChest, AGemRewardDropsTheShownChestsGemsAtTheMiniChest) {
+    engine::Object& mini = HandOut(2, 1);
+    const int before = GemsOut();
+    game.harness().ScriptInts({30, 77});
+    mini.GetComponent<MiniChests>()->MiniChestRewards();
+    EXPECT_EQ(GemsOut() - before, 1);  // chest 1: one quartz
+}
+
+TEST(MiniChestGems, EachChestAndRollGivesItsList) {
+    struct Case {
+        int chest;
+        int roll;
+        std::vector<int> kinds;
+    };
+    const Case cases[] = {
+        {1, 100, {1}},
+        {4, 50, {1, 2, 3, 4}},
+        {13, 95, {2, 8, 3, 4, 7}},
+        {13, 96, {2, 8, 3, 4}},
+        {15, 6, {5, 7, 4, 11, 8, 3}},
+        {16, 61, {6, 7, 8, 9}},
+        {17, 6, {12, 9, 8, 10, 3}},
+        {17, 60, {4, 5, 6}},
+        {17, 61, {4, 5, 6, 7}},
+        {40, 91, {29, 31, 32, 26, 33}},
+        {38, 1, {28, 27, 34, 25, 30}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MiniChests::GemsFor(c.chest, c.roll), c.kinds) << c.chest << "/" << c.roll;
+    for (int chest = 1; chest <= 40; ++chest)
+        for (int roll = 1; roll <= 100; ++roll)
+            EXPECT_FALSE(MiniChests::GemsFor(chest, roll).empty()) << chest << "/" << roll;
+}
+
+TEST_F(MiniChest, AResetSendsShownMiniChestsAwayWithoutAReward) {
+    engine::Object& mini = HandOut(0, 0);
+    SaveAndLoad::resetMiniChests = true;
+    game.Frames(1);
+    EXPECT_FALSE(mini.activeSelf());
+    EXPECT_EQ(UpdateGame::totalGoldHigher, 0);
+    EXPECT_EQ(PlayerLevel::skillPoints, 0);
+}
+
+TEST_F(MiniChest, APhoneDrawsWithinItsSmallerBounds) {
+    PlaceMobileButtons::isMobile = true;
+    game.harness().ScriptFloats({-1.5f, 2.4f});
+    engine::Object& mini = ObjectPooling::instance->GetMiniChestFromPool();
+    auto* chest = mini.GetComponent<MiniChests>();
+    EXPECT_EQ(chest->minX, 2);
+    EXPECT_EQ(chest->maxX, -2);
+    EXPECT_EQ(chest->maxY, -2.5f);
+    EXPECT_EQ(mini.transform().position().x, -1.5f);
+}
+
+}  // namespace
