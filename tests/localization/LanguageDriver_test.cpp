@@ -52,12 +52,14 @@ TEST_F(LanguageDriver, TheChoiceMadeInOneRunIsTheLanguageOfTheNext) {
                            "frames 2\n"
                            "get Localization.EnglishLanguageChosen\n"
                            "get Localization.numberNamesShort[7]\n"
+                           "get Localization.FortressOfWealthUnlocked\n"
                            "text topActiveDamage\n"
                            "invoke KoreanLanguageButton\n"
                            "get Localization.EnglishLanguageChosen\n"
                            "get Localization.KoreanLanguageChosen\n"
                            "quit\n");
-    EXPECT_EQ(first, (std::vector<std::string>{"1", " OCT", "1 Active damage", "0", "1"}));
+    EXPECT_EQ(first, (std::vector<std::string>{"1", " OCT", "Fortress of Wealth Unlocked", "1 Active damage",
+                                               "0", "1"}));
 
     // A new process starts with no language: only the stored choice can bring Korean back.
     Localization::KoreanLanguageChosen = 0;
