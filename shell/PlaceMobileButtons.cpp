@@ -7,6 +7,7 @@
 #include "engine/Screen.h"
 #include "scene/Handlers.h"
 #include "shell/AudioManager.h"
+#include "shell/PickupSignals.h"
 
 static const engine::FieldTable kFields{
     "PlaceMobileButtons",
@@ -79,6 +80,7 @@ void PlaceMobileButtons::SetAnchor(engine::Object* rectTransform, engine::Vector
 
 // The game is a phone game whenever this component is in the scene.
 void PlaceMobileButtons::Awake() {
+    FindLayoutObjects();
     isMobile = true;
     if (IsFoldPhoneModel(engine::Screen::deviceModel())) isFoldPhone = true;
     if (engine::Object* welcome = Layout("firstTimePlayingScreen")) Scale(welcome, 0.54f);
@@ -188,12 +190,14 @@ void PlaceMobileButtons::OpenItems() {
     OpenJustChests();
     SetAllTransformBack();
     isInItemsTab = true;
+    ClearItemPickupSignals();
     OpenTab(itemsTransform, {leftBar, itemsFrame});
 }
 
 void PlaceMobileButtons::OpenTreasures() {
     OpenJustChests();
     SetAllTransformBack();
+    ClearGemPickupSignals();
     OpenTab(treasureTransform, {leftBar, treasuresFrame});
 }
 

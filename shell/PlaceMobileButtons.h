@@ -184,6 +184,7 @@ private:
     void Click();
     void SetFramesPos();
     void SetPanelsPos();
+    void FindLayoutObjects();
     engine::Object* Layout(std::string_view name) const;
     engine::Sequence wait();
     engine::Sequence waitwait();

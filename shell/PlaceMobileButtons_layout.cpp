@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/Object.h"
+#include "engine/Scene.h"
 #include "engine/UiControls.h"
 #include "engine/UiLayout.h"
 #include "shell/PlaceMobileButtons.h"
@@ -44,7 +45,90 @@ void LayOutGrid(engine::Object* grid, engine::Vector2 at, engine::Vector2 cell) 
     if (auto* layout = grid->GetComponent<engine::GridLayout>()) layout->SetCellSize(cell);
 }
 
+// The other panels' objects that the phone re-lays, by the names the scene gives them.
+constexpr const char* kLayoutNames[] = {"firstTimePlayingScreen",
+                                        "allBuffs",
+                                        "goldBar",
+                                        "chestArros",
+                                        "purchasingMaxText",
+                                        "max1xArrow",
+                                        "max1XframeImage",
+                                        "selectScrenBtns",
+                                        "x1Button",
+                                        "maxButton",
+                                        "levelBar",
+                                        "allBottomsBtns",
+                                        "chestBackground",
+                                        "chestBackgroundParent",
+                                        "treasuresParent",
+                                        "goldParent",
+                                        "dropsParent",
+                                        "activeBTN",
+                                        "passiveBTN",
+                                        "infoTooltip",
+                                        "autoPurchaseBTN",
+                                        "skillPoint",
+                                        "statsAchBox",
+                                        "devInfoText",
+                                        "infoFrame",
+                                        "reinforcedText",
+                                        "enchantedText",
+                                        "bossChestText",
+                                        "mobileSettingFrame",
+                                        "collectableTreasure",
+                                        "saveBtn",
+                                        "miscScreen",
+                                        "cantSaveBlock",
+                                        "gameSave15Text",
+                                        "present",
+                                        "axe",
+                                        "coin100X",
+                                        "envelope",
+                                        "potion",
+                                        "heart",
+                                        "scroll",
+                                        "brick",
+                                        "chicken",
+                                        "presentTextBar",
+                                        "axeTextBar",
+                                        "coin100XTextBar",
+                                        "envelopeTextBar",
+                                        "potionTextBar",
+                                        "heartTextBar",
+                                        "scrollTextBar",
+                                        "brickTextBar",
+                                        "chickenTextBar",
+                                        "rareTreasureParent",
+                                        "rareTreasureDropsFrame",
+                                        "rareTreasureText",
+                                        "rareTreasureTextParent",
+                                        "rareTreasureUnder",
+                                        "rareTreasurePaper",
+                                        "rareTreasureFrame",
+                                        "page1Text",
+                                        "exitRareTbtn",
+                                        "nextPageBtn",
+                                        "backToOpeningChestScreen",
+                                        "wouldLikeToPrestigeScreen",
+                                        "wouldExitTOpRight",
+                                        "prestigeScroll",
+                                        "scrollBar",
+                                        "prestigeObjects",
+                                        "scrollTransform",
+                                        "prestigeSkillPointsText",
+                                        "transformPrestige"};
+
 }  // namespace
+
+// Names the scene does not hold are left out: their panels are laid out as they are.
+void PlaceMobileButtons::FindLayoutObjects() {
+    for (const char* name : kLayoutNames) {
+        if (layout.count(name)) continue;
+        if (engine::Object* o = scene().FindIncludingInactive(name)) layout[name] = o;
+    }
+    if (mobileSettingFrame) layout["mobileSettingFrame"] = mobileSettingFrame;
+    if (infoFrame) layout["infoFrame"] = infoFrame;
+}
 
 engine::Object* PlaceMobileButtons::Layout(std::string_view name) const {
     auto it = layout.find(name);
@@ -179,6 +263,8 @@ void PlaceMobileButtons::SetRareTreasureFrame() {
         {"brick", 0.15f, {10.9f, -73.4f}, {11.09f, -82.7f}},
         {"chicken", 0.12f, {32.9f, -73.4f}, {33, -82.7f}},
     };
+    // Without the one-page parent the collection keeps its two pages.
+    if (!Layout("rareTreasureParent")) return;
     for (const Treasure& t : treasures) Apply(*this, {t.name, nullptr, std::nullopt, t.scale});
     Apply(*this, {"rareTreasureDropsFrame", nullptr, engine::Vector2{0, 33}});
     for (const Treasure& t : treasures) {

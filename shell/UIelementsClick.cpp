@@ -12,6 +12,7 @@
 #include "engine/UiGraphic.h"
 #include "scene/Handlers.h"
 #include "shell/AudioManager.h"
+#include "shell/PickupSignals.h"
 #include "shell/PlaceMobileButtons.h"
 
 static const engine::FieldTable kFields{
@@ -67,8 +68,11 @@ void UIelementsClick::SetAlpha(engine::Graphic* graphic, float alpha) {
         if (auto* g = child->GetComponent<engine::Graphic>()) SetAlpha(g, alpha);
 }
 
-// The gem and item "+1" pop-ups belong to the loot counters, which keep their own signals.
-void UIelementsClick::setTreasureFalse() {}
+// No "+1" pop-up of an earlier pickup shows late in the bar just opened.
+void UIelementsClick::setTreasureFalse() {
+    ClearGemPickupSignals();
+    ClearItemPickupSignals();
+}
 
 void UIelementsClick::OpenRareDrops() {
     setTreasureFalse();

@@ -9,6 +9,7 @@
 
 #include "engine/Object.h"
 #include "engine/Screen.h"
+#include "loot/ReturnRedGem.h"
 #include "shell/PlaceMobileButtons.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Harness.h"
@@ -96,6 +97,15 @@ TEST_F(TabBar, EachTabRaisesItsButtonAndShowsItsFrames) {
         }
         EXPECT_EQ(PlaceMobileButtons::isInItemsTab, c.itemsTab) << c.tab;
     }
+}
+
+TEST_F(TabBar, TheItemsAndGemsTabsDropTheirOwnPendingPopUps) {
+    ReturnRedGem::setAmethyst = ReturnRedGem::setHammer = true;
+    game.Click("itemsTransform");
+    EXPECT_FALSE(ReturnRedGem::setHammer);
+    EXPECT_TRUE(ReturnRedGem::setAmethyst);
+    game.Click("treasureTransform");
+    EXPECT_FALSE(ReturnRedGem::setAmethyst);
 }
 
 TEST_F(TabBar, TheMiscMenuOpensAndClosesTheSubScreenOpenedLast) {

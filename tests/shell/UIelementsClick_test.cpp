@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/UiGraphic.h"
+#include "loot/ReturnRedGem.h"
 #include "shell/AudioManager.h"
 #include "shell/PlaceMobileButtons.h"
 #include "shell/UIelementsClick.h"
@@ -80,6 +81,14 @@ TEST_F(DesktopPanels, TheSideBarTabsShowTheirPanelAndDimTheOthers) {
         for (const char* d : c.dimmed) EXPECT_EQ(Alpha(d), 0.5f) << c.tab << " " << d;
         EXPECT_EQ(game.Sounds(), std::vector<std::string>{"UIClick3"}) << c.tab;
     }
+}
+
+TEST_F(DesktopPanels, ALeftTabClearsEveryPendingPickupPopUp) {
+    ReturnRedGem::setQuartz = ReturnRedGem::setSoluniumShard = ReturnRedGem::setKnife = true;
+    game.Click("prestigeBarLeft");
+    EXPECT_FALSE(ReturnRedGem::setQuartz);
+    EXPECT_FALSE(ReturnRedGem::setSoluniumShard);
+    EXPECT_FALSE(ReturnRedGem::setKnife);
 }
 
 TEST_F(DesktopPanels, TheMimicSwitchIsStored) {
