@@ -155,6 +155,31 @@ TEST_F(Loot, TheCoinBurstPaysTheShownChestsTierBeforeAndAfterItsWait) {
     }
 }
 
+TEST_F(Loot, TheGoldenTouchShowerFollowsItsShapeAndStack) {
+    UseConsumable::goldenTouchActive = true;
+    UseConsumable::goldenTouchStackCount = 2;
+    SelectChests::chestActive.fill(false);
+    SelectChests::chestActive[0] = true;
+    struct Case {
+        int randomGoldCount;
+        int shower;
+    };
+    for (const Case& c : {Case{6, 20}, Case{3, 14}, Case{9, 12}}) {
+        SCOPED_TRACE(c.randomGoldCount);
+        std::vector<int> ints(25, 1000);  // no rare treasure
+        ints.push_back(c.randomGoldCount);
+        ints.push_back(50);  // no second orb
+        ints.push_back(5);   // the coin burst's shape: its one coin and no extra
+        ints.push_back(99);  // no quartz
+        const int before = Stats::goldCoinsDropped;
+        game.harness().ScriptInts(ints);
+        spawner->spawnRewards();
+        game.RunFor(0.2f);
+        game.harness().ExpectScriptUsed();
+        EXPECT_EQ(Stats::goldCoinsDropped - before, 2 + 1 + c.shower);
+    }
+}
+
 TEST_F(Loot, HitFlagsAreServedInTheSpawnersNextFrameAndLowered) {
     struct Case {
         const char* name;
