@@ -7,6 +7,7 @@
 #include "chests/SelectChests.h"
 #include "chests/ToolTipChests.h"
 #include "chests/UnlockChests.h"
+#include "chests/mimicChest.h"
 #include "engine/Animation.h"
 #include "engine/Scene.h"
 #include "engine/UiControls.h"
@@ -216,5 +217,11 @@ void BuildChestsScene(engine::Scene& scene, const GameSceneOptions& options) {
             mini->AddComponent<engine::Button>();
             mini->AddComponent<engine::Animation>().AddClip("MiniChestAppear", 0.4f);
             mini->AddComponent<MiniChests>();
+        }
+    if (auto* pools = scene.FindComponent<ObjectPooling>(true))
+        if (engine::Object* mimic = pools->Template(PoolKind::MimicChest)) {
+            mimic->AddComponent<engine::Button>();
+            mimic->AddComponent<engine::Animation>().AddClip("MimicChestAppear", 0.4f);
+            mimic->AddComponent<mimicChest>();
         }
 }
