@@ -41,8 +41,15 @@ function(brindle_test file)
   add_executable(${target} ${file})
   brindle_link(${target})
   target_link_libraries(${target} PRIVATE testsupport GTest::gtest_main GTest::gmock)
+  # The window's smoke tests drive a real window with real time: they run alone, so a loaded
+  # machine cannot starve their frames.
+  set(serial FALSE)
+  if(stem MATCHES "Smoke_test$")
+    set(serial TRUE)
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "BRINDLE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+                       PROPERTIES ENVIRONMENT "BRINDLE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                                  RUN_SERIAL ${serial})
 endfunction()
 
 # Links a program with the whole game and engine: self-registering tables (fields,
