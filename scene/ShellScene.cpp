@@ -70,10 +70,11 @@ constexpr SoundEntry kSoundEffects[] = {
 // The background music: one loop, under the music slider.
 constexpr float kMusicLength = 9.6f;
 
-// The community pages the settings screen opens.
-constexpr const char* kDiscordUrl = "https://discord.gg/brindlemoor";
-constexpr const char* kSteamUrl = "https://store.steampowered.com/curator/brindlemoor";
-constexpr const char* kTwitterUrl = "https://twitter.com/brindlemoor";
+// The community pages the settings screen opens: settings of this build, to be set to the
+// game's real addresses when they exist.
+constexpr const char* kDiscordUrl = "https://brindlemoor.example/community";
+constexpr const char* kSteamUrl = "https://brindlemoor.example/curator";
+constexpr const char* kTwitterUrl = "https://brindlemoor.example/news";
 
 Node Panel(Node parent, std::string name, Vector2 at, Vector2 size, bool active = true,
            Color color = Color::White()) {
