@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/ClickPower.h"
+#include "core/DamageFactors.h"
 #include "core/HealthBar.h"
 #include "core/TotalGoldAmount.h"
 #include "core/UpdateGame.h"
@@ -118,31 +119,12 @@ float TopActiveFactor() {
     f += ClickPower::activeDamageMultiplier;
     f += UseConsumable::damagePotionBuff;
     f += UseConsumable::elixirDamageBuff;
-    f += SkillTree::skillTreeActiveDamage;
-    f += RareTreasures::swordActive;
-    f += RareTreasures::guitarActiveAndPassive;
-    f += RareTreasures::cookieActive;
-    f += UseConsumable::scrollActiveDamageBuff;
-    f += UseConsumable::relicPermaActiveDamage;
-    f += UpdateGame::damageBuffAmount;
-    f -= UpdateGame::damageDebuffAmount;
-    return f;
+    return damage_factors::AddActiveBonuses(f);
 }
 
 // The passive factor without the timed mimic buff and debuff: the rate offline earnings use.
 float SteadyPassiveFactor() {
-    float f = 1.0f;
-    f += ClickPower::passiveDamageMultiplier;
-    f += UseConsumable::damagePotionBuff;
-    f += UseConsumable::elixirDamageBuff;
-    f += SkillTree::skillTreePassiveDamage;
-    f += RareTreasures::skullPassiveDamage;
-    f += RareTreasures::guitarActiveAndPassive;
-    f += RareTreasures::talariaPassive;
-    f += RareTreasures::cookiePassive;
-    f += UseConsumable::scrollPassiveDamageBuff;
-    f += UseConsumable::relicPermaPassiveDamage;
-    return f;
+    return damage_factors::SteadyPassive();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "chests/SelectChests.h"
 #include "core/ChestClips.h"
 #include "core/ClickPower.h"
+#include "core/DamageFactors.h"
 #include "core/TotalGoldAmount.h"
 #include "core/UpdateGame.h"
 #include "engine/Animation.h"
@@ -119,29 +120,11 @@ float HealthBar::activeDamageFactor() {
     f += UseConsumable::damagePotionBuff;
     f += UseConsumable::elixirDamageBuff;
     f += ClickPower::activeDamageMultiplier;
-    f += SkillTree::skillTreeActiveDamage;
-    f += RareTreasures::swordActive;
-    f += RareTreasures::guitarActiveAndPassive;
-    f += RareTreasures::cookieActive;
-    f += UseConsumable::scrollActiveDamageBuff;
-    f += UseConsumable::relicPermaActiveDamage;
-    f += UpdateGame::damageBuffAmount;
-    f -= UpdateGame::damageDebuffAmount;
-    return f;
+    return damage_factors::AddActiveBonuses(f);
 }
 
 float HealthBar::passiveDamageFactor() {
-    float f = 1.0f;
-    f += ClickPower::passiveDamageMultiplier;
-    f += UseConsumable::damagePotionBuff;
-    f += UseConsumable::elixirDamageBuff;
-    f += SkillTree::skillTreePassiveDamage;
-    f += RareTreasures::skullPassiveDamage;
-    f += RareTreasures::guitarActiveAndPassive;
-    f += RareTreasures::talariaPassive;
-    f += RareTreasures::cookiePassive;
-    f += UseConsumable::scrollPassiveDamageBuff;
-    f += UseConsumable::relicPermaPassiveDamage;
+    float f = damage_factors::SteadyPassive();
     f += UpdateGame::damageBuffAmount;
     f -= UpdateGame::damageDebuffAmount;
     return f;
