@@ -157,26 +157,6 @@ engine::Task EndTreasureBagUse() {
     UseConsumable::spawnTreasureBag = false;
 }
 
-// The older version's files, deleted together once the first of them has been imported.
-constexpr const char* kOlderSaveFiles[] = {"/player.saveGold",          "/player.saveChests",
-                                           "/player.saveFirstPlayed",   "/player.saveGemsCount",
-                                           "/player.saveClickPower",    "/player.saveAutoDamage",
-                                           "/player.saveConsumables",   "/player.saveSpecialUpgrades",
-                                           "/player.savePlayerLevel",   "/player.saveTreasureChance",
-                                           "/player.saveRareTreasures", "/player.saveStats",
-                                           "/player.saveSkillTree",     "/player.saveACH"};
-
-// The older file holds the chances of the first 25 gems under the save keys' names.
-void ImportOlderChances(const GameData& older) {
-    for (int k = 1; k <= 25; ++k) {
-        const std::string key = k == 3 ? "yellowTopazBaseChance" : GemBaseChanceKey(k);
-        if (auto v = older.Get<float>(key)) GemBaseChance(k) = *v;
-    }
-    if (auto v = older.Get<float>("doubleValueTreasure")) SpawnRewards::doubleRareDropChance = *v;
-    if (auto v = older.Get<int>("prestigeKeyFound")) SpawnRewards::prestigeKeyFound = *v;
-    if (auto v = older.Get<int>("prestigeChestFound")) SpawnRewards::prestigeChestFound = *v;
-}
-
 }  // namespace
 
 // [chances]
@@ -203,9 +183,7 @@ engine::Sequence SpawnRewards::wait() {
     co_await engine::Wait(0.7f);
     // A player from an older version brings the gem chances of the older file once.
     if (engine::Storage::Exists(engine::Storage::PathInDataFolder("/player.saveTreasureChance"))) {
-        if (!SaveAndLoad::onlyLoadNewSave)
-            if (std::optional<GameData> older = SaveSystem::LoadTreasureDropChance())
-                ImportOlderChances(*older);
+        SaveSystem::ImportOlderFile(SaveOwner::SpawnRewards);
         StartSequence(deleteOldSaveFile());
     }
     for (int k = 1; k <= 34; ++k) GemCurrentChance(k) = GemBaseChance(k);
@@ -216,9 +194,7 @@ engine::Sequence SpawnRewards::wait() {
 // The older files go 4 s after start-up, once everything they held has been read.
 engine::Sequence SpawnRewards::deleteOldSaveFile() {
     co_await engine::Wait(4.0f);
-    if (!engine::Storage::Exists(engine::Storage::PathInDataFolder("/player.saveGold"))) co_return;
-    for (const char* file : kOlderSaveFiles) engine::Storage::Delete(engine::Storage::PathInDataFolder(file));
-    SaveAndLoad::onlyLoadNewSave = true;
+    SaveSystem::DeleteOlderFiles();
 }
 
 void SpawnRewards::Update() {
