@@ -15,6 +15,7 @@
 #include "items/UseConsumable.h"
 #include "loot/LootKinds.h"
 #include "loot/LootLayers.h"
+#include "loot/LootMotion.h"
 #include "loot/ObjectPooling.h"
 #include "loot/ScreenPlacement.h"
 #include "loot/SpawnRewards.h"
@@ -52,12 +53,7 @@ void ReturnRedGem::OnEnable() {
     flight = {};
     isMoving = false;
     if (SpecialUpgradesButtons::clickedMiniChest) ChestMove();
-    if (rigidbodyTreasure) {
-        rigidbodyTreasure->SetGravityScale(1);
-        const float vx = engine::Random::Range(SpawnRewards::minXSpeed, SpawnRewards::maxXSpeed);
-        const float vy = engine::Random::Range(SpawnRewards::minYSpeed, SpawnRewards::maxYSpeed);
-        rigidbodyTreasure->SetVelocity({vx, vy});
-    }
+    ThrowOutLoot(rigidbodyTreasure);
 }
 
 engine::Task ReturnRedGem::ChestMove() {
@@ -86,10 +82,7 @@ engine::Sequence ReturnRedGem::MoveTowardsTarget(engine::Transform* redGem,
 }
 
 void ReturnRedGem::Hovered() {
-    if (AudioManager::audioMuted == 1 && audioManager) {
-        static constexpr const char* kSwooshes[] = {"Hover1Swoosh", "Hover2Swoosh", "Hover3Swoosh"};
-        audioManager->Play(kSwooshes[engine::Random::Range(1, 3) - 1]);
-    }
+    PlayHoverSwoosh(audioManager);
     StartFlight();
 }
 
@@ -105,9 +98,7 @@ void ReturnRedGem::OnPointerEnter(const engine::PointerEvent&) {
 
 void ReturnRedGem::Update() {
     if (SpawnRewards::gemOnScreenCount < 0) SpawnRewards::gemOnScreenCount = 0;
-    if (SpawnRewards::gemOnScreenCount > SaveAndLoad::maximumStuffOnScreen) StartFlight();
-    if (SaveAndLoad::pressedResetButton) StartFlight();
-    if (SkillTree::pressedPrestige) StartFlight();
+    if (LootMustFly()) StartFlight();
 }
 
 void ReturnRedGem::GiveBack() {

@@ -15,6 +15,7 @@
 #include "engine/Time.h"
 #include "items/UseConsumable.h"
 #include "loot/LootLayers.h"
+#include "loot/LootMotion.h"
 #include "loot/ObjectPooling.h"
 #include "loot/ScreenPlacement.h"
 #include "loot/SpawnRewards.h"
@@ -69,12 +70,7 @@ void ReturnToPools::OnEnable() {
     isMoving = false;
     moveGold = {};
     gameObject().SetLayer(kLyingLootLayer);
-    if (rigidbodyGold) {
-        rigidbodyGold->SetGravityScale(1);
-        const float vx = engine::Random::Range(SpawnRewards::minXSpeed, SpawnRewards::maxXSpeed);
-        const float vy = engine::Random::Range(SpawnRewards::minYSpeed, SpawnRewards::maxYSpeed);
-        rigidbodyGold->SetVelocity({vx, vy});
-    }
+    ThrowOutLoot(rigidbodyGold);
 }
 
 void ReturnToPools::StartFlight() {
@@ -107,10 +103,7 @@ void ReturnToPools::PlayAudio() {
 }
 
 void ReturnToPools::Hovered() {
-    if (AudioManager::audioMuted == 1 && audioManager) {
-        static constexpr const char* kSwooshes[] = {"Hover1Swoosh", "Hover2Swoosh", "Hover3Swoosh"};
-        audioManager->Play(kSwooshes[engine::Random::Range(1, 3) - 1]);
-    }
+    PlayHoverSwoosh(audioManager);
     StartFlight();
 }
 
@@ -125,9 +118,7 @@ void ReturnToPools::OnPointerEnter(const engine::PointerEvent&) {
 }
 
 void ReturnToPools::Update() {
-    if (SpawnRewards::gemOnScreenCount > SaveAndLoad::maximumStuffOnScreen) StartFlight();
-    if (SaveAndLoad::pressedResetButton) StartFlight();
-    if (SkillTree::pressedPrestige) StartFlight();
+    if (LootMustFly()) StartFlight();
 }
 
 int ReturnToPools::Multiplier() const {
