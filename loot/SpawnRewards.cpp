@@ -29,6 +29,7 @@
 #include "items/UseConsumable.h"
 #include "localization/Localization.h"
 #include "loot/LootKinds.h"
+#include "loot/LootMotion.h"
 #include "loot/ObjectPooling.h"
 #include "loot/treasureBagClick.h"
 #include "persistence/SaveAndLoad.h"
@@ -397,37 +398,21 @@ void SpawnRewards::GoldSpawn() {
             PlainCoin(x);
         if (r == 50 && clover) Drop10XGoldCoin();
     }
-    if (g5 && g7 && !g8 && !g9) {
-        const int r = Random::Range(1, 100);
+    // The upper nodes' ladder: false when the draw hits no rung.
+    const auto upperRung = [&](int r, bool with25X) {
         if (r < p5 + 4)
             Drop5XGoldCoin();
         else if (r > 98 - p10)
             Drop10XGoldCoin();
-        else
-            PlainCoin(x);
-    }
-    if (g5 && g7 && g8 && !g9) {
-        const int r = Random::Range(1, 100);
-        if (r < p5 + 4)
-            Drop5XGoldCoin();
-        else if (r > 98 - p10)
-            Drop10XGoldCoin();
-        else if (r == 50)
+        else if (with25X && r == 50)
             Drop25XGoldCoin();
         else
-            PlainCoin(x);
-    }
-    if (g9) {
-        const int r = Random::Range(1, 100);
-        if (r < p5 + 4)
-            Drop5XGoldCoin();
-        else if (r > 98 - p10)
-            Drop10XGoldCoin();
-        else if (r == 50)
-            Drop25XGoldCoin();
-        else
-            Drop5XGoldCoin();
-    }
+            return false;
+        return true;
+    };
+    if (g5 && g7 && !g8 && !g9 && !upperRung(Random::Range(1, 100), false)) PlainCoin(x);
+    if (g5 && g7 && g8 && !g9 && !upperRung(Random::Range(1, 100), true)) PlainCoin(x);
+    if (g9 && !upperRung(Random::Range(1, 100), true)) Drop5XGoldCoin();
     if (!g5 && !g7 && !clover && !g8) PlainCoin(x);
 }
 
@@ -459,12 +444,7 @@ void SpawnRewards::Drop100XGoldCoin() {
 
 void SpawnRewards::Throw(engine::Object& o, engine::Vector3 at) {
     o.transform().SetPosition(at);
-    if (auto* body = o.GetComponent<engine::Rigidbody2D>()) {
-        body->SetGravityScale(1);
-        const float vx = Random::Range(minXSpeed, maxXSpeed);
-        const float vy = Random::Range(minYSpeed, maxYSpeed);
-        body->SetVelocity({vx, vy});
-    }
+    ThrowOutLoot(o.GetComponent<engine::Rigidbody2D>());
 }
 
 void SpawnRewards::DropSoulGem() {
