@@ -6,51 +6,22 @@
 // second of ticks.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/BenchGame.h"
 #include "chests/SelectChests.h"
 #include "core/HealthBar.h"
 #include "core/UpdateGame.h"
-#include "engine/Audio.h"
-#include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/Scene.h"
-#include "engine/Storage.h"
-#include "engine/Time.h"
-#include "persistence/DataPersistenceManager.h"
 #include "prestige/SkillTree.h"
-#include "scene/GameScene.h"
 #include "shell/AudioManager.h"
 
 namespace {
 
-// The game's files go to a folder of their own, never the player's.
-void UseScratchDataFolder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return std::filesystem::temp_directory_path() / "brindlemoor-bench";
-        return std::filesystem::path(pattern);
-    }();
-    engine::Storage::SetDataFolder(folder);
-}
-
 // A started game whose chest never runs out while it is being measured.
 std::unique_ptr<engine::Scene> StartedGame() {
-    UseScratchDataFolder();
-    engine::Time::Reset();
-    engine::Input::Reset();
-    engine::Audio::Reset();
-    engine::Random::Seed(1);
-    auto scene = std::make_unique<engine::Scene>();
-    BuildGameScene(*scene, GameSceneOptions{});
-    scene->RunStartUp();
-    for (int i = 0; i < 60; ++i) scene->RunFrame(1.0f / 60);
-    // The save ticks write files; their cost is the save benchmark's, not the chest's.
-    for (auto* manager : scene->FindComponents<DataPersistenceManager>()) manager->CancelInvoke();
+    auto scene = StartedBenchGame(60);
     AudioManager::audioMuted = 1;
     SkillTree::autoClicker1Bought = 1;
     SkillTree::autoClicksPerSecond = 0.125f;
