@@ -7,8 +7,12 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Audio.h"
 #include "engine/Clock.h"
+#include "engine/Input.h"
+#include "engine/Physics2D.h"
 #include "engine/Random.h"
+#include "engine/Screen.h"
 #include "engine/Storage.h"
 #include "engine/Time.h"
 
@@ -35,6 +39,15 @@ void Harness::ResetEngineState(uint32_t seed) {
     engine::Storage::InjectWriteFault(std::nullopt);
 }
 
+void Harness::ResetDeviceState() {
+    engine::Input::Reset();
+    engine::Cursor::Reset();
+    engine::Gui::Clear();
+    engine::Physics2D::ResetSettings();
+    engine::Audio::Reset();
+    engine::Screen::Reset();
+}
+
 Harness::Harness(std::function<void(engine::Scene&)> build) : Harness(std::move(build), Options{}) {}
 
 Harness::Harness(std::function<void(engine::Scene&)> build, Options options)
@@ -52,6 +65,7 @@ Harness::Harness(std::function<void(engine::Scene&)> build, Options options)
 Harness::~Harness() {
     sceneHolder.reset();
     ResetEngineState();
+    ResetDeviceState();
     if (ownsFolder) {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);

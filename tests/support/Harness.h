@@ -60,6 +60,11 @@ public:
     // Back to the values of a fresh process: clocks, random generator and script, wall clock,
     // storage faults. The harness does this on construction and destruction.
     static void ResetEngineState(uint32_t seed = kSeed);
+    // Back to the start-up state of the input, the system pointer, the immediate-mode drawing
+    // list, the physics settings, the sound mixer and the screen. The harness does this on
+    // destruction, so what one test set never reaches the next; settings made before a harness
+    // is built are left for it to use.
+    static void ResetDeviceState();
 
 private:
     std::unique_ptr<engine::LogCapture> capture;
