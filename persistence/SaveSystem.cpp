@@ -94,6 +94,12 @@ std::optional<GameData> ToGameData(const engine::nrbf::ClassRecord& record) {
     return data;
 }
 
+// One member of the file into the field it stands for, when the file holds it with that type.
+template <class T>
+void CopyMember(const GameData& data, std::string_view name, void* state) {
+    if (auto v = data.Get<T>(name)) *static_cast<T*>(state) = *v;
+}
+
 }  // namespace
 
 std::span<const OlderSaveFile> SaveSystem::OlderFiles() {
@@ -189,16 +195,16 @@ void SaveSystem::CopyOlderRecord(SaveOwner owner, const GameData& data) {
         // A member the file lacks, or holds with another type, leaves the field as it was.
         switch (row.type) {
             case SaveType::Int:
-                if (auto v = data.Get<int>(field.name)) *static_cast<int*>(row.state) = *v;
+                CopyMember<int>(data, field.name, row.state);
                 break;
             case SaveType::Float:
-                if (auto v = data.Get<float>(field.name)) *static_cast<float*>(row.state) = *v;
+                CopyMember<float>(data, field.name, row.state);
                 break;
             case SaveType::Double:
-                if (auto v = data.Get<double>(field.name)) *static_cast<double*>(row.state) = *v;
+                CopyMember<double>(data, field.name, row.state);
                 break;
             case SaveType::Bool:
-                if (auto v = data.Get<bool>(field.name)) *static_cast<bool*>(row.state) = *v;
+                CopyMember<bool>(data, field.name, row.state);
                 break;
             case SaveType::IntList:
                 if (auto v = data.Get<std::vector<int>>(field.name)) {
