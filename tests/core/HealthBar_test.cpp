@@ -37,6 +37,14 @@ void SwitchOffLoot(GameHarness& game) {
     game.Get<HealthBar>("HealthBar").chestAnimButton = nullptr;
 }
 
+// One band of a bonus roll: the field it raises, by how much, and the words of its pop-up.
+struct BandBonus {
+    int band;
+    float* field;
+    float amount;
+    const char* text;
+};
+
 // A started game on chest 1, with the sound off so that a click draws only the damage model's
 // rolls.
 struct Chest : ::testing::Test {
@@ -536,13 +544,7 @@ TEST_F(Chest, FloatingNumbersTakeTheFontOfTheLastChosenLanguage) {
 // A running scroll grants one bonus per opening, two when stacked, and shows each for 1.317 s.
 TEST_F(Chest, ScrollBonusesByBand) {
     UseConsumable::isScrollActive = true;
-    struct Case {
-        int band;
-        float* field;
-        float amount;
-        const char* text;
-    };
-    const Case cases[] = {
+    const BandBonus cases[] = {
         {1, &UseConsumable::scrollTreasureBuff, 0.01f, "+0.01% TREASURE DROP CHANCE!"},
         {5, &UseConsumable::scrollCritChanceBuff, 0.01f, "+0.01% CRIT CHANCE!"},
         {6, &UseConsumable::scrollCritDamageBuff, 0.03f, "+3% CRIT DAMAGE!"},
@@ -551,7 +553,7 @@ TEST_F(Chest, ScrollBonusesByBand) {
         {75, &UseConsumable::scrollXPBuff, 0.02f, "+2% XP!"},
         {100, &UseConsumable::scrollGoldBuff, 0.02f, "+2% GOLD!"},
     };
-    for (const Case& c : cases) {
+    for (const BandBonus& c : cases) {
         SCOPED_TRACE(c.band);
         engine::Object* popUp = ObjectPooling::instance->Queue(PoolKind::MiniChestText).front();
         SpawnRewards::changeDropChanceValues = false;
@@ -591,13 +593,7 @@ TEST_F(Chest, ScrollExtrasAddToTheBaseAndAStackedScrollGrantsTwo) {
 }
 
 TEST_F(Chest, ACollectedSoulGemGrantsARelicBonus) {
-    struct Case {
-        int band;
-        float* field;
-        float amount;
-        const char* text;
-    };
-    const Case cases[] = {
+    const BandBonus cases[] = {
         {1, &UseConsumable::relicPermaTreasureBuff, 0.02f, "+0.02% TREASURE DROP CHANCE"},
         {2, &UseConsumable::relicPermaCritChance, 0.05f, "+0.05% Crit chance "},
         {20, &UseConsumable::relicPermaCritDamage, 0.2f, "+20% Crit damage "},
@@ -606,7 +602,7 @@ TEST_F(Chest, ACollectedSoulGemGrantsARelicBonus) {
         {56, &UseConsumable::relicPermaXPBuff, 0.2f, "+20% XP"},
         {100, &UseConsumable::relicPermaGoldBuff, 0.2f, "+20% GOLD"},
     };
-    for (const Case& c : cases) {
+    for (const BandBonus& c : cases) {
         SCOPED_TRACE(c.band);
         engine::Object* popUp = ObjectPooling::instance->Queue(PoolKind::MiniChestText).front();
         SoulGemClick::clickedOnSoulGem = true;
