@@ -24,6 +24,7 @@
 #include "prestige/SkillTree.h"
 #include "records/Achievements.h"
 #include "records/Stats.h"
+#include "tests/support/SaveRecords.h"
 #include "treasures/RareDropsCollected.h"
 #include "treasures/RareTreasures.h"
 
@@ -91,24 +92,7 @@ GameDataJSON DistinctRecord() {
 std::vector<std::string> Differences(const GameDataJSON& a, const GameDataJSON& b) {
     std::vector<std::string> keys;
     for (const SaveField& field : SaveFields()) {
-        bool same = true;
-        switch (field.type) {
-            case SaveType::Int:
-                same = field.In<int>(a) == field.In<int>(b);
-                break;
-            case SaveType::Float:
-                same = std::memcmp(&field.In<float>(a), &field.In<float>(b), sizeof(float)) == 0;
-                break;
-            case SaveType::Double:
-                same = std::memcmp(&field.In<double>(a), &field.In<double>(b), sizeof(double)) == 0;
-                break;
-            case SaveType::Bool:
-                same = field.In<bool>(a) == field.In<bool>(b);
-                break;
-            case SaveType::IntList:
-                same = field.In<GameDataJSON::IntList>(a) == field.In<GameDataJSON::IntList>(b);
-                break;
-        }
+        const bool same = testsupport::SameFieldBits(field, a, b);
         if (!same) keys.emplace_back(field.key);
     }
     return keys;

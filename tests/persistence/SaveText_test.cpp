@@ -13,6 +13,7 @@
 
 #include "engine/Log.h"
 #include "persistence/SaveFields.h"
+#include "tests/support/SaveRecords.h"
 
 namespace {
 
@@ -63,24 +64,7 @@ GameDataJSON UnusualRecord() {
 
 bool SameBits(const GameDataJSON& a, const GameDataJSON& b, std::string& firstDifference) {
     for (const SaveField& field : SaveFields()) {
-        bool same = true;
-        switch (field.type) {
-            case SaveType::Int:
-                same = field.In<int>(a) == field.In<int>(b);
-                break;
-            case SaveType::Float:
-                same = std::memcmp(&field.In<float>(a), &field.In<float>(b), 4) == 0;
-                break;
-            case SaveType::Double:
-                same = std::memcmp(&field.In<double>(a), &field.In<double>(b), 8) == 0;
-                break;
-            case SaveType::Bool:
-                same = field.In<bool>(a) == field.In<bool>(b);
-                break;
-            case SaveType::IntList:
-                same = field.In<GameDataJSON::IntList>(a) == field.In<GameDataJSON::IntList>(b);
-                break;
-        }
+        const bool same = testsupport::SameFieldBits(field, a, b);
         if (!same) {
             firstDifference = std::string(field.key);
             return false;
