@@ -14,22 +14,18 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Journal.h"
 
 using engine::Object;
 using engine::Scene;
 using engine::Time;
 using testsupport::Harness;
-using Journal = std::vector<std::string>;
+using testsupport::Journal;
+using testsupport::journal;
+using testsupport::Note;
+using testsupport::Take;
 
 namespace {
-
-Journal journal;
-Journal Take() {
-    return std::exchange(journal, {});
-}
-void Note(std::string s) {
-    journal.push_back(std::move(s));
-}
 
 // Stands for input, physics and the window: notes each of its calls.
 class RecordingSystem : public engine::FrameSystem {

@@ -9,19 +9,16 @@
 
 #include "engine/Scene.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Journal.h"
 
 using engine::Object;
 using engine::Scene;
 using testsupport::Harness;
-using Journal = std::vector<std::string>;
+using testsupport::Journal;
+using testsupport::journal;
+using testsupport::Take;
 
 namespace {
-
-Journal journal;
-
-Journal Take() {
-    return std::exchange(journal, {});
-}
 
 // Writes every lifecycle step to the journal as "<label>.<step>" (the label defaults to the
 // object's name).

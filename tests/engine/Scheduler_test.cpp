@@ -9,21 +9,18 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Journal.h"
 
 using engine::Scene;
 using engine::Sequence;
 using testsupport::Harness;
-using Journal = std::vector<std::string>;
+using testsupport::Journal;
+using testsupport::journal;
+using testsupport::Note;
+using testsupport::Take;
 
 namespace {
 
-Journal journal;
-Journal Take() {
-    return std::exchange(journal, {});
-}
-void Note(std::string s) {
-    journal.push_back(std::move(s));
-}
 std::string At(const std::string& what) {
     return what + "@" + std::to_string(engine::Time::frameCount);
 }

@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Journal.h"
 
 using engine::Object;
 using engine::Scene;
@@ -17,17 +18,13 @@ using engine::Sequence;
 using engine::SequenceHandle;
 using engine::Task;
 using testsupport::Harness;
-using Journal = std::vector<std::string>;
+using testsupport::Journal;
+using testsupport::journal;
+using testsupport::Note;
+using testsupport::Take;
 
 namespace {
 
-Journal journal;
-Journal Take() {
-    return std::exchange(journal, {});
-}
-void Note(std::string s) {
-    journal.push_back(std::move(s));
-}
 std::string At(const char* what) {
     return std::string(what) + "@" + std::to_string(engine::Time::frameCount);
 }
