@@ -20,6 +20,17 @@ namespace {
 
 std::vector<std::string> calls;
 
+// What finishing an incomplete scene reports; a scene that finishes fails the test.
+std::string FinishRefusal(engine::Scene& s) {
+    try {
+        SceneBuilder::Finish(s);
+    } catch (const scene::MissingSceneReference& e) {
+        return e.what();
+    }
+    ADD_FAILURE() << "an incomplete scene must not start";
+    return "";
+}
+
 // A chest selector in miniature: scene references and handlers by name.
 class Selector : public engine::Component {
 public:
@@ -85,17 +96,12 @@ TEST_F(SceneReferences, MissingOnesStopTheStartNamingEachOne) {
     b.Link(s.lockIcon, "twin");                // two objects carry the name
     b.Link(s.chestNameText, "Canvas/plain");   // an object without a label
     b.LinkAll(s.gems, {"Canvas/nowhere"});
-    try {
-        SceneBuilder::Finish(h.scene());
-        FAIL() << "an incomplete scene must not start";
-    } catch (const scene::MissingSceneReference& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "The scene is incomplete:\n"
-                  "  no scene object \"chestNameText\"\n"
-                  "  scene object name \"twin\" is carried by 2 objects; give its path\n"
-                  "  scene object \"Canvas/plain\" has no Label\n"
-                  "  no scene object \"Canvas/nowhere\"");
-    }
+    EXPECT_EQ(FinishRefusal(h.scene()),
+              "The scene is incomplete:\n"
+              "  no scene object \"chestNameText\"\n"
+              "  scene object name \"twin\" is carried by 2 objects; give its path\n"
+              "  scene object \"Canvas/plain\" has no Label\n"
+              "  no scene object \"Canvas/nowhere\"");
 }
 
 TEST_F(SceneReferences, OneMissingAtRunTimeIsLoggedAndTheStepGoesOn) {
@@ -153,17 +159,12 @@ TEST_F(BoundHandlers, ThatCannotRunStopTheStartNamingTheControl) {
     b.BindClick(canvas.Child("b").Button(), "Selector.NextChest");  // the scene has no Selector
     b.BindClick(canvas.Child("c").Button(), "Selector.ShowChest");  // takes an int, given nothing
     b.BindClick(canvas.Child("d").Button(), "Selector.NextChest", &bare.object());
-    try {
-        SceneBuilder::Finish(h.scene());
-        FAIL() << "an incomplete scene must not start";
-    } catch (const scene::MissingSceneReference& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "The scene is incomplete:\n"
-                  "  Canvas/a: no handler is registered as \"Selector.NoSuchHandler\"\n"
-                  "  Canvas/b: handler \"Selector.NextChest\": the scene has no Selector\n"
-                  "  Canvas/c: handler \"Selector.ShowChest\" takes an int but is given nothing\n"
-                  "  Canvas/d: handler \"Selector.NextChest\": the object \"Canvas/bare\" has no Selector");
-    }
+    EXPECT_EQ(FinishRefusal(h.scene()),
+              "The scene is incomplete:\n"
+              "  Canvas/a: no handler is registered as \"Selector.NoSuchHandler\"\n"
+              "  Canvas/b: handler \"Selector.NextChest\": the scene has no Selector\n"
+              "  Canvas/c: handler \"Selector.ShowChest\" takes an int but is given nothing\n"
+              "  Canvas/d: handler \"Selector.NextChest\": the object \"Canvas/bare\" has no Selector");
 }
 
 TEST_F(BoundHandlers, ThatLoseTheirComponentAtRunTimeAreLoggedAndTheOthersRun) {
