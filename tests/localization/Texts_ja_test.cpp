@@ -1,0 +1,179 @@
+// tests/localization/Texts_ja_test.cpp — Japanese: the words the switch writes, their blanks and
+// word order where they meet numbers, the looks of the computed labels, and the words reaching
+// the top bar, the chest panel and the number formatter in the running game.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chests/UnlockChests.h"
+#include "core/TotalGoldAmount.h"
+#include "engine/NumberFormat.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "engine/UiControls.h"
+#include "localization/Localization.h"
+#include "loot/SpawnRewards.h"
+#include "prestige/PlayerLevel.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/Harness.h"
+#include "treasures/RareTreasures.h"
+
+namespace {
+
+using testsupport::GameHarness;
+using testsupport::Harness;
+
+TEST(JapaneseTable, GivesEveryStringButTheOneJapaneseLeavesAndEverySize) {
+    const LanguageTexts& ja = JapaneseTexts();
+    std::vector<std::string> missing;
+#define BRINDLE_TEXT(name) \
+    if (!ja.name) missing.push_back(#name);
+#define BRINDLE_TEXT_LIST(name, count)                                           \
+    for (size_t i = 0; i < (count); ++i) {                                       \
+        if (!ja.name[i]) missing.push_back(#name "[" + std::to_string(i) + "]"); \
+    }
+#define BRINDLE_SIZE_LIST(name, count) \
+    for (float size : ja.name)         \
+        if (size <= 0) missing.push_back(#name);
+#include "localization/TextFields.inc"
+#undef BRINDLE_TEXT
+#undef BRINDLE_TEXT_LIST
+#undef BRINDLE_SIZE_LIST
+    EXPECT_EQ(missing, std::vector<std::string>{"tDropChanceJapChiKor"});
+}
+
+TEST(JapaneseTable, ValuesKeepTheirBlanksTagsAndWordOrder) {
+    Localization::tDropChanceJapChiKor = "kept";
+    Localization::WriteTextTable(JapaneseTexts());
+    const std::pair<const std::string&, const char*> cases[] = {
+        {Localization::price, "価格: "},
+        {Localization::gold, "ゴールド"},
+        {Localization::NOdot, ""},
+        {Localization::chestNumber, "チェスト"},
+        {Localization::chestNO, "号"},
+        {Localization::reinforcedChestChance2, ""},
+        {Localization::prestieChestKey1, ""},
+        {Localization::equippedNONE, "装備="},
+        {Localization::cursor21Equipped, "装備=<color=green>インフェルノ-フィスト"},
+        {Localization::chooseChickenBuff, "<color=green>バフを選択するには、鶏をクリックしてください"},
+        {Localization::VICTORY_MEDAL, "ビクトリーメダルL"},
+        {Localization::YOU_FOUND_A_100X_GOLD_COIN, "あなたは100倍の金貨を見つけました！"},
+        {Localization::TimberwoodChestUnlocked, "ティンバーウッドチェストのロック解除"},
+        {Localization::SequoiaChestUnlocked, "セコイア-チェストのロック解除"},
+        {Localization::ExquisiteAzureRadianceChestUnlocked, "絶妙な紺碧の輝きの胸のロック解除"},
+        {Localization::tDropChanceRussAndEng, "%胸から落ちる確率"},
+        {Localization::quartsGained, "獲得したクォーツは、値が倍増する"},
+        {Localization::goldCoinsDropped, "ドロップした金貨: "},
+        {Localization::goldCoins5xDropped, "ドロップした5X金貨:  "},
+        {Localization::goldCoins100xDropped, "ドロップした100X金貨： "},
+        {Localization::upgradeMax, "アップグレード（最大）"},
+        {Localization::tDropChanceJapChiKor, "kept"},
+    };
+    for (const auto& [field, value] : cases) EXPECT_EQ(field, value);
+    // Sizes go by treasure, whatever order the names are listed in.
+    EXPECT_EQ(Localization::skullSize, 18);
+    EXPECT_EQ(Localization::trophySize, 25);
+    EXPECT_EQ(Localization::demonicSwordSize, 27);
+    EXPECT_EQ(Localization::explorerBackpackSize, 12);
+    EXPECT_EQ(Localization::brickSize, 30);
+}
+
+TEST(JapaneseTable, NumberNamesReachTheFormatter) {
+    Localization::WriteTextTable(JapaneseTexts());
+    struct Case {
+        double value;
+        const char* shortText;
+        const char* longText;
+    };
+    const Case cases[] = {
+        {2.5e6, "2.5百万", "2.5 百万"},
+        {2.5e18, "2.5京", "2.5 京"},  // the word names the step, not the power
+        {1.5e63, "1.5𥝱", "1.5 𥝱"},
+        {2e72, "2京𥝱𥝱", "2 京𥝱𥝱"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TotalGoldAmount::FormatCoinsDoubleOneLetter(c.value), c.shortText) << c.value;
+        EXPECT_EQ(TotalGoldAmount::FormatCoinsDouble(c.value), c.longText) << c.value;
+    }
+}
+
+// The computed labels, on a small scene with a label of each.
+struct JapaneseSwitch : ::testing::Test {
+    Localization* loc = nullptr;
+    Harness h{[this](engine::Scene& s) {
+        loc = &s.CreateObject("Localization").AddComponent<Localization>();
+        const auto label = [&s](const char* name) {
+            return &s.CreateObject(name).AddComponent<engine::Label>(std::string("scene text"));
+        };
+        loc->price200SkillPoints_text = label("price200SkillPoints_text");
+        loc->chestPrice_text = label("chestPrice_text");
+        loc->chestHP_text = label("chestHP_text");
+        loc->findThePrestigeKeyAncChest_text = label("findThePrestigeKeyAncChest_text");
+        loc->prestigeKeyDropChance_text = label("prestigeKeyDropChance_text");
+        loc->prestigeChestDropChance_text = label("prestigeChestDropChance_text");
+        loc->nextLeveEqualSkillPoints_text = label("nextLeveEqualSkillPoints_text");
+        loc->levelText_text = label("levelText_text");
+        loc->soulGem_text = label("soulGem_text");
+        loc->brick_text = label("brick_text");
+    }};
+    static std::string Look(const engine::Label* l) {
+        return l->font().name + " " + engine::FormatNumber(l->fontSize());
+    }
+};
+
+TEST_F(JapaneseSwitch, WritesTheComputedLabelsInJapaneseWordOrder) {
+    h.Frames(1);
+    PlayerLevel::skillPoints = 199;
+    PlayerLevel::playerLevel = 5;
+    UnlockChests::timesPurchasedChests = 39;
+    SpawnRewards::prestigeKeyFound = 1;
+    SpawnRewards::prestigeChestFound = 0;
+    RareTreasures::brickFound = 1;
+    RareTreasures::soulGemFound = 0;
+    loc->JapaneseLanguage();
+
+    std::vector<int> keys;
+    for (auto key : Localization::kPrefKeys) keys.push_back(engine::Prefs::GetInt(key, -1));
+    EXPECT_EQ(keys, (std::vector<int>{0, 0, 1, 0, 0}));
+
+    struct Case {
+        engine::Label* label;
+        const char* text;
+        const char* look;
+    };
+    const Case cases[] = {
+        {loc->price200SkillPoints_text, "価格= <color=red>200ポイント", "japaneseSemiBold 12.6"},
+        {loc->findThePrestigeKeyAncChest_text, "プレステージキーとプレステージチェストを探す",
+         "japaneseBoldOutline 14"},
+        {loc->prestigeKeyDropChance_text, "プレステージキードロップチャンス0.68%", "japaneseBoldOutline 16"},
+        {loc->prestigeChestDropChance_text, "0.68%プレステージチェストドロップチャンス",
+         "japaneseBoldOutline 16"},
+        {loc->nextLeveEqualSkillPoints_text, "次のレベル=+<color=green>+2<color=white>スキルポイント",
+         "japaneseSemiBold 55"},
+        {loc->levelText_text, "レベル5", "japaneseMedium 36"},
+        {loc->brick_text, "レンガ", "japaneseBold 30"},
+        {loc->soulGem_text, "scene text", "japaneseBold 22"},  // not found yet: only the look
+        {loc->chestPrice_text, nullptr, "japaneseBold 25"},
+        {loc->chestHP_text, nullptr, "japaneseBold 34"},
+    };
+    for (const Case& c : cases) {
+        if (c.text) {
+            EXPECT_EQ(c.label->text(), c.text);
+        }
+        EXPECT_EQ(Look(c.label), c.look) << c.label->text();
+    }
+}
+
+TEST(JapaneseInTheGame, TheJapaneseButtonReachesTheTopBarAndTheChestPanel) {
+    GameHarness game;
+    game.StartGame();
+    game.Get<engine::Button>("JapaneseLanguageButton").Invoke();
+    EXPECT_EQ(Localization::JapaneseLanguageChosen, 1);
+    EXPECT_EQ(Localization::EnglishLanguageChosen, 0);
+    EXPECT_EQ(game.Text("topActiveDamage"), "1アクティブダメージ");
+    EXPECT_EQ(game.Text("topPassiveDamage"), "0 ダメージ/秒");
+    EXPECT_EQ(game.Text("Canvas/chestInfoArea/chestName"), "木製チェスト");
+}
+
+}  // namespace
