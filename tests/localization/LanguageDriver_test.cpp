@@ -12,15 +12,11 @@
 
 #include "localization/Localization.h"
 #include "scene/HeadlessDriver.h"
+#include "tests/support/TextLines.h"
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using testsupport::Lines;
 
 struct LanguageDriver : ::testing::Test {
     void SetUp() override {
