@@ -167,6 +167,39 @@ FieldResult Failure(std::string error) {
     return FieldResult{false, "", std::move(error)};
 }
 
+FieldResult NotAList(std::string_view name) {
+    return Failure("field \"" + std::string(name) + "\" is not a list");
+}
+
+FieldResult Outside(std::string_view name, size_t index, size_t size) {
+    return Failure("index " + fields::ToText(int(index)) + " is outside \"" + std::string(name) + "\" (" +
+                   fields::ToText(int(size)) + " elements)");
+}
+
+// The entry a qualified name stands for, with its element index; without an entry, `error` says
+// what was wrong with the name.
+struct Target {
+    const FieldEntry* entry = nullptr;
+    std::string_view name;
+    std::optional<size_t> index;
+    FieldResult error;
+};
+
+Target Find(std::string_view qualifiedName) {
+    Target target;
+    if (!SplitIndex(qualifiedName, target.name, target.index)) {
+        target.error = Failure("bad element index in \"" + std::string(qualifiedName) + "\"");
+        return target;
+    }
+    auto& registry = Registry();
+    auto it = registry.find(target.name);
+    if (it == registry.end())
+        target.error = Failure("unknown field \"" + std::string(target.name) + "\"");
+    else
+        target.entry = &it->second;
+    return target;
+}
+
 }  // namespace
 
 FieldTable::FieldTable(std::string className, std::initializer_list<FieldEntry> entries)
@@ -183,38 +216,25 @@ FieldTable::FieldTable(std::string className, std::initializer_list<FieldEntry> 
 }
 
 FieldResult Fields::Get(std::string_view qualifiedName) {
-    std::string_view name;
-    std::optional<size_t> index;
-    if (!SplitIndex(qualifiedName, name, index))
-        return Failure("bad element index in \"" + std::string(qualifiedName) + "\"");
-    auto& registry = Registry();
-    auto it = registry.find(name);
-    if (it == registry.end()) return Failure("unknown field \"" + std::string(name) + "\"");
-    if (!index) return FieldResult{true, it->second.get(), ""};
-    auto size = it->second.size();
-    if (!size) return Failure("field \"" + std::string(name) + "\" is not a list");
-    auto text = it->second.getAt(*index);
-    if (!text)
-        return Failure("index " + fields::ToText(int(*index)) + " is outside \"" + std::string(name) +
-                       "\" (" + fields::ToText(int(*size)) + " elements)");
+    const Target target = Find(qualifiedName);
+    if (!target.entry) return target.error;
+    if (!target.index) return FieldResult{true, target.entry->get(), ""};
+    auto size = target.entry->size();
+    if (!size) return NotAList(target.name);
+    auto text = target.entry->getAt(*target.index);
+    if (!text) return Outside(target.name, *target.index, *size);
     return FieldResult{true, *text, ""};
 }
 
 FieldResult Fields::Set(std::string_view qualifiedName, std::string_view text) {
-    std::string_view name;
-    std::optional<size_t> index;
-    if (!SplitIndex(qualifiedName, name, index))
-        return Failure("bad element index in \"" + std::string(qualifiedName) + "\"");
-    auto& registry = Registry();
-    auto it = registry.find(name);
-    if (it == registry.end()) return Failure("unknown field \"" + std::string(name) + "\"");
-    const FieldEntry& entry = it->second;
-    if (index) {
+    const Target target = Find(qualifiedName);
+    if (!target.entry) return target.error;
+    const FieldEntry& entry = *target.entry;
+    const std::string_view name = target.name;
+    if (const auto index = target.index) {
         auto size = entry.size();
-        if (!size) return Failure("field \"" + std::string(name) + "\" is not a list");
-        if (*index >= *size)
-            return Failure("index " + fields::ToText(int(*index)) + " is outside \"" + std::string(name) +
-                           "\" (" + fields::ToText(int(*size)) + " elements)");
+        if (!size) return NotAList(name);
+        if (*index >= *size) return Outside(name, *index, *size);
         if (!entry.setAt(*index, text))
             return Failure("\"" + std::string(text) + "\" is not a value of " + std::string(name) + "[] (" +
                            entry.typeName + ")");
