@@ -1,0 +1,205 @@
+// tests/localization/Texts_ru_test.cpp — Russian: the words the switch writes with their blanks
+// and word order around numbers, the looks of the computed labels, and the words reaching the
+// number formatter and the screen in the running game.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chests/UnlockChests.h"
+#include "core/TotalGoldAmount.h"
+#include "engine/NumberFormat.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "engine/UiControls.h"
+#include "localization/Localization.h"
+#include "loot/SpawnRewards.h"
+#include "prestige/PlayerLevel.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/Harness.h"
+#include "treasures/RareTreasures.h"
+
+namespace {
+
+using testsupport::GameHarness;
+using testsupport::Harness;
+
+TEST(RussianTable, GivesEveryStringButTheOneRussianLeavesAndEverySize) {
+    const LanguageTexts& ru = RussianTexts();
+    std::vector<std::string> missing;
+#define BRINDLE_TEXT(name) \
+    if (!ru.name) missing.push_back(#name);
+#define BRINDLE_TEXT_LIST(name, count)                                           \
+    for (size_t i = 0; i < (count); ++i) {                                       \
+        if (!ru.name[i]) missing.push_back(#name "[" + std::to_string(i) + "]"); \
+    }
+#define BRINDLE_SIZE_LIST(name, count) \
+    for (float size : ru.name)         \
+        if (size <= 0) missing.push_back(#name);
+#include "localization/TextFields.inc"
+#undef BRINDLE_TEXT
+#undef BRINDLE_TEXT_LIST
+#undef BRINDLE_SIZE_LIST
+    EXPECT_EQ(missing, std::vector<std::string>{"tDropChanceJapChiKor"});
+}
+
+TEST(RussianTable, ValuesKeepTheirBlanksTagsAndWordOrder) {
+    Localization::tDropChanceJapChiKor = "kept";
+    Localization::WriteTextTable(RussianTexts());
+    const std::pair<const std::string&, const char*> cases[] = {
+        {Localization::clickDamage, " урона за клик "},
+        {Localization::gold, " ЗОЛОТО"},
+        {Localization::NOdot, "№."},
+        {Localization::chestNumber, "Сундук № "},
+        {Localization::chestNO, ""},
+        {Localization::reinforcedChestChance1, ""},
+        {Localization::reinforcedChestChance2, " Шанс Укреплённого Сундука"},
+        {Localization::equippedNONE, "Экипирован ="},
+        {Localization::cursor1Equipped, "Экипирован = <color=green>ЛЕГКОЕ КАСАНИЕ"},
+        {Localization::cursor21Equipped, "Экипирован =<color=green>ИНФЕРНАЛЬНЫЙ КУЛАК"},
+        {Localization::chooseChickenBuff, "<color=green>КЛИКНИТЕ ПО КУРИЦЕ, ЧТОБЫ ВЫБРАТЬ БАФФ"},
+        {Localization::TROPHY, "ТРОФЕЙ"},
+        {Localization::BRICK, "кирпич"},
+        {Localization::YOU_FOUND_A_TROPHY, "ВЫ НАШЛИ ТРОФЕЙ!"},
+        {Localization::WoodenChest, "Деревянный Сундук"},
+        {Localization::TimberwoodChestUnlocked, "Тимбервудский Сундук Открыт"},
+        {Localization::ExquisiteAzureRadianceChestUnlocked, "Изысканный Сундук Лазурного Сияния Открыт"},
+        {Localization::doubleInValue, " шанс удвоить свою стоимость"},
+        {Localization::quartsGained, "Полученный Кварц имеет "},
+        {Localization::goldCoins5xDropped, "Выпало 5X золотых монет: "},
+        {Localization::upgradeMax, "УЛУЧШЕНИЕ (МАКС)"},
+        {Localization::tDropChanceJapChiKor, "kept"},
+    };
+    for (const auto& [field, value] : cases) EXPECT_EQ(field, value);
+    // Every statistics caption ends in a colon and one blank.
+    for (const std::string& caption : Localization::statisticsCaptions) {
+        ASSERT_GE(caption.size(), 3u);
+        EXPECT_EQ(caption.substr(caption.size() - 2), ": ") << caption;
+        EXPECT_NE(caption[caption.size() - 3], ' ') << caption;
+    }
+    // Sizes go by treasure, whatever order the names are listed in.
+    EXPECT_EQ(Localization::skullSize, 14.5f);
+    EXPECT_EQ(Localization::trophySize, 25);
+    EXPECT_EQ(Localization::demonicSwordSize, 15);
+    EXPECT_EQ(Localization::soulGemSize, 14.3f);
+    EXPECT_EQ(Localization::brickSize, 22.8f);
+    EXPECT_EQ(Localization::rubberChickenSize, 14.7f);
+}
+
+TEST(RussianTable, NumberNamesReachTheFormatter) {
+    Localization::WriteTextTable(RussianTexts());
+    struct Case {
+        double value;
+        const char* shortText;
+        const char* longText;
+    };
+    const Case cases[] = {
+        {2.5e6, "2.5Млн", "2.5 Миллион"},
+        {3e9, "3Млрд", "3 Миллиард"},
+        {1.5e45, "1.5Квтрдцлн", "1.5 Кваттуордециллион"},
+        {1e72, "1Тревгнтлн", "1 Тревигинтиллион"},
+        {2e75, "2000Тревгнтлн", "2000 Тревигинтиллион"},  // the last step stays the last
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TotalGoldAmount::FormatCoinsDoubleOneLetter(c.value), c.shortText) << c.value;
+        EXPECT_EQ(TotalGoldAmount::FormatCoinsDouble(c.value), c.longText) << c.value;
+    }
+}
+
+// The computed labels, on a small scene with a label of each.
+struct RussianSwitch : ::testing::Test {
+    Localization* loc = nullptr;
+    Harness h{[this](engine::Scene& s) {
+        loc = &s.CreateObject("Localization").AddComponent<Localization>();
+        const auto label = [&s](const char* name) {
+            return &s.CreateObject(name).AddComponent<engine::Label>(std::string("scene text"));
+        };
+        loc->price200SkillPoints_text = label("price200SkillPoints_text");
+        loc->chestPrice_text = label("chestPrice_text");
+        loc->chestHP_text = label("chestHP_text");
+        loc->findThePrestigeKeyAncChest_text = label("findThePrestigeKeyAncChest_text");
+        loc->prestigeKeyDropChance_text = label("prestigeKeyDropChance_text");
+        loc->prestigeChestDropChance_text = label("prestigeChestDropChance_text");
+        loc->nextLeveEqualSkillPoints_text = label("nextLeveEqualSkillPoints_text");
+        loc->levelText_text = label("levelText_text");
+        loc->soulGem_text = label("soulGem_text");
+        loc->brick_text = label("brick_text");
+    }};
+    static std::string Look(const engine::Label* l) {
+        return l->font().name + " " + engine::FormatNumber(l->fontSize());
+    }
+};
+
+TEST_F(RussianSwitch, WritesTheComputedLabelsInRussian) {
+    h.Frames(1);
+    struct State {
+        int skillPoints, level, chestsBought, keyFound, chestFound;
+        const char* price;
+        const char* prestige;
+        const char* keyChance;
+        const char* chestChance;
+        const char* hover;
+        const char* levelCaption;
+    };
+    const State states[] = {
+        {199, 0, 0, 1, 0, "ЦЕНА = <color=red>200 ОЧКОВ НАВЫКА", "Найдите ключ и сундук престижа",
+         "0.017% шанс выпадения ключа престижа", "0.017% шанс выпадения сундука престижа",
+         "Следующий уровень = <color=green>+1<color=white> очков навыка", "УРОВЕНЬ 0"},
+        {200, 5, 39, 1, 1, "ЦЕНА = <color=green>200 ОЧКОВ НАВЫКА", "Вы нашли ключ и сундук престижа!",
+         "0.68% шанс выпадения ключа престижа", "0.68% шанс выпадения сундука престижа",
+         "Следующий уровень = <color=green>+2<color=white> очков навыка", "УРОВЕНЬ 5"},
+    };
+    for (const State& st : states) {
+        PlayerLevel::skillPoints = st.skillPoints;
+        PlayerLevel::playerLevel = st.level;
+        UnlockChests::timesPurchasedChests = st.chestsBought;
+        SpawnRewards::prestigeKeyFound = st.keyFound;
+        SpawnRewards::prestigeChestFound = st.chestFound;
+        RareTreasures::brickFound = 1;
+        RareTreasures::soulGemFound = 0;
+        loc->RussianLanguage();
+
+        std::vector<int> keys;
+        for (auto key : Localization::kPrefKeys) keys.push_back(engine::Prefs::GetInt(key, -1));
+        EXPECT_EQ(keys, (std::vector<int>{0, 1, 0, 0, 0}));
+        EXPECT_EQ(Localization::RussianLanguageChosen, 1);
+        EXPECT_EQ(Localization::EnglishLanguageChosen, 0);
+
+        struct Case {
+            engine::Label* label;
+            const char* text;
+            const char* look;
+        };
+        const Case cases[] = {
+            {loc->price200SkillPoints_text, st.price, "russian_SemiBold 12.6"},
+            {loc->findThePrestigeKeyAncChest_text, st.prestige, "russianNonoBoldOutLine 14"},
+            {loc->prestigeKeyDropChance_text, st.keyChance, "russianLight 17"},
+            {loc->prestigeChestDropChance_text, st.chestChance, "russianLight 17"},
+            {loc->nextLeveEqualSkillPoints_text, st.hover, "russian_SemiBold 39"},
+            {loc->levelText_text, st.levelCaption, "russianNono_Medium 36"},
+            {loc->brick_text, "кирпич", "russianNono_Bold 22.8"},
+            {loc->soulGem_text, "scene text", "russianNono_Bold 14.3"},  // not found: only the look
+            {loc->chestPrice_text, nullptr, "robotoBold 25"},
+            {loc->chestHP_text, nullptr, "robotoBold 34"},
+        };
+        for (const Case& c : cases) {
+            if (c.text) {
+                EXPECT_EQ(c.label->text(), c.text);
+            }
+            EXPECT_EQ(Look(c.label), c.look) << c.label->text();
+        }
+    }
+}
+
+TEST(RussianInTheGame, TheRussianButtonReachesTheTopBarAndTheChestPanel) {
+    GameHarness game;
+    game.StartGame();
+    game.Get<engine::Button>("RussianLanguageButton").Invoke();
+    EXPECT_EQ(Localization::RussianLanguageChosen, 1);
+    EXPECT_EQ(Localization::EnglishLanguageChosen, 0);
+    EXPECT_EQ(game.Text("topActiveDamage"), "1 Активного Урона");
+    EXPECT_EQ(game.Text("topPassiveDamage"), "0 УВС");
+    EXPECT_EQ(game.Text("Canvas/chestInfoArea/chestName"), "Деревянный Сундук");
+}
+
+}  // namespace
