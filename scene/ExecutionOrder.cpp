@@ -25,6 +25,8 @@
 #include "shell/PlaceMobileButtons.h"
 #include "shell/SettingsOptions.h"
 #include "shell/UIelementsClick.h"
+#include "treasures/RareDropsCollected.h"
+#include "treasures/SellBarInavtice.h"
 
 // The phone flag and the pool owner are set before anything else is made.
 std::vector<std::type_index> GameCreatedOrder() {
@@ -61,5 +63,7 @@ std::vector<std::type_index> GameExecutionOrder() {
             typeid(TotalGoldAmount), typeid(SelectChests), typeid(UnlockChests), typeid(SaveAndLoad),
             // The loot: the spawner serves this frame's hit flags, then every lying drop sweeps.
             typeid(SpawnRewards), typeid(ReturnRedGem), typeid(ReturnToPools), typeid(treasureBagClick),
-            typeid(SoulGemClick)};
+            typeid(SoulGemClick),
+            // The treasure bar redraws what this frame's pickups and sales changed.
+            typeid(RareDropsCollected), typeid(SellBarInavtice)};
 }

@@ -1,7 +1,17 @@
 // treasures/RareDropsCollected.h — the gem inventory: how many of each gem the player holds.
 #pragma once
+#include <vector>
+
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "persistence/IDataPersistence.h"
+
+namespace engine {
+class Label;
+class Object;
+}  // namespace engine
+class AudioManager;
+struct GemKind;
 
 class RareDropsCollected : public engine::Component, public IDataPersistence {
 public:
@@ -79,6 +89,83 @@ public:
     // Not saved: the request to show the treasure texts in red again.
     static inline bool setTreasureTextRed = false;
 
+    // Not saved: the gem kind (1 to 34) whose sell bar was opened last; 0 before the first.
+    static inline int treasureNumber = 0;
+
     void LoadData(const GameDataJSON& data) override;
     void SaveData(GameDataJSON& data) override;
+
+    void Start() override;
+    // The treasure bar's refresh pass: runs only in frames in which a writer raised
+    // isGemCountUpdated.
+    void Update() override;
+
+    // The delayed start step: takes the older gem file when it still counts, then asks for a
+    // redraw.
+    void wait();
+    // Covers every slot with its lock again (the reset-all-progress button).
+    void ResetLocked();
+    // One of the five coin sounds, picked at random.
+    void Sounds();
+    engine::Sequence ReturnTextFromPoolDelayed(engine::Object* treasureText, float delayTime);
+
+    // The sell bar: open it for one kind, sell one or all of that kind, close it.
+    void OpenSell(int kind);
+    void OpenSellQuartz() { OpenSell(1); }
+    void OpenSellAmethyst() { OpenSell(2); }
+    void OpenSellYellopTopaz() { OpenSell(3); }
+    void OpenSellAlbite() { OpenSell(4); }
+    void OpenSellRedGarnet() { OpenSell(5); }
+    void OpenSellAquamarine() { OpenSell(6); }
+    void OpenSellYellowSapphire() { OpenSell(7); }
+    void OpenSellPinkTourmaline() { OpenSell(8); }
+    void OpenSellAdventurine() { OpenSell(9); }
+    void OpenSellRedRuby() { OpenSell(10); }
+    void OpenSellDiamond() { OpenSell(11); }
+    void OpenSellGrandiderite() { OpenSell(12); }
+    void OpenSellVioletCrystal() { OpenSell(13); }
+    void OpenSellAkoyaPearl() { OpenSell(14); }
+    void OpenSellPrupleRupee() { OpenSell(15); }
+    void OpenSellEmerald() { OpenSell(16); }
+    void OpenSellGreenDiamond() { OpenSell(17); }
+    void OpenSellFireOpal() { OpenSell(18); }
+    void OpenSellGemSilica() { OpenSell(19); }
+    void OpenSellPinkPlort() { OpenSell(20); }
+    void OpenSellGoldenSeaPearl() { OpenSell(21); }
+    void OpenSellKyanite() { OpenSell(22); }
+    void OpenSellBlackOpal() { OpenSell(23); }
+    void OpenSellPainite() { OpenSell(24); }
+    void OpenSellTanzanite() { OpenSell(25); }
+    void OpenSellAstralium() { OpenSell(26); }
+    void OpenSellElysiumPrism() { OpenSell(27); }
+    void OpenSellAetherfireOpal() { OpenSell(28); }
+    void OpenSellEldritchStarstone() { OpenSell(29); }
+    void OpenSellChronolithShard() { OpenSell(30); }
+    void OpenSellSideriumEssence() { OpenSell(31); }
+    void OpenSellQuasarite() { OpenSell(32); }
+    void OpenSellRadiantNovaStone() { OpenSell(33); }
+    void OpenSellSoluniumShard() { OpenSell(34); }
+    void SellTreasures();
+    void SellAllTreasures();
+    void ExitSellBar();
+    void SetSellZero();
+    void ErrorSound();
+    void SellSound();
+
+    // The price of one gem of a kind (1 to 34) at the current base price and skill bonus.
+    static double PriceOfOne(int kind);
+
+    // Scene references, in kind order (index 0 is kind 1).
+    std::vector<engine::Object*> lockedOverlays;
+    std::vector<engine::Label*> countTexts;
+    AudioManager* audioManager = nullptr;
+    engine::Object* treasureBar = nullptr;
+    float textSize = 0;
+    engine::Color originalColor = engine::Color::White();
+    engine::Label* sellText = nullptr;
+    engine::Object* sellBar = nullptr;
+    engine::Object* transformBar = nullptr;
+
+private:
+    void ShowCountPopUp(const GemKind& gem);
 };
