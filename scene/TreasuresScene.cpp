@@ -56,15 +56,20 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& /*options
     SceneBuilder b(scene);
     engine::Object* canvas = scene.FindIncludingInactive("Canvas");
     if (!canvas) throw scene::MissingSceneReference("Canvas");
+    // The phone shows the treasure bar in its treasures frame, the desktop in its side bar.
     engine::Object* frame = scene.FindIncludingInactive("treasuresFrame");
-    engine::Object& holder = frame ? *frame : *canvas;
+    engine::Object* sideBar = frame ? nullptr : scene.FindIncludingInactive("rareDropsBar");
+    engine::Object& holder = frame ? *frame : sideBar ? *sideBar : *canvas;
 
     auto& gems = b.Root("RareDropsCollected").Add<RareDropsCollected>();
 
     // The treasure bar: a grid of 34 slots, each with a name, a count and a lock over it.
     Node bar = b.Child(holder, "treasureBar");
-    // Without the phone's treasure frame the bar waits hidden until a panel shows it.
-    bar.Size({1000, 1500}).Position({0, 0}).Active(frame != nullptr);
+    // Without either holder the bar waits hidden until a panel shows it.
+    bar.Size({1000, 1500}).Position({0, 0}).Active(frame || sideBar);
+    if (sideBar) bar.Scale(0.48f);
+    // Leaving the bar counts as leaving the sell bar, so a later click elsewhere closes it.
+    bar.Image("", engine::Color{0, 0, 0, 0});
     gems.treasureBar = &bar.object();
     gems.lockedOverlays.assign(34, nullptr);
     gems.countTexts.assign(34, nullptr);

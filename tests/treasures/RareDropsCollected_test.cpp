@@ -10,6 +10,7 @@
 #include "chests/UnlockChests.h"
 #include "core/TotalGoldAmount.h"
 #include "core/UpdateGame.h"
+#include "engine/Input.h"
 #include "engine/UiGraphic.h"
 #include "loot/ReturnRedGem.h"
 #include "prestige/SkillTree.h"
@@ -184,6 +185,34 @@ TEST_F(Treasures, SellingAnEmptyKindPlaysErrorAndChangesNothing) {
         EXPECT_EQ(UpdateGame::totalGoldHigher, 0);
         EXPECT_EQ(*Kind(4).count, 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TreasuresOnDesktop, AClickOutsideTheSellBarClosesItAndAClickOnItDoesNot) {
+    testsupport::GameHarness game(GameSceneOptions{.desktop = true});
+    game.StartGame();
+    *Kind(6).count = 3;
+    *Kind(6).firstFound = 1;
+    game.Click("itemsBar");
+    game.Click("aquamarine_textSlot");
+    ASSERT_TRUE(game.Object("sellBar").activeSelf());
+    EXPECT_EQ(game.Object("sellBar").transform().position(),
+              game.Object(Kind(6).lockOverlay).transform().position());
+
+    game.Click("sellOneBtn");
+    EXPECT_EQ(*Kind(6).count, 2);
+    EXPECT_TRUE(game.Object("sellBar").activeSelf());
+
+    // The pointer leaves the bar before the player clicks elsewhere.
+    const auto corners = game.Object("ChestButton").rect().WorldCorners();
+    engine::Input::FeedPointerMove((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+    game.Frames(1);
+    EXPECT_TRUE(game.Object("sellBar").activeSelf());
+    game.Click("ChestButton");
+    EXPECT_FALSE(game.Object("sellBar").activeSelf());
 }
 
 }  // namespace
