@@ -90,6 +90,39 @@ TEST_F(Treasures, APickupRaisesTheCountUnlocksTheSlotAndAnEmptyFoundKindTurnsRed
     EXPECT_EQ(CountLabel(2).color(), original);
 }
 
+TEST_F(Treasures, APrestigeKeepsSlotsUnlockedUntilTheFullResetLocksThemAgain) {
+    auto& inventory = game.Get<RareDropsCollected>("RareDropsCollected");
+    const engine::Color original = inventory.originalColor;
+    PickUp(7);
+    game.Frames(1);
+    *Kind(7).count = 0;
+    RareDropsCollected::isGemCountUpdated = true;
+    game.Frames(1);
+    ASSERT_EQ(CountLabel(7).color(), engine::Color(1, 0, 0, 1));
+
+    // What the prestige clears and raises.
+    *Kind(7).firstFound = 0;
+    RareDropsCollected::isGemCountUpdated = true;
+    RareDropsCollected::setTreasureTextRed = true;
+    game.Frames(1);
+    EXPECT_EQ(game.Text(Kind(7).countLabel), "0");
+    EXPECT_EQ(CountLabel(7).color(), original);
+    EXPECT_FALSE(game.Object(Kind(7).lockOverlay).activeSelf());
+    EXPECT_FALSE(RareDropsCollected::setTreasureTextRed);
+
+    inventory.ResetLocked();
+    for (const GemKind& gem : gems::kCatalogue)
+        EXPECT_TRUE(game.Object(gem.lockOverlay).activeSelf()) << gem.number;
+
+    // A count below zero is written as it is and unlocks nothing.
+    *Kind(8).count = -3;
+    RareDropsCollected::isGemCountUpdated = true;
+    game.Frames(1);
+    EXPECT_EQ(game.Text(Kind(8).countLabel), "-3");
+    EXPECT_TRUE(game.Object(Kind(8).lockOverlay).activeSelf());
+    EXPECT_EQ(CountLabel(8).color(), original);
+}
+
 TEST_F(Treasures, PickupsShowOnePopUpPerKindOnlyWhileTheBarIsShown) {
     PickUp(2);
     PickUp(5, true);
