@@ -11,11 +11,13 @@
 #include "core/TotalGoldAmount.h"
 #include "core/UpdateGame.h"
 #include "engine/Input.h"
+#include "engine/Storage.h"
 #include "engine/UiGraphic.h"
 #include "loot/ReturnRedGem.h"
 #include "prestige/SkillTree.h"
 #include "shell/AudioManager.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/NrbfWriter.h"
 #include "treasures/GemCatalogue.h"
 
 namespace {
@@ -246,6 +248,28 @@ TEST(TreasuresOnDesktop, AClickOutsideTheSellBarClosesItAndAClickOnItDoesNot) {
     EXPECT_TRUE(game.Object("sellBar").activeSelf());
     game.Click("ChestButton");
     EXPECT_FALSE(game.Object("sellBar").activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TreasuresAtStartUp, TheOlderGemFileReplacesTheFirstKindsAtFourTenthsOfASecond) {
+    testsupport::GameHarness game;
+    testsupport::NrbfWriter older;
+    older.Int("redRubyCount", 4).Int("redRubyFirst", 1).Int("quartzCount", 9).Int("quartzFirst", 1);
+    const auto bytes = older.Bytes();
+    ASSERT_TRUE(engine::Storage::WriteAtomic(engine::Storage::PathInDataFolder("/player.saveGemsCount"),
+                                             std::span<const std::uint8_t>(bytes))
+                    .ok);
+    game.StartGame(0.3f);
+    EXPECT_EQ(RareDropsCollected::RedGemCount, 0);
+    game.RunFor(0.2f);
+    EXPECT_EQ(RareDropsCollected::RedGemCount, 4);
+    EXPECT_EQ(game.Text("redGemCountText"), "4");
+    EXPECT_EQ(game.Text("QuartzCountText"), "9");
+    EXPECT_FALSE(game.Object("quartzLocked").activeSelf());
+    EXPECT_TRUE(game.Object("amethystLocked").activeSelf());
 }
 
 }  // namespace
