@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "chests/BonusChestPlacement.h"
 #include "chests/SelectChests.h"
 #include "core/UpdateGame.h"
 #include "engine/Animation.h"
@@ -146,31 +147,19 @@ std::vector<int> MiniChests::GemsFor(int chestNumber, int roll) {
 }
 
 void MiniChests::Awake() {
-    minX = -5;
-    maxX = 5;
-    minY = -3;
-    maxY = 3;
+    Bounds().UseDesktop();
     if (auto* button = gameObject().GetComponent<engine::Button>())
         button->onClick.AddListener([this] { MiniChestRewards(); });
 }
 
 void MiniChests::OnEnable() {
-    // The phone's bounds come high first; the draw spans the same range.
-    if (PlaceMobileButtons::isMobile) {
-        minX = 2;
-        maxX = -2;
-        minY = 2.5f;
-        maxY = -2.5f;
-    }
+    Bounds().UsePhoneWhenMobile();
     SetRandomPosition();
     resetChest = true;
 }
 
 void MiniChests::SetRandomPosition() {
-    const float x = engine::Random::Range(minX, maxX);
-    const float y = engine::Random::Range(minY, maxY);
-    transform().SetPosition({x, y, 0});
-    if (auto* animation = gameObject().GetComponent<engine::Animation>()) animation->Play();
+    Bounds().PlaceAtRandom(*this);
 }
 
 void MiniChests::Update() {

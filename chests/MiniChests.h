@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "chests/BonusChestPlacement.h"
 #include "engine/Component.h"
 
 class MiniChests : public engine::Component {
@@ -25,6 +26,8 @@ public:
     float maxX = 5;
     float minY = -3;
     float maxY = 3;
+    // The four bounds above, as the placement reads and sets them.
+    BonusChestBounds Bounds() { return {minX, maxX, minY, maxY}; }
     // A reset removes the chest once.
     bool resetChest = false;
 

@@ -1,6 +1,7 @@
 // chests/mimicChest.cpp — the mimic chest's placement, visibility, click rolls and removal.
 #include "chests/mimicChest.h"
 
+#include "chests/BonusChestPlacement.h"
 #include "core/UpdateGame.h"
 #include "engine/Animation.h"
 #include "engine/Fields.h"
@@ -33,10 +34,7 @@ void PlaySound(const char* clip) {
 }  // namespace
 
 void mimicChest::Awake() {
-    minX = -5;
-    maxX = 5;
-    minY = -3;
-    maxY = 3;
+    Bounds().UseDesktop();
 }
 
 void mimicChest::Start() {
@@ -47,13 +45,7 @@ void mimicChest::Start() {
 }
 
 void mimicChest::OnEnable() {
-    // The phone's bounds come high first; the draw spans the same range.
-    if (PlaceMobileButtons::isMobile) {
-        minX = 2;
-        maxX = -2;
-        minY = 2.5f;
-        maxY = -2.5f;
-    }
+    Bounds().UsePhoneWhenMobile();
     SetRandomPosition();
     resetChest = true;
     if (UIelementsClick::turnOfMimicChest == 1)
@@ -62,10 +54,7 @@ void mimicChest::OnEnable() {
 }
 
 void mimicChest::SetRandomPosition() {
-    const float x = engine::Random::Range(minX, maxX);
-    const float y = engine::Random::Range(minY, maxY);
-    transform().SetPosition({x, y, 0});
-    if (auto* animation = gameObject().GetComponent<engine::Animation>()) animation->Play();
+    Bounds().PlaceAtRandom(*this);
 }
 
 void mimicChest::SetAlphaPassive(engine::Graphic* graphic, float alpha) {

@@ -2,6 +2,7 @@
 // click rolls a friendly or an evil mimic and one of its timed effects, and sends it back to its
 // pool. Switched off by the player, it stays invisible and only keeps the countdown going.
 #pragma once
+#include "chests/BonusChestPlacement.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ public:
     float maxX = 5;
     float minY = -3;
     float maxY = 3;
+    // The four bounds above, as the placement reads and sets them.
+    BonusChestBounds Bounds() { return {minX, maxX, minY, maxY}; }
     // A reset removes the mimic once.
     bool resetChest = false;
     float alphaValueFull = 1;
