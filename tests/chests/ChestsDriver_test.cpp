@@ -10,15 +10,11 @@
 #include <vector>
 
 #include "scene/HeadlessDriver.h"
+#include "tests/support/TextLines.h"
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using testsupport::Lines;
 
 TEST(ChestsDriver, AScriptBuysTheSecondChestAndTheViewFollows) {
     std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-chests-XXXXXX").string();
