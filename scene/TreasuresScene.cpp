@@ -122,4 +122,9 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& /*options
     close.Image("close");
     b.BindClick(close.Button(), "RareDropsCollected.ExitSellBar");
     bar.Add<setInactive>();
+
+    // Resetting all progress covers every gem slot with its lock again.
+    if (engine::Object* reset = scene.FindIncludingInactive("lootSliderSettings/resetButton"))
+        if (auto* button = reset->GetComponent<engine::Button>())
+            b.BindClick(*button, "RareDropsCollected.ResetLocked");
 }

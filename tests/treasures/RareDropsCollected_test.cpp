@@ -12,6 +12,7 @@
 #include "core/UpdateGame.h"
 #include "engine/Input.h"
 #include "engine/Storage.h"
+#include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "loot/ReturnRedGem.h"
 #include "prestige/SkillTree.h"
@@ -112,6 +113,9 @@ TEST_F(Treasures, APrestigeKeepsSlotsUnlockedUntilTheFullResetLocksThemAgain) {
     EXPECT_FALSE(game.Object(Kind(7).lockOverlay).activeSelf());
     EXPECT_FALSE(RareDropsCollected::setTreasureTextRed);
 
+    // The reset-all-progress button runs this among its handlers.
+    const auto names = game.Get<engine::Button>("lootSliderSettings/resetButton").onClick.HandlerNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "RareDropsCollected.ResetLocked"), names.end());
     inventory.ResetLocked();
     for (const GemKind& gem : gems::kCatalogue)
         EXPECT_TRUE(game.Object(gem.lockOverlay).activeSelf()) << gem.number;
