@@ -203,6 +203,8 @@ ArtKey ClassifySprite(std::string_view spriteName) {
     if (Has(s, "sound") || Has(s, "audio") || Has(s, "speaker")) return {ArtKind::SoundIcon};
     if (Has(s, "glow") || Has(s, "sparkle") || Has(s, "shine")) return {ArtKind::Glow};
     if (Has(s, "button") || Has(s, "btn") || Has(s, "tab")) return {ArtKind::Button};
+    // The view's backdrop behind everything: a dark field the chest's tint colours.
+    if (s == "background") return {ArtKind::Panel, 1};
     if (Has(s, "panel") || Has(s, "frame") || Has(s, "background") || Has(s, "window") || Has(s, "bg") ||
         Has(s, "box") || Has(s, "popup"))
         return {ArtKind::Panel};
@@ -641,6 +643,10 @@ void PaintUi(SDL_Renderer* r, ArtKind kind, int w, int h, int index) {
     const auto rad = static_cast<Sint16>(std::clamp(radius, 2.0f, 28.0f));
     switch (kind) {
         case ArtKind::Panel:
+            if (index == 1) {
+                p.Gradient(-1, -1, 1, 1, {40, 46, 66}, {22, 25, 37});
+                break;
+            }
             roundedBoxRGBA(r, 0, 0, w - 1, h - 1, rad, 150, 150, 156, 255);
             roundedBoxRGBA(r, 2, 2, w - 3, h - 3, rad, 244, 244, 246, 255);
             // A soft shade over the lower half, kept inside the rounded corners.

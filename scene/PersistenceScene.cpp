@@ -32,10 +32,13 @@ engine::Slider& LootSlider(SceneBuilder& b, Node parent, const std::string& name
     return slider;
 }
 
+// The pop-ups are dark, so their white words read.
+constexpr engine::Color kPopUpShade{0.16f, 0.18f, 0.26f, 1.0f};
+
 void BuildWelcome(SceneBuilder& b, engine::Object& canvas, SaveAndLoad& saveAndLoad) {
     // The welcome screen: shown to a new player, whose loot cap is picked here.
     Node bar = b.Child(canvas, "Welcomebar").Size({900, 700}).Active(false);
-    bar.Image("panel");
+    bar.Image("panel", kPopUpShade);
     LootSlider(b, bar, "lootSlider", {0, 0}, "SaveAndLoad.LootOnScreenSlider");
     bar.Child("lootSliderValue").Position({0, 60}).Size({200, 50}).Label("75", 36);
     Node ok = bar.Child("welcomeButton").Position({0, -220}).Size({300, 90});
@@ -60,7 +63,7 @@ void BuildWelcome(SceneBuilder& b, engine::Object& canvas, SaveAndLoad& saveAndL
 // The pop-up of the earnings made while the game was closed.
 void BuildOfflineBar(SceneBuilder& b, engine::Object& canvas, OfflineProgress& offline) {
     Node bar = b.Child(canvas, "offlineBar").Size({900, 600}).Active(false);
-    bar.Image("panel");
+    bar.Image("panel", kPopUpShade);
     bar.Child("timePassedText").Position({0, 160}).Size({820, 80}).Label("", 36);
     bar.Child("offlineGainsText").Position({0, 0}).Size({820, 220}).Label("", 32);
     Node ok = bar.Child("offlineOkButton").Position({0, -200}).Size({300, 90});
