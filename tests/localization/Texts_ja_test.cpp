@@ -17,6 +17,7 @@
 #include "prestige/PlayerLevel.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LanguageTables.h"
 #include "treasures/RareTreasures.h"
 
 namespace {
@@ -26,20 +27,7 @@ using testsupport::Harness;
 
 TEST(JapaneseTable, GivesEveryStringButTheOneJapaneseLeavesAndEverySize) {
     const LanguageTexts& ja = JapaneseTexts();
-    std::vector<std::string> missing;
-#define BRINDLE_TEXT(name) \
-    if (!ja.name) missing.push_back(#name);
-#define BRINDLE_TEXT_LIST(name, count)                                           \
-    for (size_t i = 0; i < (count); ++i) {                                       \
-        if (!ja.name[i]) missing.push_back(#name "[" + std::to_string(i) + "]"); \
-    }
-#define BRINDLE_SIZE_LIST(name, count) \
-    for (float size : ja.name)         \
-        if (size <= 0) missing.push_back(#name);
-#include "localization/TextFields.inc"
-#undef BRINDLE_TEXT
-#undef BRINDLE_TEXT_LIST
-#undef BRINDLE_SIZE_LIST
+    const std::vector<std::string> missing = testsupport::UnwrittenFields(ja);
     EXPECT_EQ(missing, std::vector<std::string>{"tDropChanceJapChiKor"});
 }
 
