@@ -6,14 +6,15 @@
 
 // The saved fields, reachable by name.
 static const engine::FieldTable kSavedFields{"ClickPower",
-                                            {
+                                             {
 #define BRINDLE_SAVED_OWNER_ClickPower BRINDLE_SAVED_TAKE
 #include "persistence/SavedFieldEntries.inc"
-                                            }};
+                                             }};
 
 // The saved fields are copied as the save record's table lists them.
 void ClickPower::LoadData(const GameDataJSON& data) {
     LoadSavedState(SaveOwner::ClickPower, data);
+    RepairGemPrices();
 }
 void ClickPower::SaveData(GameDataJSON& data) {
     StoreSavedState(SaveOwner::ClickPower, data);
