@@ -291,8 +291,12 @@ TEST_F(Cursors, EachCursorsEffectsReachTheirReaders) {
         HealthBar::chest1Health = c.opensChest ? 0.5 : 1e9;
         game.harness().ScriptInts(std::vector<int>(20, 1));
         bar.DealDamage();
-        if (c.hitFlag) EXPECT_TRUE(*c.hitFlag);
-        if (c.counter) EXPECT_EQ(*c.counter, 1);
+        if (c.hitFlag) {
+            EXPECT_TRUE(*c.hitFlag);
+        }
+        if (c.counter) {
+            EXPECT_EQ(*c.counter, 1);
+        }
         game.Frames(30);
     }
     SkillTree::skillTreeCritChance = 0;
