@@ -270,6 +270,11 @@ public:
     static inline float cursorEquippedXPIncrease = 0;
     // Refresh requests of the 21 cursors (cursorChange[0] is cursor1Change).
     static inline std::array<bool, 21> cursorChange{};
+    // Raised when a cursor's card has been refreshed, for the hover lines (cursorHoverChange[0]
+    // is cursor 1's).
+    static inline std::array<bool, 21> cursorHoverChange{};
+    // The cursor shop's buy mode: true levels a cursor as often as the gems allow.
+    static inline bool isCursorMax = false;
 
     // Handlers of the damage panels.
     void OpenActiveDamageUpgrade();

@@ -24,7 +24,8 @@ static const engine::FieldTable kFields{
      BRINDLE_FIELD(UpdateGame, greaterLoot4Price),   BRINDLE_FIELD(UpdateGame, greaterLoot5Price),
      BRINDLE_FIELD(UpdateGame, newChests1Price),     BRINDLE_FIELD(UpdateGame, newChests2Price),
      BRINDLE_FIELD(UpdateGame, newChests3Price),     BRINDLE_FIELD(UpdateGame, newChests4Price),
-     BRINDLE_FIELD(UpdateGame, newChests5Price),     BRINDLE_FIELD(UpdateGame, newChests6Price)}};
+     BRINDLE_FIELD(UpdateGame, newChests5Price),     BRINDLE_FIELD(UpdateGame, newChests6Price),
+     BRINDLE_FIELD(UpdateGame, treasurePotionActive)}};
 
 void UpdateGame::Start() {
     isBarrelEmpty = true;

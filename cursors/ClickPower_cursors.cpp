@@ -3,11 +3,39 @@
 #include "core/ClickPower.h"
 #include "core/TotalGoldAmount.h"
 #include "core/UpdateGame.h"
+#include "engine/Fields.h"
 #include "engine/NumberFormat.h"
 #include "engine/UiGraphic.h"
 #include "localization/Localization.h"
 #include "loot/SpawnRewards.h"
 #include "shell/AudioManager.h"
+
+// The 21 refresh requests by their own names, the hover flags as one list, the shop's buy mode.
+static const engine::FieldTable kCursorFields{
+    "ClickPower",
+    {engine::MakeField("cursor1Change", &ClickPower::cursorChange[0]),
+     engine::MakeField("cursor2Change", &ClickPower::cursorChange[1]),
+     engine::MakeField("cursor3Change", &ClickPower::cursorChange[2]),
+     engine::MakeField("cursor4Change", &ClickPower::cursorChange[3]),
+     engine::MakeField("cursor5Change", &ClickPower::cursorChange[4]),
+     engine::MakeField("cursor6Change", &ClickPower::cursorChange[5]),
+     engine::MakeField("cursor7Change", &ClickPower::cursorChange[6]),
+     engine::MakeField("cursor8Change", &ClickPower::cursorChange[7]),
+     engine::MakeField("cursor9Change", &ClickPower::cursorChange[8]),
+     engine::MakeField("cursor10Change", &ClickPower::cursorChange[9]),
+     engine::MakeField("cursor11Change", &ClickPower::cursorChange[10]),
+     engine::MakeField("cursor12Change", &ClickPower::cursorChange[11]),
+     engine::MakeField("cursor13Change", &ClickPower::cursorChange[12]),
+     engine::MakeField("cursor14Change", &ClickPower::cursorChange[13]),
+     engine::MakeField("cursor15Change", &ClickPower::cursorChange[14]),
+     engine::MakeField("cursor16Change", &ClickPower::cursorChange[15]),
+     engine::MakeField("cursor17Change", &ClickPower::cursorChange[16]),
+     engine::MakeField("cursor18Change", &ClickPower::cursorChange[17]),
+     engine::MakeField("cursor19Change", &ClickPower::cursorChange[18]),
+     engine::MakeField("cursor20Change", &ClickPower::cursorChange[19]),
+     engine::MakeField("cursor21Change", &ClickPower::cursorChange[20]),
+     BRINDLE_FIELD(ClickPower, cursorHoverChange),
+     BRINDLE_FIELD(ClickPower, isCursorMax)}};
 
 std::array<int*, 21> ClickPower::EquippedFlags() {
     return {&cursor1Equipped,  &cursor2Equipped,  &cursor3Equipped,  &cursor4Equipped,  &cursor5Equipped,

@@ -256,6 +256,11 @@ std::vector<std::string> Fields::Names() {
     return names;
 }
 
+void Fields::ResetAll() {
+    for (auto& [key, entry] : Registry())
+        if (entry.reset) entry.reset();
+}
+
 std::string Fields::TypeName(std::string_view qualifiedName) {
     auto& registry = Registry();
     auto it = registry.find(qualifiedName);

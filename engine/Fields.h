@@ -66,6 +66,8 @@ struct FieldEntry {
     std::function<std::optional<size_t>()> size;
     std::function<std::optional<std::string>(size_t)> getAt;
     std::function<bool(size_t, std::string_view)> setAt;
+    // Puts back the value the field held when it was registered (its value at program start).
+    std::function<void()> reset;
 };
 
 template <class T>
@@ -99,6 +101,7 @@ FieldEntry MakeField(std::string name, T* field) {
     e.size = [] { return std::optional<size_t>{}; };
     e.getAt = [](size_t) { return std::optional<std::string>{}; };
     e.setAt = [](size_t, std::string_view) { return false; };
+    e.reset = [field, initial = *field] { *field = initial; };
     return e;
 }
 
@@ -143,6 +146,7 @@ FieldEntry MakeListField(std::string name, std::string typeName, List* field, bo
         (*field)[i] = v;
         return true;
     };
+    e.reset = [field, initial = *field] { *field = initial; };
     return e;
 }
 
@@ -180,6 +184,8 @@ public:
     static std::vector<std::string> Names();
     // The type of a field ("double", "int[40]", ...), empty when unknown.
     static std::string TypeName(std::string_view qualifiedName);
+    // Every registered field back to its value at program start, as in a fresh process.
+    static void ResetAll();
 };
 
 }  // namespace engine

@@ -67,6 +67,19 @@ public:
     static inline float backPackXP = 0.0f;
     static inline float cookieXP = 0.0f;
     static inline float envelopeReinforcedChance = 0.0f;
+    // The pill bottle lets one more potion of each kind run at once.
+    static inline int lootPotionPillStack = 0;
+    static inline int damagePotionPillStack = 0;
+    static inline int XPPotionPillStack = 0;
+    static inline int elixirPillStack = 0;
+    // The present's additions to the relic's random permanent buffs.
+    static inline float presentTreasurBuff = 0.0f;
+    static inline float presentCritChanceBuff = 0.0f;
+    static inline float presentCriDamageBuff = 0.0f;
+    static inline float presentPassiveDamageBuff = 0.0f;
+    static inline float presentActiveDamageBuff = 0.0f;
+    static inline float presentXPBuff = 0.0f;
+    static inline float presentGoldBuff = 0.0f;
     static inline bool chanceChange = false;
     // Not saved: the cookie's extra 5X and 10X coin chances, the medal's bonus and whether every
     // treasure has been found.
