@@ -19,3 +19,6 @@ void ClickPower::LoadData(const GameDataJSON& data) {
 void ClickPower::SaveData(GameDataJSON& data) {
     StoreSavedState(SaveOwner::ClickPower, data);
 }
+
+// The run-time flags and values that are not saved, reachable by name like the saved ones.
+static const engine::FieldTable kReachableFields{"ClickPower", {BRINDLE_FIELD(ClickPower, cursorChange)}};
