@@ -74,7 +74,8 @@ TEST(CursorsDriver, EquippingAndLevellingFromTheCards) {
                                             "4",
                                             "0.14",
                                             "true",
-                                            "false",
+                                            // Cursor 12's card was served at start-up.
+                                            "true",
                                             "true",
                                             "true"};
     EXPECT_EQ(lines, expected);
