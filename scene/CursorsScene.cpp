@@ -100,10 +100,16 @@ void BuildCover(SceneBuilder& b, Node card, int number) {
 
 }  // namespace
 
-void BuildCursorsScene(engine::Scene& scene, const GameSceneOptions& /*options*/) {
+void BuildCursorsScene(engine::Scene& scene, const GameSceneOptions& options) {
     SceneBuilder b(scene);
-    engine::Object* bar = scene.FindIncludingInactive("cursorUpgradesBar");
-    if (!bar) throw scene::MissingSceneReference("cursorUpgradesBar");
+    // The desktop shows the cards in its right side bar, the phone in its cursors frame (twice
+    // the size), since the phone hides the side bars.
+    const char* panelName = options.desktop ? "cursorUpgradesBar" : "cursorsFrame";
+    engine::Object* panel = scene.FindIncludingInactive(panelName);
+    if (!panel) throw scene::MissingSceneReference(panelName);
+    Node cards = b.Child(*panel, "cursorCards");
+    cards.Size({480, 780}).Scale(options.desktop ? 1.0f : 2.0f);
+    engine::Object* bar = &cards.object();
     engine::Object* powerObject = scene.FindIncludingInactive("ClickPower");
     ClickPower* power = powerObject ? powerObject->GetComponent<ClickPower>() : nullptr;
     if (!power) throw scene::MissingSceneReference("ClickPower");
