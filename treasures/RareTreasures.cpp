@@ -63,4 +63,5 @@ static const engine::FieldTable kRunFields{"RareTreasures",
 static const engine::FieldTable kReachableFields{
     "RareTreasures",
     {BRINDLE_FIELD(RareTreasures, cookie5X), BRINDLE_FIELD(RareTreasures, cookie10X),
-     BRINDLE_FIELD(RareTreasures, gotMedal), BRINDLE_FIELD(RareTreasures, allTreasuresFound)}};
+     BRINDLE_FIELD(RareTreasures, gotMedal), BRINDLE_FIELD(RareTreasures, allTreasuresFound),
+     BRINDLE_FIELD(RareTreasures, clickedCookie)}};

@@ -87,6 +87,8 @@ public:
     static inline int cookie10X = 0;
     static inline bool gotMedal = false;
     static inline bool allTreasuresFound = false;
+    // Set when the found cookie's icon is clicked; not saved, so false at every start.
+    static inline bool clickedCookie = false;
 
     void LoadData(const GameDataJSON& data) override;
     void SaveData(GameDataJSON& data) override;
