@@ -24,7 +24,8 @@ static const engine::FieldTable kFields{
      BRINDLE_FIELD(UpdateGame, greaterLoot4Price),   BRINDLE_FIELD(UpdateGame, greaterLoot5Price),
      BRINDLE_FIELD(UpdateGame, newChests1Price),     BRINDLE_FIELD(UpdateGame, newChests2Price),
      BRINDLE_FIELD(UpdateGame, newChests3Price),     BRINDLE_FIELD(UpdateGame, newChests4Price),
-     BRINDLE_FIELD(UpdateGame, newChests5Price),     BRINDLE_FIELD(UpdateGame, newChests6Price)}};
+     BRINDLE_FIELD(UpdateGame, newChests5Price),     BRINDLE_FIELD(UpdateGame, newChests6Price),
+     BRINDLE_FIELD(UpdateGame, treasurePotionActive)}};
 
 void UpdateGame::Start() {
     isBarrelEmpty = true;
@@ -89,3 +90,11 @@ void UpdateGame::wait() {
     changeItemUpdate = true;
     changeBarrelTexture = true;
 }
+
+// The run-time flags and values that are not saved, reachable by name like the saved ones.
+static const engine::FieldTable kReachableFields{
+    "UpdateGame",
+    {BRINDLE_FIELD(UpdateGame, treasurePotionChance), BRINDLE_FIELD(UpdateGame, treasureDropBuffAmount),
+     BRINDLE_FIELD(UpdateGame, treasureDebuffAmount), BRINDLE_FIELD(UpdateGame, XPBuffAmount),
+     BRINDLE_FIELD(UpdateGame, XPDebuffAmount), BRINDLE_FIELD(UpdateGame, isGoldCoinDropBuffActive),
+     BRINDLE_FIELD(UpdateGame, isRareTreasureDropBuffActive)}};

@@ -103,6 +103,8 @@ public:
     static inline bool isRareTreasureDropBuffActive = false;
     // While the knife runs, every click leaves the chest at 0 health.
     static inline bool KnifeActive = false;
+    // A treasure potion's countdown runs.
+    static inline bool treasurePotionActive = false;
 
     // Refresh requests of the item screens, the barrel and the mimic spawn.
     static inline bool changeItemUpdate = false;

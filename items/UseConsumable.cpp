@@ -44,4 +44,6 @@ static const engine::FieldTable kRunFields{"UseConsumable",
                                             BRINDLE_FIELD(UseConsumable, lockPickOpen),
                                             BRINDLE_FIELD(UseConsumable, usedKey),
                                             BRINDLE_FIELD(UseConsumable, spawnTreasureBag),
-                                            BRINDLE_FIELD(UseConsumable, treasureSpawnCount)}};
+                                            BRINDLE_FIELD(UseConsumable, treasureSpawnCount),
+                                            BRINDLE_FIELD(UseConsumable, changeCountText),
+                                            BRINDLE_FIELD(UseConsumable, potionStack)}};

@@ -61,8 +61,10 @@ public:
     static inline bool usedKey = false;
     static inline bool spawnTreasureBag = false;
     static inline int treasureSpawnCount = 0;
-    // Not saved: the request to rewrite the item count texts.
+    // Not saved: the request to rewrite the item count texts, and the request to recompute how
+    // many uses of each timed item may run at once.
     static inline bool changeCountText = false;
+    static inline bool potionStack = false;
 
     void LoadData(const GameDataJSON& data) override;
     void SaveData(GameDataJSON& data) override;

@@ -119,6 +119,103 @@ public:
     static inline float special7ScrollXP = 0.0f;
     static inline float special7ScrollTGOLD = 0.0f;
 
+    // Not saved: the node prices in skill points, written by the delayed start-up.
+    static inline int crit1Price = 0;
+    static inline int crit2Price = 0;
+    static inline int crit3Price = 0;
+    static inline int crit4Price = 0;
+    static inline int crit5Price = 0;
+    static inline int active1Price = 0;
+    static inline int active2Price = 0;
+    static inline int active3Price = 0;
+    static inline int active4Price = 0;
+    static inline int active5Price = 0;
+    static inline int active6Price = 0;
+    static inline int active7Price = 0;
+    static inline int activeCursor1Price = 0;
+    static inline int activeCursor2Price = 0;
+    static inline int activeCursor3Price = 0;
+    static inline int activeCursor4Price = 0;
+    static inline int autoClicker1Price = 0;
+    static inline int autoClicker2Price = 0;
+    static inline int autoClicker3Price = 0;
+    static inline int autoClicker4Price = 0;
+    static inline int autoDamage1Price = 0;
+    static inline int autoDamage2Price = 0;
+    static inline int autoDamage3Price = 0;
+    static inline int autoDamage4Price = 0;
+    static inline int autoDamage5Price = 0;
+    static inline int autoDamage6Price = 0;
+    static inline int autoDamage7Price = 0;
+    static inline int autoDamage8Price = 0;
+    static inline int autoCursor1Price = 0;
+    static inline int autoCursor2Price = 0;
+    static inline int autoCursor3Price = 0;
+    static inline int autoCursor4Price = 0;
+    static inline int autoCursor5Price = 0;
+    static inline int gold1Price = 0;
+    static inline int gold2Price = 0;
+    static inline int gold3Price = 0;
+    static inline int gold4Price = 0;
+    static inline int gold5Price = 0;
+    static inline int gold6Price = 0;
+    static inline int gold7Price = 0;
+    static inline int gold8Price = 0;
+    static inline int gold9Price = 0;
+    static inline int drops1Price = 0;
+    static inline int drops2Price = 0;
+    static inline int drops3Price = 0;
+    static inline int drops4Price = 0;
+    static inline int drops5Price = 0;
+    static inline int drops6Price = 0;
+    static inline int drops7Price = 0;
+    static inline int xp1Price = 0;
+    static inline int xp2Price = 0;
+    static inline int xp3Price = 0;
+    static inline int xp4Price = 0;
+    static inline int xp5Price = 0;
+    static inline int xp6Price = 0;
+    static inline int xp7Price = 0;
+    static inline int xp8Price = 0;
+    static inline int levelSpecial1Price = 0;
+    static inline int levelSpecial2Price = 0;
+    static inline int levelSpecial3Price = 0;
+    static inline int levelSpecial4Price = 0;
+    static inline int levelSpecial5Price = 0;
+    static inline int strongerSpecial1Price = 0;
+    static inline int strongerSpecial2Price = 0;
+    static inline int strongerSpecial3Price = 0;
+    static inline int strongerSpecial4Price = 0;
+    static inline int strongerSpecial5Price = 0;
+    static inline int strongerSpecial6Price = 0;
+    static inline int strongerSpecial7Price = 0;
+    static inline int startWithItem1Price = 0;
+    static inline int startWithItem2Price = 0;
+    static inline int startWithItem3Price = 0;
+    static inline int startWithItem4Price = 0;
+
+    // Nodes can be bought only while this is true: during a prestige phase.
+    static inline bool isInSkillTree = false;
+    // Factor on the gold a sold gem pays (5 once drops 7 is bought).
+    static inline int soldTreasureBuff = 1;
+    // Added to the treasure bag's drop chance at the run start.
+    static inline float skillTreeTreasure6TreasureBag = 0.0f;
+    // Extra stacks allowed for the three potions and the elixir.
+    static inline int skillTreeLootPotionStack = 0;
+    static inline int skillTreeDamagePotionStack = 0;
+    static inline int skillTreeXPPotionStack = 0;
+    static inline int skillTreeElixirStack = 0;
+    // The extras every permanent relic buff of their kind gets.
+    static inline float special7RelicTreasure = 0.0f;
+    static inline float special7RelicCritChance = 0.0f;
+    static inline float special7RelicCritDamage = 0.0f;
+    static inline float special7RelicActiveDamage = 0.0f;
+    static inline float special7RelicPassiveDamage = 0.0f;
+    static inline float special7RelicXP = 0.0f;
+    static inline float special7RelicTGOLD = 0.0f;
+    // Start items still to be chosen on the prestige's exit screen.
+    static inline int startWithItemCount = 0;
+
     void LoadData(const GameDataJSON& data) override;
     void SaveData(GameDataJSON& data) override;
 };
