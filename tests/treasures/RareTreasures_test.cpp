@@ -257,6 +257,14 @@ TEST_F(RareTreasuresGame, FindsEndingInOneFrameAreGrantedTogetherAndMarkTheirPag
     EXPECT_FALSE(treasuresClick::clickedARareTreasure);
     // Found after the first second, a find lights the phone's tab marker.
     EXPECT_TRUE(game.Object("mobileEXLicon").activeSelf());
+
+    // Not while the player is looking at the collection.
+    game.Click("rareTreasureTransform");
+    game.Click("rareTreasureOpenBtn");
+    ASSERT_FALSE(game.Object("mobileEXLicon").activeSelf());
+    Hand(18);
+    EXPECT_EQ(RareTreasures::axeFound, 1);
+    EXPECT_FALSE(game.Object("mobileEXLicon").activeSelf());
 }
 
 TEST_F(RareTreasuresGame, TheMarkersGoOutOnThePageShownAndThePagesTurnWithAClick) {
@@ -484,7 +492,7 @@ TEST(RareTreasuresRestart, FoundTreasuresComeBackWithTheirLookAndValuesButNoSeco
     EXPECT_EQ(SpawnRewards::quartzBaseChance, 1.65f);
     EXPECT_EQ(Stats::rareTreasuresFound, 2);
     EXPECT_EQ(second.Text("trophyText"), "TROPHY");
-    EXPECT_EQ(second.Get<engine::Label>("trophyText").fontSize(), Localization::trophySize);
+    EXPECT_EQ(second.Get<engine::Label>("trophyText").fontSize(), 30);
     EXPECT_EQ(second.Get<engine::Image>("trophyIcon").color(), kWhite);
     EXPECT_TRUE(second.Object("trophyFoundHover").activeSelf());
     EXPECT_FALSE(second.Object("trophyNotFoundHover").activeSelf());
