@@ -21,6 +21,9 @@
 
 namespace {
 
+// Captions stand on light button faces, so they are written dark.
+constexpr engine::Color kCaption{0.12f, 0.13f, 0.18f, 1};
+
 // One button per language, each captioned in its own language and script.
 struct LanguageButton {
     const char* name;
@@ -70,7 +73,7 @@ void BuildLocalizationScene(engine::Scene& scene, const GameSceneOptions& /*opti
         b.BindClick(button.Button(), l.handler);
         button.Child(std::string(l.name) + "Text")
             .Size({170, 52})
-            .Label(l.caption, 26, engine::Color::White(), engine::Font{l.font});
+            .Label(l.caption, 26, kCaption, engine::Font{l.font});
         x += 190;
     }
 }
@@ -307,7 +310,8 @@ private:
         scene::SceneBuilder b(scene);
         scene::Node n = b.Child(parent, name);
         n.Position(at).Size(size).Active(active);
-        return n.Label("", 24);
+        const bool caption = parent.GetComponent<engine::Button>() != nullptr;
+        return n.Label("", 24, caption ? kCaption : engine::Color::White());
     }
 
     // The screen's holder in the first panel the layout has (else the Canvas): hidden, since the
