@@ -32,6 +32,8 @@
 #include "loot/LootMotion.h"
 #include "loot/ObjectPooling.h"
 #include "loot/treasureBagClick.h"
+#include "treasures/RareTreasureKind.h"
+#include "treasures/treasuresClick.h"
 #include "persistence/SaveAndLoad.h"
 #include "persistence/SaveFields.h"
 #include "persistence/SaveSystem.h"
@@ -685,6 +687,9 @@ void SpawnRewards::RareTreasureRoll(int treasure) {
     if (*kRareTreasureOdds[i].found == 1 || r > chances[i]) return;
     engine::Object* object = rareTreasures[i];
     if (!object) return;
+    // A treasure whose find is under way is not thrown again: it would be counted twice.
+    const auto* click = object->GetComponent<treasuresClick>();
+    if ((click && click->isBeingFound()) || *raretreasures::Kind(treasure).pending) return;
     SetColor(*object);
     object->SetActive(true);
     Throw(*object, {1, treasuresYPos, 0});

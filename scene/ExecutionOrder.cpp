@@ -26,6 +26,7 @@
 #include "shell/SettingsOptions.h"
 #include "shell/UIelementsClick.h"
 #include "treasures/RareDropsCollected.h"
+#include "treasures/RareTreasures.h"
 #include "treasures/SellBarInavtice.h"
 
 // The phone flag and the pool owner are set before anything else is made.
@@ -53,7 +54,8 @@ std::vector<std::type_index> GameStartOrder() {
             typeid(ChestClickBounceEffect),
             typeid(SaveAndLoad),
             typeid(OfflineProgress),
-            typeid(SpawnRewards)};
+            typeid(SpawnRewards),
+            typeid(RareTreasures)};
 }
 
 // The chest deals its ticks and serves a chest change before the panels and the gold label
@@ -65,5 +67,7 @@ std::vector<std::type_index> GameExecutionOrder() {
             typeid(SpawnRewards), typeid(ReturnRedGem), typeid(ReturnToPools), typeid(treasureBagClick),
             typeid(SoulGemClick),
             // The treasure bar redraws what this frame's pickups and sales changed.
-            typeid(RareDropsCollected), typeid(SellBarInavtice)};
+            typeid(RareDropsCollected), typeid(SellBarInavtice),
+            // The collection grants the treasures whose find ended in the last frame.
+            typeid(RareTreasures)};
 }

@@ -35,6 +35,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     BuildTooltipsScene(scene, options);
     BuildPrestigeScene(scene, options);
     BuildRecordsScene(scene, options);
+    BuildLocalizationLabels(scene, options);
 
     // The chest info panel and its backdrop lie over every screen, so nothing drawn later covers
     // the opened panel or takes its taps.
