@@ -264,14 +264,13 @@ void BuildSideBars(SceneBuilder& b, engine::Object& canvas, UIelementsClick& ui,
     ui.specialUpgradesBar = &Container(right, "specialUpgradesBar", {0, 0}, {480, 780}, false).object();
 
     // The desktop's own controls: fold either side bar away and back (the left one also drops
-    // the pending pick-up pop-ups, as its tabs do), open the settings and the unique drops. A
+    // the pending pick-up pop-ups, as its tabs do), open the settings. A
     // phone reaches these screens through its tab bar and misc menu instead.
     Node leftToggle = Button(b, group, "leftBarToggle", {-420, 400}, {60, 60},
                              "UIelementsClick.leftBarOpenAndExt", desktop);
     b.BindClick(*leftToggle.object().GetComponent<engine::Button>(), "UIelementsClick.setTreasureFalse");
     Button(b, group, "rightBarToggle", {420, 400}, {60, 60}, "UIelementsClick.rightBarOpenExit", desktop);
     Button(b, group, "settingsButton", {900, 490}, {70, 70}, "UIelementsClick.OpenSettings", desktop);
-    Button(b, group, "uniqueDropsButton", {-300, 400}, {70, 70}, "UIelementsClick.OpenUniqueDrops", desktop);
 
     Node drops = Panel(b.Child(canvas, "uniqueDropsPanels"), "uniqueDropsBar", {0, 0}, {1000, 900}, false);
     Button(b, drops, "uniqueDropsExit", {460, 410}, {70, 70}, "UIelementsClick.ExitUniqueDrops");
