@@ -21,6 +21,8 @@
 #include "persistence/DataPersistenceManager.h"
 #include "persistence/OfflineProgress.h"
 #include "persistence/SaveAndLoad.h"
+#include "records/Achievements.h"
+#include "records/Stats.h"
 #include "shell/AudioManager.h"
 #include "shell/PlaceMobileButtons.h"
 #include "shell/SettingsOptions.h"
@@ -69,5 +71,8 @@ std::vector<std::type_index> GameExecutionOrder() {
             // The treasure bar redraws what this frame's pickups and sales changed.
             typeid(RareDropsCollected), typeid(SellBarInavtice),
             // The collection grants the treasures whose find ended in the last frame.
-            typeid(RareTreasures)};
+            typeid(RareTreasures),
+            // The records last: the statistics lines and the achievement tests see every count
+            // that this frame's steps raised.
+            typeid(Stats), typeid(Achievements)};
 }
