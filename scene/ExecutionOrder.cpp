@@ -10,6 +10,7 @@
 #include "core/TotalGoldAmount.h"
 #include "core/UpdateGame.h"
 #include "localization/Localization.h"
+#include "items/SpecialUpgradesButtons.h"
 #include "loot/ObjectPooling.h"
 #include "loot/ReturnRedGem.h"
 #include "loot/ReturnTextToPool.h"
@@ -25,6 +26,7 @@
 #include "shell/PlaceMobileButtons.h"
 #include "shell/SettingsOptions.h"
 #include "shell/UIelementsClick.h"
+#include "tooltips/HoverSpecialString.h"
 #include "treasures/RareDropsCollected.h"
 #include "treasures/SellBarInavtice.h"
 
@@ -53,7 +55,8 @@ std::vector<std::type_index> GameStartOrder() {
             typeid(ChestClickBounceEffect),
             typeid(SaveAndLoad),
             typeid(OfflineProgress),
-            typeid(SpawnRewards)};
+            typeid(SpawnRewards),
+            typeid(SpecialUpgradesButtons)};
 }
 
 // The chest deals its ticks and serves a chest change before the panels and the gold label
@@ -65,5 +68,7 @@ std::vector<std::type_index> GameExecutionOrder() {
             typeid(SpawnRewards), typeid(ReturnRedGem), typeid(ReturnToPools), typeid(treasureBagClick),
             typeid(SoulGemClick),
             // The treasure bar redraws what this frame's pickups and sales changed.
-            typeid(RareDropsCollected), typeid(SellBarInavtice)};
+            typeid(RareDropsCollected), typeid(SellBarInavtice),
+            // The tooltip lines' requests, then the shop with its buy modes and texts.
+            typeid(HoverSpecialString), typeid(SpecialUpgradesButtons)};
 }
