@@ -192,7 +192,7 @@ void BuildShop(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& op
     engine::Object* bar = scene.FindIncludingInactive("specialUpgradesBar");
     engine::Object* holder = frame ? frame : bar ? bar : scene.Find("Canvas");
     Node list = b.Child(*holder, "shopList");
-    list.Size({960, 1700}).Position({0, frame ? 0.0f : 20.0f}).Scale(frame ? 0.85f : 0.44f);
+    list.Size({960, 1700}).Position({0, frame ? -20.0f : -30.0f}).Scale(frame ? 0.82f : 0.42f);
 
     int slot = 0;
     for (int i = 0; i < shop::kItemCount; ++i) {
