@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
+#include "engine/References.h"
 #include "engine/Time.h"
 #include "items/ShopItem.h"
 #include "items/UseConsumable.h"
@@ -67,6 +68,114 @@ static const engine::FieldTable kRunFields{"SpecialUpgradesButtons",
                                             BRINDLE_FIELD(SpecialUpgradesButtons, miniChestOff),
                                             BRINDLE_FIELD(SpecialUpgradesButtons, keyOff),
                                             BRINDLE_FIELD(SpecialUpgradesButtons, treasureBagOff)}};
+
+// The shop's scene references, reachable by name (several share their object's name with
+// another object).
+static const engine::ReferenceTable kReferences{
+    "SpecialUpgradesButtons",
+    {BRINDLE_REF(SpecialUpgradesButtons, lockPickPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, hammerPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, lootPotionPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, damagePotionPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, XPPotionPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, goldenTouchPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, miniChestPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, keysPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, treasureBagPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, scrollPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, gauntletPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, elixirPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, relicPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, lockPickGemPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, hammerGemPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, lootPotionGemPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, damagePotionGemPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, XPPotionGemPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, goldenTouchGemPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, miniChestGemPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, keyGamePriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, treasureBagGemPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, scrollGemPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, gauntletGemPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, elixirGemPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, relicGemPriceText),
+     BRINDLE_REF(SpecialUpgradesButtons, relicGemPrice2Text),
+     BRINDLE_REF(SpecialUpgradesButtons, lockPickLevelText),
+     BRINDLE_REF(SpecialUpgradesButtons, hammerLevelText),
+     BRINDLE_REF(SpecialUpgradesButtons, lootPotionLevelText),
+     BRINDLE_REF(SpecialUpgradesButtons, damagePotionLevelText),
+     BRINDLE_REF(SpecialUpgradesButtons, XPPotionLevelText),
+     BRINDLE_REF(SpecialUpgradesButtons, goldenTouchLevelText),
+     BRINDLE_REF(SpecialUpgradesButtons, miniChestLevelText),
+     BRINDLE_REF(SpecialUpgradesButtons, keyLevelText),
+     BRINDLE_REF(SpecialUpgradesButtons, treasureBagLevelText),
+     BRINDLE_REF(SpecialUpgradesButtons, scrollLevelText),
+     BRINDLE_REF(SpecialUpgradesButtons, gauntletLevelText),
+     BRINDLE_REF(SpecialUpgradesButtons, elixirLevelText),
+     BRINDLE_REF(SpecialUpgradesButtons, relicLevelText),
+     BRINDLE_REF(SpecialUpgradesButtons, lockPickOwnedHoverText),
+     BRINDLE_REF(SpecialUpgradesButtons, hammerCountText),
+     BRINDLE_REF(SpecialUpgradesButtons, lootPotionCountText),
+     BRINDLE_REF(SpecialUpgradesButtons, damagePotionCountText),
+     BRINDLE_REF(SpecialUpgradesButtons, XPPotionCountText),
+     BRINDLE_REF(SpecialUpgradesButtons, goldenTouchCount),
+     BRINDLE_REF(SpecialUpgradesButtons, keyCountText),
+     BRINDLE_REF(SpecialUpgradesButtons, treasureBagCountText),
+     BRINDLE_REF(SpecialUpgradesButtons, scrollCountText),
+     BRINDLE_REF(SpecialUpgradesButtons, gauntletCountText),
+     BRINDLE_REF(SpecialUpgradesButtons, elixirCountText),
+     BRINDLE_REF(SpecialUpgradesButtons, relicCountText),
+     BRINDLE_REF(SpecialUpgradesButtons, lockedLockPick),
+     BRINDLE_REF(SpecialUpgradesButtons, lockedHammer),
+     BRINDLE_REF(SpecialUpgradesButtons, lockedLootPotion),
+     BRINDLE_REF(SpecialUpgradesButtons, lockedDamagePotion),
+     BRINDLE_REF(SpecialUpgradesButtons, lockedXPPotion),
+     BRINDLE_REF(SpecialUpgradesButtons, lockedGoldenToutch),
+     BRINDLE_REF(SpecialUpgradesButtons, lockedKeys),
+     BRINDLE_REF(SpecialUpgradesButtons, lockedTreasureBag),
+     BRINDLE_REF(SpecialUpgradesButtons, lockedScroll),
+     BRINDLE_REF(SpecialUpgradesButtons, lockedGauntlet),
+     BRINDLE_REF(SpecialUpgradesButtons, lockedElixir),
+     BRINDLE_REF(SpecialUpgradesButtons, lockedRelic),
+     BRINDLE_REF(SpecialUpgradesButtons, lockedTreasurePotion),
+     BRINDLE_REF(SpecialUpgradesButtons, lockedEnchantedHammer),
+     BRINDLE_REF(SpecialUpgradesButtons, hammerUpgrade),
+     BRINDLE_REF(SpecialUpgradesButtons, lootPotionLocked),
+     BRINDLE_REF(SpecialUpgradesButtons, damagePotionLocked),
+     BRINDLE_REF(SpecialUpgradesButtons, XPPotionLocked),
+     BRINDLE_REF(SpecialUpgradesButtons, goldenTouchUpgrade),
+     BRINDLE_REF(SpecialUpgradesButtons, miniChestLocked),
+     BRINDLE_REF(SpecialUpgradesButtons, keyUpgrade),
+     BRINDLE_REF(SpecialUpgradesButtons, treasureBagLocked),
+     BRINDLE_REF(SpecialUpgradesButtons, barrelLocked),
+     BRINDLE_REF(SpecialUpgradesButtons, scrollLocked),
+     BRINDLE_REF(SpecialUpgradesButtons, mimicChestLocked),
+     BRINDLE_REF(SpecialUpgradesButtons, gauntletLocked),
+     BRINDLE_REF(SpecialUpgradesButtons, elixirLocked),
+     BRINDLE_REF(SpecialUpgradesButtons, relicLocked),
+     BRINDLE_REF(SpecialUpgradesButtons, treasurePotionLocked),
+     BRINDLE_REF(SpecialUpgradesButtons, enchantedHammerLocked),
+     BRINDLE_REF(SpecialUpgradesButtons, lockPickIcon),
+     BRINDLE_REF(SpecialUpgradesButtons, hammerIcon),
+     BRINDLE_REF(SpecialUpgradesButtons, keyIcon),
+     BRINDLE_REF(SpecialUpgradesButtons, goldenTouchIcon),
+     BRINDLE_REF(SpecialUpgradesButtons, treasureIcon),
+     BRINDLE_REF(SpecialUpgradesButtons, XPPotionIcon),
+     BRINDLE_REF(SpecialUpgradesButtons, damagePotionIcon),
+     BRINDLE_REF(SpecialUpgradesButtons, LootPotionIcon),
+     BRINDLE_REF(SpecialUpgradesButtons, holdingMaxText),
+     BRINDLE_REF(SpecialUpgradesButtons, purchase1X),
+     BRINDLE_REF(SpecialUpgradesButtons, purchaseMax),
+     BRINDLE_REF(SpecialUpgradesButtons, active1X),
+     BRINDLE_REF(SpecialUpgradesButtons, activeMax),
+     BRINDLE_REF(SpecialUpgradesButtons, passive1X),
+     BRINDLE_REF(SpecialUpgradesButtons, passiveMax),
+     BRINDLE_REF(SpecialUpgradesButtons, activeMaxUpgradeText),
+     BRINDLE_REF(SpecialUpgradesButtons, passiveMaxUpgradeText),
+     BRINDLE_REF(SpecialUpgradesButtons, shopBar),
+     BRINDLE_REF(SpecialUpgradesButtons, shopExlemationmark),
+     BRINDLE_REF(SpecialUpgradesButtons, maxMiniChestText),
+     BRINDLE_REF(SpecialUpgradesButtons, plussIcon)}};
 
 // clang-format off
 static const scene::HandlerTable kHandlers{
@@ -182,6 +291,42 @@ const ChainLink kChain[] = {
 };
 
 }  // namespace
+
+// clang-format off
+const std::array<SpecialUpgradesButtons::ItemViewFields, 13> SpecialUpgradesButtons::kItemViews{{
+    {&S::lockPickPriceText, &S::lockPickGemPriceText, nullptr, &S::lockPickLevelText, &S::lockPickOwnedHoverText, &S::lockedLockPick},
+    {&S::hammerPriceText, &S::hammerGemPriceText, nullptr, &S::hammerLevelText, &S::hammerCountText, &S::lockedHammer},
+    {&S::lootPotionPriceText, &S::lootPotionGemPriceText, nullptr, &S::lootPotionLevelText, &S::lootPotionCountText, &S::lockedLootPotion},
+    {&S::damagePotionPriceText, &S::damagePotionGemPriceText, nullptr, &S::damagePotionLevelText, &S::damagePotionCountText, &S::lockedDamagePotion},
+    {&S::XPPotionPriceText, &S::XPPotionGemPriceText, nullptr, &S::XPPotionLevelText, &S::XPPotionCountText, &S::lockedXPPotion},
+    {&S::goldenTouchPriceText, &S::goldenTouchGemPriceText, nullptr, &S::goldenTouchLevelText, &S::goldenTouchCount, &S::lockedGoldenToutch},
+    {&S::miniChestPriceText, &S::miniChestGemPriceText, nullptr, &S::miniChestLevelText, nullptr, nullptr},
+    {&S::keysPriceText, &S::keyGamePriceText, nullptr, &S::keyLevelText, &S::keyCountText, &S::lockedKeys},
+    {&S::treasureBagPriceText, &S::treasureBagGemPriceText, nullptr, &S::treasureBagLevelText, &S::treasureBagCountText, &S::lockedTreasureBag},
+    {&S::scrollPriceText, &S::scrollGemPriceText, nullptr, &S::scrollLevelText, &S::scrollCountText, &S::lockedScroll},
+    {&S::gauntletPriceText, &S::gauntletGemPriceText, nullptr, &S::gauntletLevelText, &S::gauntletCountText, &S::lockedGauntlet},
+    {&S::elixirPriceText, &S::elixirGemPriceText, nullptr, &S::elixirLevelText, &S::elixirCountText, &S::lockedElixir},
+    {&S::relicPriceText, &S::relicGemPriceText, &S::relicGemPrice2Text, &S::relicLevelText, &S::relicCountText, &S::lockedRelic},
+}};
+
+const std::array<engine::Object* SpecialUpgradesButtons::*, 16> SpecialUpgradesButtons::kRevealedEntries{
+    &S::hammerUpgrade, &S::lootPotionLocked, &S::damagePotionLocked, &S::XPPotionLocked, &S::goldenTouchUpgrade,
+    &S::miniChestLocked, &S::keyUpgrade, &S::treasureBagLocked, &S::barrelLocked, &S::scrollLocked,
+    &S::mimicChestLocked, &S::gauntletLocked, &S::elixirLocked, &S::relicLocked, &S::treasurePotionLocked,
+    &S::enchantedHammerLocked};
+// clang-format on
+
+SpecialUpgradesButtons::ItemView SpecialUpgradesButtons::View(std::size_t item) const {
+    const ItemViewFields& f = kItemViews[item];
+    ItemView v;
+    v.priceText = this->*f.priceText;
+    v.gemPriceText = this->*f.gemPriceText;
+    if (f.gemPrice2Text) v.gemPrice2Text = this->*f.gemPrice2Text;
+    v.levelText = this->*f.levelText;
+    if (f.ownedText) v.ownedText = this->*f.ownedText;
+    if (f.lockOverlay) v.lockOverlay = this->*f.lockOverlay;
+    return v;
+}
 
 // [SECTION] buying and levelling
 
@@ -453,7 +598,7 @@ void SpecialUpgradesButtons::ShowBuyModes() {
 void SpecialUpgradesButtons::RebuildTexts() {
     NewPrices();
     for (const ShopItem& item : shop::Catalogue()) {
-        const ItemView& view = items[static_cast<std::size_t>(&item - shop::Catalogue().data())];
+        const ItemView view = View(static_cast<std::size_t>(&item - shop::Catalogue().data()));
         Write(view.gemPriceText, std::to_string(*item.gemPrice));
         if (item.gemPrice2) Write(view.gemPrice2Text, std::to_string(*item.gemPrice2));
         Write(view.levelText, Localization::lvl + std::to_string(*item.level));
@@ -472,13 +617,13 @@ void SpecialUpgradesButtons::RebuildTexts() {
 
 void SpecialUpgradesButtons::NewPrices() {
     for (const ShopItem& item : shop::Catalogue())
-        Write(items[static_cast<std::size_t>(&item - shop::Catalogue().data())].priceText,
+        Write(View(static_cast<std::size_t>(&item - shop::Catalogue().data())).priceText,
               TotalGoldAmount::FormatCoinsDoubleOneLetter(*item.livePrice));
 }
 
 void SpecialUpgradesButtons::NewPricesTextColor() {
     for (const ShopItem& item : shop::Catalogue())
-        PaintAgainst(items[static_cast<std::size_t>(&item - shop::Catalogue().data())].priceText,
+        PaintAgainst(View(static_cast<std::size_t>(&item - shop::Catalogue().data())).priceText,
                      UpdateGame::totalGoldHigher, *item.livePrice);
 }
 
@@ -487,7 +632,7 @@ void SpecialUpgradesButtons::ColourGemPrices() {
         return gems >= price ? engine::Color::Green() : engine::Color::Red();
     };
     for (const ShopItem& item : shop::Catalogue()) {
-        const ItemView& view = items[static_cast<std::size_t>(&item - shop::Catalogue().data())];
+        const ItemView view = View(static_cast<std::size_t>(&item - shop::Catalogue().data()));
         Paint(view.gemPriceText, colour(*item.gems, *item.gemPrice));
         if (item.gems2) Paint(view.gemPrice2Text, colour(*item.gems2, *item.gemPrice2));
     }
@@ -508,7 +653,7 @@ void SpecialUpgradesButtons::LightMarker() {
 
 void SpecialUpgradesButtons::HideOverlay(int overlay) {
     if (overlay >= 0)
-        Show(items[static_cast<std::size_t>(overlay)].lockOverlay, false);
+        Show(View(static_cast<std::size_t>(overlay)).lockOverlay, false);
     else if (overlay == -2)
         Show(lockedTreasurePotion, false);
     else if (overlay == -3)
@@ -516,8 +661,8 @@ void SpecialUpgradesButtons::HideOverlay(int overlay) {
 }
 
 void SpecialUpgradesButtons::Reveal(int entry) {
-    if (entry >= 0 && entry < static_cast<int>(revealedEntries.size()))
-        Show(revealedEntries[static_cast<std::size_t>(entry)], true);
+    if (entry >= 0 && entry < static_cast<int>(kRevealedEntries.size()))
+        Show(this->*kRevealedEntries[static_cast<std::size_t>(entry)], true);
 }
 
 void SpecialUpgradesButtons::CheckFistTimePurchaseUpgrades() {
@@ -553,10 +698,10 @@ void SpecialUpgradesButtons::SetEnchantedHammer() { Reveal(15); }
 
 void SpecialUpgradesButtons::ResetSpecialUpgrades() {
     changeText = true;
-    for (const ItemView& view : items) Show(view.lockOverlay, true);
+    for (std::size_t i = 0; i < kItemViews.size(); ++i) Show(View(i).lockOverlay, true);
     Show(lockedTreasurePotion, true);
     Show(lockedEnchantedHammer, true);
-    for (engine::Object* entry : revealedEntries) Show(entry, false);
+    for (auto entry : kRevealedEntries) Show(this->*entry, false);
     StopAllSequences();
     // The stopped pop-ups would never reach their 1.4 s return: they go back to the pool now.
     GiveBackPopUps();
@@ -571,13 +716,13 @@ void SpecialUpgradesButtons::GiveBackPopUps() {
 
 void SpecialUpgradesButtons::OldPrices() {
     for (const ShopItem& item : shop::Catalogue())
-        Write(items[static_cast<std::size_t>(&item - shop::Catalogue().data())].priceText,
+        Write(View(static_cast<std::size_t>(&item - shop::Catalogue().data())).priceText,
               TotalGoldAmount::FormatCoins(*item.legacyPrice));
 }
 
 void SpecialUpgradesButtons::OldPricesTextColor() {
     for (const ShopItem& item : shop::Catalogue()) {
-        engine::Label* label = items[static_cast<std::size_t>(&item - shop::Catalogue().data())].priceText;
+        engine::Label* label = View(static_cast<std::size_t>(&item - shop::Catalogue().data())).priceText;
         const float balance = TotalGoldAmount::totalGold, price = *item.legacyPrice;
         if (balance > price)
             Paint(label, engine::Color::Green());
@@ -587,7 +732,9 @@ void SpecialUpgradesButtons::OldPricesTextColor() {
 }
 
 void SpecialUpgradesButtons::SetIconFalse() {
-    for (engine::Object* icon : itemIcons) Show(icon, false);
+    for (engine::Object* icon : {lockPickIcon, hammerIcon, keyIcon, goldenTouchIcon, treasureIcon,
+                                 XPPotionIcon, damagePotionIcon, LootPotionIcon})
+        Show(icon, false);
 }
 
 std::vector<engine::Color> SpecialUpgradesButtons::GetOriginalColors() {

@@ -286,7 +286,45 @@ public:
     // Whether the mini-chest spawn countdown is running.
     bool IsMiniChestTimerRunning() const { return IsRunning(miniChestTimer); }
 
-    // The labels and objects of one shop item, in the catalogue's order.
+    // The labels and lock overlay of each shop item (the mini chest has no owned label and no
+    // overlay; the relic has a second gem price).
+    engine::Label *lockPickPriceText = nullptr, *hammerPriceText = nullptr, *lootPotionPriceText = nullptr,
+                  *damagePotionPriceText = nullptr, *XPPotionPriceText = nullptr,
+                  *goldenTouchPriceText = nullptr, *miniChestPriceText = nullptr, *keysPriceText = nullptr,
+                  *treasureBagPriceText = nullptr, *scrollPriceText = nullptr, *gauntletPriceText = nullptr,
+                  *elixirPriceText = nullptr, *relicPriceText = nullptr;
+    engine::Label *lockPickGemPriceText = nullptr, *hammerGemPriceText = nullptr,
+                  *lootPotionGemPriceText = nullptr, *damagePotionGemPriceText = nullptr,
+                  *XPPotionGemPriceText = nullptr, *goldenTouchGemPriceText = nullptr,
+                  *miniChestGemPriceText = nullptr, *keyGamePriceText = nullptr,
+                  *treasureBagGemPriceText = nullptr, *scrollGemPriceText = nullptr,
+                  *gauntletGemPriceText = nullptr, *elixirGemPriceText = nullptr,
+                  *relicGemPriceText = nullptr, *relicGemPrice2Text = nullptr;
+    engine::Label *lockPickLevelText = nullptr, *hammerLevelText = nullptr, *lootPotionLevelText = nullptr,
+                  *damagePotionLevelText = nullptr, *XPPotionLevelText = nullptr,
+                  *goldenTouchLevelText = nullptr, *miniChestLevelText = nullptr, *keyLevelText = nullptr,
+                  *treasureBagLevelText = nullptr, *scrollLevelText = nullptr, *gauntletLevelText = nullptr,
+                  *elixirLevelText = nullptr, *relicLevelText = nullptr;
+    engine::Label *lockPickOwnedHoverText = nullptr, *hammerCountText = nullptr,
+                  *lootPotionCountText = nullptr, *damagePotionCountText = nullptr,
+                  *XPPotionCountText = nullptr, *goldenTouchCount = nullptr, *keyCountText = nullptr,
+                  *treasureBagCountText = nullptr, *scrollCountText = nullptr, *gauntletCountText = nullptr,
+                  *elixirCountText = nullptr, *relicCountText = nullptr;
+    engine::Object *lockedLockPick = nullptr, *lockedHammer = nullptr, *lockedLootPotion = nullptr,
+                   *lockedDamagePotion = nullptr, *lockedXPPotion = nullptr, *lockedGoldenToutch = nullptr,
+                   *lockedKeys = nullptr, *lockedTreasureBag = nullptr, *lockedScroll = nullptr,
+                   *lockedGauntlet = nullptr, *lockedElixir = nullptr, *lockedRelic = nullptr;
+    // Where each item's labels and overlay are held, in the catalogue's order.
+    struct ItemViewFields {
+        engine::Label* SpecialUpgradesButtons::*priceText;
+        engine::Label* SpecialUpgradesButtons::*gemPriceText;
+        engine::Label* SpecialUpgradesButtons::*gemPrice2Text;
+        engine::Label* SpecialUpgradesButtons::*levelText;
+        engine::Label* SpecialUpgradesButtons::*ownedText;
+        engine::Object* SpecialUpgradesButtons::*lockOverlay;
+    };
+    static const std::array<ItemViewFields, 13> kItemViews;
+    // One item's labels and overlay as they stand (null where it has none).
     struct ItemView {
         engine::Label* priceText = nullptr;
         engine::Label* gemPriceText = nullptr;
@@ -295,7 +333,7 @@ public:
         engine::Label* ownedText = nullptr;
         engine::Object* lockOverlay = nullptr;
     };
-    std::array<ItemView, 13> items{};
+    ItemView View(std::size_t item) const;
     // One tooltip label with the line it shows.
     struct TooltipLabel {
         engine::Label* label = nullptr;
@@ -318,18 +356,24 @@ public:
     engine::Object* shopBar = nullptr;
     engine::Object* shopExlemationmark = nullptr;
     engine::Object* maxMiniChestText = nullptr;
-    engine::Label* miniChestGemPriceText = nullptr;
     float alphaValueFull = 1.0f;
     float alphavalueHalf = 0.45f;
     bool startMiniChest = false;
-    // The shop entries the chain reveals, in the order of the reveal family (hammer first,
-    // the enchanted hammer last).
-    std::array<engine::Object*, 16> revealedEntries{};
+    // The shop entries the chain reveals, in the order of the reveal family.
+    engine::Object *hammerUpgrade = nullptr, *lootPotionLocked = nullptr, *damagePotionLocked = nullptr,
+                   *XPPotionLocked = nullptr, *goldenTouchUpgrade = nullptr, *miniChestLocked = nullptr,
+                   *keyUpgrade = nullptr, *treasureBagLocked = nullptr, *barrelLocked = nullptr,
+                   *scrollLocked = nullptr, *mimicChestLocked = nullptr, *gauntletLocked = nullptr,
+                   *elixirLocked = nullptr, *relicLocked = nullptr, *treasurePotionLocked = nullptr,
+                   *enchantedHammerLocked = nullptr;
+    static const std::array<engine::Object * SpecialUpgradesButtons::*, 16> kRevealedEntries;
     // The lock overlays of the treasure potion and the enchanted hammer (the late items).
     engine::Object* lockedTreasurePotion = nullptr;
     engine::Object* lockedEnchantedHammer = nullptr;
-    // The eight item icons SetIconFalse hides.
-    std::array<engine::Object*, 8> itemIcons{};
+    // The eight item icons SetIconFalse hides (the items bar's use controls).
+    engine::Object *lockPickIcon = nullptr, *hammerIcon = nullptr, *keyIcon = nullptr,
+                   *goldenTouchIcon = nullptr, *treasureIcon = nullptr, *XPPotionIcon = nullptr,
+                   *damagePotionIcon = nullptr, *LootPotionIcon = nullptr;
     engine::Object* plussIcon = nullptr;
     std::vector<engine::Color> originalColors;
     float moveDistance = 1.0f;

@@ -147,30 +147,32 @@ Vector2 RowPosition(int slot) {
     return {slot % 2 == 0 ? -240.0f : 240.0f, 760.0f - 190.0f * static_cast<float>(slot / 2)};
 }
 
-Node ShopRow(SceneBuilder& b, Node list, const ShopRowNames& names, int slot,
-             SpecialUpgradesButtons::ItemView& view,
-             std::vector<SpecialUpgradesButtons::TooltipLabel>& tooltips) {
+Node ShopRow(SceneBuilder& b, Node list, const ShopRowNames& names, int slot, SpecialUpgradesButtons& shop,
+             std::size_t item) {
+    const SpecialUpgradesButtons::ItemViewFields& view = SpecialUpgradesButtons::kItemViews[item];
+    auto& tooltips = shop.tooltipLabels;
     Node entry = list.Child(names.entry);
     entry.Position(RowPosition(slot)).Size({470, 170});
     entry.Image("panel", kPanelShade);
     Text(entry, std::string(names.entry) + "Title", {-40, 55}, {380, 40}, 28, names.title);
-    view.levelText = LabelOf(Text(entry, names.level, {-150, 15}, {150, 34}, 24));
-    if (names.owned) view.ownedText = LabelOf(Text(entry, names.owned, {40, 15}, {200, 34}, 24));
+    shop.*view.levelText = LabelOf(Text(entry, names.level, {-150, 15}, {150, 34}, 24));
+    if (names.owned) shop.*view.ownedText = LabelOf(Text(entry, names.owned, {40, 15}, {200, 34}, 24));
 
     Node buy = Control(b, entry, names.buy, {-115, -45}, {220, 64},
                        std::string("SpecialUpgradesButtons.") + names.buyHandler);
-    view.priceText = LabelOf(Text(buy, names.price, {0, 0}, {210, 60}, 26, "", kCaption));
+    shop.*view.priceText = LabelOf(Text(buy, names.price, {0, 0}, {210, 60}, 26, "", kCaption));
     Node upgrade = Control(b, entry, names.upgrade, {115, -45}, {220, 64},
                            std::string("SpecialUpgradesButtons.") + names.upgradeHandler);
-    view.gemPriceText =
+    shop.*view.gemPriceText =
         LabelOf(Text(upgrade, names.gemPrice, {names.gemPrice2 ? -50.0f : 0.0f, 0}, {110, 60}, 26));
-    if (names.gemPrice2) view.gemPrice2Text = LabelOf(Text(upgrade, names.gemPrice2, {50, 0}, {110, 60}, 26));
+    if (names.gemPrice2)
+        shop.*view.gemPrice2Text = LabelOf(Text(upgrade, names.gemPrice2, {50, 0}, {110, 60}, 26));
 
     if (names.overlay) {
         Node lock = entry.Child(names.overlay);
         lock.Position({195, 55}).Size({50, 50});
         lock.Image("lock").SetRaycastTarget(false);
-        view.lockOverlay = &lock.object();
+        shop.*view.lockOverlay = &lock.object();
     }
     // The item's tooltip lines, shown with the row's information.
     Node info = entry.Child(std::string(names.entry) + "Info");
@@ -196,8 +198,7 @@ void BuildShop(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& op
 
     int slot = 0;
     for (int i = 0; i < shop::kItemCount; ++i) {
-        Node entry =
-            ShopRow(b, list, kRows[i], slot++, shop.items[static_cast<std::size_t>(i)], shop.tooltipLabels);
+        Node entry = ShopRow(b, list, kRows[i], slot++, shop, static_cast<std::size_t>(i));
         entry.Active(i == shop::kLockPick);
         for (const LateEntry& late : kLateEntries) {
             if (late.afterRow != i) continue;
@@ -217,9 +218,8 @@ void BuildShop(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& op
     knifeLock.Position({195, 55}).Size({50, 50});
     knifeLock.Image("lock").SetRaycastTarget(false);
     shop.lockedEnchantedHammer = &knifeLock.object();
-    for (std::size_t i = 0; i < shop.revealedEntries.size(); ++i)
-        b.Link(shop.revealedEntries[i], kRevealOrder[i]);
-    shop.miniChestGemPriceText = shop.items[shop::kMiniChest].gemPriceText;
+    for (std::size_t i = 0; i < SpecialUpgradesButtons::kRevealedEntries.size(); ++i)
+        b.Link(shop.*SpecialUpgradesButtons::kRevealedEntries[i], kRevealOrder[i]);
 
     // The buy-mode buttons: on the phone in the frame it shows with the shop and the cursors.
     engine::Object* modeFrame = frame ? scene.FindIncludingInactive("maxOr1XFrame") : nullptr;
@@ -296,7 +296,10 @@ void BuildItemsBar(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions
     // The shop hides these eight on request.
     const char* const hidden[8] = {"lockPickIcon",    "hammerIcon",   "keyIcon",          "goldenTouchIcon",
                                    "treasureBagIcon", "xpPotionIcon", "damagePotionIcon", "lootPotionIcon"};
-    for (std::size_t i = 0; i < 8; ++i) b.Link(shop.itemIcons[i], hidden[i]);
+    engine::Object** icons[8] = {&shop.lockPickIcon,     &shop.hammerIcon,    &shop.keyIcon,
+                                 &shop.goldenTouchIcon,  &shop.treasureIcon,  &shop.XPPotionIcon,
+                                 &shop.damagePotionIcon, &shop.LootPotionIcon};
+    for (std::size_t i = 0; i < 8; ++i) b.Link(*icons[i], hidden[i]);
 }
 
 }  // namespace

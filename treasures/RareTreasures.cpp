@@ -58,3 +58,9 @@ static const engine::FieldTable kRunFields{"RareTreasures",
                                             BRINDLE_FIELD(RareTreasures, presentXPBuff),
                                             BRINDLE_FIELD(RareTreasures, presentGoldBuff),
                                             BRINDLE_FIELD(RareTreasures, chanceChange)}};
+
+// The run-time flags and values that are not saved, reachable by name like the saved ones.
+static const engine::FieldTable kReachableFields{
+    "RareTreasures",
+    {BRINDLE_FIELD(RareTreasures, cookie5X), BRINDLE_FIELD(RareTreasures, cookie10X),
+     BRINDLE_FIELD(RareTreasures, gotMedal), BRINDLE_FIELD(RareTreasures, allTreasuresFound)}};

@@ -25,7 +25,6 @@
 #include "prestige/SkillTree.h"
 #include "records/Stats.h"
 #include "shell/AudioManager.h"
-#include "tests/support/FieldGuard.h"
 #include "tests/support/GameHarness.h"
 #include "treasures/RareDropsCollected.h"
 
@@ -36,7 +35,6 @@ using testsupport::GameHarness;
 using Sounds = std::vector<std::string>;
 
 struct Shop : ::testing::Test {
-    testsupport::FieldGuard guard;
     GameHarness game;
 
     void SetUp() override {
@@ -314,7 +312,6 @@ TEST_F(Shop, TheStartUpReplayUnlocksBoughtAndHeldItemsButNotAHeldLockPick) {
 
 // Mended: damaged prices from a save would make MAX presses loop for ever or add gems.
 TEST(ShopPrices, DamagedLoadedPricesStartAgainWithAWarning) {
-    testsupport::FieldGuard guard;
     engine::LogCapture logs;
     struct Case {
         double livePrice;
