@@ -612,6 +612,11 @@ void Localization::WriteComputedLabels(const LanguageTexts& texts) {
 void Localization::ChangeAllText() {
     if (updateGame) updateGame->SetInfoText();
     if (clickPower) clickPower->SetTopText();
+    if (clickPower) clickPower->ChangeText();
+    if (rareTreasure) {
+        rareTreasure->ChoseChickenBuff();
+        rareTreasure->ChangeText();
+    }
     if (selectChests) selectChests->CheckChestText();
     if (chestPrice_text)
         chestPrice_text->SetText(TotalGoldAmount::FormatCoinsDoubleOneLetter(SelectChests::chestPrice));

@@ -22,12 +22,15 @@
 #include "persistence/DataPersistenceManager.h"
 #include "persistence/OfflineProgress.h"
 #include "persistence/SaveAndLoad.h"
+#include "records/Achievements.h"
+#include "records/Stats.h"
 #include "shell/AudioManager.h"
 #include "shell/PlaceMobileButtons.h"
 #include "shell/SettingsOptions.h"
 #include "shell/UIelementsClick.h"
 #include "tooltips/HoverSpecialString.h"
 #include "treasures/RareDropsCollected.h"
+#include "treasures/RareTreasures.h"
 #include "treasures/SellBarInavtice.h"
 
 // The phone flag and the pool owner are set before anything else is made.
@@ -56,7 +59,11 @@ std::vector<std::type_index> GameStartOrder() {
             typeid(SaveAndLoad),
             typeid(OfflineProgress),
             typeid(SpawnRewards),
+<<<<<<< HEAD
             typeid(SpecialUpgradesButtons)};
+=======
+            typeid(RareTreasures)};
+>>>>>>> main
 }
 
 // The chest deals its ticks and serves a chest change before the panels and the gold label
@@ -69,6 +76,14 @@ std::vector<std::type_index> GameExecutionOrder() {
             typeid(SoulGemClick),
             // The treasure bar redraws what this frame's pickups and sales changed.
             typeid(RareDropsCollected), typeid(SellBarInavtice),
+<<<<<<< HEAD
             // The tooltip lines' requests, then the shop with its buy modes and texts.
             typeid(HoverSpecialString), typeid(SpecialUpgradesButtons)};
+=======
+            // The collection grants the treasures whose find ended in the last frame.
+            typeid(RareTreasures),
+            // The records last: the statistics lines and the achievement tests see every count
+            // that this frame's steps raised.
+            typeid(Stats), typeid(Achievements)};
+>>>>>>> main
 }

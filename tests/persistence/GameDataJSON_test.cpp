@@ -100,6 +100,11 @@ GameDataJSON DistinctRecord() {
     data.relicGemPrice = 112;
     data.relicGemPrice2 = 113;
     data.miniChestGemPrice = 114;
+    // A cursor's gem prices are held to 1 and up when they are loaded.
+    for (const SaveField& field : SaveFields())
+        if (field.owner == SaveOwner::ClickPower && field.type == SaveType::Int &&
+            field.carried.ends_with("Price"))
+            field.In<int>(data) = field.position + 1000;
     return data;
 }
 
