@@ -59,11 +59,8 @@ std::vector<std::type_index> GameStartOrder() {
             typeid(SaveAndLoad),
             typeid(OfflineProgress),
             typeid(SpawnRewards),
-<<<<<<< HEAD
+            typeid(RareTreasures),
             typeid(SpecialUpgradesButtons)};
-=======
-            typeid(RareTreasures)};
->>>>>>> main
 }
 
 // The chest deals its ticks and serves a chest change before the panels and the gold label
@@ -76,14 +73,11 @@ std::vector<std::type_index> GameExecutionOrder() {
             typeid(SoulGemClick),
             // The treasure bar redraws what this frame's pickups and sales changed.
             typeid(RareDropsCollected), typeid(SellBarInavtice),
-<<<<<<< HEAD
-            // The tooltip lines' requests, then the shop with its buy modes and texts.
-            typeid(HoverSpecialString), typeid(SpecialUpgradesButtons)};
-=======
             // The collection grants the treasures whose find ended in the last frame.
             typeid(RareTreasures),
+            // The tooltip lines' requests, then the shop with its buy modes and texts.
+            typeid(HoverSpecialString), typeid(SpecialUpgradesButtons),
             // The records last: the statistics lines and the achievement tests see every count
             // that this frame's steps raised.
             typeid(Stats), typeid(Achievements)};
->>>>>>> main
 }
