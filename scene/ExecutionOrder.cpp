@@ -12,6 +12,7 @@
 #include "cursors/ChestHover.h"
 #include "cursors/HoverSetStrings.h"
 #include "localization/Localization.h"
+#include "items/SpecialUpgradesButtons.h"
 #include "loot/ObjectPooling.h"
 #include "loot/ReturnRedGem.h"
 #include "loot/ReturnTextToPool.h"
@@ -23,10 +24,13 @@
 #include "persistence/DataPersistenceManager.h"
 #include "persistence/OfflineProgress.h"
 #include "persistence/SaveAndLoad.h"
+#include "records/Achievements.h"
+#include "records/Stats.h"
 #include "shell/AudioManager.h"
 #include "shell/PlaceMobileButtons.h"
 #include "shell/SettingsOptions.h"
 #include "shell/UIelementsClick.h"
+#include "tooltips/HoverSpecialString.h"
 #include "treasures/RareDropsCollected.h"
 #include "treasures/RareTreasures.h"
 #include "treasures/SellBarInavtice.h"
@@ -58,7 +62,8 @@ std::vector<std::type_index> GameStartOrder() {
             typeid(SaveAndLoad),
             typeid(OfflineProgress),
             typeid(SpawnRewards),
-            typeid(RareTreasures)};
+            typeid(RareTreasures),
+            typeid(SpecialUpgradesButtons)};
 }
 
 // The chest deals its ticks and serves a chest change before the panels and the gold label
@@ -74,5 +79,10 @@ std::vector<std::type_index> GameExecutionOrder() {
             // The treasure bar redraws what this frame's pickups and sales changed.
             typeid(RareDropsCollected), typeid(SellBarInavtice),
             // The collection grants the treasures whose find ended in the last frame.
-            typeid(RareTreasures)};
+            typeid(RareTreasures),
+            // The tooltip lines' requests, then the shop with its buy modes and texts.
+            typeid(HoverSpecialString), typeid(SpecialUpgradesButtons),
+            // The records last: the statistics lines and the achievement tests see every count
+            // that this frame's steps raised.
+            typeid(Stats), typeid(Achievements)};
 }
