@@ -4,6 +4,7 @@
 #include "treasures/RareTreasures.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -82,7 +83,10 @@ protected:
         return std::find(sounds.begin(), sounds.end(), clip) != sounds.end();
     }
     RareTreasures& treasures() { return game.Get<RareTreasures>("RareTreasures"); }
-    engine::Color IconColor(int number) { return game.Get<engine::Image>(Kind(number).icon).color(); }
+    // The collection's icon (another screen may use the same name for its own icon).
+    engine::Color IconColor(int number) {
+        return treasures().icons[static_cast<size_t>(number - 1)]->color();
+    }
 
     GameHarness game;
 };
@@ -257,6 +261,14 @@ TEST_F(RareTreasuresGame, FindsEndingInOneFrameAreGrantedTogetherAndMarkTheirPag
     EXPECT_FALSE(treasuresClick::clickedARareTreasure);
     // Found after the first second, a find lights the phone's tab marker.
     EXPECT_TRUE(game.Object("mobileEXLicon").activeSelf());
+
+    // Not while the player is looking at the collection.
+    game.Click("rareTreasureTransform");
+    game.Click("rareTreasureOpenBtn");
+    ASSERT_FALSE(game.Object("mobileEXLicon").activeSelf());
+    Hand(18);
+    EXPECT_EQ(RareTreasures::axeFound, 1);
+    EXPECT_FALSE(game.Object("mobileEXLicon").activeSelf());
 }
 
 TEST_F(RareTreasuresGame, TheMarkersGoOutOnThePageShownAndThePagesTurnWithAClick) {
@@ -453,9 +465,10 @@ INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, FoundSequence, ::testing::Values(false
 // 0.38 s, the once-only raises left as saved.
 TEST(RareTreasuresRestart, FoundTreasuresComeBackWithTheirLookAndValuesButNoSecondRaise) {
     testsupport::Harness::Options options;
-    options.dataFolder = std::filesystem::path(::testing::TempDir()) / "brindlemoor-rare-treasures";
-    std::filesystem::remove_all(options.dataFolder);
-    std::filesystem::create_directories(options.dataFolder);
+    // A folder of its own: other runs of the suite may be going on at the same time.
+    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-rare-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    options.dataFolder = pattern;
     {
         GameHarness first({}, options);
         first.StartGame();
@@ -484,7 +497,7 @@ TEST(RareTreasuresRestart, FoundTreasuresComeBackWithTheirLookAndValuesButNoSeco
     EXPECT_EQ(SpawnRewards::quartzBaseChance, 1.65f);
     EXPECT_EQ(Stats::rareTreasuresFound, 2);
     EXPECT_EQ(second.Text("trophyText"), "TROPHY");
-    EXPECT_EQ(second.Get<engine::Label>("trophyText").fontSize(), Localization::trophySize);
+    EXPECT_EQ(second.Get<engine::Label>("trophyText").fontSize(), 30);
     EXPECT_EQ(second.Get<engine::Image>("trophyIcon").color(), kWhite);
     EXPECT_TRUE(second.Object("trophyFoundHover").activeSelf());
     EXPECT_FALSE(second.Object("trophyNotFoundHover").activeSelf());
@@ -493,7 +506,8 @@ TEST(RareTreasuresRestart, FoundTreasuresComeBackWithTheirLookAndValuesButNoSeco
     EXPECT_FALSE(second.Object("mobileEXLicon").activeSelf());
     second.RunFor(1.0f);
     EXPECT_FALSE(second.Object("mobileEXLicon").activeSelf());
-    std::filesystem::remove_all(options.dataFolder);
+    std::error_code ignored;
+    std::filesystem::remove_all(options.dataFolder, ignored);
 }
 
 }  // namespace
