@@ -21,6 +21,8 @@
 #include "persistence/DataPersistenceManager.h"
 #include "persistence/OfflineProgress.h"
 #include "persistence/SaveAndLoad.h"
+#include "prestige/PlayerLevel.h"
+#include "prestige/SkillTree.h"
 #include "shell/AudioManager.h"
 #include "shell/PlaceMobileButtons.h"
 #include "shell/SettingsOptions.h"
@@ -39,6 +41,8 @@ std::vector<std::type_index> GameCreatedOrder() {
 std::vector<std::type_index> GameStartOrder() {
     return {typeid(DataPersistenceManager),
             typeid(Localization),
+            typeid(SkillTree),
+            typeid(PlayerLevel),
             typeid(ObjectPooling),
             typeid(AudioManager),
             typeid(AudioOptionsManager),
@@ -65,5 +69,7 @@ std::vector<std::type_index> GameExecutionOrder() {
             typeid(SpawnRewards), typeid(ReturnRedGem), typeid(ReturnToPools), typeid(treasureBagClick),
             typeid(SoulGemClick),
             // The treasure bar redraws what this frame's pickups and sales changed.
-            typeid(RareDropsCollected), typeid(SellBarInavtice)};
+            typeid(RareDropsCollected), typeid(SellBarInavtice),
+            // The level bar shows this frame's experience and levels up once when it is full.
+            typeid(PlayerLevel)};
 }
