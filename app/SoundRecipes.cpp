@@ -146,7 +146,8 @@ constexpr Voice kRareTreasure2[] = {{0, 0.9f, 880.0f, 880.0f, Wave::Sine, 0.3f, 
 constexpr Voice kFallback[] = {{0, 0.06f, 880, 660, Wave::Sine, 0.3f, 0.003f}};
 
 // [music] A gentle four-bar loop at 100 beats a minute: a bass on beats one and three, an
-// arpeggio in eighths and a triangle melody in quarters. Notes are MIDI numbers, 0 a rest.
+// arpeggio in eighths and a triangle melody in quarters. Notes are MIDI numbers, 0 a rest. The
+// credits call it "Lanterns over Brindlemoor" (scene/LocalizationScene.cpp).
 constexpr float kBeat = 0.6f;
 constexpr int kBars = 4;
 constexpr std::array<std::array<int, 3>, kBars> kChords{

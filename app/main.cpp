@@ -44,6 +44,11 @@ int main(int argc, char** argv) {
     std::optional<std::uint32_t> seed;
     if (args.count("seed")) seed = args["seed"].as<std::uint32_t>();
 
+    if (args.count("data-dir") && args["data-dir"].as<std::string>().empty()) {
+        std::cerr << "brindlemoor: --data-dir needs a folder\n";
+        return 2;
+    }
+
     if (args.count("headless")) {
         DriverOptions driver;
         if (!args.count("script")) {
@@ -59,6 +64,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         driver.seed = seed;
+        if (args.count("device-model")) driver.deviceModel = args["device-model"].as<std::string>();
         return RunHeadlessDriver(driver, std::cout, std::cerr);
     }
 

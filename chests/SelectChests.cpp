@@ -464,3 +464,9 @@ void SelectChests::ResetButton() {
             if (auto* image = chests[n - 1]->GetComponent<engine::Image>()) image->SetColor(dark);
     MoveBack(2);
 }
+
+// The run-time flags and values that are not saved, reachable by name like the saved ones.
+static const engine::FieldTable kReachableFields{
+    "SelectChests",
+    {BRINDLE_FIELD(SelectChests, chestActive), BRINDLE_FIELD(SelectChests, chestWait),
+     BRINDLE_FIELD(SelectChests, chestNames), BRINDLE_FIELD(SelectChests, chestPriceCopy)}};

@@ -6,10 +6,10 @@
 
 // The saved fields, reachable by name.
 static const engine::FieldTable kSavedFields{"ClickPower",
-                                            {
+                                             {
 #define BRINDLE_SAVED_OWNER_ClickPower BRINDLE_SAVED_TAKE
 #include "persistence/SavedFieldEntries.inc"
-                                            }};
+                                             }};
 
 // The saved fields are copied as the save record's table lists them.
 void ClickPower::LoadData(const GameDataJSON& data) {
@@ -18,3 +18,6 @@ void ClickPower::LoadData(const GameDataJSON& data) {
 void ClickPower::SaveData(GameDataJSON& data) {
     StoreSavedState(SaveOwner::ClickPower, data);
 }
+
+// The run-time flags and values that are not saved, reachable by name like the saved ones.
+static const engine::FieldTable kReachableFields{"ClickPower", {BRINDLE_FIELD(ClickPower, cursorChange)}};

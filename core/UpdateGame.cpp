@@ -90,3 +90,11 @@ void UpdateGame::wait() {
     changeItemUpdate = true;
     changeBarrelTexture = true;
 }
+
+// The run-time flags and values that are not saved, reachable by name like the saved ones.
+static const engine::FieldTable kReachableFields{
+    "UpdateGame",
+    {BRINDLE_FIELD(UpdateGame, treasurePotionChance), BRINDLE_FIELD(UpdateGame, treasureDropBuffAmount),
+     BRINDLE_FIELD(UpdateGame, treasureDebuffAmount), BRINDLE_FIELD(UpdateGame, XPBuffAmount),
+     BRINDLE_FIELD(UpdateGame, XPDebuffAmount), BRINDLE_FIELD(UpdateGame, isGoldCoinDropBuffActive),
+     BRINDLE_FIELD(UpdateGame, isRareTreasureDropBuffActive)}};

@@ -207,8 +207,10 @@ FieldTable::FieldTable(std::string className, std::initializer_list<FieldEntry> 
     auto& registry = Registry();
     for (const auto& entry : entries) {
         std::string key = className_ + "." + entry.name;
-        if (!registry.emplace(key, entry).second) {
-            // Two tables claim one field: a build mistake that must not pass unnoticed.
+        auto [it, added] = registry.emplace(key, entry);
+        if (!added && (it->second.address != entry.address || !entry.address)) {
+            // Two tables claim one name for different fields: a build mistake that must not pass
+            // unnoticed. The same field registered twice is harmless.
             std::fprintf(stderr, "field registered twice: %s\n", key.c_str());
             std::abort();
         }
@@ -254,6 +256,11 @@ std::vector<std::string> Fields::Names() {
     std::vector<std::string> names;
     for (const auto& [key, entry] : Registry()) names.push_back(key);
     return names;
+}
+
+void Fields::ResetAll() {
+    for (auto& [key, entry] : Registry())
+        if (entry.reset) entry.reset();
 }
 
 std::string Fields::TypeName(std::string_view qualifiedName) {

@@ -6,6 +6,10 @@
 //   static const engine::FieldTable kFields{"UpdateGame", {BRINDLE_FIELD(UpdateGame, totalGoldHigher),
 //                                                         BRINDLE_FIELD(UpdateGame, changeItemUpdate)}};
 //
+// Every class-wide field of the game is registered (a test reads the headers and names any that is
+// not); registering one field in two tables is harmless. Tests put every field back to its start
+// value between tests (Fields::ResetAll).
+//
 // Text forms: bool "true"/"false" (also "1"/"0" when set), int in decimal, float and double in the
 // shortest text that reads back to the same value, strings as they are. Arrays and vectors read as
 // "[a, b, c]" (strings inside them in JSON quotes); one element is reached as "Class.field[3]".
@@ -66,6 +70,10 @@ struct FieldEntry {
     std::function<std::optional<size_t>()> size;
     std::function<std::optional<std::string>(size_t)> getAt;
     std::function<bool(size_t, std::string_view)> setAt;
+    // Puts back the value the field held when it was registered (its value at program start).
+    std::function<void()> reset;
+    // The field itself: two tables may register one field (parts of a class in several files).
+    const void* address = nullptr;
 };
 
 template <class T>
@@ -99,6 +107,8 @@ FieldEntry MakeField(std::string name, T* field) {
     e.size = [] { return std::optional<size_t>{}; };
     e.getAt = [](size_t) { return std::optional<std::string>{}; };
     e.setAt = [](size_t, std::string_view) { return false; };
+    e.reset = [field, initial = *field] { *field = initial; };
+    e.address = field;
     return e;
 }
 
@@ -143,6 +153,8 @@ FieldEntry MakeListField(std::string name, std::string typeName, List* field, bo
         (*field)[i] = v;
         return true;
     };
+    e.reset = [field, initial = *field] { *field = initial; };
+    e.address = field;
     return e;
 }
 
@@ -180,6 +192,8 @@ public:
     static std::vector<std::string> Names();
     // The type of a field ("double", "int[40]", ...), empty when unknown.
     static std::string TypeName(std::string_view qualifiedName);
+    // Every registered field back to its value at program start, as in a fresh process.
+    static void ResetAll();
 };
 
 }  // namespace engine

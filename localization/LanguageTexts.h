@@ -3,8 +3,10 @@
 // language keeps its table in its own file (Texts_en.cpp, Texts_ru.cpp, ...).
 #pragma once
 #include <array>
+#include <span>
 
 #include "engine/UiGraphic.h"
+#include "localization/LabelTable.h"
 
 class Localization;
 
@@ -40,6 +42,9 @@ struct LanguageTexts {
     Look levelText;
     // The word before the player's level on the level label (null: the label's text stays).
     const char* levelTextWord = nullptr;
+
+    // The fixed labels of every screen (empty: the labels keep what they show).
+    std::span<const LabelRow> labels;
 };
 
 // The tables, one per language.

@@ -13,6 +13,7 @@
 #include "loot/SpawnRewards.h"
 #include "prestige/PlayerLevel.h"
 #include "scene/Handlers.h"
+#include "shell/PlaceMobileButtons.h"
 #include "treasures/RareTreasures.h"
 
 namespace {
@@ -384,7 +385,63 @@ void Write(std::string& field, const char* value) {
     if (value) field = value;
 }
 
+// The declared labels: names and member of each single label, name, length and elements of each
+// row of labels.
+constexpr std::string_view kSingleLabelNames[] = {
+#define BRINDLE_LABEL(name) #name,
+#define BRINDLE_LABEL_ARRAY(name, count)
+#include "localization/LabelFields.inc"
+#undef BRINDLE_LABEL
+#undef BRINDLE_LABEL_ARRAY
+};
+constexpr engine::Label* Localization::*kSingleLabelFields[] = {
+#define BRINDLE_LABEL(name) &Localization::name,
+#define BRINDLE_LABEL_ARRAY(name, count)
+#include "localization/LabelFields.inc"
+#undef BRINDLE_LABEL
+#undef BRINDLE_LABEL_ARRAY
+};
+struct LabelArrayField {
+    LabelArrayInfo info;
+    std::span<engine::Label*> (*elements)(Localization&);
+};
+const LabelArrayField kLabelArrayFields[] = {
+#define BRINDLE_LABEL(name)
+#define BRINDLE_LABEL_ARRAY(name, count) \
+    {{#name, count}, [](Localization& l) { return std::span<engine::Label*>(l.name); }},
+#include "localization/LabelFields.inc"
+#undef BRINDLE_LABEL
+#undef BRINDLE_LABEL_ARRAY
+};
+static_assert(std::size(kSingleLabelNames) == kSingleLabelCount);
+
+// The credits' placeholders replaced by their settings.
+std::string WithCredits(std::string text, const Localization& l) {
+    const std::pair<std::string_view, const std::string*> names[] = {
+        {"{composer}", &l.composerName}, {"{title}", &l.musicTitle}, {"{developer}", &l.developerName}};
+    for (const auto& [placeholder, value] : names)
+        for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
+            text.replace(at, placeholder.size(), *value), at += value->size();
+    return text;
+}
+
 }  // namespace
+
+std::string_view LabelName(LabelId id) {
+    return kSingleLabelNames[static_cast<size_t>(id)];
+}
+
+LabelArrayInfo LabelArray(LabelArrayId id) {
+    return kLabelArrayFields[static_cast<size_t>(id)].info;
+}
+
+engine::Label*& Localization::SingleLabel(LabelId id) {
+    return this->*kSingleLabelFields[static_cast<size_t>(id)];
+}
+
+std::span<engine::Label*> Localization::LabelArrayElements(LabelArrayId id) {
+    return kLabelArrayFields[static_cast<size_t>(id)].elements(*this);
+}
 
 const LanguageTexts& TextsOf(Language language) {
     switch (language) {
@@ -450,6 +507,7 @@ void Localization::ApplyLanguage(Language language) {
     SetFlagsAndStoredChoice(language);
     const LanguageTexts& texts = TextsOf(language);
     WriteTextTable(texts);
+    WriteLabels(texts.labels);
     WriteComputedLabels(texts);
     ChangeAllText();
 }
@@ -462,6 +520,41 @@ void Localization::SetFlagsAndStoredChoice(Language language) {
     engine::Prefs::SetInt(kPrefKeys[chosen], 1);
     for (size_t i = 0; i < flags.size(); ++i)
         if (i != chosen) engine::Prefs::SetInt(kPrefKeys[i], *flags[i]);
+}
+
+void Localization::WriteLabels(std::span<const LabelRow> rows) {
+    const bool phone = PlaceMobileButtons::isMobile;
+    const bool foldPhone = PlaceMobileButtons::isFoldPhone;
+    const auto text = [this](engine::Label& label, const char* value, bool credits) {
+        if (value) label.SetText(credits ? WithCredits(value, *this) : std::string(value));
+    };
+    const auto variant = [&](engine::Label& label, const LabelRow& row, const LabelVariant& v) {
+        text(label, v.text, row.credits);
+        if (v.size) label.SetFontSize(*v.size);
+        if (v.lineSpacing) label.SetLineSpacing(*v.lineSpacing);
+    };
+    const auto write = [&](engine::Label* label, const LabelRow& row) {
+        if (!label || row.kind == LabelKind::Untouched) return;
+        // A state-dependent label's text, font and size come with the computed labels.
+        if (row.kind != LabelKind::StateDependent) {
+            if (row.kind == LabelKind::Text) text(*label, row.text, row.credits);
+            if (row.font) label->SetFont(this->*row.font);
+            if (row.size) label->SetFontSize(*row.size);
+        }
+        if (row.lineSpacing) label->SetLineSpacing(*row.lineSpacing);
+        if (phone) variant(*label, row, row.phone);
+        // The fold values hold on a fold phone whatever the phone flag says.
+        if (foldPhone) variant(*label, row, row.foldPhone);
+    };
+    for (const LabelRow& row : rows) {
+        if (!row.target.isArray) {
+            write(SingleLabel(static_cast<LabelId>(row.target.index)), row);
+            continue;
+        }
+        const auto elements = LabelArrayElements(static_cast<LabelArrayId>(row.target.index));
+        for (size_t i = row.target.first; i <= row.target.last && i < elements.size(); ++i)
+            write(elements[i], row);
+    }
 }
 
 void Localization::WriteComputedLabels(const LanguageTexts& texts) {
@@ -519,6 +612,10 @@ void Localization::WriteComputedLabels(const LanguageTexts& texts) {
 void Localization::ChangeAllText() {
     if (updateGame) updateGame->SetInfoText();
     if (clickPower) clickPower->SetTopText();
+    if (rareTreasure) {
+        rareTreasure->ChoseChickenBuff();
+        rareTreasure->ChangeText();
+    }
     if (selectChests) selectChests->CheckChestText();
     if (chestPrice_text)
         chestPrice_text->SetText(TotalGoldAmount::FormatCoinsDoubleOneLetter(SelectChests::chestPrice));

@@ -4,11 +4,13 @@
 // Index: [flags and keys] [text table] [scene references] [the switch]
 #pragma once
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/Component.h"
 #include "engine/UiGraphic.h"
+#include "localization/LabelTable.h"
 #include "localization/LanguageTexts.h"
 
 class UpdateGame;
@@ -384,80 +386,29 @@ public:
     RareTreasures* rareTreasure = nullptr;
     SelectChests* selectChests = nullptr;
 
-    // The labels whose text follows the game's state; a label the scene does not give stays
-    // unwritten.
-    engine::Label* price200SkillPoints_text = nullptr;
-    engine::Label* chestPrice_text = nullptr;
-    engine::Label* chestHP_text = nullptr;
-    engine::Label* findThePrestigeKeyAncChest_text = nullptr;
-    engine::Label* prestigeKeyDropChance_text = nullptr;
-    engine::Label* prestigeChestDropChance_text = nullptr;
-    engine::Label* nextLeveEqualSkillPoints_text = nullptr;
-    engine::Label* levelText_text = nullptr;
-    // The rare-treasure names on the collection screen, in collection order.
-    engine::Label* pirateSkull_text = nullptr;
-    engine::Label* trophy_text = nullptr;
-    engine::Label* demonicSword_text = nullptr;
-    engine::Label* mysticRing_text = nullptr;
-    engine::Label* fallenStar_text = nullptr;
-    engine::Label* clover_text = nullptr;
-    engine::Label* kingsCrown_text = nullptr;
-    engine::Label* spellBook_text = nullptr;
-    engine::Label* guitar_text = nullptr;
-    engine::Label* talarian_text = nullptr;
-    engine::Label* mythrune_text = nullptr;
-    engine::Label* explorerBackpack_text = nullptr;
-    engine::Label* vikingShield_text = nullptr;
-    engine::Label* pillBottle_text = nullptr;
-    engine::Label* victoryMedal_text = nullptr;
-    engine::Label* cookie_text = nullptr;
-    engine::Label* christmasPresent_text = nullptr;
-    engine::Label* battleAxe_text = nullptr;
-    engine::Label* goldCoin100X_text = nullptr;
-    engine::Label* sealedEnvelope_text = nullptr;
-    engine::Label* strangePotion_text = nullptr;
-    engine::Label* soulGem_text = nullptr;
-    engine::Label* ancientScroll_text = nullptr;
-    engine::Label* brick_text = nullptr;
-    engine::Label* rubberChicken_text = nullptr;
+    // Every fixed label of every screen, in screen order (LabelFields.inc): its text, font, size
+    // and line spacing are the language's label table. A label the scene does not give stays
+    // unwritten. The rows of like labels have one label per cursor, shop entry, gem kind or
+    // prestige upgrade.
+#define BRINDLE_LABEL(name) engine::Label* name = nullptr;
+#define BRINDLE_LABEL_ARRAY(name, count) std::array<engine::Label*, count> name{};
+#include "localization/LabelFields.inc"
+#undef BRINDLE_LABEL
+#undef BRINDLE_LABEL_ARRAY
 
-    // The screens' label rows, one label per cursor, shop entry, gem kind or prestige upgrade.
-    // Each cursor: the level line of its hover panel.
-    std::array<engine::Label*, 21> lvlsHover_text{};
-    // Each cursor: the equipped line of its hover panel.
-    std::array<engine::Label*, 21> equippedHover_text{};
-    // Each cursor: the caption of its level-up button.
-    std::array<engine::Label*, 21> levelUp_text{};
-    // Each cursor: its level label.
-    std::array<engine::Label*, 21> level_text{};
-    // Each shop entry: its price label.
-    std::array<engine::Label*, 17> itemsPrice_text{};
-    // Each shop entry: the price line of its hover panel.
-    std::array<engine::Label*, 17> itemsPriceHover_text{};
-    // Each shop entry: the caption of its level-up button.
-    std::array<engine::Label*, 17> itemsLevelUp_text{};
-    // Each shop entry: its owned count.
-    std::array<engine::Label*, 17> owned_text{};
-    // Each shop entry: the level line of its hover panel.
-    std::array<engine::Label*, 17> itemsLvlHover_text{};
-    // The rarity badges of the gems of each tier.
-    std::array<engine::Label*, 5> commonText_text{};
-    std::array<engine::Label*, 4> unCommonText_text{};
-    std::array<engine::Label*, 5> rareText_text{};
-    std::array<engine::Label*, 5> veryRare_text{};
-    std::array<engine::Label*, 3> extremelyRare_text{};
-    std::array<engine::Label*, 3> legendary_text{};
-    std::array<engine::Label*, 3> ultra_text{};
-    std::array<engine::Label*, 3> mythic_text{};
-    std::array<engine::Label*, 3> eternal_text{};
-    // Each gem kind: its drop-chance line.
-    std::array<engine::Label*, 34> treasureDropChanceText_text{};
-    // Each gem kind: its double-in-value line.
-    std::array<engine::Label*, 34> treasreDoubleText_text{};
-    // Each prestige upgrade: its locked badge.
-    std::array<engine::Label*, 89> lockedPrestige_text{};
-    // Each prestige upgrade: its unlocked badge.
-    std::array<engine::Label*, 89> unlockedPrestige_text{};
+    // The declared labels by their place in the declaration list.
+    engine::Label*& SingleLabel(LabelId id);
+    std::span<engine::Label*> LabelArrayElements(LabelArrayId id);
+
+    // The credits on the settings screen: who made the music, the music loop's title and who
+    // makes the game.
+    std::string composerName;
+    std::string musicTitle;
+    std::string developerName;
+
+    // Writes one label table: text, font, size and line spacing of every row, then the phone
+    // values on a phone and the fold-phone values on a fold phone.
+    void WriteLabels(std::span<const LabelRow> rows);
 
     // [the switch] Each applies its language whole: flags, stored choice, text table, labels,
     // then the language refresh. Bound to the language buttons; pressing the active language

@@ -379,6 +379,7 @@ LanguageTexts MakeEnglish() {
     t.nextLeveEqualSkillPoints = {&Localization::changaMedium, 55};
     t.levelText = {&Localization::MontserratSemiBold, 36};
     t.levelTextWord = "LEVEL ";
+    t.labels = EnglishLabels();
     return t;
 }
 

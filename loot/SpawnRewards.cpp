@@ -32,6 +32,8 @@
 #include "loot/LootMotion.h"
 #include "loot/ObjectPooling.h"
 #include "loot/treasureBagClick.h"
+#include "treasures/RareTreasureKind.h"
+#include "treasures/treasuresClick.h"
 #include "persistence/SaveAndLoad.h"
 #include "persistence/SaveFields.h"
 #include "persistence/SaveSystem.h"
@@ -685,6 +687,9 @@ void SpawnRewards::RareTreasureRoll(int treasure) {
     if (*kRareTreasureOdds[i].found == 1 || r > chances[i]) return;
     engine::Object* object = rareTreasures[i];
     if (!object) return;
+    // A treasure whose find is under way is not thrown again: it would be counted twice.
+    const auto* click = object->GetComponent<treasuresClick>();
+    if ((click && click->isBeingFound()) || *raretreasures::Kind(treasure).pending) return;
     SetColor(*object);
     object->SetActive(true);
     Throw(*object, {1, treasuresYPos, 0});
@@ -826,3 +831,43 @@ engine::Sequence SpawnRewards::MoveXPTowardsTarger(engine::Object* orb, engine::
     enchantedXP = false;
     bossXP = false;
 }
+
+// The run-time flags and values that are not saved, reachable by name like the saved ones.
+static const engine::FieldTable kReachableFields{"SpawnRewards",
+                                                 {BRINDLE_FIELD(SpawnRewards, amethystDropChance),
+                                                  BRINDLE_FIELD(SpawnRewards, yellowTopacChance),
+                                                  BRINDLE_FIELD(SpawnRewards, albiteChance),
+                                                  BRINDLE_FIELD(SpawnRewards, redGarnetDropChance),
+                                                  BRINDLE_FIELD(SpawnRewards, aquamarineChance),
+                                                  BRINDLE_FIELD(SpawnRewards, yellowSapphireChance),
+                                                  BRINDLE_FIELD(SpawnRewards, pinkTourmalineChance),
+                                                  BRINDLE_FIELD(SpawnRewards, adventurineChance),
+                                                  BRINDLE_FIELD(SpawnRewards, redGemChance),
+                                                  BRINDLE_FIELD(SpawnRewards, diamondDropChance),
+                                                  BRINDLE_FIELD(SpawnRewards, grandidieriteChance),
+                                                  BRINDLE_FIELD(SpawnRewards, violetDropChance),
+                                                  BRINDLE_FIELD(SpawnRewards, akoyaPearlChance),
+                                                  BRINDLE_FIELD(SpawnRewards, purpleRupeeDropChance),
+                                                  BRINDLE_FIELD(SpawnRewards, emeraldDropChance),
+                                                  BRINDLE_FIELD(SpawnRewards, greenDiamondChance),
+                                                  BRINDLE_FIELD(SpawnRewards, fireOpalChance),
+                                                  BRINDLE_FIELD(SpawnRewards, gemSilicaChance),
+                                                  BRINDLE_FIELD(SpawnRewards, pinkPlortDropChance),
+                                                  BRINDLE_FIELD(SpawnRewards, goldenSeaPearlChance),
+                                                  BRINDLE_FIELD(SpawnRewards, kyaniteChance),
+                                                  BRINDLE_FIELD(SpawnRewards, blackOpalChance),
+                                                  BRINDLE_FIELD(SpawnRewards, painiteChance),
+                                                  BRINDLE_FIELD(SpawnRewards, tanzaniteChance),
+                                                  BRINDLE_FIELD(SpawnRewards, astraliumChance),
+                                                  BRINDLE_FIELD(SpawnRewards, elysiumPrismChance),
+                                                  BRINDLE_FIELD(SpawnRewards, aetherfireOpalChance),
+                                                  BRINDLE_FIELD(SpawnRewards, eldritchStarstoneChance),
+                                                  BRINDLE_FIELD(SpawnRewards, chronolithShardChance),
+                                                  BRINDLE_FIELD(SpawnRewards, sideriumEssenceChance),
+                                                  BRINDLE_FIELD(SpawnRewards, quasariteChance),
+                                                  BRINDLE_FIELD(SpawnRewards, radiantNovaStoneChance),
+                                                  BRINDLE_FIELD(SpawnRewards, soluniumShardChance),
+                                                  BRINDLE_FIELD(SpawnRewards, minXSpeed),
+                                                  BRINDLE_FIELD(SpawnRewards, maxXSpeed),
+                                                  BRINDLE_FIELD(SpawnRewards, minYSpeed),
+                                                  BRINDLE_FIELD(SpawnRewards, maxYSpeed)}};

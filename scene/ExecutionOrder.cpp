@@ -28,6 +28,7 @@
 #include "shell/SettingsOptions.h"
 #include "shell/UIelementsClick.h"
 #include "treasures/RareDropsCollected.h"
+#include "treasures/RareTreasures.h"
 #include "treasures/SellBarInavtice.h"
 
 // The phone flag and the pool owner are set before anything else is made.
@@ -57,7 +58,8 @@ std::vector<std::type_index> GameStartOrder() {
             typeid(ChestClickBounceEffect),
             typeid(SaveAndLoad),
             typeid(OfflineProgress),
-            typeid(SpawnRewards)};
+            typeid(SpawnRewards),
+            typeid(RareTreasures)};
 }
 
 // The chest deals its ticks and serves a chest change before the panels and the gold label
@@ -70,6 +72,8 @@ std::vector<std::type_index> GameExecutionOrder() {
             typeid(SoulGemClick),
             // The treasure bar redraws what this frame's pickups and sales changed.
             typeid(RareDropsCollected), typeid(SellBarInavtice),
+            // The collection grants the treasures whose find ended in the last frame.
+            typeid(RareTreasures),
             // The level bar shows this frame's experience and levels up once when it is full.
             typeid(PlayerLevel)};
 }

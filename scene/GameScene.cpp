@@ -35,6 +35,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     BuildTooltipsScene(scene, options);
     BuildPrestigeScene(scene, options);
     BuildRecordsScene(scene, options);
+    BuildLocalizationLabels(scene, options);
 
     scene::SceneBuilder::Finish(scene);
 }

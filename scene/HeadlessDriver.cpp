@@ -6,8 +6,11 @@
 // `release`, `pointer-down`, `pointer-move` and `pointer-up` one each.
 #include "scene/HeadlessDriver.h"
 
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -22,6 +25,7 @@
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "engine/Random.h"
+#include "engine/References.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Storage.h"
@@ -34,6 +38,14 @@
 namespace {
 
 using engine::Object;
+
+// Set by SIGTERM or SIGINT during a headless run: the run quits in order at the next frame or
+// command, as the window does when it is closed.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void OnStopSignal(int) {
+    stopSignal = 1;
+}
 
 // A failed command: its message goes to err with the script line in front.
 struct ScriptError {
@@ -111,32 +123,44 @@ public:
             float s = ParseFloat(words[1], "seconds");
             if (!(s >= 0)) throw ScriptError{"wait needs 0 or more seconds"};
             double frames = std::ceil(static_cast<double>(s) / options.frameTime - 1e-6);
+            if (!(frames <= static_cast<double>(std::numeric_limits<int>::max())))
+                throw ScriptError{"wait " + words[1] + " is more frames than a run can take (at most " +
+                                  FormatCount(std::numeric_limits<int>::max()) + " frames of " +
+                                  Num(options.frameTime) + " s)"};
             return Frames(frames > 0 ? static_cast<int>(frames) : 0);
         }
         if (cmd == "click") {
-            need(1, "click OBJECT");
-            return Click(Single(words[1], true));
+            return Click(Single(ObjectArgument(line, "click OBJECT"), true));
         }
         if (cmd == "invoke") {
-            need(1, "invoke OBJECT");
-            Object& o = Single(words[1], false);
+            const std::string name = ObjectArgument(line, "invoke OBJECT");
+            Object& o = Single(name, false);
             auto* button = o.GetComponent<engine::Button>();
-            if (!button) throw ScriptError{"\"" + words[1] + "\" has no button"};
+            if (!button) throw ScriptError{"\"" + name + "\" has no button"};
             button->Invoke();
             return Continue();
         }
-        if (cmd == "pointer-enter" || cmd == "pointer-exit") {
-            need(1, "pointer-enter OBJECT / pointer-exit OBJECT");
-            auto all = AllActive(words[1]);
-            if (all.empty()) throw ScriptError{"no active object \"" + words[1] + "\""};
+        if (cmd == "pointer-enter" || cmd == "pointer-exit" || cmd == "pointer-enter-all") {
+            const std::string name =
+                ObjectArgument(line, "pointer-enter OBJECT / pointer-exit OBJECT / pointer-enter-all NAME");
+            auto all = AllActive(name);
+            if (all.empty() && cmd != "pointer-enter-all")
+                throw ScriptError{"no active object \"" + name + "\""};
+            size_t reached = 0;
             for (Object* o : all) {
                 if (!o->activeInHierarchy()) continue;  // an earlier one's handler may hide it
-                if (cmd == "pointer-enter")
-                    engine::Input::SendEnter(*o);
-                else
+                ++reached;
+                if (cmd == "pointer-exit")
                     engine::Input::SendExit(*o);
+                else
+                    engine::Input::SendEnter(*o);
             }
+            if (cmd == "pointer-enter-all") out << reached << "\n";
             return Continue();
+        }
+        if (cmd == "count") {
+            out << AllActive(ObjectArgument(line, "count NAME")).size() << "\n";
+            return true;
         }
         if (cmd == "press" || cmd == "hold" || cmd == "release") {
             need(1, "press KEY / hold KEY / release KEY");
@@ -169,10 +193,18 @@ public:
             return true;
         }
         if (cmd == "pointer-down" || cmd == "pointer-move") {
-            need(2, "pointer-down X Y / pointer-move X Y");
-            float x = ParseFloat(words[1], "a screen x");
-            float y = ParseFloat(words[2], "a screen y");
-            engine::Input::FeedPointerMove(x, y);
+            engine::Vector2 point{};
+            float x = 0, y = 0;
+            if (words.size() == 3 && engine::fields::FromText(words[1], x) &&
+                engine::fields::FromText(words[2], y)) {
+                point = {ParseFloat(words[1], "a screen x"), ParseFloat(words[2], "a screen y")};
+            } else {
+                Object& o = Single(ObjectArgument(line, "pointer-down X Y / pointer-down OBJECT"), false);
+                auto p = ScreenPoint(o);
+                if (!p) throw ScriptError{"\"" + o.Path() + "\" is no UI object and there is no main camera"};
+                point = *p;
+            }
+            engine::Input::FeedPointerMove(point.x, point.y);
             if (cmd == "pointer-down") engine::Input::FeedPointerDown();
             return Frames(1);
         }
@@ -182,42 +214,47 @@ public:
             return Frames(1);
         }
         if (cmd == "text") {
-            need(1, "text OBJECT");
-            auto* label = Single(words[1], false).GetComponent<engine::Label>();
-            if (!label) throw ScriptError{"\"" + words[1] + "\" has no label"};
+            const std::string name = ObjectArgument(line, "text OBJECT");
+            auto* label = Single(name, false).GetComponent<engine::Label>();
+            if (!label) throw ScriptError{"\"" + name + "\" has no label"};
             out << OneLine(label->text()) << "\n";
             return true;
         }
         if (cmd == "active") {
-            need(1, "active OBJECT");
-            out << (Single(words[1], false).activeInHierarchy() ? "true" : "false") << "\n";
+            const std::string name = ObjectArgument(line, "active OBJECT");
+            out << (Single(name, false).activeInHierarchy() ? "true" : "false") << "\n";
+            return true;
+        }
+        if (cmd == "active-self") {
+            out << (Single(ObjectArgument(line, "active-self OBJECT"), false).activeSelf() ? "true" : "false")
+                << "\n";
             return true;
         }
         if (cmd == "color") {
-            need(1, "color OBJECT");
-            auto* g = Single(words[1], false).GetComponent<engine::Graphic>();
-            if (!g) throw ScriptError{"\"" + words[1] + "\" has no image or label"};
+            const std::string name = ObjectArgument(line, "color OBJECT");
+            auto* g = Single(name, false).GetComponent<engine::Graphic>();
+            if (!g) throw ScriptError{"\"" + name + "\" has no image or label"};
             const engine::Color c = g->color();
             out << Num(c.r) << " " << Num(c.g) << " " << Num(c.b) << " " << Num(c.a) << "\n";
             return true;
         }
         if (cmd == "sprite") {
-            need(1, "sprite OBJECT");
-            auto* image = Single(words[1], false).GetComponent<engine::Image>();
-            if (!image) throw ScriptError{"\"" + words[1] + "\" has no image"};
+            const std::string name = ObjectArgument(line, "sprite OBJECT");
+            auto* image = Single(name, false).GetComponent<engine::Image>();
+            if (!image) throw ScriptError{"\"" + name + "\" has no image"};
             out << image->sprite() << "\n";
             return true;
         }
         if (cmd == "interactable") {
-            need(1, "interactable OBJECT");
-            auto* control = Single(words[1], false).GetComponent<engine::Selectable>();
-            if (!control) throw ScriptError{"\"" + words[1] + "\" has no control"};
+            const std::string name = ObjectArgument(line, "interactable OBJECT");
+            auto* control = Single(name, false).GetComponent<engine::Selectable>();
+            if (!control) throw ScriptError{"\"" + name + "\" has no control"};
             out << (control->interactable() ? "true" : "false") << "\n";
             return true;
         }
         if (cmd == "position") {
-            need(1, "position OBJECT");
-            const engine::Vector3 p = Single(words[1], false).transform().position();
+            const std::string name = ObjectArgument(line, "position OBJECT");
+            const engine::Vector3 p = Single(name, false).transform().position();
             out << Num(p.x) << " " << Num(p.y) << " " << Num(p.z) << "\n";
             return true;
         }
@@ -275,6 +312,10 @@ private:
 
     // The game's own quit request ends the run, as it closes the window.
     bool Continue() {
+        if (stopSignal) {
+            if (!scene.quitRequested()) scene.Quit();
+            return false;
+        }
         if (!engine::Screen::quitRequested() && !scene.quitRequested()) return true;
         if (!scene.quitRequested()) scene.Quit();
         return false;
@@ -318,8 +359,27 @@ private:
         return true;
     }
 
-    // Objects by name (every one carrying it) or by path (the one it leads to).
+    // The object argument of a command: the rest of the line, or a name in double quotes.
+    static std::string ObjectArgument(std::string_view line, const char* usage) {
+        std::string rest = RestAfterWords(line, 1);
+        if (!rest.empty() && rest.front() == '"') {
+            if (rest.size() < 2 || rest.back() != '"')
+                throw ScriptError{"a quoted name needs its closing quote: " + rest};
+            rest = rest.substr(1, rest.size() - 2);
+        }
+        if (rest.empty()) throw ScriptError{"usage: " + std::string(usage)};
+        return rest;
+    }
+
+    // Objects by name (every one carrying it), by path (the one it leads to) or by a component's
+    // reference "Class.field" (the object that field holds).
     std::vector<Object*> Named(std::string_view nameOrPath) const {
+        if (engine::References::Has(nameOrPath)) {
+            std::string error;
+            Object* o = engine::References::Resolve(scene, nameOrPath, error);
+            if (!o) throw ScriptError{error};
+            return {o};
+        }
         std::string_view p = nameOrPath;
         if (!p.empty() && p.front() == '/') p.remove_prefix(1);
         if (p.find('/') != std::string_view::npos) {
@@ -406,6 +466,7 @@ void ResetEngine(const DriverOptions& options) {
     engine::Cursor::Reset();
     engine::Audio::Reset();
     engine::Screen::Reset();
+    if (!options.deviceModel.empty()) engine::Screen::SetDeviceModel(options.deviceModel);
     engine::Random::ClearScript();
     if (options.seed) engine::Random::Seed(*options.seed);
     // The screen the window would open: a portrait phone, or the desktop's default window.
@@ -450,10 +511,17 @@ int RunDriverScript(const DriverOptions& options, const std::function<void(engin
 
     std::string line;
     int number = 0;
+    auto stopped = [&] {
+        if (!stopSignal) return false;
+        if (!scene->quitRequested()) scene->Quit();
+        err << where << ":" << number << ": stopped by a signal; the game quit and saved\n";
+        return true;
+    };
     while (std::getline(script, line)) {
         ++number;
+        if (stopped()) return 143;
         try {
-            if (!driver.Run(line)) return 0;
+            if (!driver.Run(line)) return stopped() ? 143 : 0;
         } catch (const ScriptError& e) {
             err << where << ":" << number << ": " << e.message << "\n";
             return 1;
@@ -462,10 +530,15 @@ int RunDriverScript(const DriverOptions& options, const std::function<void(engin
             return 1;
         }
     }
-    return 0;
+    return stopped() ? 143 : 0;
 }
 
 int RunHeadlessDriver(const DriverOptions& options, std::ostream& out, std::ostream& err) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(options.scriptPath, ignored)) {
+        err << "the script \"" << options.scriptPath << "\" is a folder, not a command file\n";
+        return 2;
+    }
     std::ifstream script(options.scriptPath);
     if (!script) {
         err << "cannot read the script \"" << options.scriptPath << "\"\n";
@@ -473,6 +546,12 @@ int RunHeadlessDriver(const DriverOptions& options, std::ostream& out, std::ostr
     }
     GameSceneOptions sceneOptions;
     sceneOptions.desktop = options.desktop;
-    return RunDriverScript(
+    stopSignal = 0;
+    auto previousTerm = std::signal(SIGTERM, OnStopSignal);
+    auto previousInt = std::signal(SIGINT, OnStopSignal);
+    const int result = RunDriverScript(
         options, [&](engine::Scene& scene) { BuildGameScene(scene, sceneOptions); }, script, out, err);
+    std::signal(SIGTERM, previousTerm);
+    std::signal(SIGINT, previousInt);
+    return result;
 }

@@ -19,6 +19,7 @@ struct DriverOptions {
     bool desktop = false;           // the desktop scene, as in the window
     float frameTime = 1.0f / 60.0f; // the fixed time of every frame, in seconds
     std::optional<uint32_t> seed;   // the random generator's seed, before start-up
+    std::string deviceModel;        // the device model the game reports; empty keeps the default
 };
 
 // Builds the game scene, runs start-up and then the script. Returns 0 when every command ran,

@@ -1,11 +1,23 @@
 // scene/LocalizationScene.cpp — the scene objects of the language switch: the component with the
 // components it refreshes, and the row of language buttons on the settings screen.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 #include "chests/SelectChests.h"
 #include "core/ClickPower.h"
 #include "core/UpdateGame.h"
+#include "engine/Scene.h"
+#include "localization/LabelTable.h"
 #include "localization/Localization.h"
+#include "loot/SpawnRewards.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
+#include "treasures/GemCatalogue.h"
 
 namespace {
 
@@ -24,11 +36,21 @@ constexpr LanguageButton kLanguageButtons[] = {
     {"KoreanLanguageButton", "한국어", "koreanFont", "Localization.KoreanLanguage"},
 };
 
+// The credits: who wrote the music, the title of the music loop the game plays and who makes the
+// game. Settings of this build.
+constexpr const char* kComposerName = "Jonah Whitcombe";
+constexpr const char* kMusicTitle = "Lanterns over Brindlemoor";
+constexpr const char* kDeveloperName = "Elsie Brannock";
+
 }  // namespace
 
 void BuildLocalizationScene(engine::Scene& scene, const GameSceneOptions& /*options*/) {
     scene::SceneBuilder b(scene);
     auto& localization = b.Root("Localization").Add<Localization>();
+    // The credits of the settings screen's info page.
+    localization.composerName = kComposerName;
+    localization.musicTitle = kMusicTitle;
+    localization.developerName = kDeveloperName;
     // The components whose texts the language refresh rebuilds.
     b.Link(localization.updateGame, "UpdateGame");
     b.Link(localization.clickPower, "ClickPower");
@@ -51,4 +73,285 @@ void BuildLocalizationScene(engine::Scene& scene, const GameSceneOptions& /*opti
             .Label(l.caption, 26, engine::Color::White(), engine::Font{l.font});
         x += 190;
     }
+}
+
+// [SECTION] The fixed labels of every screen
+//
+// Runs after every other subsystem has declared its objects. Each label the language switch writes
+// is the scene's object of that name where one exists (another screen built it), else the
+// object a table below names (a caption or a component's label the screen already has), else a
+// new label: on the screens the game has, where the table places it; on the screens still to be
+// built, hidden in the panel that stands for that screen today. So no label is ever there twice.
+namespace {
+
+using engine::Vector2;
+
+// Names and places of the declared labels, in declaration order.
+struct DeclaredLabel {
+    std::string_view name;
+    bool isArray;
+    std::uint16_t index;
+    std::size_t count;
+};
+constexpr DeclaredLabel kDeclaredLabels[] = {
+#define BRINDLE_LABEL(name) {#name, false, static_cast<std::uint16_t>(LabelId::name), 1},
+#define BRINDLE_LABEL_ARRAY(name, count) {#name, true, static_cast<std::uint16_t>(LabelArrayId::name), count},
+#include "localization/LabelFields.inc"
+#undef BRINDLE_LABEL
+#undef BRINDLE_LABEL_ARRAY
+};
+
+// Each screen, from its first label on: the panels that stand for it (the first one the layout
+// has), and the hidden holder its unplaced labels wait in.
+struct ScreenLabels {
+    std::string_view firstLabel;
+    std::initializer_list<const char*> panels;
+    const char* holder;
+};
+const ScreenLabels kScreens[] = {
+    {"settings_text", {"settingsBar"}, "settingsLabels"},
+    {"stats_text", {"statsScroll", "settingsBar"}, "statsLabels"},
+    {"achievements_text", {"achivementsSCroll", "settingsBar"}, "achievementsLabels"},
+    {"lvlsHover_text", {"cursorUpgradesBar"}, "cursorLabels"},
+    {"itemsPrice_text", {"specialUpgradesBar"}, "shopLabels"},
+    {"stack_text1", {"consumablesBar"}, "buffLabels"},
+    {"treasureBar_text", {"treasureBar", "rareDropsBar"}, "treasureBarLabels"},
+    {"rareTreasuresTop_text", {"uniqueDropsBar"}, "rareTreasureLabels"},
+    {"chestPurchase_text", {"chestHoverBar"}, "chestLabels"},
+    {"lockedPrestige_text", {"prestigeBar"}, "prestigeLabels"},
+    {"wouldYouLiketoGoBack_text", {"prestigeBar"}, "backFromPrestigeLabels"},
+    {"totalGold_text", {"DamagePanels"}, "hudLabels"},
+    {"welcome", {"Welcomebar"}, "welcomeLabels"},
+    {"welcomeBack", {"offlineBar"}, "offlineLabels"},
+};
+
+// Labels the screens already have under their own names: captions written by hand, and the
+// labels components write. Captions nothing else reads take the label's name.
+struct KnownLabel {
+    const char* label;
+    const char* object;
+    bool takeName;
+};
+constexpr KnownLabel kKnownLabels[] = {
+    {"music_text", "musicSliderText", true},
+    {"sound_text", "audioSliderText", true},
+    {"gameSaves_Text", "savedGameText", false},
+    {"clickDamageTopBar_text", "topActiveDamage", false},
+    {"dpsTopBar_text", "topPassiveDamage", false},
+    {"critChanceTopBar_text", "topCritChance", false},
+    {"critDamageTopBar_text", "topCritDamage", false},
+    {"equippedEquals_text", "currentlyEquippedText", false},
+    {"sellTreasureFor_text", "sellText", false},
+    {"chestPrice_text", "chestPriceText", false},
+    {"autoPurchase_text", "autoChestPurchaseText", true},
+    {"autoPurchaseONOFF_text", "onOffText", false},
+    {"chestNO_text", "chestNumberName", false},
+    {"chestXPAmount_text", "chestXPDropInfo", false},
+    {"chestGoldCoins_text", "chestGoldCoinsText", false},
+    {"chestGoldAmount_text", "chestGoldDropInfo", false},
+    {"chestReinforcedChance", "reinforcedChestChanceText", false},
+    {"chestPurchasedName_text", "chestName", false},
+    {"prestigeKeyDropChance_text", "chestHoverBar/prestigeKeyDropChance", false},
+    {"prestigeChestDropChance_text", "chestHoverBar/prestigeChestDropChance", false},
+    {"totalGold_text", "goldAmountText", false},
+    {"X1_text2", "active1XButtonText", false},
+    {"X1_text3", "passive1XButtonText", true},
+    {"MAX_text2", "activeMaxButtonText", true},
+    {"MAX_text3", "passiveMaxButtonText", true},
+    {"activeDamageAmount_text", "activeDamageText", false},
+    {"acitveDamagePrice_text", "activeDamagePriceText", false},
+    {"activeDamageUPGRADE_text", "activeMaxUpgradeText", false},
+    {"activeDamageACTIVE_text", "activeDamageBTNText", true},
+    {"activeDamageLEVELAmount_text", "activeLevelText", false},
+    {"passiveDamageAmount_text", "passiveDamagePerSecond", false},
+    {"passiveDamagePrice_text", "passiveDamagePriceText", false},
+    {"passiveDamageUPGRADE_text", "passiveMaxUpgradeText", false},
+    {"passivePASSIVE_Text", "passiveDamageBTNText", true},
+    {"passiveLEVELAmount_text", "passiveLevelText", false},
+    {"timeGoneTotal", "offlineBar/timePassedText", false},
+    {"youOpened", "offlineBar/offlineGainsText", false},
+};
+
+// New labels on the screens the game has: the parent, and the place in it (no size: the
+// parent's, as a control's caption).
+struct PlacedLabel {
+    const char* label;
+    const char* parent;
+    Vector2 at;
+    Vector2 size;
+};
+constexpr PlacedLabel kPlacedLabels[] = {
+    {"settings_text", "settingsBar", {-380, 400}, {220, 60}},
+    {"general_text", "generalTab", {0, 0}, {}},
+    {"info_text", "infoTab", {0, 0}, {}},
+    {"miniChestAndMimicChestSpawnSound_text", "miniSound", {0, 55}, {420, 40}},
+    {"mimicChestSpawning_text", "mimicSound", {0, 55}, {420, 40}},
+    {"fullscreen_text", "fullScreen", {0, 55}, {420, 40}},
+    {"onFullScreen_text", "fullScreenOn", {0, 0}, {}},
+    {"offFullScreen_text", "fullScreenOff", {0, 0}, {}},
+    {"onMimicSpawn_text", "OnButton", {0, 0}, {}},
+    {"offMimicSpawn_text", "offButton", {0, 0}, {}},
+    {"onMiniAndMimicSound_text", "miniChestSoundOn", {0, 0}, {}},
+    {"offMiniAndMimicSound_text", "miniChestSoundOff", {0, 0}, {}},
+    {"resolution_text", "resolution", {0, 55}, {420, 40}},
+    {"exit_text", "quitBtn", {0, 0}, {}},
+    {"resetGame_text", "resetBtn", {0, 0}, {}},
+    {"discord_text", "discrodBtn", {0, 0}, {}},
+    {"numberOfCoinsAndTreasuresOnScreen_text", "lootSliderSettings", {0, 140}, {860, 50}},
+    {"reinforcedChests_text", "infoSettings", {0, 330}, {900, 40}},
+    {"reinforcedChestsDescription_text", "infoSettings", {0, 270}, {900, 70}},
+    {"reinforcedChestsDescription_text2", "infoSettings", {0, 210}, {900, 40}},
+    {"enchantedGoldenChests_text", "infoSettings", {0, 150}, {900, 40}},
+    {"enchantedGoldenChestsDescription_text", "infoSettings", {0, 90}, {900, 70}},
+    {"bossChests_text", "infoSettings", {0, 30}, {900, 40}},
+    {"bossChestsDescription_text", "infoSettings", {0, -30}, {900, 70}},
+    {"musicBy_text", "infoSettings", {0, -250}, {900, 50}},
+    {"developerInfo_text", "infoSettings", {0, -320}, {900, 70}},
+    {"resetConfirmation_text", "resetBlock", {0, 60}, {560, 120}},
+    {"yes_text", "yesResetBtn", {0, 0}, {}},
+    {"no_text", "noResetBtn", {0, 0}, {}},
+    {"treasureBar_text", "treasureBar", {0, 730}, {900, 60}},
+    {"chestPurchase_text", "purchaseChest", {0, 70}, {320, 50}},
+    {"chestTREASURESDROP_text", "chestHoverBar", {0, -130}, {600, 30}},
+    {"activeDamageBar_text", "activeClickBar", {-60, 140}, {500, 50}},
+    {"activeDamageLEVEL_text", "activeClickBar", {-160, 55}, {200, 40}},
+    {"passiveDamageBar_text", "passiveClickBar", {-60, 140}, {500, 50}},
+    {"passiveLEVEL_text", "passiveClickBar", {-160, 55}, {200, 40}},
+    {"welcome", "Welcomebar", {0, 290}, {800, 50}},
+    {"beforeWeCanStartPlaying", "Welcomebar", {0, 200}, {820, 90}},
+    {"changeAnyTime", "Welcomebar", {0, -110}, {820, 40}},
+    {"playGame", "welcomeButton", {0, 0}, {}},
+    {"welcomeBack", "offlineBar", {0, 235}, {860, 120}},
+    {"thisHappendWhileGone", "offlineBar", {0, 205}, {860, 40}},
+    {"timeGone", "offlineBar", {-300, 160}, {260, 70}},
+    {"cool", "offlineOkButton", {0, 0}, {}},
+};
+
+// The gem slot of each element of the tier captions and the gem lines, by gem kind.
+constexpr std::string_view kTierArrays[] = {"commonText_text", "unCommonText_text",  "rareText_text",
+                                            "veryRare_text",   "extremelyRare_text", "legendary_text",
+                                            "ultra_text",      "mythic_text",        "eternal_text"};
+
+class LabelLinker {
+public:
+    LabelLinker(engine::Scene& scene, Localization& localization) : scene(scene), localization(localization) {
+        for (engine::Object* o : scene.AllObjects(true)) byName[o->name()].push_back(o);
+    }
+
+    void LinkAll() {
+        size_t screen = 0;
+        size_t gemKind = 0;
+        for (const DeclaredLabel& d : kDeclaredLabels) {
+            while (screen + 1 < std::size(kScreens) && kScreens[screen + 1].firstLabel == d.name) ++screen;
+            if (!d.isArray) {
+                localization.SingleLabel(static_cast<LabelId>(d.index)) =
+                    &Find(std::string(d.name), screen, {});
+                continue;
+            }
+            const auto elements = localization.LabelArrayElements(static_cast<LabelArrayId>(d.index));
+            const bool tier =
+                std::find(std::begin(kTierArrays), std::end(kTierArrays), d.name) != std::end(kTierArrays);
+            for (size_t i = 0; i < elements.size(); ++i) {
+                engine::Object* gemSlot = nullptr;
+                if (tier) gemSlot = GemSlot(gemKind++);
+                if (d.name == "treasureDropChanceText_text" || d.name == "treasreDoubleText_text")
+                    gemSlot = GemSlot(i);
+                elements[i] = &Find(std::string(d.name) + "[" + std::to_string(i) + "]", screen, gemSlot);
+            }
+        }
+    }
+
+private:
+    // The label of that name: the scene's, a known one, a placed one or a new hidden one.
+    engine::Label& Find(const std::string& name, size_t screen, engine::Object* gemSlot) {
+        if (engine::Label* label = Existing(name)) return *label;
+        for (const KnownLabel& k : kKnownLabels) {
+            if (name != k.label) continue;
+            if (engine::Object* o = scene.FindIncludingInactive(k.object))
+                if (auto* label = o->GetComponent<engine::Label>()) {
+                    if (k.takeName) o->SetName(name);
+                    return *label;
+                }
+        }
+        for (const PlacedLabel& p : kPlacedLabels) {
+            if (name != p.label) continue;
+            if (engine::Object* parent = scene.FindIncludingInactive(p.parent)) {
+                const Vector2 size = p.size.x > 0 ? p.size : parent->rect().sizeDelta();
+                return New(*parent, name, p.at, size, true);
+            }
+        }
+        if (gemSlot) {
+            // The tier caption under the gem's count; the chance lines wait for the gem's hover.
+            const bool caption =
+                name.find("Chance") == std::string::npos && name.find("Double") == std::string::npos;
+            return New(*gemSlot, name, {40, -55}, {150, 24}, caption);
+        }
+        return New(Holder(screen), name, NextSpot(screen), {420, 40}, true);
+    }
+
+    engine::Label* Existing(const std::string& name) {
+        const auto it = byName.find(name);
+        if (it == byName.end()) return nullptr;
+        for (engine::Object* o : it->second)
+            if (auto* label = o->GetComponent<engine::Label>()) return label;
+        return nullptr;
+    }
+
+    engine::Object* GemSlot(size_t kind) {
+        if (kind >= gems::kCatalogue.size()) return nullptr;
+        return scene.FindIncludingInactive(std::string(gems::kCatalogue[kind].nameLabel) + "Slot");
+    }
+
+    engine::Label& New(engine::Object& parent, const std::string& name, Vector2 at, Vector2 size,
+                       bool active) {
+        scene::SceneBuilder b(scene);
+        scene::Node n = b.Child(parent, name);
+        n.Position(at).Size(size).Active(active);
+        return n.Label("", 24);
+    }
+
+    // The screen's holder in the first panel the layout has (else the Canvas): hidden, since the
+    // screen that shows these labels is not built yet.
+    engine::Object& Holder(size_t screen) {
+        if (holders[screen]) return *holders[screen];
+        engine::Object* panel = nullptr;
+        for (const char* name : kScreens[screen].panels)
+            if ((panel = scene.FindIncludingInactive(name))) break;
+        if (!panel) panel = scene.FindIncludingInactive("Canvas");
+        scene::SceneBuilder b(scene);
+        scene::Node holder = b.Child(*panel, kScreens[screen].holder);
+        holder.Size({1000, 1500}).Active(false);
+        holders[screen] = &holder.object();
+        return *holders[screen];
+    }
+
+    // Hidden labels stand in rows of three, so a screen switched on to look at them reads.
+    Vector2 NextSpot(size_t screen) {
+        const int n = spots[screen]++;
+        return {-330.0f + 330.0f * static_cast<float>(n % 3),
+                700.0f - 45.0f * static_cast<float>((n / 3) % 32)};
+    }
+
+    engine::Scene& scene;
+    Localization& localization;
+    std::unordered_map<std::string, std::vector<engine::Object*>> byName;
+    std::array<engine::Object*, std::size(kScreens)> holders{};
+    std::array<int, std::size(kScreens)> spots{};
+};
+
+}  // namespace
+
+void BuildLocalizationLabels(engine::Scene& scene, const GameSceneOptions& /*options*/) {
+    auto* localization = scene.FindComponent<Localization>(true);
+    if (!localization) throw scene::MissingSceneReference("Localization");
+    LabelLinker(scene, *localization).LinkAll();
+
+    // The gem lines the loot spawner writes are the same labels.
+    if (auto* spawner = scene.FindComponent<SpawnRewards>(true))
+        for (size_t i = 0; i < spawner->chanceTexts.size(); ++i) {
+            if (!spawner->chanceTexts[i])
+                spawner->chanceTexts[i] = localization->treasureDropChanceText_text[i];
+            if (!spawner->doubleValueTexts[i])
+                spawner->doubleValueTexts[i] = localization->treasreDoubleText_text[i];
+        }
 }

@@ -1,12 +1,23 @@
 // scene/TreasuresScene.cpp — the scene objects of the gem inventory, the sell bar and the rare treasures.
 #include <string>
 
+#include "engine/Animation.h"
+#include "engine/Physics2D.h"
+#include "localization/Localization.h"
+#include "loot/LootLayers.h"
+#include "loot/SpawnRewards.h"
+#include "persistence/SaveAndLoad.h"
 #include "scene/Handlers.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
+#include "shell/AudioManager.h"
+#include "shell/PlaceMobileButtons.h"
 #include "treasures/GemCatalogue.h"
 #include "treasures/RareDropsCollected.h"
+#include "treasures/RareTreasureKind.h"
+#include "treasures/RareTreasures.h"
 #include "treasures/SellBarInavtice.h"
+#include "treasures/treasuresClick.h"
 
 namespace {
 using scene::Node;
@@ -50,9 +61,217 @@ const char* const kOpenHandlers[34] = {
     "OpenSellAetherfireOpal",  "OpenSellEldritchStarstone", "OpenSellChronolithShard",
     "OpenSellSideriumEssence", "OpenSellQuasarite",         "OpenSellRadiantNovaStone",
     "OpenSellSoluniumShard"};
+
+using engine::Color;
+using engine::Vector2;
+
+Node Box(Node parent, std::string name, Vector2 at, Vector2 size, bool active = true) {
+    Node n = parent.Child(std::move(name));
+    n.Position(at).Size(size).Active(active);
+    return n;
+}
+
+Node Picture(Node parent, std::string name, Vector2 at, Vector2 size, bool active = true,
+             Color color = Color::White()) {
+    Node n = Box(parent, name, at, size, active);
+    n.Image(std::move(name), color);
+    return n;
+}
+
+Node Text(Node parent, std::string name, Vector2 at, Vector2 size, std::string text, float fontSize,
+          Color color = Color::White()) {
+    Node n = Box(parent, std::move(name), at, size);
+    n.Label(std::move(text), fontSize, color);
+    return n;
+}
+
+engine::Label* LabelOf(Node n) {
+    return n.object().GetComponent<engine::Label>();
+}
+
+Node Control(SceneBuilder& b, Node parent, std::string name, Vector2 at, Vector2 size, std::string handler) {
+    Node n = Picture(parent, std::move(name), at, size);
+    b.BindClick(n.Button(), std::move(handler));
+    return n;
+}
+
+// The grey of a name not yet found, and the half-dark icon of a missing treasure.
+constexpr Color kMissingName{0.376f, 0.376f, 0.376f, 1};
+constexpr Color kMissingIcon{0, 0, 0, 0.5f};
+
+// The 25 dropped treasures: thrown out by a lucky opening like the prestige key, found by a click.
+void BuildDroppedTreasures(SceneBuilder& b, engine::Scene& scene) {
+    auto* spawner = scene.FindComponent<SpawnRewards>(true);
+    for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
+        Node o = b.Root(kind.objectName).Layer(kLyingLootLayer).Scale(0.8f).Active(false);
+        o.Image(std::string("rare ") + kind.objectName);
+        o.Add<engine::Rigidbody2D>();
+        o.Add<engine::CircleCollider2D>().SetRadius(0.45f);
+        auto& click = o.Add<treasuresClick>();
+        b.BindClick(o.Button(), "treasuresClick.ClickOnTreasure", &o.object());
+        if (spawner) spawner->rareTreasures[static_cast<size_t>(kind.number - 1)] = &o.object();
+        b.Link(click.treasuresBar, "treasuresBar");
+        b.Link(click.treasureText, "foundRareTreasurePopUp_text");
+        b.Link(click.exPopUp, "exPopUp");
+        b.Link(click.exPopUpPreviousPage, "exPopUpPreviousPage");
+        b.Link(click.exPopUpNextPage, "exPopUpNextPage");
+        b.Link(click.audioManager, "Audio");
+        click.bannerIcons.assign(25, nullptr);
+        click.popUps.assign(25, nullptr);
+        for (const RareTreasureKind& other : raretreasures::kCatalogue) {
+            const auto i = static_cast<size_t>(other.number - 1);
+            b.Link(click.bannerIcons[i], std::string("banner.") + other.bannerIcon);
+            b.Link(click.popUps[i], other.popUp);
+        }
+    }
+}
+
+// The found banner with its large icons, and the pop-up each find opens.
+void BuildBanner(engine::Object& canvas) {
+    Node holder = Box(Node(canvas), "rareTreasureBanner", {0, 250}, {900, 400});
+    Node bar = Picture(holder, "treasuresBar", {0, 0}, {900, 160}, false);
+    Text(bar, "foundRareTreasurePopUp_text", {0, 0}, {880, 120}, "", 32);
+    for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
+        Node icon =
+            Box(holder, std::string("banner.") + kind.bannerIcon, {0, kind.bannerY}, {100, 100}, false);
+        icon.Image(kind.icon);
+        auto& animation = icon.Add<engine::Animation>();
+        animation.AddClip("treasuresAnimation", 0.65f);
+        animation.AddClip("TreasureAnimMobile", 0.65f);
+    }
+    Node popUps = Box(Node(canvas), "rareTreasurePopUps", {0, -300}, {600, 200});
+    for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
+        Node popUp = Picture(popUps, kind.popUp, {0, 0}, {600, 200}, false);
+        // A note over the play field: it never takes the player's clicks.
+        popUp.object().GetComponent<engine::Image>()->SetRaycastTarget(false);
+    }
+}
+
+// One treasure's place in the collection: its icon, its name bar and its two tooltips.
+void BuildSlot(SceneBuilder& b, Node page, RareTreasures& treasures, const RareTreasureKind& kind,
+               Vector2 at) {
+    const auto i = static_cast<size_t>(kind.number - 1);
+    std::string base = kind.slot;
+    if (base.size() > 4 && base.ends_with("Slot")) base.resize(base.size() - 4);
+    Node slot = Box(page, kind.slot, at, {200, 160});
+    Node icon = Picture(slot, kind.icon, {0, 10}, {120, 120}, true, kMissingIcon);
+    treasures.icons[i] = icon.object().GetComponent<engine::Image>();
+    if (kind.number == 16) b.BindClick(icon.Button(), "RareTreasures.ClickCookie");
+    if (kind.number == 25) b.BindClick(icon.Button(), "RareTreasures.ClickOnChicken");
+    Node textBar = Box(page, base + "TextBar", {at.x, at.y - 85}, {200, 40});
+    treasures.nameLabels[i] =
+        LabelOf(Text(textBar, kind.nameLabel, {0, 0}, {200, 40}, "?????", 36, kMissingName));
+    treasures.foundHovers[i] = &Picture(slot, kind.foundHover, {0, -150}, {320, 220}, false).object();
+    treasures.notFoundHovers[i] = &Picture(slot, kind.notFoundHover, {0, -150}, {320, 220}, false).object();
+}
+
+// The collection screen: two pages of treasures, the purchase of a missing one and the chicken's
+// choice. The desktop shows it in the unique drops panel, the phone in its rare-treasure tab.
+void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canvas, bool desktop,
+                     RareTreasures& treasures) {
+    engine::Object* holderObject =
+        scene.FindIncludingInactive(desktop ? "uniqueDropsBar" : "rareTreasureActive");
+    Node holder(holderObject ? *holderObject : canvas);
+    if (desktop) {
+        // The way to the collection, with the marker of a new find.
+        Node open = Control(b, Node(canvas), "uniqueDropsButton", {-870, 300}, {120, 120},
+                            "UIelementsClick.OpenUniqueDrops");
+        Picture(open, "exPopUp", {45, 45}, {30, 30}, false);
+        // The phone's tab marker has no tab here: it waits in a hidden holder.
+        Picture(Box(Node(canvas), "mobileEXLiconHolder", {0, 0}, {30, 30}, false), "mobileEXLicon", {0, 0},
+                {30, 30}, false);
+    } else {
+        Picture(holder, "exPopUp", {450, 700}, {30, 30}, false);
+    }
+
+    Node frame = Box(holder, "rareTreasureFrame", {0, 0}, {1000, 900});
+    Picture(frame, "rareTreasureUnder", {0, 0}, {1000, 900});
+    Picture(frame, "rareTreasurePaper", {0, 0}, {960, 860});
+    Node title = Box(frame, "rareTreasureTextParent", {0, 400}, {600, 60});
+    Text(title, "rareTreasureText", {0, 0}, {600, 60}, "RARE TREASURES", 36);
+    Control(b, frame, "exitRareTbtn", {460, 410}, {60, 60},
+            desktop ? "UIelementsClick.ExitUniqueDrops" : "PlaceMobileButtons.CloseRareTreasureFrame");
+    Node screen = Box(frame, "rareTreasureScreen", {0, 0}, {1000, 900});
+
+    Node page1 = Box(screen, "page1", {0, 0}, {1000, 800});
+    Node page2 = Box(screen, "page2", {0, 0}, {1000, 800}, false);
+    Text(page1, "page1Text", {0, -360}, {200, 40}, "PAGE 1", 24);
+    Text(page2, "page2Text", {0, -360}, {200, 40}, "PAGE 2", 24);
+    Node next = Control(b, page1, "nextPageBtn", {420, -360}, {80, 60}, "RareTreasures.NextPage");
+    Picture(next, "exPopUpNextPage", {30, 25}, {24, 24}, false);
+    Node previous =
+        Control(b, page2, "previousPageBtn", {-420, -360}, {80, 60}, "RareTreasures.PreviousPage");
+    Picture(previous, "exPopUpPreviousPage", {-30, 25}, {24, 24}, false);
+    Node drops = Box(page1, "rareTreasureDropsFrame", {0, 0}, {1000, 800});
+    // The phone moves the second page's treasures here, below the first page's.
+    Box(page1, "rareTreasureParent", {0, 0}, {100, 200});
+
+    treasures.icons.assign(25, nullptr);
+    treasures.nameLabels.assign(25, nullptr);
+    treasures.foundHovers.assign(25, nullptr);
+    treasures.notFoundHovers.assign(25, nullptr);
+    for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
+        const int onPage = kind.page == 1 ? kind.number - 1 : kind.number - 17;
+        const Vector2 at{-330.0f + 220.0f * static_cast<float>(onPage % 4),
+                         280.0f - 190.0f * static_cast<float>(onPage / 4)};
+        BuildSlot(b, kind.page == 1 ? drops : page2, treasures, kind, at);
+    }
+
+    // The purchase of a missing treasure, once every prestige upgrade is bought.
+    Node buy = Picture(frame, "RareTreasureButton", {-300, -420}, {260, 70});
+    b.BindClick(buy.Button(), "RareTreasures.PurchaseMissingTreasures");
+    buy.Button().SetInteractable(false);
+    treasures.RareTreasureButton = &buy.Button();
+    Node price = Box(buy, "treasureButtonPriceText", {0, 0}, {260, 70}, false);
+    treasures.rareTreasureBuyText = LabelOf(Text(price, "rareTreasureBuyText", {0, 0}, {260, 70}, "200", 30));
+    treasures.treasureButtonLockIcon = &Picture(buy, "treasureButtonLockIcon", {0, 0}, {50, 50}).object();
+    treasures.hudredPercentText = &Text(buy, "hudredPercentText", {0, 0}, {260, 70}, "100%", 30).object();
+    treasures.hudredPercentText->SetActive(false);
+    treasures.treasureHoverUnlocked =
+        &Picture(buy, "treasureHoverUnlocked", {0, 120}, {420, 160}, false).object();
+    treasures.rareTreasureBuyTextHover = LabelOf(Text(
+        Node(*treasures.treasureHoverUnlocked), "rareTreasureBuyTextHover", {0, -40}, {400, 50}, "", 20));
+    treasures.treasureHoverNotUnlocked =
+        &Picture(buy, "treasureHoverNotUnlocked", {0, 120}, {420, 160}).object();
+    treasures.allTreasuresHover = &Picture(buy, "allTreasuresHover", {0, 120}, {420, 160}, false).object();
+
+    // The rubber chicken's one choice of a stat to raise for good.
+    treasures.clickToUseChickenText =
+        LabelOf(Text(frame, "clickToUseChickenText", {300, -420}, {400, 60}, "", 20));
+    Node choose = Picture(frame, "chooseBar", {0, 0}, {700, 760}, false);
+    treasures.chooseBar = &choose.object();
+    struct Option {
+        const char* handler;
+        engine::Label* RareTreasures::*label;
+        const char* labelName;
+    };
+    const Option options[] = {
+        {"RareTreasures.ChooseActiveDamage", &RareTreasures::chooseActiveDamageText,
+         "chooseActiveDamageText"},
+        {"RareTreasures.ChoosePassiveDamage", &RareTreasures::choosePassiveDamageText,
+         "choosePassiveDamageText"},
+        {"RareTreasures.ChooseCriChance", &RareTreasures::chooseCritChanceText, "chooseCritChanceText"},
+        {"RareTreasures.ChooseCritDamage", &RareTreasures::chooseCritDamageText, "chooseCritDamageText"},
+        {"RareTreasures.ChooseXP", &RareTreasures::chooseXPText, "chooseXPText"},
+        {"RareTreasures.ChooseGOLD", &RareTreasures::chooseGoldText, "chooseGoldText"},
+        {"RareTreasures.ChooseTreasureDropChance", &RareTreasures::chooseTreasureDropChanceText,
+         "chooseTreasureDropChanceText"},
+    };
+    float y = 270;
+    int n = 1;
+    for (const Option& o : options) {
+        Node row = Box(choose, std::string("chooseOption") + std::to_string(n), {0, y}, {660, 80});
+        treasures.*o.label = LabelOf(Text(row, o.labelName, {-100, 0}, {440, 70}, "", 25));
+        Node button =
+            Control(b, row, std::string("chooseButton") + std::to_string(n), {230, 0}, {180, 64}, o.handler);
+        Text(button, "coose" + std::to_string(n) + "_text", {0, 0}, {180, 64}, "CHOOSE", 23);
+        y -= 90;
+        ++n;
+    }
+}
 }  // namespace
 
-void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& /*options*/) {
+void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) {
     SceneBuilder b(scene);
     engine::Object* canvas = scene.FindIncludingInactive("Canvas");
     if (!canvas) throw scene::MissingSceneReference("Canvas");
@@ -123,8 +342,39 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& /*options
     b.BindClick(close.Button(), "RareDropsCollected.ExitSellBar");
     bar.Add<setInactive>();
 
-    // Resetting all progress covers every gem slot with its lock again.
+    // The rare treasures: the collection, the found banner and the treasures a chest can throw.
+    auto& treasures = b.Root("RareTreasures").Add<RareTreasures>();
+    b.Link(treasures.audioManager, "Audio");
+    BuildCollection(b, scene, *canvas, options.desktop, treasures);
+    b.Link(treasures.rareTreasureScreen, "rareTreasureScreen");
+    b.Link(treasures.rareTreasureFrame, "rareTreasureFrame");
+    b.Link(treasures.page1, "page1");
+    b.Link(treasures.page2, "page2");
+    b.Link(treasures.exPopUp, "exPopUp");
+    b.Link(treasures.previousPagePopUp, "exPopUpPreviousPage");
+    b.Link(treasures.nextPagePopUp, "exPopUpNextPage");
+    b.Link(treasures.mobileEXLicon, "mobileEXLicon");
+    BuildBanner(*canvas);
+    BuildDroppedTreasures(b, scene);
+    if (auto* localization = scene.FindComponent<Localization>(true))
+        b.Link(localization->rareTreasure, "RareTreasures");
+    // The reset screen and the phone's tab switch the purchase's objects by their own names.
+    if (auto* save = scene.FindComponent<SaveAndLoad>(true)) {
+        b.Link(save->purchaseTreasure, "RareTreasureButton");
+        b.Link(save->purchaseTreasureUnlocked, "treasureHoverUnlocked");
+        b.Link(save->purchaseTreasureLocked, "treasureHoverNotUnlocked");
+        b.Link(save->purchaeTreasureAll, "allTreasuresHover");
+        b.Link(save->hunderPercentText, "hudredPercentText");
+        b.Link(save->treasureLockIcon, "treasureButtonLockIcon");
+        b.Link(save->treasurePriceText, "treasureButtonPriceText");
+    }
+    if (auto* phone = scene.FindComponent<PlaceMobileButtons>(true))
+        b.Link(phone->purchaseTreasureBTN, "RareTreasureButton");
+
+    // Resetting all progress covers every gem slot with its lock again and darkens the collection.
     if (engine::Object* reset = scene.FindIncludingInactive("lootSliderSettings/resetButton"))
-        if (auto* button = reset->GetComponent<engine::Button>())
+        if (auto* button = reset->GetComponent<engine::Button>()) {
             b.BindClick(*button, "RareDropsCollected.ResetLocked");
+            b.BindClick(*button, "RareTreasures.ResetRareTreasures");
+        }
 }

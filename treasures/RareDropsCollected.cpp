@@ -200,3 +200,9 @@ void RareDropsCollected::SellSound() {
     if (AudioManager::audioMuted != 1) return;
     if (AudioManager* audio = audioManager ? audioManager : AudioManager::Instance) audio->Play("SellItem");
 }
+
+// The run-time flags and values that are not saved, reachable by name like the saved ones.
+static const engine::FieldTable kReachableFields{"RareDropsCollected",
+                                                 {BRINDLE_FIELD(RareDropsCollected, isGemCountUpdated),
+                                                  BRINDLE_FIELD(RareDropsCollected, setTreasureTextRed),
+                                                  BRINDLE_FIELD(RareDropsCollected, treasureNumber)}};

@@ -1,6 +1,8 @@
 // treasures/SellBarInavtice.cpp — closing the sell bar on a click outside it.
 #include "treasures/SellBarInavtice.h"
 
+#include "engine/Fields.h"
+
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "shell/PlaceMobileButtons.h"
@@ -20,3 +22,7 @@ void SellBarInavtice::OnPointerExit(const engine::PointerEvent&) {
 void setInactive::OnPointerExit(const engine::PointerEvent&) {
     SellBarInavtice::isMouseOver = false;
 }
+
+// The run-time flags and values that are not saved, reachable by name like the saved ones.
+static const engine::FieldTable kReachableFields{"SellBarInavtice",
+                                                 {BRINDLE_FIELD(SellBarInavtice, isMouseOver)}};

@@ -36,6 +36,25 @@ struct LedgerMore {
 };
 const engine::FieldTable kLedgerMoreFields{"Ledger", {engine::MakeField("extra", &LedgerMore::extra)}};
 
+// The same field in a second table (a class's parts in two files) is one entry, not a clash.
+const engine::FieldTable kLedgerAgain{"Ledger", {BRINDLE_FIELD(Ledger, gold)}};
+
+TEST(Fields, ResetAllPutsBackEveryFieldsStartValue) {
+    Ledger::opened = true;
+    Ledger::gold = 5e9;
+    Ledger::name = "changed";
+    Ledger::gems = {9, 9, 9};
+    Ledger::chances = {0.1f, 0.2f, 0.3f};
+    LedgerMore::extra = -1;
+    engine::Fields::ResetAll();
+    EXPECT_FALSE(Ledger::opened);
+    EXPECT_EQ(Ledger::gold, 20);
+    EXPECT_EQ(Ledger::name, "Brindle");
+    EXPECT_EQ(Ledger::gems, (std::array<int, 3>{1, 2, 3}));
+    EXPECT_EQ(Ledger::chances, std::vector<float>{0.5f});
+    EXPECT_EQ(LedgerMore::extra, 7);
+}
+
 TEST(Fields, ReadsEveryKindAsText) {
     struct Case {
         const char* name;

@@ -12,6 +12,7 @@
 
 #include "localization/Localization.h"
 #include "scene/HeadlessDriver.h"
+#include "shell/PlaceMobileButtons.h"
 #include "tests/support/TextLines.h"
 
 namespace {
@@ -27,13 +28,14 @@ struct LanguageDriver : ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    std::vector<std::string> Run(const char* name, const std::string& text) {
+    std::vector<std::string> Run(const char* name, const std::string& text, bool desktop = false) {
         const auto script = folder / name;
         std::ofstream(script) << text;
         DriverOptions options;
         options.scriptPath = script.string();
         options.dataDir = (folder / "data").string();
         options.seed = 3;
+        options.desktop = desktop;
         std::ostringstream out, err;
         EXPECT_EQ(RunHeadlessDriver(options, out, err), 0) << err.str();
         EXPECT_EQ(err.str(), "");
@@ -65,6 +67,31 @@ TEST_F(LanguageDriver, TheChoiceMadeInOneRunIsTheLanguageOfTheNext) {
                             "get Localization.KoreanLanguageChosen\n"
                             "quit\n");
     EXPECT_EQ(second, (std::vector<std::string>{"0", "1"}));
+}
+
+// The fixed labels as a player reads them, a line break shown as "\n".
+TEST_F(LanguageDriver, TheScreensLabelsReadAsTheEnglishTableWritesThem) {
+    const std::string script =
+        "frames 2\n"
+        "text welcomeBack\n"
+        "text enchantedHammer_text\n"
+        "text youCanAlsoHoldDown_text\n"
+        "text levelUp_text[20]\n"
+        "text activeDamageACTIVE_text\n"
+        "text active1XButtonText\n"
+        "text playGame\n"
+        "text developerInfo_text\n"
+        "quit\n";
+    EXPECT_EQ(Run("phone.txt", script),
+              (std::vector<std::string>{"WELCOME\\nBACK!", "Enchanted\\nHammer", "", "LEVEL UP", "ACTIVE",
+                                        "X1", "PLAY", "Brindlemoor is developed by: Elsie Brannock"}));
+    // One process runs both: the phone flag of the first run stays set until cleared.
+    PlaceMobileButtons::isMobile = false;
+    std::filesystem::remove_all(folder / "data");
+    EXPECT_EQ(Run("desktop.txt", script, true),
+              (std::vector<std::string>{
+                  "WELCOME BACK!", "Enchanted Hammer", "You can also hold down LEFT CONTROL to purchase MAX",
+                  "LEVEL UP", "ACTIVE", "X1", "PLAY", "Brindlemoor is developed by: Elsie Brannock"}));
 }
 
 }  // namespace

@@ -60,6 +60,30 @@ TEST_P(GameDriver, ClickingTheChestTakesItsHealth) {
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, GameDriver, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Desktop" : "Phone"; });
 
+TEST_F(GameDriver, ReportsTheDeviceModelGiven) {
+    const auto script = folder / "fold.txt";
+    std::ofstream(script) << "frames 2\nget PlaceMobileButtons.isFoldPhone\n";
+    DriverOptions options;
+    options.scriptPath = script.string();
+    options.dataDir = (folder / "data").string();
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHeadlessDriver(options, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "false\n");
+    options.deviceModel = "SM-F916U";
+    out.str("");
+    ASSERT_EQ(RunHeadlessDriver(options, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "true\n");
+}
+
+TEST_F(GameDriver, AFolderIsNoScript) {
+    DriverOptions options;
+    options.scriptPath = folder.string();
+    options.dataDir = (folder / "data").string();
+    std::ostringstream out, err;
+    EXPECT_EQ(RunHeadlessDriver(options, out, err), 2);
+    EXPECT_EQ(err.str(), "the script \"" + folder.string() + "\" is a folder, not a command file\n");
+}
+
 TEST(GameDriverStart, AScriptThatCannotBeReadIsAClearError) {
     DriverOptions options;
     options.scriptPath = "/nonexistent/script.txt";

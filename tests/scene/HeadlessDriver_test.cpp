@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "engine/Random.h"
+#include "engine/References.h"
 #include "engine/Ui.h"
 #include "scene/Handlers.h"
 #include "scene/HeadlessDriver.h"
@@ -34,6 +35,7 @@ public:
 
     engine::Label* priceText = nullptr;
     engine::AudioSource* sound = nullptr;
+    std::vector<engine::Object*> gems;
 
 protected:
     void Update() override {
@@ -51,6 +53,7 @@ public:
 const engine::FieldTable kShopFields{
     "Shop", {BRINDLE_FIELD(Shop, hammers), BRINDLE_FIELD(Shop, coinsTouched), BRINDLE_FIELD(Shop, escapes)}};
 const scene::HandlerTable kShopHandlers{BRINDLE_HANDLER(Shop, BuyHammer)};
+const engine::ReferenceTable kShopRefs{"Shop", {BRINDLE_REF(Shop, priceText), BRINDLE_REF(Shop, gems)}};
 
 void BuildShop(engine::Scene& s) {
     scene::Handlers::InstallDispatch();
@@ -76,7 +79,12 @@ void BuildShop(engine::Scene& s) {
     auto coins = b.Root("coins");
     for (int i = 0; i < 3; ++i) coins.Child("coin").LocalPosition({float(i), 0, 0}).Add<Coin>();
     coins.Child("coin").Active(false).Add<Coin>();  // a coin back in its pool is not swept
+    // Gems whose names hold blanks, one of them back in its pool.
+    for (int i = 0; i < 3; ++i) coins.Child("Yellow Sapphire(Clone)").Active(i != 1).Add<Coin>();
+    auto hidden = b.Root("hiddenPanel").Active(false);
+    hidden.Child("insideHidden");
     b.Link(shop.priceText, "hammerPriceText");
+    b.LinkAll(shop.gems, {"Canvas/shopPanel/hammerUpgrade", "Canvas/otherPanel/hammerUpgrade"});
     scene::SceneBuilder::Finish(s);
 }
 
@@ -158,6 +166,70 @@ TEST(HeadlessDriver, StopsAtABadLineWithAClearMessage) {
         {"press Space\n", "script:1: unknown key \"Space\" (Escape, LeftControl)\n"},
         {"pointer-enter coin(Clone)\n", "script:1: no active object \"coin(Clone)\"\n"},
         {"draws dice 3\n", "script:1: usage: draws int N... / draws float X...\n"},
+    };
+    for (const auto& c : cases) {
+        ScriptRun r = RunScript(c.script);
+        EXPECT_EQ(r.code, 1) << c.script;
+        EXPECT_EQ(r.err, c.err) << c.script;
+    }
+}
+
+TEST(HeadlessDriver, ReachesObjectsByBlankNamesQuotesAndReferences) {
+    ScriptRun r = RunScript(
+        "count Yellow Sapphire(Clone)\n"
+        "count \"coin\"\n"
+        "count nothing here\n"
+        "pointer-enter-all Yellow Sapphire(Clone)\n"
+        "pointer-enter-all nothing here\n"
+        "get Shop.coinsTouched\n"
+        "pointer-enter \"Yellow Sapphire(Clone)\"\n"
+        "get Shop.coinsTouched\n"
+        // A reference names the object its field holds, whatever names repeat.
+        "text Shop.priceText\n"
+        "click Shop.gems[0]\n"
+        "get Shop.hammers\n"
+        "position Shop.gems[1]\n"
+        // The own flag beside the shown one.
+        "active insideHidden\n"
+        "active-self insideHidden\n"
+        "active-self hiddenPanel\n"
+        // A press and a release through an object's screen point make a click.
+        "pointer-down Canvas/shopPanel/hammerUpgrade\n"
+        "pointer-move Canvas/shopPanel/hammerUpgrade\n"
+        "pointer-up\n"
+        "get Shop.hammers\n"
+        "pointer-down 540 1060\n"
+        "pointer-up\n"
+        "get Shop.hammers\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out,
+              "2\n3\n0\n"
+              "2\n0\n2\n"
+              "4\n"
+              "Buy\n"
+              "1\n"
+              "540 160 0\n"
+              "false\ntrue\nfalse\n"
+              "2\n"
+              "3\n");
+}
+
+TEST(HeadlessDriver, RefusesBadNamesReferencesAndWaits) {
+    struct Case {
+        const char* script;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"text \"hammerPriceText\n", "script:1: a quoted name needs its closing quote: \"hammerPriceText\n"},
+        {"text\n", "script:1: usage: text OBJECT\n"},
+        {"count\n", "script:1: usage: count NAME\n"},
+        {"click Shop.gems\n", "script:1: \"Shop.gems\" is a list of 2 references: give an index\n"},
+        {"click Shop.gems[2]\n", "script:1: index 2 is outside \"Shop.gems[2]\" (2 elements)\n"},
+        {"pointer-down Canvas/nowhere\n", "script:1: no object \"Canvas/nowhere\"\n"},
+        {"wait 1e10\n",
+         "script:1: wait 1e10 is more frames than a run can take (at most 2147483647 frames of "
+         "0.25 s)\n"},
     };
     for (const auto& c : cases) {
         ScriptRun r = RunScript(c.script);

@@ -9,6 +9,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Clock.h"
+#include "engine/Fields.h"
 #include "engine/Input.h"
 #include "engine/Physics2D.h"
 #include "engine/Random.h"
@@ -25,6 +26,18 @@ std::filesystem::path MakeTemporaryFolder() {
     if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary data folder";
     return pattern;
 }
+
+// After every test of a program that uses the harness, each registered class-wide field goes back
+// to its value at program start, so the program's tests pass run together in one process as they
+// do one by one under ctest.
+class FreshFieldsAfterEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { engine::Fields::ResetAll(); }
+};
+
+const bool freshFieldsInstalled = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshFieldsAfterEachTest);
+    return true;
+}();
 
 }  // namespace
 
@@ -66,6 +79,7 @@ Harness::~Harness() {
     sceneHolder.reset();
     ResetEngineState();
     ResetDeviceState();
+    engine::Fields::ResetAll();
     if (ownsFolder) {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);

@@ -1,6 +1,8 @@
 // tests/support/Harness.h — a headless scene for tests: builds it, runs start-up, steps frames
 // with a chosen frame time, scripts random draws and captures the log. Each harness starts from
-// fresh engine state and its own empty data folder.
+// fresh engine state and its own empty data folder; when it goes, every registered class-wide field
+// goes back to its value at program start (and again after each test), so the tests of one program
+// pass run together as well as one by one.
 //
 //   testsupport::Harness h([](engine::Scene& s) { s.CreateObject("Chest").AddComponent<Lid>(); });
 //   h.ScriptInts({7, 3});
