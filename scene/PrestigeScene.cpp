@@ -136,30 +136,14 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
         }
     }
 
-    // The missing-treasure button: locked until every upgrade is bought.
-    Node treasure = screen.Child("RareTreasureButton")
-                        .Position(options.desktop ? Vector2{800, -450} : Vector2{380, -860})
-                        .Size({160, 160});
-    treasure.Image("rareTreasureButton");
-    tree.RareTreasureButton = &treasure.Button();
-    tree.RareTreasureButton->SetInteractable(false);
-    struct Part {
-        const char* name;
-        bool shown;
-        engine::Object** field;
-    };
-    for (const Part& p : {Part{"treasureHoverUnlocked", false, &tree.treasureHoverUnlocked},
-                          Part{"treasureHoverNotUnlocked", true, &tree.treasureHoverNotUnlocked},
-                          Part{"treasureButtonLockIcon", true, &tree.treasureButtonLockIcon},
-                          Part{"treasureButtonPriceText", false, &tree.treasureButtonPriceText},
-                          Part{"hudredPercentText", false, &tree.hudredPercentText},
-                          Part{"allTreasuresHover", false, &tree.allTreasuresHover}}) {
-        Node o = treasure.Child(p.name).Size({160, 160}).Active(p.shown);
-        *p.field = &o.object();
-    }
-    Node(*tree.treasureButtonLockIcon).Image("lock");
-    Node(*tree.treasureButtonPriceText).Label("200", 28);
-    Node(*tree.hudredPercentText).Label("100%", 34);
+    // The missing-treasure button stands on the collection screen; the tree unlocks it.
+    b.Link(tree.RareTreasureButton, "RareTreasureButton");
+    b.Link(tree.treasureHoverUnlocked, "treasureHoverUnlocked");
+    b.Link(tree.treasureHoverNotUnlocked, "treasureHoverNotUnlocked");
+    b.Link(tree.treasureButtonLockIcon, "treasureButtonLockIcon");
+    b.Link(tree.treasureButtonPriceText, "treasureButtonPriceText");
+    b.Link(tree.hudredPercentText, "hudredPercentText");
+    b.Link(tree.allTreasuresHover, "allTreasuresHover");
 
     // The exit screen's start items: a lock, an icon and a count per item.
     Node exit = screen.Child("exitScreen").Size({900, 700}).Active(false);
