@@ -1,3 +1,4 @@
+#include <cstdio>
 // The drawing pass of the window over the scene's objects.
 #include "app/SceneRenderer.h"
 
@@ -41,10 +42,51 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     return out;
 }
 
+Uint32 PreferredFormat(SDL_Renderer* renderer, Uint32 asked) {
+    if (asked != SDL_PIXELFORMAT_UNKNOWN) return asked;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+            if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]) &&
+                SDL_BITSPERPIXEL(info.texture_formats[i]) == 32)
+                return info.texture_formats[i];
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+bool SameBox(const SDL_FRect& a, const SDL_FRect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer(renderer), sprites(renderer), texts(renderer, fonts) {}
+bool DrawCommand::operator==(const DrawCommand& o) const {
+    if (kind != o.kind) return false;
+    switch (kind) {
+        case Kind::Clip:
+            return clipped == o.clipped && (!clipped || (clip.x == o.clip.x && clip.y == o.clip.y &&
+                                                         clip.w == o.clip.w && clip.h == o.clip.h));
+        case Kind::Text:
+            return name == o.name && fontRole == o.fontRole && SameBox(box, o.box) &&
+                   pixelsPerUnit == o.pixelsPerUnit && style.size == o.style.size &&
+                   style.lineSpacing == o.style.lineSpacing && style.color == o.style.color &&
+                   style.hAlign == o.style.hAlign && style.vAlign == o.style.vAlign &&
+                   style.wrap == o.style.wrap;
+        case Kind::Sprite:
+            return name == o.name && pixelsPerUnit == o.pixelsPerUnit && SameBox(sprite.box, o.sprite.box) &&
+                   sprite.angle == o.sprite.angle && sprite.color == o.sprite.color &&
+                   sprite.fill == o.sprite.fill && sprite.amount == o.sprite.amount &&
+                   sprite.origin == o.sprite.origin && sprite.clockwise == o.sprite.clockwise &&
+                   sprite.hasPivot == o.sprite.hasPivot &&
+                   (!sprite.hasPivot ||
+                    (sprite.pivot.x == o.sprite.pivot.x && sprite.pivot.y == o.sprite.pivot.y));
+    }
+    return false;
+}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts, Uint32 textureFormat)
+    : renderer(renderer),
+      sprites(renderer, PreferredFormat(renderer, textureFormat)),
+      texts(renderer, fonts, PreferredFormat(renderer, textureFormat)) {}
 
 float SceneRenderer::MeasureLabel(const engine::Label& label, std::string_view visibleText) {
     return texts.MeasureWidth(visibleText, label.font().name, label.fontSize());
@@ -92,6 +134,93 @@ bool SceneRenderer::Place(const engine::Object& object, bool underCanvas, SDL_FR
 
 void SceneRenderer::Draw(const engine::Scene& scene, int screenWidth, int screenHeight_,
                          float pixelsPerUnit) {
+    used = 0;
+    RecordScene(scene, screenWidth, screenHeight_, pixelsPerUnit);
+    recorded.resize(used);
+    unplayed = true;
+    Play();
+}
+
+void SceneRenderer::DrawGui(const std::vector<engine::GuiDrawCall>& calls, float pixelsPerUnit) {
+    used = 0;
+    RecordGui(calls, pixelsPerUnit);
+    recorded.resize(used);
+    unplayed = true;
+    Play();
+}
+
+void SceneRenderer::Record(const engine::Scene& scene, int screenWidth, int screenHeight_,
+                           float pixelsPerUnit, const std::vector<engine::GuiDrawCall>& gui) {
+    used = 0;
+    RecordScene(scene, screenWidth, screenHeight_, pixelsPerUnit);
+    RecordGui(gui, pixelsPerUnit);
+    recorded.resize(used);
+    unplayed = true;
+}
+
+DrawCommand& SceneRenderer::Add(DrawCommand::Kind kind) {
+    if (used == recorded.size()) recorded.emplace_back();
+    DrawCommand& command = recorded[used++];
+    command.kind = kind;
+    return command;
+}
+
+void SceneRenderer::RecordClip(const SDL_Rect* clip) {
+    DrawCommand& command = Add(DrawCommand::Kind::Clip);
+    command.clipped = clip != nullptr;
+    command.clip = clip ? *clip : SDL_Rect{};
+}
+
+void SceneRenderer::Play() {
+    for (const DrawCommand& command : recorded) {
+        switch (command.kind) {
+            case DrawCommand::Kind::Clip:
+                SDL_RenderSetClipRect(renderer, command.clipped ? &command.clip : nullptr);
+                break;
+            case DrawCommand::Kind::Sprite: {
+                SpriteDraw draw = command.sprite;
+                draw.sprite = command.name;
+                sprites.Draw(draw, command.pixelsPerUnit);
+                break;
+            }
+            case DrawCommand::Kind::Text: {
+                TextStyle style = command.style;
+                style.fontRole = command.fontRole;
+                texts.Draw(command.name, style, command.box, command.pixelsPerUnit);
+                break;
+            }
+        }
+    }
+    played.swap(recorded);
+    unplayed = false;
+}
+
+bool SceneRenderer::CoversScreen(int screenWidth, int screenHeight) const {
+    for (const DrawCommand& command : commands()) {
+        if (command.kind == DrawCommand::Kind::Clip) {
+            if (command.clipped) return false;
+            continue;
+        }
+        if (command.kind != DrawCommand::Kind::Sprite) return false;
+        SpriteDraw draw = command.sprite;
+        draw.sprite = command.name;
+        const SDL_FRect& b = draw.box;
+        return SpriteArt::HidesWhatIsUnder(draw) && b.x <= 0 && b.y <= 0 && b.x + b.w >= screenWidth &&
+               b.y + b.h >= screenHeight;
+    }
+    return false;
+}
+
+void SceneRenderer::PlayOver(SDL_Color background, int screenWidth, int screenHeight) {
+    if (!CoversScreen(screenWidth, screenHeight)) {
+        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+        SDL_RenderClear(renderer);
+    }
+    Play();
+}
+
+void SceneRenderer::RecordScene(const engine::Scene& scene, int screenWidth, int screenHeight_,
+                                float pixelsPerUnit) {
     screenHeight = static_cast<float>(screenHeight_);
     pixelScale = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
     drawn = 0;
@@ -101,10 +230,10 @@ void SceneRenderer::Draw(const engine::Scene& scene, int screenWidth, int screen
         if (control->enabled())
             if (auto* target = control->targetGraphic()) tints[target] = control->tintColor();
     clips.assign(1, SDL_Rect{0, 0, screenWidth, screenHeight_});
-    SDL_RenderSetClipRect(renderer, nullptr);
+    RecordClip(nullptr);
     camera = engine::Camera::main();
     for (const engine::Object* root : scene.roots()) DrawObject(*root, false);
-    SDL_RenderSetClipRect(renderer, nullptr);
+    RecordClip(nullptr);
 }
 
 void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
@@ -121,8 +250,11 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
             engine::Color tint{1, 1, 1, 1};
             if (auto it = tints.find(image); it != tints.end()) tint = it->second;
             const engine::Color own = image->color();
-            SpriteDraw draw;
-            draw.sprite = image->sprite();
+            DrawCommand& command = Add(DrawCommand::Kind::Sprite);
+            command.name.assign(image->sprite());
+            command.pixelsPerUnit = pixelScale;
+            SpriteDraw& draw = command.sprite;
+            draw = SpriteDraw{};
             draw.box = box;
             draw.angle = angle;
             draw.color = {own.r * tint.r, own.g * tint.g, own.b * tint.b, image->drawnAlpha() * tint.a};
@@ -130,7 +262,6 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
                 draw.fill = FillFor(image->sprite());
                 draw.amount = image->fillAmount();
             }
-            sprites.Draw(draw, pixelScale);
             ++drawn;
         } else if (const auto* label = dynamic_cast<const engine::Label*>(component.get())) {
             if (label->text().empty()) continue;
@@ -162,10 +293,10 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
                 rim.color = {c.r, c.g, c.b, c.a * color.a};
                 const auto d = outline->effectDistance();
                 SDL_FRect shifted{textBox.x + d.x, textBox.y - d.y, textBox.w, textBox.h};
-                texts.Draw(label->text(), rim, shifted, pixelScale);
+                RecordText(label->text(), rim, shifted);
             }
             style.color = color;
-            texts.Draw(label->text(), style, textBox, pixelScale);
+            RecordText(label->text(), style, textBox);
             ++drawn;
         }
     }
@@ -176,27 +307,36 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
         const SDL_Rect own{static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)),
                            static_cast<int>(std::ceil(box.w)), static_cast<int>(std::ceil(box.h))};
         clips.push_back(Intersect(clips.back(), own));
-        SDL_RenderSetClipRect(renderer, &clips.back());
+        RecordClip(&clips.back());
     }
     for (const engine::Object* child : object.children()) DrawObject(*child, underCanvas);
     if (clipsChildren) {
         clips.pop_back();
-        if (clips.size() == 1)
-            SDL_RenderSetClipRect(renderer, nullptr);
-        else
-            SDL_RenderSetClipRect(renderer, &clips.back());
+        RecordClip(clips.size() == 1 ? nullptr : &clips.back());
     }
 }
 
-void SceneRenderer::DrawGui(const std::vector<engine::GuiDrawCall>& calls, float pixelsPerUnit) {
+void SceneRenderer::RecordText(std::string_view text, const TextStyle& style, const SDL_FRect& box) {
+    DrawCommand& command = Add(DrawCommand::Kind::Text);
+    command.name.assign(text);
+    command.fontRole.assign(style.fontRole);
+    command.style = style;
+    command.style.fontRole = {};
+    command.box = box;
+    command.pixelsPerUnit = pixelScale;
+}
+
+void SceneRenderer::RecordGui(const std::vector<engine::GuiDrawCall>& calls, float pixelsPerUnit) {
     for (const auto& call : calls) {
-        SpriteDraw draw;
-        draw.sprite = call.texture;
+        DrawCommand& command = Add(DrawCommand::Kind::Sprite);
+        command.name.assign(call.texture);
+        command.pixelsPerUnit = pixelsPerUnit;
+        SpriteDraw& draw = command.sprite;
+        draw = SpriteDraw{};
         draw.box = {call.rect.x, call.rect.y, call.rect.width, call.rect.height};
         draw.angle = call.angle;
         draw.hasPivot = true;
         draw.pivot = {call.pivot.x, call.pivot.y};
-        sprites.Draw(draw, pixelsPerUnit);
     }
 }
 

@@ -1,10 +1,14 @@
 // Drawing the scene: every active object in hierarchy order, its image as procedural art and its
 // label as text, tinted by the state of the control it belongs to and faded by its canvas groups;
 // then the pictures the components drew at the pointer in their immediate-mode call-ins.
+// A pass is first written down as a list of drawing commands, then played; the window keeps the
+// list it showed last, so a frame whose list is the same needs no drawing at all.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -25,9 +29,26 @@ class Scene;
 
 namespace app {
 
+// One step of a drawing pass: a picture, a text, or the clip rectangle that the next steps keep to.
+struct DrawCommand {
+    enum class Kind : std::uint8_t { Sprite, Text, Clip };
+    Kind kind = Kind::Sprite;
+    std::string name;   // the sprite's name or the text
+    SpriteDraw sprite;  // its `sprite` is left empty: `name` holds it
+    TextStyle style;    // its `fontRole` is left empty: `fontRole` holds it
+    std::string fontRole;
+    SDL_FRect box{};
+    float pixelsPerUnit = 1;
+    SDL_Rect clip{};
+    bool clipped = false;  // a Clip step: false lifts the clip
+    bool operator==(const DrawCommand& other) const;
+};
+
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
+    // `textureFormat`: the pixel format of the pictures and texts, best the one of the surface
+    // drawn on (no conversion on every copy); unknown takes the renderer's preferred format.
+    SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts, Uint32 textureFormat = SDL_PIXELFORMAT_UNKNOWN);
 
     // Draws onto the renderer, whose coordinates are the screen's pixels (top left origin);
     // the scene's own (0, 0) is the lower left of a screen of `screenWidth` x `screenHeight`.
@@ -36,6 +57,19 @@ public:
     void DrawGui(const std::vector<engine::GuiDrawCall>& calls, float pixelsPerUnit);
     // Lets go of pictures and texts no longer shown.
     void EndFrame();
+
+    // The same in two halves: Record writes the pass down (scene, then the immediate-mode
+    // pictures), Changed tells whether it differs from the pass played last, Play draws it.
+    void Record(const engine::Scene& scene, int screenWidth, int screenHeight, float pixelsPerUnit,
+                const std::vector<engine::GuiDrawCall>& gui);
+    bool Changed() const { return !unplayed || recorded != played; }
+    void Play();
+    // Play over a screen cleared to `background`, unless the pass begins with an opaque picture
+    // over the whole of a screen of `screenWidth` x `screenHeight` (then nothing of the clear shows).
+    void PlayOver(SDL_Color background, int screenWidth, int screenHeight);
+    bool CoversScreen(int screenWidth, int screenHeight) const;
+    // The pass recorded last (played or not).
+    const std::vector<DrawCommand>& commands() const { return unplayed ? recorded : played; }
 
     // The label width the engine asks for (its preferred width), from the real faces.
     float MeasureLabel(const engine::Label& label, std::string_view visibleText);
@@ -46,6 +80,11 @@ public:
     int drawnGraphics() const { return drawn; }
 
 private:
+    void RecordScene(const engine::Scene& scene, int screenWidth, int screenHeight, float pixelsPerUnit);
+    void RecordGui(const std::vector<engine::GuiDrawCall>& calls, float pixelsPerUnit);
+    DrawCommand& Add(DrawCommand::Kind kind);
+    void RecordClip(const SDL_Rect* clip);
+    void RecordText(std::string_view text, const TextStyle& style, const SDL_FRect& box);
     void DrawObject(const engine::Object& object, bool underCanvas);
     // Where the object's rectangle is on screen, and its turn; false when it has no area there.
     // UI under a canvas is laid out in screen pixels; other objects are seen through the camera,
@@ -57,6 +96,9 @@ private:
     SpriteArt sprites;
     TextRenderer texts;
     std::unordered_map<const engine::Graphic*, engine::Color> tints;
+    std::vector<DrawCommand> recorded, played;
+    std::size_t used = 0;
+    bool unplayed = false;  // commands of `recorded` written in this pass; the rest are kept for reuse
     std::vector<SDL_Rect> clips;
     const engine::Camera* camera = nullptr;
     float screenHeight = 0;

@@ -756,15 +756,19 @@ void PaintRareTreasure(const Pen& p, int index) {
     p.Poly(StarPoints(5 + index % 3, 0.45f, 0.2f), Shade(c, 1.5f));
 }
 
-// Map a texture size to a few buckets so loot that grows and shrinks reuses pictures.
-int Bucket(int size) {
-    size = std::clamp(size, 4, 1024);
-    const int step = size <= 64 ? 8 : size <= 256 ? 16 : 32;
-    return (size + step - 1) / step * step;
+// The side of a picture in pixels: as drawn (a full-screen backdrop included), within what a
+// texture can hold.
+int TextureSide(int size, int largest) {
+    return std::clamp(size, 1, largest);
 }
 
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(engine::Clamp01(v) * 255.0f));
+}
+
+// A plain rectangle, and the screen's backdrop gradient: no pixel of theirs lets anything through.
+bool PaintsOpaque(const ArtKey& key) {
+    return key.kind == ArtKind::Solid || (key.kind == ArtKind::Panel && key.index == 1);
 }
 
 }  // namespace
@@ -788,7 +792,7 @@ void SpriteArt::EndFrame() {
 }
 
 SDL_Texture* SpriteArt::Texture(std::string_view sprite, int width, int height) {
-    const int w = Bucket(width), h = Bucket(height);
+    const int w = TextureSide(width, LargestSide()), h = TextureSide(height, LargestSide());
     std::string name;
     name.reserve(sprite.size() + 16);
     name.append(sprite).append("\x1f").append(std::to_string(w)).append("x").append(std::to_string(h));
@@ -798,9 +802,54 @@ SDL_Texture* SpriteArt::Texture(std::string_view sprite, int width, int height) 
     return it->second.texture;
 }
 
+int SpriteArt::LargestSide() {
+    if (largestSide == 0) {
+        SDL_RendererInfo info{};
+        largestSide = 4096;
+        if (SDL_GetRendererInfo(renderer, &info) == 0) {
+            if (info.max_texture_width > 0) largestSide = std::min(largestSide, info.max_texture_width);
+            if (info.max_texture_height > 0) largestSide = std::min(largestSide, info.max_texture_height);
+        }
+    }
+    return largestSide;
+}
+
+SDL_Texture* SpriteArt::Tinted(std::string_view sprite, int width, int height, SDL_Color tint) {
+    SDL_Texture* base = Texture(sprite, width, height);
+    if (!base || (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255)) return base;
+    const int w = TextureSide(width, LargestSide()), h = TextureSide(height, LargestSide());
+    std::string& name = scratchName;
+    name.clear();
+    name.append(sprite).append("\x1f").append(std::to_string(w)).append("x").append(std::to_string(h));
+    for (const Uint8 channel : {tint.r, tint.g, tint.b, tint.a})
+        name.append("\x1f").append(std::to_string(channel));
+    auto it = cache.find(name);
+    if (it == cache.end()) {
+        // The plain picture copied once through the tint, alpha and all.
+        SDL_Texture* tinted = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (tinted) {
+            SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+            SDL_Rect clip{};
+            const bool clipped = SDL_RenderIsClipEnabled(renderer);
+            if (clipped) SDL_RenderGetClipRect(renderer, &clip);
+            SDL_SetRenderTarget(renderer, tinted);
+            SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(base, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(base, tint.a);
+            SDL_RenderCopy(renderer, base, nullptr, nullptr);
+            SDL_SetTextureColorMod(base, 255, 255, 255);
+            SDL_SetTextureAlphaMod(base, 255);
+            SDL_SetRenderTarget(renderer, previous);
+            if (clipped) SDL_RenderSetClipRect(renderer, &clip);
+        }
+        it = cache.emplace(name, Entry{tinted, 0}).first;
+    }
+    it->second.lastUsed = frame;
+    return it->second.texture;
+}
+
 SDL_Texture* SpriteArt::Paint(const ArtKey& key, int width, int height) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
@@ -870,19 +919,23 @@ void SpriteArt::Draw(const SpriteDraw& draw, float pixelsPerUnit) {
 
     const ArtKey key = ClassifySprite(draw.sprite);
     const bool plain = key.kind == ArtKind::Solid;
+    // What hides everything under it is copied over it, without blending.
+    const SDL_BlendMode blend = PaintsOpaque(key) && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (plain && draw.angle == 0 && (draw.fill == FillKind::Full || amount >= 1)) {
         // A plain rectangle needs no picture.
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(renderer, blend);
         SDL_SetRenderDrawColor(renderer, tint.r, tint.g, tint.b, tint.a);
         SDL_RenderFillRectF(renderer, &box);
         return;
     }
-    const int pw = static_cast<int>(std::ceil(box.w * pixelsPerUnit));
-    const int ph = static_cast<int>(std::ceil(box.h * pixelsPerUnit));
-    SDL_Texture* texture = Texture(plain ? std::string_view("white") : draw.sprite, pw, ph);
+    const int pw = std::max(1, static_cast<int>(std::lround(box.w * pixelsPerUnit)));
+    const int ph = std::max(1, static_cast<int>(std::lround(box.h * pixelsPerUnit)));
+    const std::string_view sprite = plain ? std::string_view("white") : draw.sprite;
+    const bool radial = draw.fill == FillKind::Radial && amount < 1;
+    // A tinted picture is kept tinted: copying it needs no per-pixel colour work.
+    SDL_Texture* texture = radial ? Texture(sprite, pw, ph) : Tinted(sprite, pw, ph, tint);
     if (!texture) return;
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_SetTextureBlendMode(texture, blend);
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
 
@@ -919,15 +972,21 @@ void SpriteArt::Draw(const SpriteDraw& draw, float pixelsPerUnit) {
 
     SDL_Rect source{0, 0, tw, th};
     SDL_FRect dest = box;
+    if (draw.angle == 0 && tw == pw && th == ph) {
+        // Upright and painted at its size: on whole output pixels, copied one to one.
+        const float left = std::round(box.x * pixelsPerUnit), top = std::round(box.y * pixelsPerUnit);
+        dest = {left / pixelsPerUnit, top / pixelsPerUnit, tw / pixelsPerUnit, th / pixelsPerUnit};
+    }
+    const SDL_FRect whole = dest;
     if (draw.fill == FillKind::Horizontal) {
         source.w = std::max(1, static_cast<int>(std::lround(tw * amount)));
-        dest.w = box.w * amount;
-        if (draw.origin == 1) source.x = tw - source.w, dest.x = box.x + box.w - dest.w;
+        dest.w = whole.w * source.w / tw;
+        if (draw.origin == 1) source.x = tw - source.w, dest.x = whole.x + whole.w - dest.w;
     } else if (draw.fill == FillKind::Vertical) {
         source.h = std::max(1, static_cast<int>(std::lround(th * amount)));
-        dest.h = box.h * amount;
+        dest.h = whole.h * source.h / th;
         // Origin 0 fills from the bottom up, as a bar that rises.
-        if (draw.origin == 0) source.y = th - source.h, dest.y = box.y + box.h - dest.h;
+        if (draw.origin == 0) source.y = th - source.h, dest.y = whole.y + whole.h - dest.h;
     }
     if (draw.angle == 0) {
         // Only the part on screen is handed over: a picture far larger than the screen would
@@ -951,6 +1010,30 @@ void SpriteArt::Draw(const SpriteDraw& draw, float pixelsPerUnit) {
     const SDL_FPoint turnAbout = draw.hasPivot ? draw.pivot : centre;
     const SDL_FPoint pivot{turnAbout.x - dest.x, turnAbout.y - dest.y};
     SDL_RenderCopyExF(renderer, texture, &source, &dest, draw.angle, &pivot, SDL_FLIP_NONE);
+}
+
+SDL_FRect SpriteArt::Bounds(const SpriteDraw& draw) {
+    const SDL_FRect& box = draw.box;
+    if (draw.angle == 0) return box;
+    // The turned box's corners, about its centre or its pivot.
+    const SDL_FPoint about = draw.hasPivot ? draw.pivot : SDL_FPoint{box.x + box.w / 2, box.y + box.h / 2};
+    const float turn = draw.angle * std::numbers::pi_v<float> / 180;
+    const float c = std::cos(turn), s = std::sin(turn);
+    float x0 = about.x, x1 = about.x, y0 = about.y, y1 = about.y;
+    for (const SDL_FPoint corner : {SDL_FPoint{box.x, box.y},
+                                    {box.x + box.w, box.y},
+                                    {box.x, box.y + box.h},
+                                    {box.x + box.w, box.y + box.h}}) {
+        const float dx = corner.x - about.x, dy = corner.y - about.y;
+        const float x = about.x + dx * c - dy * s, y = about.y + dx * s + dy * c;
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool SpriteArt::HidesWhatIsUnder(const SpriteDraw& draw) {
+    return draw.angle == 0 && (draw.fill == FillKind::Full || !(draw.amount < 1)) && draw.color.a >= 1 &&
+           PaintsOpaque(ClassifySprite(draw.sprite));
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // The game's pictures, drawn by our own code: a sprite name from the scene picks a shape (a chest
 // in its tier's colours, a coin, one of the gems with its own colour and cut, an item, a bar, a
-// panel, a button...) that is painted once per size into a texture and reused.
+// panel, a button...) that is painted once per size into a texture and reused. A picture is painted
+// at the size it is drawn, so drawing it copies pixels without stretching them.
 //
 // Sprite names are read loosely: case, blanks, '_', '-' and '/' don't matter, so "gem/yellowTopaz",
 // "Gem_YellowTopaz" and "gem3" are the same gem. Words that pick a picture:
@@ -133,7 +134,9 @@ struct SpriteDraw {
 
 class SpriteArt {
 public:
-    explicit SpriteArt(SDL_Renderer* renderer) : renderer(renderer) {}
+    // `format`: the pixel format the pictures are painted in, best the one of the surface drawn on.
+    explicit SpriteArt(SDL_Renderer* renderer, Uint32 format = SDL_PIXELFORMAT_RGBA8888)
+        : renderer(renderer), format(format) {}
     ~SpriteArt();
     SpriteArt(const SpriteArt&) = delete;
     SpriteArt& operator=(const SpriteArt&) = delete;
@@ -145,16 +148,26 @@ public:
     void EndFrame();
     std::size_t CachedCount() const { return cache.size(); }
 
+    // The upright rectangle that a draw can touch (renderer coordinates).
+    static SDL_FRect Bounds(const SpriteDraw& draw);
+    // Whether a draw covers its whole box with opaque pixels.
+    static bool HidesWhatIsUnder(const SpriteDraw& draw);
+
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
     };
     SDL_Texture* Paint(const ArtKey& key, int width, int height);
+    SDL_Texture* Tinted(std::string_view sprite, int width, int height, SDL_Color tint);
+    int LargestSide();
 
     SDL_Renderer* renderer;
+    Uint32 format;
     std::unordered_map<std::string, Entry> cache;
     std::uint64_t frame = 0;
+    std::string scratchName;
+    int largestSide = 0;
 };
 
 }  // namespace app

@@ -81,14 +81,14 @@ float TextRenderer::MeasureWidth(std::string_view visibleText, std::string_view 
     return static_cast<float>(std::max(widest, line)) * size / pixelSize;
 }
 
-void TextRenderer::Draw(std::string_view text, const TextStyle& style, const SDL_FRect& box,
-                        float pixelsPerUnit, float alpha) {
-    if (text.empty() || !(pixelsPerUnit > 0) || !(style.size > 0) || alpha <= 0) return;
+TextRenderer::Entry* TextRenderer::Find(std::string_view text, const TextStyle& style, const SDL_FRect& box,
+                                        float pixelsPerUnit) {
+    if (text.empty() || !(pixelsPerUnit > 0) || !(style.size > 0)) return nullptr;
     const int pixelSize = std::clamp(static_cast<int>(std::lround(style.size * pixelsPerUnit)), 1, 1000);
     const int wrapWidth = style.wrap && box.w > 0 ? static_cast<int>(box.w * pixelsPerUnit) : 0;
 
-    std::string key;
-    key.reserve(text.size() + 64);
+    std::string& key = scratchKey;
+    key.clear();
     key.append(text).append("\x1f").append(style.fontRole);
     for (float v :
          {static_cast<float>(pixelSize), style.lineSpacing, style.color.r, style.color.g, style.color.b,
@@ -99,8 +99,11 @@ void TextRenderer::Draw(std::string_view text, const TextStyle& style, const SDL
     if (it == cache.end()) it = cache.emplace(key, Render(text, style, pixelSize, wrapWidth)).first;
     Entry& entry = it->second;
     entry.lastUsed = frame;
-    if (!entry.texture) return;
+    return entry.texture ? &entry : nullptr;
+}
 
+SDL_FRect TextRenderer::Place(const Entry& entry, const TextStyle& style, const SDL_FRect& box,
+                              float pixelsPerUnit) const {
     const float w = entry.width / pixelsPerUnit;
     const float h = entry.height / pixelsPerUnit;
     SDL_FRect dest{box.x, box.y, w, h};
@@ -108,8 +111,29 @@ void TextRenderer::Draw(std::string_view text, const TextStyle& style, const SDL
     if (style.hAlign == HAlign::Right) dest.x = box.x + box.w - w;
     if (style.vAlign == VAlign::Middle) dest.y = box.y + (box.h - h) / 2;
     if (style.vAlign == VAlign::Bottom) dest.y = box.y + box.h - h;
-    SDL_SetTextureAlphaMod(entry.texture, static_cast<Uint8>(std::lround(engine::Clamp01(alpha) * 255.0f)));
-    SDL_RenderCopyF(renderer, entry.texture, nullptr, &dest);
+    return dest;
+}
+
+SDL_FRect TextRenderer::Bounds(std::string_view text, const TextStyle& style, const SDL_FRect& box,
+                               float pixelsPerUnit) {
+    const Entry* entry = Find(text, style, box, pixelsPerUnit);
+    return entry ? Place(*entry, style, box, pixelsPerUnit) : SDL_FRect{box.x, box.y, 0, 0};
+}
+
+SDL_Texture* TextRenderer::Picture(std::string_view text, const TextStyle& style, const SDL_FRect& box,
+                                   float pixelsPerUnit) {
+    const Entry* entry = Find(text, style, box, pixelsPerUnit);
+    return entry ? entry->texture : nullptr;
+}
+
+void TextRenderer::Draw(std::string_view text, const TextStyle& style, const SDL_FRect& box,
+                        float pixelsPerUnit, float alpha) {
+    if (alpha <= 0) return;
+    const Entry* entry = Find(text, style, box, pixelsPerUnit);
+    if (!entry) return;
+    const SDL_FRect dest = Place(*entry, style, box, pixelsPerUnit);
+    SDL_SetTextureAlphaMod(entry->texture, static_cast<Uint8>(std::lround(engine::Clamp01(alpha) * 255.0f)));
+    SDL_RenderCopyF(renderer, entry->texture, nullptr, &dest);
 }
 
 TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle& style, int pixelSize,
@@ -235,6 +259,11 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
         }
     }
 
+    // In the drawing's own format, so that copying the text converts nothing.
+    if (SDL_Surface* native = SDL_ConvertSurfaceFormat(block, format, 0)) {
+        SDL_FreeSurface(block);
+        block = native;
+    }
     Entry entry;
     entry.texture = SDL_CreateTextureFromSurface(renderer, block);
     entry.width = block->w;

@@ -29,7 +29,9 @@ struct TextStyle {
 
 class TextRenderer {
 public:
-    TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts) : renderer(renderer), fonts(fonts) {}
+    // `format`: the pixel format of the text pictures, best the one of the surface drawn on.
+    TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, Uint32 format = SDL_PIXELFORMAT_ARGB8888)
+        : renderer(renderer), fonts(fonts), format(format) {}
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
@@ -38,6 +40,13 @@ public:
     // scene unit covers, so text is rasterised sharp at the window's real resolution.
     void Draw(std::string_view text, const TextStyle& style, const SDL_FRect& box, float pixelsPerUnit,
               float alpha = 1.0f);
+
+    // Where Draw puts `text` (renderer coordinates); its texture is made if it wasn't yet.
+    SDL_FRect Bounds(std::string_view text, const TextStyle& style, const SDL_FRect& box,
+                     float pixelsPerUnit);
+    // The texture Draw copies for `text` (kept by this painter), or null when nothing shows.
+    SDL_Texture* Picture(std::string_view text, const TextStyle& style, const SDL_FRect& box,
+                         float pixelsPerUnit);
 
     // The width of the longest line of `visibleText` (no tags) at `size`, in scene units.
     float MeasureWidth(std::string_view visibleText, std::string_view fontRole, float size);
@@ -54,11 +63,16 @@ private:
         std::uint64_t lastUsed = 0;
     };
     Entry Render(std::string_view text, const TextStyle& style, int pixelSize, int wrapWidth);
+    Entry* Find(std::string_view text, const TextStyle& style, const SDL_FRect& box, float pixelsPerUnit);
+    SDL_FRect Place(const Entry& entry, const TextStyle& style, const SDL_FRect& box,
+                    float pixelsPerUnit) const;
 
     SDL_Renderer* renderer;
     FontLibrary& fonts;
+    Uint32 format;
     std::unordered_map<std::string, Entry> cache;
     std::uint64_t frame = 0;
+    std::string scratchKey;
 };
 
 }  // namespace app

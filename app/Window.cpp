@@ -63,8 +63,11 @@ namespace {
 // [setup]
 constexpr int kPhoneWidth = 540, kPhoneHeight = 960;
 constexpr int kDesktopWidth = 1280, kDesktopHeight = 720;
+constexpr SDL_Color kBackground{22, 26, 38, 255};
 
-// Draws the scene in the frame's drawing pass, after the components' own drawing.
+// Draws the scene in the frame's drawing pass, after the components' own drawing. A frame that
+// would show just what is on screen already draws and presents nothing: an idle window costs
+// next to no time.
 class WindowDrawing : public engine::FrameSystem {
 public:
     WindowDrawing(SDL_Renderer* renderer, SceneRenderer& drawer, engine::Scene& scene)
@@ -76,16 +79,36 @@ public:
         const int w = engine::Screen::width(), h = engine::Screen::height();
         const float pixelsPerUnit =
             w > 0 && h > 0 ? std::min(static_cast<float>(outW) / w, static_cast<float>(outH) / h) : 1.0f;
-        SDL_SetRenderDrawColor(renderer, 22, 26, 38, 255);
-        SDL_RenderClear(renderer);
-        drawer.Draw(scene, w, h, pixelsPerUnit);
-        drawer.DrawGui(engine::Gui::drawCalls(), pixelsPerUnit);
+        drawer.Record(scene, w, h, pixelsPerUnit, engine::Gui::drawCalls());
+        drew = redraw || drawer.Changed();
+        if (!drew) return;
+        redraw = false;
+        // Bars beside a letterboxed screen are cleared; the screen itself, where an opaque
+        // backdrop covers it, is not.
+        SDL_Rect view{};
+        SDL_RenderGetViewport(renderer, &view);
+        float scaleX = 1, scaleY = 1;
+        SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+        const bool letterboxed = view.x != 0 || view.y != 0 || std::lround(view.w * scaleX) != outW ||
+                                 std::lround(view.h * scaleY) != outH;
+        if (letterboxed) {
+            SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, 255);
+            SDL_RenderClear(renderer);
+        }
+        drawer.PlayOver(kBackground, w, h);
     }
+
+    // The next frame draws whatever it shows (the window was uncovered, resized, or is read back).
+    void RedrawNext() { redraw = true; }
+    // Whether the last drawing pass drew (and so has something to present).
+    bool drewLastFrame() const { return drew; }
 
 private:
     SDL_Renderer* renderer;
     SceneRenderer& drawer;
     engine::Scene& scene;
+    bool redraw = true;
+    bool drew = false;
 };
 
 bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
@@ -286,6 +309,11 @@ int RunWindow(const WindowOptions& options) {
                                 : 60;
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
+        const Uint64 period = SDL_GetPerformanceFrequency() / static_cast<Uint64>(refresh);
+        Uint64 due = last;
+        SDL_RendererInfo info{};
+        const bool vsync =
+            SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
         float frameTime = 1.0f / refresh;  // the first frame leaves start-up out
         bool closing = false;
         for (int frame = 1; !closing; ++frame) {
@@ -295,6 +323,12 @@ int RunWindow(const WindowOptions& options) {
                     case SDL_QUIT:
                         closing = true;
                         break;  // the window's close box, SIGTERM or SIGINT
+                    case SDL_WINDOWEVENT:
+                    case SDL_RENDER_TARGETS_RESET:
+                    case SDL_RENDER_DEVICE_RESET:
+                        // Shown again, resized or lost: what was on screen must be drawn anew.
+                        drawing.RedrawNext();
+                        break;
                     case SDL_MOUSEMOTION:
                         if (event.motion.which != SDL_TOUCH_MOUSEID)
                             FeedPointer(event.motion.x, event.motion.y);
@@ -338,24 +372,38 @@ int RunWindow(const WindowOptions& options) {
             }
             if (closing) break;
 
+            const bool lastFrame = options.frames > 0 && frame >= options.frames;
+            const bool shot = lastFrame && !options.screenshot.empty();
+            // The picture read back is the whole frame, drawn in this frame.
+            if (shot) drawing.RedrawNext();
             scene->RunFrame(frameTime);
             pointer.Apply();
-            const bool lastFrame = options.frames > 0 && frame >= options.frames;
-            if (lastFrame && !options.screenshot.empty() && !SaveScreenshot(renderer, options.screenshot)) {
+            if (shot && !SaveScreenshot(renderer, options.screenshot)) {
                 std::cerr << "brindlemoor: the screenshot cannot be written to " << options.screenshot << ": "
                           << SDL_GetError() << "\n";
                 exitCode = 1;
             }
-            SDL_RenderPresent(renderer);
-            drawer.EndFrame();
+            const bool presented = drawing.drewLastFrame();
+            if (presented) {
+                SDL_RenderPresent(renderer);
+                drawer.EndFrame();
+            }
             if (lastFrame || engine::Screen::quitRequested() || scene->quitRequested()) closing = true;
 
-            // Vsync paces the frames; where the display has none, wait out the rest of the frame.
-            const double target = 1.0 / refresh;
-            double elapsed = (SDL_GetPerformanceCounter() - last) / frequency;
-            if (elapsed < target - 0.002) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000));
-            const Uint64 now = SDL_GetPerformanceCounter();
-            elapsed = (now - last) / frequency;
+            // Vsync paces the frames that present; a frame that shows nothing new, or a display
+            // without vsync, sleeps until the next frame is due. Frames are due on a steady beat,
+            // so waking a little early or late evens out; one that fell behind starts a new beat.
+            due += period;
+            Uint64 now = SDL_GetPerformanceCounter();
+            if (presented && vsync) {
+                due = now;  // the present waited for the display's beat
+            } else if (now < due) {
+                SDL_Delay(static_cast<Uint32>((due - now) * 1000 / SDL_GetPerformanceFrequency()));
+                now = SDL_GetPerformanceCounter();
+            } else if (now - due > period) {
+                due = now;
+            }
+            const double elapsed = (now - last) / frequency;
             last = now;
             frameTime = engine::Time::ClampFrameTime(static_cast<float>(elapsed));
         }

@@ -1,9 +1,16 @@
 // The cost of drawing one frame of a full phone screen with the loot cap on screen, with the
-// window's own drawing pass on a software renderer (what a phone without a fast GPU pays).
+// window's own drawing pass on a software renderer (what a phone without a fast GPU pays), beside
+// its floor: a bare SDL loop copying the same pictures and texts, already painted in the screen's
+// format at their own size, that nothing can draw faster.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "app/Fonts.h"
 #include "app/SceneRenderer.h"
@@ -47,11 +54,11 @@ struct Screenful {
                 ++loot_;
             }
         }
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
         std::string error;
         fonts.Open(error);
-        drawer = std::make_unique<app::SceneRenderer>(renderer, fonts);
+        drawer = std::make_unique<app::SceneRenderer>(renderer, fonts, surface->format->format);
     }
     ~Screenful() {
         drawer.reset();
@@ -59,9 +66,8 @@ struct Screenful {
         SDL_FreeSurface(surface);
     }
     void DrawFrame() {
-        SDL_SetRenderDrawColor(renderer, 22, 26, 38, 255);
-        SDL_RenderClear(renderer);
-        drawer->Draw(*scene, kWidth, kHeight, 1);
+        drawer->Record(*scene, kWidth, kHeight, 1, {});
+        drawer->PlayOver({22, 26, 38, 255}, kWidth, kHeight);
         drawer->EndFrame();
     }
 
@@ -73,14 +79,121 @@ struct Screenful {
     int loot_ = 0;
 };
 
+// The floor: the pass the game just drew, as bare copies of pictures already painted in the
+// screen's format at their drawn size (the same pictures and texts, from a painter of its own).
+struct Floor {
+    Floor(Screenful& screen)
+        : renderer(screen.renderer),
+          art(screen.renderer, screen.surface->format->format),
+          texts(screen.renderer, screen.fonts, screen.surface->format->format) {
+        for (const app::DrawCommand& c : screen.drawer->commands()) {
+            Quad quad;
+            SDL_FRect at{};
+            if (c.kind == app::DrawCommand::Kind::Sprite) {
+                app::SpriteDraw draw = c.sprite;
+                draw.sprite = c.name;
+                if (draw.color.a <= 0) continue;
+                at = app::SpriteArt::Bounds(draw);
+                if (draw.fill == app::FillKind::Horizontal) at.w *= std::clamp(draw.amount, 0.0f, 1.0f);
+                quad.opaque = app::SpriteArt::HidesWhatIsUnder(draw);
+                quad.texture = art.Texture(c.name, static_cast<int>(std::lround(at.w)),
+                                           static_cast<int>(std::lround(at.h)));
+            } else if (c.kind == app::DrawCommand::Kind::Text) {
+                app::TextStyle style = c.style;
+                style.fontRole = c.fontRole;
+                at = texts.Bounds(c.name, style, c.box, 1);
+                quad.texture = texts.Picture(c.name, style, c.box, 1);
+            } else {
+                continue;
+            }
+            if (!quad.texture || !(at.w >= 1) || !(at.h >= 1)) continue;
+            int tw = 0, th = 0;
+            SDL_QueryTexture(quad.texture, nullptr, nullptr, &tw, &th);
+            quad.to = {static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), tw, th};
+            SDL_SetTextureBlendMode(quad.texture, quad.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            quads.push_back(quad);
+        }
+    }
+    void DrawFrame() {
+        for (const Quad& q : quads) SDL_RenderCopy(renderer, q.texture, nullptr, &q.to);
+    }
+
+    struct Quad {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect to{};
+        bool opaque = false;
+    };
+    SDL_Renderer* renderer;
+    app::SpriteArt art;
+    app::TextRenderer texts;
+    std::vector<Quad> quads;
+};
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+template <class Draw>
+double Milliseconds(Draw&& draw) {
+    const auto start = std::chrono::steady_clock::now();
+    draw();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The game's full frame, and beside it (pair by pair, so a busy machine slows both alike) the
+// floor's; `ratio` is the game's median over the floor's.
 void BM_DrawPhoneScreenWithLootCap(benchmark::State& state) {
     Screenful screen;
     screen.DrawFrame();  // the pictures and texts are painted once, as in the first frame
-    for (auto _ : state) screen.DrawFrame();
+    Floor floor(screen);
+    floor.DrawFrame();
+    std::vector<double> game, bare;
+    for (auto _ : state) {
+        game.push_back(Milliseconds([&] { screen.DrawFrame(); }));
+        state.PauseTiming();
+        bare.push_back(Milliseconds([&] { floor.DrawFrame(); }));
+        state.ResumeTiming();
+    }
     state.counters["loot"] = screen.loot_;
     state.counters["graphics"] = screen.drawer->drawnGraphics();
+    state.counters["game_ms"] = Median(game);
+    state.counters["floor_ms"] = Median(bare);
+    state.counters["ratio"] = Median(bare) > 0 ? Median(game) / Median(bare) : 0;
 }
 BENCHMARK(BM_DrawPhoneScreenWithLootCap)->Unit(benchmark::kMillisecond);
+
+// The floor alone: bare copies of the same pictures and texts.
+void BM_FloorOfThePhoneScreen(benchmark::State& state) {
+    Screenful screen;
+    screen.DrawFrame();
+    Floor floor(screen);
+    for (auto _ : state) floor.DrawFrame();
+    state.counters["quads"] = static_cast<double>(floor.quads.size());
+}
+BENCHMARK(BM_FloorOfThePhoneScreen)->Unit(benchmark::kMillisecond);
+
+// A few coins moving over a screen that otherwise stays still: the frame of a quiet moment.
+void BM_FewCoinsMovingOverAStillScreen(benchmark::State& state) {
+    Screenful screen;
+    screen.DrawFrame();
+    std::vector<engine::Object*> moving;
+    if (ObjectPooling::instance)
+        for (int i = 0; i < 4; ++i) moving.push_back(&ObjectPooling::instance->Get(PoolKind::Gold));
+    float step = 0;
+    for (auto _ : state) {
+        step += 1;
+        for (std::size_t i = 0; i < moving.size(); ++i) {
+            engine::Vector3 at{200.0f + 150.0f * i, 600.0f + std::fmod(step, 400.0f), 0};
+            if (!moving[i]->GetComponentInParent<engine::Canvas>())
+                if (auto* camera = engine::Camera::main()) at = camera->ScreenToWorldPoint({at.x, at.y, 10});
+            moving[i]->transform().SetPosition(at);
+        }
+        screen.DrawFrame();
+    }
+    state.counters["moving"] = static_cast<double>(moving.size());
+}
+BENCHMARK(BM_FewCoinsMovingOverAStillScreen)->Unit(benchmark::kMillisecond);
 
 // The first frame, when every picture and text is painted for the first time.
 void BM_FirstFrameOfAPhoneScreen(benchmark::State& state) {

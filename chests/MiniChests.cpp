@@ -179,7 +179,7 @@ void MiniChests::MiniChestRewards() {
         const int points = PlayerLevel::playerLevel / 10 + 1;
         PlayerLevel::skillPoints += points;
         miniChestSkillPointReward = true;
-        Stats::totalSkillPoints += points;
+        Stats::Add(Stats::totalSkillPoints, points);
     } else if (r >= 51) {
         const float permanentGoldFactor = 1.0f + SkillTree::skillTreeGold + RareTreasures::runeGold +
                                           RareTreasures::cookieGold + RareTreasures::backPackGold +

@@ -14,6 +14,7 @@ static const engine::FieldTable kSavedFields{"ClickPower",
 // The saved fields are copied as the save record's table lists them.
 void ClickPower::LoadData(const GameDataJSON& data) {
     LoadSavedState(SaveOwner::ClickPower, data);
+    RepairGemPrices();
 }
 void ClickPower::SaveData(GameDataJSON& data) {
     StoreSavedState(SaveOwner::ClickPower, data);

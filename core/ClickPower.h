@@ -1,6 +1,7 @@
 // core/ClickPower.h — active and passive damage upgrades and the 21 cursors.
 #pragma once
 #include <array>
+#include <string>
 
 #include "engine/Component.h"
 #include "persistence/IDataPersistence.h"
@@ -298,6 +299,7 @@ public:
     void SetAlphaPassive(engine::Graphic* graphic, float alpha);
 
     // The cursors: unequip all, equip one.
+    void SetEquippedFalse();
     void setCursorsZero();
     void EquippCursor(int number);
     void EquippCursor1() { EquippCursor(1); }
@@ -323,6 +325,62 @@ public:
     void EquippCursor21() { EquippCursor(21); }
     // The 21 equipped flags, cursor 1 first.
     static std::array<int*, 21> EquippedFlags();
+    // The cursor panel after a language switch: every card rebuilt, the damage line rewritten,
+    // the equipped cursor applied again.
+    void ChangeText();
+
+    // Levelling with gems: one press (MAX mode buys while the gems last), one level.
+    void UpgradeCursor(int number);
+    void CursorVariables(int number);
+    void UpgradeCursor1() { UpgradeCursor(1); }
+    void UpgradeCursor2() { UpgradeCursor(2); }
+    void UpgradeCursor3() { UpgradeCursor(3); }
+    void UpgradeCursor4() { UpgradeCursor(4); }
+    void UpgradeCursor5() { UpgradeCursor(5); }
+    void UpgradeCursor6() { UpgradeCursor(6); }
+    void UpgradeCursor7() { UpgradeCursor(7); }
+    void UpgradeCursor8() { UpgradeCursor(8); }
+    void UpgradeCursor9() { UpgradeCursor(9); }
+    void UpgradeCursor10() { UpgradeCursor(10); }
+    void UpgradeCursor11() { UpgradeCursor(11); }
+    void UpgradeCursor12() { UpgradeCursor(12); }
+    void UpgradeCursor13() { UpgradeCursor(13); }
+    void UpgradeCursor14() { UpgradeCursor(14); }
+    void UpgradeCursor15() { UpgradeCursor(15); }
+    void UpgradeCursor16() { UpgradeCursor(16); }
+    void UpgradeCursor17() { UpgradeCursor(17); }
+    void UpgradeCursor18() { UpgradeCursor(18); }
+    void UpgradeCursor19() { UpgradeCursor(19); }
+    void UpgradeCursor20() { UpgradeCursor(20); }
+    void UpgradeCursor21() { UpgradeCursor(21); }
+    void Cursor1Variables() { CursorVariables(1); }
+    void Cursor2Variables() { CursorVariables(2); }
+    void Cursor3Variables() { CursorVariables(3); }
+    void Cursor4Variables() { CursorVariables(4); }
+    void Cursor5Variables() { CursorVariables(5); }
+    void Cursor6Variables() { CursorVariables(6); }
+    void Cursor7Variables() { CursorVariables(7); }
+    void Cursor8Variables() { CursorVariables(8); }
+    void Cursor9Variables() { CursorVariables(9); }
+    void Cursor10Variables() { CursorVariables(10); }
+    void Cursor11Variables() { CursorVariables(11); }
+    void Cursor12Variables() { CursorVariables(12); }
+    void Cursor13Variables() { CursorVariables(13); }
+    void Cursor14Variables() { CursorVariables(14); }
+    void Cursor15Variables() { CursorVariables(15); }
+    void Cursor16Variables() { CursorVariables(16); }
+    void Cursor17Variables() { CursorVariables(17); }
+    void Cursor18Variables() { CursorVariables(18); }
+    void Cursor19Variables() { CursorVariables(19); }
+    void Cursor20Variables() { CursorVariables(20); }
+    void Cursor21Variables() { CursorVariables(21); }
+    void CantAfford();
+    void UpgradeSound();
+
+    // The cursors' share of a prestige's run reset: levels and gem prices back to 1, nothing
+    // equipped, the stats by the skill-tree cursor nodes held (or the new-game ones, written by
+    // the save component's next step), the increments kept.
+    static void StartNewPrestigeCursors();
 
     // Instance values.
     float activeIncrease = 0;
@@ -353,6 +411,12 @@ public:
     engine::Label* activeMaxUpgradeText = nullptr;
     engine::Label* passiveMaxUpgradeText = nullptr;
     engine::Label* currentlyEquippedText = nullptr;
+    // The cursor cards: each one's state label and button image, cursor 1 first.
+    std::array<engine::Label*, 21> equippedTextCursor{};
+    std::array<engine::Image*, 21> cursorButtons{};
+    // Button tints of the equipped cursor and of every other one, as HTML colour texts.
+    std::string equippedColor = "#AEFFA0";
+    std::string nowEquippedColor = "#FFC6C4";
     engine::Image* active1XButton = nullptr;
     engine::Image* activeMaxButton = nullptr;
     engine::Image* passive1XButton = nullptr;
@@ -369,6 +433,8 @@ protected:
     void Update() override;
 
 private:
+    // A saved gem price below 1 would make levels free or pay out gems: it is taken as 1.
+    static void RepairGemPrices();
     engine::Sequence wait();
     void PlaySound(const char* clip);
     // Rewrites the active damage label; the purchase writes the small form without the blank

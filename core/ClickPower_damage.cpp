@@ -369,7 +369,10 @@ engine::Sequence ClickPower::wait() {
     if (engine::Storage::Exists(engine::Storage::PathInDataFolder("/player.saveClickPower")) &&
         !SaveAndLoad::onlyLoadNewSave) {
         // A file that cannot be read is logged by the loader and the start-up goes on without it.
-        if (std::optional<GameData> older = SaveSystem::LoadClickPower()) ImportOlderClickPower(*older);
+        if (std::optional<GameData> older = SaveSystem::LoadClickPower()) {
+            ImportOlderClickPower(*older);
+            RepairGemPrices();
+        }
     }
     setCursorsZero();
     bool equipped = false;

@@ -1,14 +1,30 @@
-// cursors/ClickPower_cursors.cpp — the cursor half of ClickPower as the damage panels need it:
-// equipping and unequipping, and the panel's frame step that refreshes the damage prices.
+// cursors/ClickPower_cursors.cpp — the cursor half of ClickPower: equipping, levelling with
+// gems, the cursors' share of a prestige, the saved gem prices and the panel's frame step.
+// [SECTION]s: equipping, levelling, prestige, saved gem prices, panel frame step.
+#include <optional>
+#include <string>
+
 #include "core/ClickPower.h"
 #include "core/TotalGoldAmount.h"
 #include "core/UpdateGame.h"
+#include "cursors/CursorCatalogue.h"
+#include "cursors/HoverSetStrings.h"
 #include "engine/Fields.h"
+#include "engine/HtmlColor.h"
+#include "engine/Log.h"
 #include "engine/NumberFormat.h"
+#include "engine/Random.h"
 #include "engine/UiGraphic.h"
 #include "localization/Localization.h"
 #include "loot/SpawnRewards.h"
+#include "persistence/SaveAndLoad.h"
+#include "persistence/SaveFields.h"
+#include "prestige/SkillTree.h"
+#include "records/Stats.h"
+#include "scene/Handlers.h"
 #include "shell/AudioManager.h"
+#include "treasures/GemCatalogue.h"
+#include "treasures/RareDropsCollected.h"
 
 // The 21 refresh requests by their own names, the hover flags as one list, the shop's buy mode.
 static const engine::FieldTable kCursorFields{
@@ -37,6 +53,30 @@ static const engine::FieldTable kCursorFields{
      BRINDLE_FIELD(ClickPower, cursorHoverChange),
      BRINDLE_FIELD(ClickPower, isCursorMax)}};
 
+// The equip and level-up buttons of the 21 cursor cards.
+static const scene::HandlerTable kCursorHandlers{
+    BRINDLE_HANDLER(ClickPower, EquippCursor1),   BRINDLE_HANDLER(ClickPower, EquippCursor2),
+    BRINDLE_HANDLER(ClickPower, EquippCursor3),   BRINDLE_HANDLER(ClickPower, EquippCursor4),
+    BRINDLE_HANDLER(ClickPower, EquippCursor5),   BRINDLE_HANDLER(ClickPower, EquippCursor6),
+    BRINDLE_HANDLER(ClickPower, EquippCursor7),   BRINDLE_HANDLER(ClickPower, EquippCursor8),
+    BRINDLE_HANDLER(ClickPower, EquippCursor9),   BRINDLE_HANDLER(ClickPower, EquippCursor10),
+    BRINDLE_HANDLER(ClickPower, EquippCursor11),  BRINDLE_HANDLER(ClickPower, EquippCursor12),
+    BRINDLE_HANDLER(ClickPower, EquippCursor13),  BRINDLE_HANDLER(ClickPower, EquippCursor14),
+    BRINDLE_HANDLER(ClickPower, EquippCursor15),  BRINDLE_HANDLER(ClickPower, EquippCursor16),
+    BRINDLE_HANDLER(ClickPower, EquippCursor17),  BRINDLE_HANDLER(ClickPower, EquippCursor18),
+    BRINDLE_HANDLER(ClickPower, EquippCursor19),  BRINDLE_HANDLER(ClickPower, EquippCursor20),
+    BRINDLE_HANDLER(ClickPower, EquippCursor21),  BRINDLE_HANDLER(ClickPower, UpgradeCursor1),
+    BRINDLE_HANDLER(ClickPower, UpgradeCursor2),  BRINDLE_HANDLER(ClickPower, UpgradeCursor3),
+    BRINDLE_HANDLER(ClickPower, UpgradeCursor4),  BRINDLE_HANDLER(ClickPower, UpgradeCursor5),
+    BRINDLE_HANDLER(ClickPower, UpgradeCursor6),  BRINDLE_HANDLER(ClickPower, UpgradeCursor7),
+    BRINDLE_HANDLER(ClickPower, UpgradeCursor8),  BRINDLE_HANDLER(ClickPower, UpgradeCursor9),
+    BRINDLE_HANDLER(ClickPower, UpgradeCursor10), BRINDLE_HANDLER(ClickPower, UpgradeCursor11),
+    BRINDLE_HANDLER(ClickPower, UpgradeCursor12), BRINDLE_HANDLER(ClickPower, UpgradeCursor13),
+    BRINDLE_HANDLER(ClickPower, UpgradeCursor14), BRINDLE_HANDLER(ClickPower, UpgradeCursor15),
+    BRINDLE_HANDLER(ClickPower, UpgradeCursor16), BRINDLE_HANDLER(ClickPower, UpgradeCursor17),
+    BRINDLE_HANDLER(ClickPower, UpgradeCursor18), BRINDLE_HANDLER(ClickPower, UpgradeCursor19),
+    BRINDLE_HANDLER(ClickPower, UpgradeCursor20), BRINDLE_HANDLER(ClickPower, UpgradeCursor21)};
+
 std::array<int*, 21> ClickPower::EquippedFlags() {
     return {&cursor1Equipped,  &cursor2Equipped,  &cursor3Equipped,  &cursor4Equipped,  &cursor5Equipped,
             &cursor6Equipped,  &cursor7Equipped,  &cursor8Equipped,  &cursor9Equipped,  &cursor10Equipped,
@@ -45,16 +85,61 @@ std::array<int*, 21> ClickPower::EquippedFlags() {
             &cursor21Equipped};
 }
 
-void ClickPower::setCursorsZero() {
-    if (playSound && AudioManager::audioMuted == 1 && audioManager) audioManager->Play("UIClick1");
-    activeDamageMultiplier = 0;
-    passiveDamageMultiplier = 0;
-    critChance = 0;
-    critDamage = 0;
+namespace {
+
+void Write(engine::Label* label, const std::string& text, std::optional<engine::Color> color = {}) {
+    if (!label) return;
+    label->SetText(text);
+    if (color) label->SetColor(*color);
 }
 
-void ClickPower::EquippCursor(int number) {
-    if (number < 1 || number > 21) return;
+void Tint(engine::Image* image, const std::string& htmlColor) {
+    if (!image) return;
+    if (const std::optional<engine::Color> c = engine::ParseHtmlColor(htmlColor)) image->SetColor(*c);
+}
+
+float* Slot(CursorStat stat) {
+    switch (stat) {
+        case CursorStat::Active:
+            return &ClickPower::activeDamageMultiplier;
+        case CursorStat::Passive:
+            return &ClickPower::passiveDamageMultiplier;
+        case CursorStat::CritChance:
+            return &ClickPower::critChance;
+        case CursorStat::CritDamage:
+            break;
+    }
+    return &ClickPower::critDamage;
+}
+
+// The stats the cursor carries into their slots; the other slots are left as they are.
+void CopyIntoSlots(const CursorDefinition& c) {
+    for (int s = 0; s < kCursorStatCount; ++s)
+        if (c.value[s]) *Slot(static_cast<CursorStat>(s)) = *c.value[s];
+}
+
+int& Stock(const CursorGemPrice& p) {
+    return *gems::kCatalogue[p.gemKind - 1].count;
+}
+
+bool Affordable(const CursorDefinition& c) {
+    for (int i = 0; i < c.priceCount; ++i)
+        if (Stock(c.prices[i]) < *c.prices[i].price) return false;
+    return true;
+}
+
+// The lowest-numbered cursor whose equipped field is 1, or 0.
+int FirstEquipped() {
+    for (const CursorDefinition& c : cursors::kCatalogue)
+        if (*c.equipped == 1) return c.number;
+    return 0;
+}
+
+}  // namespace
+
+// [SECTION] equipping
+
+void ClickPower::SetEquippedFalse() {
     cursor5RareDropsBonus = 0;
     cursorEquippedChance = 0;
     cursorEquippedGoldIncrease = 0;
@@ -62,10 +147,160 @@ void ClickPower::EquippCursor(int number) {
     SpawnRewards::changeDropChanceValues = true;
     for (int* flag : EquippedFlags()) *flag = 0;
     cursorsPriceChanged = true;
+    RareDropsCollected::isGemCountUpdated = true;
+}
+
+void ClickPower::setCursorsZero() {
+    if (playSound && AudioManager::audioMuted == 1 && audioManager) audioManager->Play("UIClick1");
+    for (engine::Image* button : cursorButtons) Tint(button, nowEquippedColor);
+    activeDamageMultiplier = 0;
+    passiveDamageMultiplier = 0;
+    critChance = 0;
+    critDamage = 0;
+    for (engine::Label* label : equippedTextCursor)
+        Write(label, Localization::unequpped, engine::Color::Red());
+}
+
+void ClickPower::EquippCursor(int number) {
+    if (number < 1 || number > 21) return;
+    const CursorDefinition& c = cursors::Cursor(number);
+    Write(currentlyEquippedText, Localization::cursorEquippedTexts[number - 1]);
+    SetEquippedFalse();
     setCursorsZero();
-    *EquippedFlags()[number - 1] = 1;
+    cursor5RareDropsBonus = c.extras.rareDropsBonus;
+    cursorEquippedChance = c.extras.equippedChance;
+    cursorEquippedGoldIncrease = c.extras.goldIncrease;
+    cursorEquippedXPIncrease = c.extras.xpIncrease;
+    // The gem drop chances are recomputed with the bonus.
+    if (c.extras.rareDropsBonus != 0) SpawnRewards::changeDropChanceValues = true;
+    Write(equippedTextCursor[number - 1], Localization::equipped, engine::Color::Green());
+    CopyIntoSlots(c);
+    *c.equipped = 1;
+    Tint(cursorButtons[number - 1], equippedColor);
     SetTopText();
 }
+
+void ClickPower::ChangeText() {
+    cursorChange.fill(true);
+    SetNewAutoDamage();
+    const double d = newActiveDamage;
+    const double increase = d * static_cast<double>(activeIncrease);
+    // Exactly 10 keeps the line as it stands.
+    if (d < 10)
+        Write(activeDamageText, engine::FormatNumber(d, "F2") + Localization::clickDamage +
+                                    "<color=green>(+" + engine::FormatNumber(increase, "F2") +
+                                    ")<color=green>");
+    else if (d > 10)
+        Write(activeDamageText, TotalGoldAmount::FormatCoinsDoubleOneLetter(d) + Localization::clickDamage +
+                                    " <color=green>(+" +
+                                    TotalGoldAmount::FormatCoinsDoubleOneLetter(increase) + ")<color=green>");
+    for (engine::Label* label : equippedTextCursor)
+        Write(label, Localization::unequpped, engine::Color::Red());
+    if (const int n = FirstEquipped())
+        EquippCursor(n);
+    else
+        Write(currentlyEquippedText, Localization::equippedNONE);
+}
+
+// [SECTION] levelling
+
+void ClickPower::CantAfford() {
+    if (AudioManager::audioMuted == 1 && audioManager) audioManager->Play("Error");
+}
+
+void ClickPower::UpgradeSound() {
+    static constexpr const char* kClips[] = {"LevelUp", "LevelUp2", "LevelUp3"};
+    const int r = engine::Random::Range(1, 3);
+    if (AudioManager::audioMuted == 1 && audioManager && r >= 1 && r <= 3) audioManager->Play(kClips[r - 1]);
+}
+
+void ClickPower::UpgradeCursor(int number) {
+    if (number < 1 || number > 21) return;
+    const CursorDefinition& c = cursors::Cursor(number);
+    if (!Affordable(c)) {
+        CantAfford();
+        return;
+    }
+    if (!isCursorMax) {
+        CursorVariables(number);
+        UpgradeSound();
+        return;
+    }
+    // Every level raises each price by at least 1 and spends it, so the run ends.
+    UpgradeSound();
+    while (Affordable(c)) CursorVariables(number);
+}
+
+void ClickPower::CursorVariables(int number) {
+    if (number < 1 || number > 21) return;
+    const CursorDefinition& c = cursors::Cursor(number);
+    Stats::cursorUpgraded += 1;
+    RareDropsCollected::isGemCountUpdated = true;
+    for (int i = 0; i < c.priceCount; ++i) Stock(c.prices[i]) -= *c.prices[i].price;
+    for (int s = 0; s < kCursorStatCount; ++s)
+        if (c.value[s]) *c.value[s] = *c.value[s] + *c.increment[s];
+    if (*c.equipped == 1) {
+        CopyIntoSlots(c);
+        SetTopText();
+    }
+    for (int i = 0; i < c.priceCount; ++i) *c.prices[i].price += c.step;
+    *c.level += 1;
+    HoverSetStrings::boughtUpgrade = true;
+    cursorsPriceChanged = true;
+    cursorChange[number - 1] = true;
+}
+
+// [SECTION] prestige
+
+void ClickPower::StartNewPrestigeCursors() {
+    using S = SkillTree;
+    const int activeNode = S::activeCursor4Bought == 1 ? 4 : S::activeCursor3Bought == 1 ? 3 : 0;
+    const int passiveNode = S::autoCursor5Bought == 1   ? 5
+                            : S::autoCursor4Bought == 1 ? 4
+                            : S::autoCursor3Bought == 1 ? 3
+                                                        : 0;
+    for (const CursorDefinition& c : cursors::kCatalogue) {
+        if (activeNode != 0) {
+            const std::array<float, 3>& v = activeNode == 4 ? c.prestige.active4 : c.prestige.active3;
+            const CursorStat sides[] = {CursorStat::Active, CursorStat::CritChance, CursorStat::CritDamage};
+            for (int i = 0; i < 3; ++i)
+                if (float* value = c.value[static_cast<int>(sides[i])]) *value = v[i];
+        }
+        if (passiveNode != 0)
+            if (float* value = c.value[static_cast<int>(CursorStat::Passive)])
+                *value = passiveNode == 5   ? c.prestige.auto5
+                         : passiveNode == 4 ? c.prestige.auto4
+                                            : c.prestige.auto3;
+        *c.level = 1;
+        *c.equipped = 0;
+        for (int i = 0; i < c.priceCount; ++i) *c.prices[i].price = 1;
+    }
+    // Without the nodes the save component's next step writes the new-game stats.
+    if (activeNode == 0) SaveAndLoad::setCursorsStartStatsActive = true;
+    if (passiveNode == 0) SaveAndLoad::setCursorsStartStatsPassive = true;
+    activeDamageMultiplier = passiveDamageMultiplier = critChance = critDamage = 0;
+    cursorChange.fill(true);
+    cursorsPriceChanged = true;
+}
+
+// [SECTION] saved gem prices
+
+void ClickPower::RepairGemPrices() {
+    for (const CursorDefinition& c : cursors::kCatalogue) {
+        for (int i = 0; i < c.priceCount; ++i) {
+            int& price = *c.prices[i].price;
+            if (price >= 1) continue;
+            std::string key = "cursor" + std::to_string(c.number);
+            for (const SaveField& row : SaveFields())
+                if (row.state == &price) key = std::string(row.key);
+            engine::LogWarning("Cursor gem price " + key + " was " + engine::FormatNumber(price) +
+                               " and is set to 1");
+            price = 1;
+        }
+    }
+}
+
+// [SECTION] panel frame step
 
 void ClickPower::Update() {
     const auto priceColour = [](engine::Label* label, double price) {

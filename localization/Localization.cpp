@@ -612,6 +612,7 @@ void Localization::WriteComputedLabels(const LanguageTexts& texts) {
 void Localization::ChangeAllText() {
     if (updateGame) updateGame->SetInfoText();
     if (clickPower) clickPower->SetTopText();
+    if (clickPower) clickPower->ChangeText();
     if (rareTreasure) {
         rareTreasure->ChoseChickenBuff();
         rareTreasure->ChangeText();

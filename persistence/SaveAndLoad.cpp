@@ -273,7 +273,7 @@ void SaveAndLoad::ResetAllStats() {
 
     // Every screen redraws from the new-game values.
     setCursorsStartStatsActive = setCursorsStartStatsPassive = true;
-    for (int n = 0; n < 18; ++n) ClickPower::cursorChange[n] = true;
+    ClickPower::cursorChange.fill(true);
     RareDropsCollected::isGemCountUpdated = true;
     S::changeText = true;
     ClickPower::cursorsPriceChanged = true;

@@ -23,6 +23,8 @@
 #include "persistence/SaveAndLoad.h"
 #include "prestige/PlayerLevel.h"
 #include "prestige/SkillTree.h"
+#include "records/Achievements.h"
+#include "records/Stats.h"
 #include "shell/AudioManager.h"
 #include "shell/PlaceMobileButtons.h"
 #include "shell/SettingsOptions.h"
@@ -75,5 +77,8 @@ std::vector<std::type_index> GameExecutionOrder() {
             // The collection grants the treasures whose find ended in the last frame.
             typeid(RareTreasures),
             // The level bar shows this frame's experience and levels up once when it is full.
-            typeid(PlayerLevel)};
+            typeid(PlayerLevel),
+            // The records last: the statistics lines and the achievement tests see every count
+            // that this frame's steps raised.
+            typeid(Stats), typeid(Achievements)};
 }

@@ -372,7 +372,13 @@ void BuildShellScene(engine::Scene& scene, const GameSceneOptions& options) {
     BuildSideBars(b, canvas, ui);
 
     // The phone layout exists only on the phone: a desktop scene runs with the phone flag off.
-    if (options.desktop) return;
+    if (options.desktop) {
+        // The damage panels open over the right side bar: the side bars go under them.
+        if (engine::Object* damage = canvas.FindChild("DamageButtons"))
+            if (engine::Object* bars = canvas.FindChild("UIElementsHolder"))
+                bars->SetSiblingIndex(damage->siblingIndex());
+        return;
+    }
     auto& phone = b.Root("PlaceMobileButtons").Add<PlaceMobileButtons>();
     b.Link(phone.audioManager, "Audio");
     phone.setTransformPos = -20;

@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Ui.h"
@@ -126,6 +129,61 @@ TEST_F(SceneRendererTest, LabelsShowTheirColourTagsAndUnknownSpritesAPlaceholder
     EXPECT_GT(tile.r, 80) << "a grey tile stands in for the unknown picture";
     EXPECT_NEAR(tile.r, tile.b, 20);
     EXPECT_GT(label.preferredWidth(), 0);
+}
+
+// The window draws a frame only when its pass differs from the one on screen: every change the
+// drawing reads must show as a difference, and a scene left alone as none.
+TEST_F(SceneRendererTest, APassDiffersFromTheLastOneShownExactlyWhenTheSceneChanged) {
+    auto& box = Rect("Box", 100, 50, 40, 20, {1, 0, 0, 1});
+    auto& text = scene.CreateObject("Text", canvas);
+    text.rect().SetSizeDelta({100, 30});
+    text.transform().SetPosition({100, 20, 0});
+    auto& label = text.AddComponent<engine::Label>("Gold");
+    auto& other = Rect("Other", 20, 20, 10, 10, {0, 1, 0, 1});
+    const std::vector<engine::GuiDrawCall> none;
+    auto recordAndPlay = [&] {
+        for (auto* c : scene.FindComponents<engine::Canvas>()) c->FitToScreen();
+        drawer->Record(scene, kWidth, kHeight, 1, none);
+        const bool changed = drawer->Changed();
+        drawer->Play();
+        return changed;
+    };
+    EXPECT_TRUE(recordAndPlay()) << "the first pass";
+    EXPECT_FALSE(recordAndPlay()) << "nothing moved";
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"moved",
+         [&] {
+             box.transform().SetPosition({101, 50, 0});
+         }},
+        {"recoloured",
+         [&] {
+             box.GetComponent<engine::Image>()->SetColor({1, 1, 0, 1});
+         }},
+        {"filled less", [&] { box.GetComponent<engine::Image>()->SetFillAmount(0.5f); }},
+        {"another sprite", [&] { box.GetComponent<engine::Image>()->SetSprite("coin"); }},
+        {"new text", [&] { label.SetText("Gold!"); }},
+        {"text size", [&] { label.SetFontSize(30); }},
+        {"hidden", [&] { other.SetActive(false); }},
+        {"shown again", [&] { other.SetActive(true); }},
+        {"faded", [&] { other.AddComponent<engine::CanvasGroup>().SetAlpha(0.5f); }},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        EXPECT_TRUE(recordAndPlay()) << c.what;
+        EXPECT_FALSE(recordAndPlay()) << c.what << ", then left alone";
+    }
+
+    // A picture drawn at the pointer counts too.
+    std::vector<engine::GuiDrawCall> cursor(1);
+    cursor[0].texture = "cursor1";
+    cursor[0].rect = {10, 10, 16, 16};
+    drawer->Record(scene, kWidth, kHeight, 1, cursor);
+    EXPECT_TRUE(drawer->Changed());
 }
 
 TEST_F(SceneRendererTest, MeasuresLabelsWithTheRealFaces) {

@@ -85,6 +85,11 @@ GameDataJSON DistinctRecord() {
     }
     // The chest count is held to the purchases there can be when it is loaded.
     data.timesPurchasedChests = 17;
+    // A cursor's gem prices are held to 1 and up when they are loaded.
+    for (const SaveField& field : SaveFields())
+        if (field.owner == SaveOwner::ClickPower && field.type == SaveType::Int &&
+            field.carried.ends_with("Price"))
+            field.In<int>(data) = field.position + 1000;
     return data;
 }
 

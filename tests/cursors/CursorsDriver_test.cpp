@@ -1,0 +1,83 @@
+// tests/cursors/CursorsDriver_test.cpp — the cursor panel played from a driver script: equip two
+// cursors through their buttons, level one with gems, and reset all progress.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "scene/HeadlessDriver.h"
+#include "tests/support/TextLines.h"
+
+namespace {
+
+using testsupport::Lines;
+
+std::vector<std::string> RunScript(const std::string& script, int& rc, std::string& errors) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-cursors-XXXXXX").string();
+    EXPECT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    std::ofstream(folder / "play.txt") << script;
+    DriverOptions options;
+    options.scriptPath = (folder / "play.txt").string();
+    options.dataDir = (folder / "data").string();
+    options.seed = 5;
+    std::ostringstream out, err;
+    rc = RunHeadlessDriver(options, out, err);
+    errors = err.str();
+    std::filesystem::remove_all(folder);
+    return Lines(out.str());
+}
+
+TEST(CursorsDriver, EquippingAndLevellingFromTheCards) {
+    int rc = 0;
+    std::string err;
+    const auto lines = RunScript(
+        "set SaveAndLoad.firstClick 1\n"
+        "wait 0.8\n"
+        "invoke unlockedCursor5/Cursor5\n"
+        "invoke unlockedCursor7/Cursor7\n"
+        "get ClickPower.cursor5RareDropsBonus\n"
+        "get ClickPower.cursorEquippedGoldIncrease\n"
+        "get ClickPower.activeDamageMultiplier\n"
+        "get ClickPower.critDamage\n"
+        "get ClickPower.cursor7Equipped\n"
+        "text currentlyEquippedText\n"
+        "text topCritDamage\n"
+        "set RareDropsCollected.quartzCount 10\n"
+        "set ClickPower.isCursorMax true\n"
+        "draws int 2\n"
+        "invoke Cursor2Upgrade\n"
+        "get RareDropsCollected.quartzCount\n"
+        "get ClickPower.cursor2Level\n"
+        "get ClickPower.cursor2PassiveBuff\n"
+        "get ClickPower.cursor2Change\n"
+        "get ClickPower.cursorHoverChange[11]\n"
+        "set ClickPower.cursor12Change false\n"
+        "invoke resetButton\n"
+        "get ClickPower.cursor12Change\n"
+        "get ClickPower.cursor21Change\n"
+        "quit\n",
+        rc, err);
+    ASSERT_EQ(rc, 0) << err;
+    const std::vector<std::string> expected{"0",
+                                            "0.05",
+                                            "0.7",
+                                            "4.8",
+                                            "1",
+                                            "Equipped = <color=green>STEEL STRIKE",
+                                            "480% Crit damage ",
+                                            "1",
+                                            "4",
+                                            "0.14",
+                                            "true",
+                                            "false",
+                                            "true",
+                                            "true"};
+    EXPECT_EQ(lines, expected);
+}
+
+}  // namespace
