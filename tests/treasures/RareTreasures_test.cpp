@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,13 @@
 #include "core/UpdateGame.h"
 #include "engine/Animation.h"
 #include "engine/Camera.h"
+#include "engine/Fields.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Physics2D.h"
 #include "engine/Random.h"
+#include "engine/Storage.h"
 #include "engine/Time.h"
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
@@ -29,6 +32,7 @@
 #include "loot/SpawnRewards.h"
 #include "persistence/DataPersistenceManager.h"
 #include "persistence/GameDataJSON.h"
+#include "persistence/SaveSystem.h"
 #include "prestige/PlayerLevel.h"
 #include "prestige/SkillTree.h"
 #include "records/Stats.h"
@@ -460,6 +464,38 @@ TEST_F(RareTreasuresGame, TheCookieCountsItsClickOnlyOnceFound) {
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, FoundSequence, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Desktop" : "Phone"; });
+
+// A player from an older version: the older treasure file brings its finds (the first 16
+// treasures only), which then come back like saved ones; a damaged file is logged and skipped.
+TEST(RareTreasuresOlderFile, BringsTheFirstSixteenFindsAndADamagedOneIsSkipped) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged);
+        GameHarness game;
+        ASSERT_TRUE(engine::Storage::WriteAtomic(
+                        engine::Storage::PathInDataFolder("/player.saveRareTreasures"), "older")
+                        .ok);
+        SaveSystem::reader = [damaged](const std::filesystem::path&,
+                                       std::string& error) -> std::optional<GameData> {
+            if (damaged) {
+                error = "damaged";
+                return std::nullopt;
+            }
+            GameData data;
+            data.members = {{"guitarFOund", 1}, {"chickenFound", 1}};
+            return data;
+        };
+        game.StartGame(0.5f);
+        SaveSystem::reader = nullptr;
+        EXPECT_EQ(RareTreasures::guitarFOund, damaged ? 0 : 1);
+        EXPECT_EQ(RareTreasures::chickenFound, 0);
+        EXPECT_EQ(RareTreasures::guitarActiveAndPassive, damaged ? 0.0f : 0.2f);
+        // The rest of the step runs whatever the file held.
+        EXPECT_TRUE(game.Object("skullNotFoundHover").activeSelf());
+        EXPECT_EQ(game.Text("clickToUseChickenText"), Localization::chooseChickenBuff);
+        EXPECT_EQ(game.logs().Texts(engine::LogLevel::Error).size(), damaged ? 1u : 0u);
+        engine::Fields::ResetAll();
+    }
+}
 
 // What a restart brings back: the flags from the save, the treasure's own values a frame after
 // 0.38 s, the once-only raises left as saved.
