@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/Animation.h"
-#include "localization/Localization.h"
 #include "prestige/PlayerLevel.h"
 #include "prestige/PrestigeCatalogue.h"
 #include "prestige/SkillTree.h"
@@ -176,12 +175,8 @@ void BuildPrestigeScene(engine::Scene& scene, const GameSceneOptions& options) {
     BuildPlayerLevel(b, scene, options);
     BuildSkillTree(b, scene, options);
 
-    // The language switch rewrites the same labels.
-    if (auto* localization = scene.FindComponent<Localization>(true)) {
-        b.Link(localization->levelText_text, "PlayerLevelText");
-        b.Link(localization->nextLeveEqualSkillPoints_text, "nextSkillPoints");
-    }
-
+    // The language switch rewrites the same labels: the level's are table labels under their
+    // own names (the table's links are made where it is built).
     // Resetting all progress brings the level and every node back to their start look.
     if (engine::Object* reset = scene.FindIncludingInactive("lootSliderSettings/resetButton"))
         if (auto* button = reset->GetComponent<engine::Button>()) {

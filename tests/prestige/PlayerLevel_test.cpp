@@ -13,6 +13,7 @@
 #include "engine/Fields.h"
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
+#include "localization/Localization.h"
 #include "persistence/SaveAndLoad.h"
 #include "records/Stats.h"
 #include "shell/AudioManager.h"
@@ -60,6 +61,10 @@ TEST_F(Level, AFullBarGivesOneLevelWithItsPointsPopUpAndTexts) {
     EXPECT_EQ(game.Text("PlayerLevelText"), "LEVEL 1");
     EXPECT_EQ(game.Text("nextSkillPoints"), "Next level = <color=green>+1<color=white> skill points");
     EXPECT_EQ(game.Get<engine::Slider>("LevelSlider").maxValue(), 330);
+    // The language switch rewrites these same two labels.
+    auto* localization = game.scene().FindComponent<Localization>(true);
+    EXPECT_EQ(localization->levelText_text, &game.Get<engine::Label>("PlayerLevelText"));
+    EXPECT_EQ(localization->nextLeveEqualSkillPoints_text, &game.Get<engine::Label>("nextSkillPoints"));
     game.RunFor(0.68f);
     EXPECT_TRUE(PopUpShown());
     game.RunFor(0.04f);
