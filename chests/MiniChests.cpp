@@ -26,7 +26,7 @@
 static const engine::FieldTable kFields{
     "MiniChests",
     {BRINDLE_FIELD(MiniChests, miniChestTreasureReward), BRINDLE_FIELD(MiniChests, miniChestGoldReward),
-     BRINDLE_FIELD(MiniChests, miniChestSkillPointReward)}};
+     BRINDLE_FIELD(MiniChests, miniChestSkillPointReward), BRINDLE_FIELD(MiniChests, miniChestGoldAmount)}};
 
 namespace {
 
@@ -184,8 +184,9 @@ void MiniChests::MiniChestRewards() {
         const float permanentGoldFactor = 1.0f + SkillTree::skillTreeGold + RareTreasures::runeGold +
                                           RareTreasures::cookieGold + RareTreasures::backPackGold +
                                           UseConsumable::scrollGoldBuff + UseConsumable::relicPermaGoldBuff;
-        UpdateGame::totalGoldHigher +=
+        miniChestGoldAmount =
             (SelectChests::currentMiniChestGoldValue * static_cast<double>(permanentGoldFactor)) * 300;
+        UpdateGame::totalGoldHigher += miniChestGoldAmount;
         miniChestGoldReward = true;
     } else {
         miniChestTreasureReward = true;

@@ -296,7 +296,7 @@ public:
     void SetTopText();
     void SetNewAutoDamage();
     // An opacity on a graphic and, down its tree, on every child that has one.
-    void SetAlphaPassive(engine::Graphic* graphic, float alpha);
+    static void SetAlphaPassive(engine::Graphic* graphic, float alpha);
 
     // The cursors: unequip all, equip one.
     void SetEquippedFalse();

@@ -10,6 +10,7 @@
 #include "core/TotalGoldAmount.h"
 #include "core/UpdateGame.h"
 #include "localization/Localization.h"
+#include "items/SpecialUpgradesButtons.h"
 #include "loot/ObjectPooling.h"
 #include "loot/ReturnRedGem.h"
 #include "loot/ReturnTextToPool.h"
@@ -27,6 +28,7 @@
 #include "shell/PlaceMobileButtons.h"
 #include "shell/SettingsOptions.h"
 #include "shell/UIelementsClick.h"
+#include "tooltips/HoverSpecialString.h"
 #include "treasures/RareDropsCollected.h"
 #include "treasures/RareTreasures.h"
 #include "treasures/SellBarInavtice.h"
@@ -57,7 +59,8 @@ std::vector<std::type_index> GameStartOrder() {
             typeid(SaveAndLoad),
             typeid(OfflineProgress),
             typeid(SpawnRewards),
-            typeid(RareTreasures)};
+            typeid(RareTreasures),
+            typeid(SpecialUpgradesButtons)};
 }
 
 // The chest deals its ticks and serves a chest change before the panels and the gold label
@@ -72,6 +75,8 @@ std::vector<std::type_index> GameExecutionOrder() {
             typeid(RareDropsCollected), typeid(SellBarInavtice),
             // The collection grants the treasures whose find ended in the last frame.
             typeid(RareTreasures),
+            // The tooltip lines' requests, then the shop with its buy modes and texts.
+            typeid(HoverSpecialString), typeid(SpecialUpgradesButtons),
             // The records last: the statistics lines and the achievement tests see every count
             // that this frame's steps raised.
             typeid(Stats), typeid(Achievements)};

@@ -290,6 +290,14 @@ public:
             soundsShown = plays.size();
             return true;
         }
+        if (cmd == "screenshot") {
+            const std::string path = RestAfterWords(line, 1);
+            if (path.empty()) throw ScriptError{"usage: screenshot FILE"};
+            if (!options.screenshot) throw ScriptError{"this run cannot draw a screenshot"};
+            const std::string error = options.screenshot(scene, path);
+            if (!error.empty()) throw ScriptError{error};
+            return true;
+        }
         if (cmd == "quit") {
             need(0, "quit");
             scene.Quit();

@@ -236,7 +236,7 @@ engine::Graphic* Tab(SceneBuilder& b, Node parent, std::string name, Vector2 at,
 
 // The two side bars with their tabs along the bottom edge, and the unique drops panel; the
 // subsystems fill the panels.
-void BuildSideBars(SceneBuilder& b, engine::Object& canvas, UIelementsClick& ui) {
+void BuildSideBars(SceneBuilder& b, engine::Object& canvas, UIelementsClick& ui, bool desktop) {
     Node group = Container(b.Child(canvas, "UIElementsHolder"), "UIElements", {0, 0}, {1920, 1080});
     Node left = Container(group, "leftBars", {-700, -60}, {480, 860});
     ui.leftBars = &left.object();
@@ -262,6 +262,15 @@ void BuildSideBars(SceneBuilder& b, engine::Object& canvas, UIelementsClick& ui)
                                 .object();
     ui.cursorUpgradesBar = &Container(right, "cursorUpgradesBar", {0, 0}, {480, 780}).object();
     ui.specialUpgradesBar = &Container(right, "specialUpgradesBar", {0, 0}, {480, 780}, false).object();
+
+    // The desktop's own controls: fold either side bar away and back (the left one also drops
+    // the pending pick-up pop-ups, as its tabs do), open the settings. A
+    // phone reaches these screens through its tab bar and misc menu instead.
+    Node leftToggle = Button(b, group, "leftBarToggle", {-420, 400}, {60, 60},
+                             "UIelementsClick.leftBarOpenAndExt", desktop);
+    b.BindClick(*leftToggle.object().GetComponent<engine::Button>(), "UIelementsClick.setTreasureFalse");
+    Button(b, group, "rightBarToggle", {420, 400}, {60, 60}, "UIelementsClick.rightBarOpenExit", desktop);
+    Button(b, group, "settingsButton", {900, 490}, {70, 70}, "UIelementsClick.OpenSettings", desktop);
 
     Node drops = Panel(b.Child(canvas, "uniqueDropsPanels"), "uniqueDropsBar", {0, 0}, {1000, 900}, false);
     Button(b, drops, "uniqueDropsExit", {460, 410}, {70, 70}, "UIelementsClick.ExitUniqueDrops");
@@ -369,7 +378,7 @@ void BuildShellScene(engine::Scene& scene, const GameSceneOptions& options) {
     BuildSettings(b, canvas, options, settings, ui, volumes);
     b.Link(audio.audioMutedIcon, "audioMutedIcon");
     b.Link(audio.audioUnmutedIcon, "audioUnmutedIcon");
-    BuildSideBars(b, canvas, ui);
+    BuildSideBars(b, canvas, ui, options.desktop);
 
     // The phone layout exists only on the phone: a desktop scene runs with the phone flag off.
     if (options.desktop) {

@@ -81,7 +81,8 @@ Node Picture(Node parent, std::string name, Vector2 at, Vector2 size, bool activ
 Node Text(Node parent, std::string name, Vector2 at, Vector2 size, std::string text, float fontSize,
           Color color = Color::White()) {
     Node n = Box(parent, std::move(name), at, size);
-    n.Label(std::move(text), fontSize, color);
+    // Words never stand between the player's tap and the control under them.
+    n.Label(std::move(text), fontSize, color).SetRaycastTarget(false);
     return n;
 }
 
@@ -174,12 +175,17 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
     Node holder(holderObject ? *holderObject : canvas);
     if (desktop) {
         // The way to the collection, with the marker of a new find.
-        Node open = Control(b, Node(canvas), "uniqueDropsButton", {-870, 300}, {120, 120},
+        Node open = Control(b, Node(canvas), "uniqueDropsButton", {-300, 400}, {100, 100},
                             "UIelementsClick.OpenUniqueDrops");
         Picture(open, "exPopUp", {45, 45}, {30, 30}, false);
         // The phone's tab marker has no tab here: it waits in a hidden holder.
         Picture(Box(Node(canvas), "mobileEXLiconHolder", {0, 0}, {30, 30}, false), "mobileEXLicon", {0, 0},
                 {30, 30}, false);
+    } else if (engine::Object* leftBar = scene.FindIncludingInactive("leftBar")) {
+        // The rare-treasure tab shows the left bar; its opener leads to the collection frame.
+        Node open = Control(b, Node(*leftBar), "rareTreasureOpenBtn", {0, 0}, {400, 160},
+                            "PlaceMobileButtons.OpenRareTreasureFrame");
+        Picture(open, "exPopUp", {180, 60}, {30, 30}, false);
     } else {
         Picture(holder, "exPopUp", {450, 700}, {30, 30}, false);
     }

@@ -51,4 +51,34 @@ TEST(ChestsDriver, AScriptBuysTheSecondChestAndTheViewFollows) {
     EXPECT_EQ(Lines(out.str()), expected);
 }
 
+TEST(ChestsDriver, ThePhoneTooltipClosesAndTheChestTakesClicksAgain) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-chests-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const auto script = folder / "tooltip.txt";
+    std::ofstream(script) << "set SaveAndLoad.firstClick 1\n"
+                             "wait 0.8\n"
+                             "click chestInfoArea\n"
+                             "active chestHoverBar\n"
+                             "click closeChestHoverBTN\n"
+                             "active chestHoverBar\n"
+                             "active Canvas/dark\n"
+                             "click ChestButton\n"
+                             "get HealthBar.chest1Health\n";
+    DriverOptions options;
+    options.scriptPath = script.string();
+    options.dataDir = (folder / "data").string();
+    options.seed = 5;
+    std::ostringstream out, err;
+    const int rc = RunHeadlessDriver(options, out, err);
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(rc, 0) << err.str();
+    const auto lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 4u) << out.str();
+    EXPECT_EQ(lines[0], "true");
+    EXPECT_EQ(lines[1], "false");
+    EXPECT_EQ(lines[2], "false");
+    EXPECT_LT(std::stod(lines[3]), 20.0);  // the click reached the chest
+}
+
 }  // namespace
