@@ -154,10 +154,10 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
     sound.Position({0, 250}).Size({900, 200});
     Button(b, sound, "audioMutedIcon", {-380, 40}, {90, 90}, "AudioManager.UnMuteAudio", false);
     Button(b, sound, "audioUnmutedIcon", {-380, 40}, {90, 90}, "AudioManager.MuteAudio");
-    Label(sound, "audioSliderText", {-80, 70}, "Sound");
+    Label(sound, "audioSliderText", {-250, 70}, "Sound");
     volumes.audioSlider =
         &VolumeSlider(b, sound, "audioSlider", {150, 40}, "AudioOptionsManager.OnAudioSliderValueChange");
-    Label(sound, "musicSliderText", {-80, -30}, "Music");
+    Label(sound, "musicSliderText", {-250, -30}, "Music");
     volumes.musicSlider =
         &VolumeSlider(b, sound, "musicSlider", {150, -50}, "AudioOptionsManager.OnMusicSliderValueChance");
 
