@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "core/UpdateGame.h"
 #include "engine/Storage.h"
 #include "persistence/GameDataJSON.h"
@@ -54,7 +56,9 @@ TEST(StatsInGame, AClickOnAFullCounterLeavesItAtTheLargestValue) {
 
 TEST(StatsInGame, CountersReachTheSaveFileAndComeBackAtTheNextStart) {
     testsupport::Harness::Options options;
-    options.dataFolder = std::filesystem::path(::testing::TempDir()) / "brindlemoor-stats-restart";
+    // A folder of this process's own: other test programs may run at the same time.
+    options.dataFolder = std::filesystem::path(::testing::TempDir()) /
+                         ("brindlemoor-stats-restart-" + std::to_string(::getpid()));
     std::filesystem::remove_all(options.dataFolder);
     std::filesystem::create_directories(options.dataFolder);
     {
