@@ -9,6 +9,8 @@
 #include "core/HealthBar.h"
 #include "core/TotalGoldAmount.h"
 #include "core/UpdateGame.h"
+#include "cursors/ChestHover.h"
+#include "cursors/HoverSetStrings.h"
 #include "localization/Localization.h"
 #include "items/SpecialUpgradesButtons.h"
 #include "loot/ObjectPooling.h"
@@ -50,6 +52,7 @@ std::vector<std::type_index> GameStartOrder() {
             typeid(SettingsOptions),
             typeid(UIelementsClick),
             typeid(ClickPower),
+            typeid(HoverSetStrings),
             typeid(HealthBar),
             typeid(UpdateGame),
             typeid(TotalGoldAmount),
@@ -66,8 +69,10 @@ std::vector<std::type_index> GameStartOrder() {
 // The chest deals its ticks and serves a chest change before the panels and the gold label
 // show the results.
 std::vector<std::type_index> GameExecutionOrder() {
-    return {typeid(ScreenPlacement), typeid(HealthBar), typeid(ReturnTextToPool), typeid(ClickPower),
-            typeid(TotalGoldAmount), typeid(SelectChests), typeid(UnlockChests), typeid(SaveAndLoad),
+    return {typeid(ScreenPlacement), typeid(HealthBar), typeid(ReturnTextToPool),
+            // The cursor lines rebuilt after a level reach the card in the same frame.
+            typeid(HoverSetStrings), typeid(ClickPower), typeid(ChestHover), typeid(TotalGoldAmount),
+            typeid(SelectChests), typeid(UnlockChests), typeid(SaveAndLoad),
             // The loot: the spawner serves this frame's hit flags, then every lying drop sweeps.
             typeid(SpawnRewards), typeid(ReturnRedGem), typeid(ReturnToPools), typeid(treasureBagClick),
             typeid(SoulGemClick),
