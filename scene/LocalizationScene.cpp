@@ -293,9 +293,15 @@ public:
             for (size_t i = 0; i < elements.size(); ++i) {
                 engine::Object* gemSlot = nullptr;
                 if (tier) gemSlot = GemSlot(gemKind++);
-                if (d.name == "treasureDropChanceText_text" || d.name == "treasreDoubleText_text")
+                std::string name = std::string(d.name) + "[" + std::to_string(i) + "]";
+                // The treasure panel's gem lines, which the loot spawner writes, go by its names.
+                if (d.name == "treasureDropChanceText_text" || d.name == "treasreDoubleText_text") {
                     gemSlot = GemSlot(i);
-                elements[i] = &Find(std::string(d.name) + "[" + std::to_string(i) + "]", screen, gemSlot);
+                    if (i < SpawnRewards::kPanelLabelStems.size())
+                        name = std::string(SpawnRewards::kPanelLabelStems[i]) +
+                               (d.name == "treasureDropChanceText_text" ? "ChanceText" : "DoubleValue");
+                }
+                elements[i] = &Find(name, screen, gemSlot);
             }
         }
     }
