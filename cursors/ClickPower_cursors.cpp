@@ -234,7 +234,7 @@ void ClickPower::UpgradeCursor(int number) {
 void ClickPower::CursorVariables(int number) {
     if (number < 1 || number > 21) return;
     const CursorDefinition& c = cursors::Cursor(number);
-    Stats::cursorUpgraded += 1;
+    Stats::Add(Stats::cursorUpgraded);
     RareDropsCollected::isGemCountUpdated = true;
     for (int i = 0; i < c.priceCount; ++i) Stock(c.prices[i]) -= *c.prices[i].price;
     for (int s = 0; s < kCursorStatCount; ++s)
