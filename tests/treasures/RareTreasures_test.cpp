@@ -82,7 +82,10 @@ protected:
         return std::find(sounds.begin(), sounds.end(), clip) != sounds.end();
     }
     RareTreasures& treasures() { return game.Get<RareTreasures>("RareTreasures"); }
-    engine::Color IconColor(int number) { return game.Get<engine::Image>(Kind(number).icon).color(); }
+    // By its slot: the scroll's icon shares its name with the items bar's scroll.
+    engine::Color IconColor(int number) {
+        return game.Get<engine::Image>(std::string(Kind(number).slot) + "/" + Kind(number).icon).color();
+    }
 
     GameHarness game;
 };
