@@ -351,7 +351,7 @@ bool SpecialUpgradesButtons::BuyOne(const ShopItem& item, bool refresh) {
     double& balance = UpdateGame::totalGoldHigher;
     if (balance < *item.livePrice) CantAfford();
     if (!(balance >= *item.livePrice)) return false;
-    Stats::itemsPurchased += 1;
+    Stats::Add(Stats::itemsPurchased);
     const bool firstMiniChest = item.number == 7 && miniChestBoughtFirstTime != 1;
     // A first mini chest lets the next click start the spawn countdown, unless one still runs
     // from before a prestige: that one would otherwise be joined by a second.
@@ -395,7 +395,7 @@ void SpecialUpgradesButtons::LevelOne(const ShopItem& item) {
     if (item.number == 7) {
         // The mini chest levels only while its interval can still shrink; 60 s is the floor.
         if (miniChestSpawnTimer > shop::kShortestMiniChestInterval) {
-            Stats::itemsUpgraded += 1;
+            Stats::Add(Stats::itemsUpgraded);
             miniChestLevel += 1;
             miniChestSpawnTimer -= miniChestSpawnTimerMinus;
             HoverSpecialString::hoverSpecialChance = true;
@@ -407,7 +407,7 @@ void SpecialUpgradesButtons::LevelOne(const ShopItem& item) {
             miniChestSpawnTimer = shop::kShortestMiniChestInterval;
         return;
     }
-    Stats::itemsUpgraded += item.statsPerLevel;
+    Stats::Add(Stats::itemsUpgraded, item.statsPerLevel);
     *item.level += 1;
     for (const ShopLevelValue& v : item.values)
         if (v.value) *v.value += *v.increment;

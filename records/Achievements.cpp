@@ -343,6 +343,10 @@ engine::Sequence Achievements::wait() {
 // Every row in every frame: a condition that holds on a flag not yet 1 earns it and shows its
 // marker at once. Nothing is allocated and no text is built.
 void Achievements::Update() {
+    TestConditions();
+}
+
+void Achievements::TestConditions() {
     for (const AchievementRow& row : kAchievements) {
         if (!row.test.Holds() || *row.flag == 1) continue;
         *row.flag = 1;

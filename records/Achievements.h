@@ -175,6 +175,8 @@ public:
 
     // Kept for callers that announce an achievement by name; earning is the frame step's alone.
     void TriggerAch(const std::string& achName);
+    // The test of all 120 achievements that every frame runs.
+    void TestConditions();
     // Hides every marker: the full reset's button clears the flags and calls this too.
     void HideAllMarkers();
 

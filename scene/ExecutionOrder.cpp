@@ -9,6 +9,8 @@
 #include "core/HealthBar.h"
 #include "core/TotalGoldAmount.h"
 #include "core/UpdateGame.h"
+#include "cursors/ChestHover.h"
+#include "cursors/HoverSetStrings.h"
 #include "localization/Localization.h"
 #include "items/SpecialUpgradesButtons.h"
 #include "loot/ObjectPooling.h"
@@ -22,6 +24,8 @@
 #include "persistence/DataPersistenceManager.h"
 #include "persistence/OfflineProgress.h"
 #include "persistence/SaveAndLoad.h"
+#include "prestige/PlayerLevel.h"
+#include "prestige/SkillTree.h"
 #include "records/Achievements.h"
 #include "records/Stats.h"
 #include "shell/AudioManager.h"
@@ -44,12 +48,15 @@ std::vector<std::type_index> GameCreatedOrder() {
 std::vector<std::type_index> GameStartOrder() {
     return {typeid(DataPersistenceManager),
             typeid(Localization),
+            typeid(SkillTree),
+            typeid(PlayerLevel),
             typeid(ObjectPooling),
             typeid(AudioManager),
             typeid(AudioOptionsManager),
             typeid(SettingsOptions),
             typeid(UIelementsClick),
             typeid(ClickPower),
+            typeid(HoverSetStrings),
             typeid(HealthBar),
             typeid(UpdateGame),
             typeid(TotalGoldAmount),
@@ -66,8 +73,10 @@ std::vector<std::type_index> GameStartOrder() {
 // The chest deals its ticks and serves a chest change before the panels and the gold label
 // show the results.
 std::vector<std::type_index> GameExecutionOrder() {
-    return {typeid(ScreenPlacement), typeid(HealthBar), typeid(ReturnTextToPool), typeid(ClickPower),
-            typeid(TotalGoldAmount), typeid(SelectChests), typeid(UnlockChests), typeid(SaveAndLoad),
+    return {typeid(ScreenPlacement), typeid(HealthBar), typeid(ReturnTextToPool),
+            // The cursor lines rebuilt after a level reach the card in the same frame.
+            typeid(HoverSetStrings), typeid(ClickPower), typeid(ChestHover), typeid(TotalGoldAmount),
+            typeid(SelectChests), typeid(UnlockChests), typeid(SaveAndLoad),
             // The loot: the spawner serves this frame's hit flags, then every lying drop sweeps.
             typeid(SpawnRewards), typeid(ReturnRedGem), typeid(ReturnToPools), typeid(treasureBagClick),
             typeid(SoulGemClick),
@@ -77,6 +86,8 @@ std::vector<std::type_index> GameExecutionOrder() {
             typeid(RareTreasures),
             // The tooltip lines' requests, then the shop with its buy modes and texts.
             typeid(HoverSpecialString), typeid(SpecialUpgradesButtons),
+            // The level bar shows this frame's experience and levels up once when it is full.
+            typeid(PlayerLevel),
             // The records last: the statistics lines and the achievement tests see every count
             // that this frame's steps raised.
             typeid(Stats), typeid(Achievements)};

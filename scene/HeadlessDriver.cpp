@@ -258,6 +258,16 @@ public:
             out << Num(p.x) << " " << Num(p.y) << " " << Num(p.z) << "\n";
             return true;
         }
+        if (cmd == "pointer") {
+            need(0, "pointer");
+            const engine::Texture& picture = engine::Cursor::texture();
+            const engine::Vector2 spot = engine::Cursor::hotspot();
+            out << (engine::Cursor::visible() ? "shown " : "hidden ")
+                << (engine::Cursor::isDefault() ? std::string("default") : picture.name) << " " << Num(spot.x) << " "
+                << Num(spot.y) << " " << (engine::Cursor::mode() == engine::CursorMode::Auto ? "auto" : "software")
+                << "\n";
+            return true;
+        }
         if (cmd == "get") {
             need(1, "get Class.field");
             auto r = engine::Fields::Get(words[1]);

@@ -154,10 +154,10 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
     sound.Position({0, 250}).Size({900, 200});
     Button(b, sound, "audioMutedIcon", {-380, 40}, {90, 90}, "AudioManager.UnMuteAudio", false);
     Button(b, sound, "audioUnmutedIcon", {-380, 40}, {90, 90}, "AudioManager.MuteAudio");
-    Label(sound, "audioSliderText", {-80, 70}, "Sound");
+    Label(sound, "audioSliderText", {-250, 70}, "Sound");
     volumes.audioSlider =
         &VolumeSlider(b, sound, "audioSlider", {150, 40}, "AudioOptionsManager.OnAudioSliderValueChange");
-    Label(sound, "musicSliderText", {-80, -30}, "Music");
+    Label(sound, "musicSliderText", {-250, -30}, "Music");
     volumes.musicSlider =
         &VolumeSlider(b, sound, "musicSlider", {150, -50}, "AudioOptionsManager.OnMusicSliderValueChance");
 
@@ -196,6 +196,15 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
     Button(b, general, "xTwitterBtn", {250, -180}, {200, 80}, "SettingsOptions.twitterLick");
     Button(b, general, "resetBtn", {-200, -320}, {260, 80}, "UIelementsClick.WishToResetButton");
     Button(b, general, "quitBtn", {200, -320}, {260, 80}, "UIelementsClick.ExitGame");
+    // Saves at once, without waiting for the next save tick (the phone has it in its own frame).
+    if (options.desktop) {
+        Node save =
+            Button(b, general, "saveGameBtn", {0, -320}, {110, 80}, "DataPersistenceManager.SaveTheGameData");
+        save.Child("saveGameText")
+            .Size({110, 40})
+            .Label("SAVE", 26, engine::Color{0.1f, 0.1f, 0.1f, 1})
+            .SetRaycastTarget(false);
+    }
 
     Node info = bar.Child("infoSettings");
     info.Size({1000, 800}).Active(false);
@@ -218,7 +227,6 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
     b.Link(ui.infoTab, "infoTab");
     ui.wishToResetBar = &reset.object();
     ui.resetBlock = &block.object();
-    (void)options;
 }
 
 // A container the subsystems fill: it neither shows nor catches the pointer itself.
@@ -314,6 +322,12 @@ void BuildTabBar(SceneBuilder& b, engine::Object& canvas, PlaceMobileButtons& ph
     Node mobileSettings = Panel(screen, "mobileSettingFrame", {0, 0}, {1000, 1300}, false);
     mobileSettings.Add<SoundOnEnable>();
     phone.mobileSettingFrame = &mobileSettings.object();
+    Node save = Button(b, mobileSettings, "saveGameBtn", {0, -420}, {220, 90},
+                       "DataPersistenceManager.SaveTheGameData");
+    save.Child("saveGameText")
+        .Size({220, 50})
+        .Label("SAVE", 36, engine::Color{0.1f, 0.1f, 0.1f, 1})
+        .SetRaycastTarget(false);
     phone.closeSettings = &Button(b, screen, "closeSettings", {460, 620}, {80, 80},
                                   "PlaceMobileButtons.CloseCurrentMisc", false)
                                .object();

@@ -116,4 +116,26 @@ TEST(ShellDriver, TheDesktopControlsToggleTheSettingsAndTheSideBars) {
     EXPECT_EQ(lines, expected);
 }
 
+TEST(ShellDriver, TheSaveButtonWritesAtOnceOnBothLayouts) {
+    for (bool desktop : {false, true}) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shell-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        const std::filesystem::path folder = pattern;
+        const std::string open =
+            desktop ? "click settingsButton\n" : "click miscTransform\nclick miscSettingsBtn\n";
+        const auto lines = RunScript(folder, "save",
+                                     "set SaveAndLoad.firstClick 1\nframes 5\n" + open +
+                                         "set UpdateGame.totalGoldHigher 4321\n"
+                                         "click saveGameBtn\n"
+                                         "get DataPersistenceManager.saveIncrement\n",
+                                     desktop);
+        EXPECT_EQ(lines, std::vector<std::string>{"1"});
+        std::ifstream saved(folder / "data" / "brindlemoor.json");
+        const auto record = nlohmann::json::parse(saved, nullptr, false);
+        ASSERT_FALSE(record.is_discarded()) << desktop;
+        EXPECT_EQ(record["totalGoldAmountNew"], 4321.0) << desktop;
+        std::filesystem::remove_all(folder);
+    }
+}
+
 }  // namespace

@@ -4,9 +4,11 @@
 #include "treasures/RareTreasures.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +16,13 @@
 #include "core/UpdateGame.h"
 #include "engine/Animation.h"
 #include "engine/Camera.h"
+#include "engine/Fields.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Physics2D.h"
 #include "engine/Random.h"
+#include "engine/Storage.h"
 #include "engine/Time.h"
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
@@ -28,6 +32,7 @@
 #include "loot/SpawnRewards.h"
 #include "persistence/DataPersistenceManager.h"
 #include "persistence/GameDataJSON.h"
+#include "persistence/SaveSystem.h"
 #include "prestige/PlayerLevel.h"
 #include "prestige/SkillTree.h"
 #include "records/Stats.h"
@@ -82,9 +87,9 @@ protected:
         return std::find(sounds.begin(), sounds.end(), clip) != sounds.end();
     }
     RareTreasures& treasures() { return game.Get<RareTreasures>("RareTreasures"); }
-    // By its slot: the scroll's icon shares its name with the items bar's scroll.
+    // The collection's icon (another screen may use the same name for its own icon).
     engine::Color IconColor(int number) {
-        return game.Get<engine::Image>(std::string(Kind(number).slot) + "/" + Kind(number).icon).color();
+        return treasures().icons[static_cast<size_t>(number - 1)]->color();
     }
 
     GameHarness game;
@@ -260,6 +265,14 @@ TEST_F(RareTreasuresGame, FindsEndingInOneFrameAreGrantedTogetherAndMarkTheirPag
     EXPECT_FALSE(treasuresClick::clickedARareTreasure);
     // Found after the first second, a find lights the phone's tab marker.
     EXPECT_TRUE(game.Object("mobileEXLicon").activeSelf());
+
+    // Not while the player is looking at the collection.
+    game.Click("rareTreasureTransform");
+    game.Click("rareTreasureOpenBtn");
+    ASSERT_FALSE(game.Object("mobileEXLicon").activeSelf());
+    Hand(18);
+    EXPECT_EQ(RareTreasures::axeFound, 1);
+    EXPECT_FALSE(game.Object("mobileEXLicon").activeSelf());
 }
 
 TEST_F(RareTreasuresGame, TheMarkersGoOutOnThePageShownAndThePagesTurnWithAClick) {
@@ -449,16 +462,76 @@ TEST_F(RareTreasuresGame, TheCookieCountsItsClickOnlyOnceFound) {
     EXPECT_TRUE(RareTreasures::clickedCookie);
 }
 
+// The desktop keeps the other page's marker until that page shows.
+class DesktopCollection : public RareTreasuresGame {
+protected:
+    DesktopCollection() : RareTreasuresGame(GameSceneOptions{true}) {}
+};
+
+TEST_F(DesktopCollection, OnlyThePageShownLosesItsMarker) {
+    auto& rare = treasures();
+    game.Click("uniqueDropsButton");
+    game.Click("nextPageBtn");
+    ASSERT_TRUE(rare.page2->activeInHierarchy());
+    for (engine::Object* marker : {rare.exPopUp, rare.previousPagePopUp, rare.nextPagePopUp})
+        marker->SetActive(true);
+    game.Frames(1);
+    EXPECT_FALSE(rare.exPopUp->activeSelf());
+    EXPECT_FALSE(rare.nextPagePopUp->activeSelf());
+    EXPECT_TRUE(rare.previousPagePopUp->activeSelf());
+    game.Click("previousPageBtn");
+    game.Frames(1);
+    EXPECT_FALSE(rare.previousPagePopUp->activeSelf());
+    // Closed, the collection keeps a new marker for later.
+    game.Click("exitRareTbtn");
+    rare.exPopUp->SetActive(true);
+    game.Frames(1);
+    EXPECT_TRUE(rare.exPopUp->activeSelf());
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, FoundSequence, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Desktop" : "Phone"; });
+
+// A player from an older version: the older treasure file brings its finds (the first 16
+// treasures only), which then come back like saved ones; a damaged file is logged and skipped.
+TEST(RareTreasuresOlderFile, BringsTheFirstSixteenFindsAndADamagedOneIsSkipped) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged);
+        GameHarness game;
+        ASSERT_TRUE(engine::Storage::WriteAtomic(
+                        engine::Storage::PathInDataFolder("/player.saveRareTreasures"), "older")
+                        .ok);
+        SaveSystem::reader = [damaged](const std::filesystem::path&,
+                                       std::string& error) -> std::optional<GameData> {
+            if (damaged) {
+                error = "damaged";
+                return std::nullopt;
+            }
+            GameData data;
+            data.members = {{"guitarFOund", 1}, {"chickenFound", 1}};
+            return data;
+        };
+        game.StartGame(0.5f);
+        SaveSystem::reader = nullptr;
+        EXPECT_EQ(RareTreasures::guitarFOund, damaged ? 0 : 1);
+        EXPECT_EQ(RareTreasures::chickenFound, 0);
+        EXPECT_EQ(RareTreasures::guitarActiveAndPassive, damaged ? 0.0f : 0.2f);
+        // The rest of the step runs whatever the file held.
+        EXPECT_TRUE(game.Object("skullNotFoundHover").activeSelf());
+        EXPECT_EQ(game.Text("clickToUseChickenText"), Localization::chooseChickenBuff);
+        EXPECT_EQ(game.logs().Texts(engine::LogLevel::Error).size(), damaged ? 1u : 0u);
+        engine::Fields::ResetAll();
+    }
+}
 
 // What a restart brings back: the flags from the save, the treasure's own values a frame after
 // 0.38 s, the once-only raises left as saved.
 TEST(RareTreasuresRestart, FoundTreasuresComeBackWithTheirLookAndValuesButNoSecondRaise) {
     testsupport::Harness::Options options;
-    options.dataFolder = std::filesystem::path(::testing::TempDir()) / "brindlemoor-rare-treasures";
-    std::filesystem::remove_all(options.dataFolder);
-    std::filesystem::create_directories(options.dataFolder);
+    // A folder of its own: other runs of the suite may be going on at the same time.
+    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-rare-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    options.dataFolder = pattern;
     {
         GameHarness first({}, options);
         first.StartGame();
@@ -487,7 +560,7 @@ TEST(RareTreasuresRestart, FoundTreasuresComeBackWithTheirLookAndValuesButNoSeco
     EXPECT_EQ(SpawnRewards::quartzBaseChance, 1.65f);
     EXPECT_EQ(Stats::rareTreasuresFound, 2);
     EXPECT_EQ(second.Text("trophyText"), "TROPHY");
-    EXPECT_EQ(second.Get<engine::Label>("trophyText").fontSize(), Localization::trophySize);
+    EXPECT_EQ(second.Get<engine::Label>("trophyText").fontSize(), 30);
     EXPECT_EQ(second.Get<engine::Image>("trophyIcon").color(), kWhite);
     EXPECT_TRUE(second.Object("trophyFoundHover").activeSelf());
     EXPECT_FALSE(second.Object("trophyNotFoundHover").activeSelf());
@@ -496,7 +569,8 @@ TEST(RareTreasuresRestart, FoundTreasuresComeBackWithTheirLookAndValuesButNoSeco
     EXPECT_FALSE(second.Object("mobileEXLicon").activeSelf());
     second.RunFor(1.0f);
     EXPECT_FALSE(second.Object("mobileEXLicon").activeSelf());
-    std::filesystem::remove_all(options.dataFolder);
+    std::error_code ignored;
+    std::filesystem::remove_all(options.dataFolder, ignored);
 }
 
 }  // namespace
