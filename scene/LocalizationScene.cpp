@@ -140,6 +140,8 @@ const KnownLabel kKnownLabels[] = {
     {"music_text", "musicSliderText", true},
     {"sound_text", "audioSliderText", true},
     {"gameSaves_Text", "savedGameText", false},
+    {"levelText_text", "PlayerLevelText", false},
+    {"nextLeveEqualSkillPoints_text", "nextSkillPoints", false},
     {"clickDamageTopBar_text", "topActiveDamage", false},
     {"dpsTopBar_text", "topPassiveDamage", false},
     {"critChanceTopBar_text", "topCritChance", false},
