@@ -126,7 +126,7 @@ TEST(ShellDriver, TheSaveButtonWritesAtOnceOnBothLayouts) {
         const auto lines = RunScript(folder, "save",
                                      "set SaveAndLoad.firstClick 1\nframes 5\n" + open +
                                          "set UpdateGame.totalGoldHigher 4321\n"
-                                         "click saveGameBtn\n"
+                                         "click saveBtn\n"
                                          "get DataPersistenceManager.saveIncrement\n",
                                      desktop);
         EXPECT_EQ(lines, std::vector<std::string>{"1"});
