@@ -107,12 +107,17 @@ Node Control(SceneBuilder& b, Node parent, std::string name, Vector2 at, Vector2
 constexpr Color kMissingName{0.376f, 0.376f, 0.376f, 1};
 constexpr Color kMissingIcon{0, 0, 0, 0.5f};
 
+// Every picture of a treasure, dropped, on the banner or in the collection, draws the same art.
+std::string TreasureSprite(const RareTreasureKind& kind) {
+    return "rareTreasure" + std::to_string(kind.number);
+}
+
 // The 25 dropped treasures: thrown out by a lucky opening like the prestige key, found by a click.
 void BuildDroppedTreasures(SceneBuilder& b, engine::Scene& scene) {
     auto* spawner = scene.FindComponent<SpawnRewards>(true);
     for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
         Node o = b.Root(kind.objectName).Layer(kLyingLootLayer).Scale(0.8f).Active(false);
-        o.Image(std::string("rare ") + kind.objectName);
+        o.Image(TreasureSprite(kind));
         o.Add<engine::Rigidbody2D>();
         o.Add<engine::CircleCollider2D>().SetRadius(0.45f);
         auto& click = o.Add<treasuresClick>();
@@ -142,7 +147,7 @@ void BuildBanner(engine::Object& canvas) {
     for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
         Node icon =
             Box(holder, std::string("banner.") + kind.bannerIcon, {0, kind.bannerY}, {100, 100}, false);
-        icon.Image(kind.icon);
+        icon.Image(TreasureSprite(kind));
         auto& animation = icon.Add<engine::Animation>();
         animation.AddClip("treasuresAnimation", 0.65f);
         animation.AddClip("TreasureAnimMobile", 0.65f);
@@ -161,7 +166,8 @@ void BuildSlot(SceneBuilder& b, Node page, RareTreasures& treasures, const RareT
     std::string base = kind.slot;
     if (base.size() > 4 && base.ends_with("Slot")) base.resize(base.size() - 4);
     Node slot = Box(page, kind.slot, at, {200, 160});
-    Node icon = Picture(slot, kind.icon, {0, 10}, {110, 110}, true, kMissingIcon);
+    Node icon = Box(slot, kind.icon, {0, 10}, {110, 110});
+    icon.Image(TreasureSprite(kind), kMissingIcon);
     treasures.icons[i] = icon.object().GetComponent<engine::Image>();
     if (kind.number == 16) b.BindClick(icon.Button(), "RareTreasures.ClickCookie");
     if (kind.number == 25) b.BindClick(icon.Button(), "RareTreasures.ClickOnChicken");
