@@ -82,7 +82,7 @@ std::vector<std::type_index> GameExecutionOrder() {
             typeid(RareTreasures),
             // The tooltip lines' requests, then the shop with its buy modes and texts.
             typeid(HoverSpecialString), typeid(SpecialUpgradesButtons),
-            // The records last: the statistics lines and the achievement tests see every count
-            // that this frame's steps raised.
+            // The records last (keep them at the end): the statistics lines and the achievement
+            // tests see every count that this frame's steps raised.
             typeid(Stats), typeid(Achievements)};
 }
