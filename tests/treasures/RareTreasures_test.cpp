@@ -462,6 +462,33 @@ TEST_F(RareTreasuresGame, TheCookieCountsItsClickOnlyOnceFound) {
     EXPECT_TRUE(RareTreasures::clickedCookie);
 }
 
+// The desktop keeps the other page's marker until that page shows.
+class DesktopCollection : public RareTreasuresGame {
+protected:
+    DesktopCollection() : RareTreasuresGame(GameSceneOptions{true}) {}
+};
+
+TEST_F(DesktopCollection, OnlyThePageShownLosesItsMarker) {
+    auto& rare = treasures();
+    game.Click("uniqueDropsButton");
+    game.Click("nextPageBtn");
+    ASSERT_TRUE(rare.page2->activeInHierarchy());
+    for (engine::Object* marker : {rare.exPopUp, rare.previousPagePopUp, rare.nextPagePopUp})
+        marker->SetActive(true);
+    game.Frames(1);
+    EXPECT_FALSE(rare.exPopUp->activeSelf());
+    EXPECT_FALSE(rare.nextPagePopUp->activeSelf());
+    EXPECT_TRUE(rare.previousPagePopUp->activeSelf());
+    game.Click("previousPageBtn");
+    game.Frames(1);
+    EXPECT_FALSE(rare.previousPagePopUp->activeSelf());
+    // Closed, the collection keeps a new marker for later.
+    game.Click("exitRareTbtn");
+    rare.exPopUp->SetActive(true);
+    game.Frames(1);
+    EXPECT_TRUE(rare.exPopUp->activeSelf());
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, FoundSequence, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Desktop" : "Phone"; });
 
