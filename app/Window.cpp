@@ -191,6 +191,35 @@ private:
 
 }  // namespace
 
+std::string SaveSceneAsPng(const engine::Scene& scene, const std::string& path) {
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    if (w <= 0 || h <= 0) return "the screen has no size";
+    FontLibrary fonts;
+    std::string error;
+    if (!fonts.Open(error)) return error;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        SDL_FreeSurface(surface);
+        return SDL_GetError();
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    {
+        SceneRenderer drawer(renderer, fonts);
+        SDL_SetRenderDrawColor(renderer, 22, 26, 38, 255);
+        SDL_RenderClear(renderer);
+        drawer.Draw(scene, w, h, 1);
+        drawer.DrawGui(engine::Gui::drawCalls(), 1);
+        SDL_RenderPresent(renderer);
+    }
+    SDL_DestroyRenderer(renderer);
+    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved) error = IMG_GetError();
+    SDL_FreeSurface(surface);
+    return saved ? "" : "the picture cannot be written to " + path + ": " + error;
+}
+
 int RunWindow(const WindowOptions& options) {
     if (!options.dataDir.empty()) {
         const auto folder = engine::Storage::SetDataFolder(options.dataDir);

@@ -31,6 +31,10 @@ bool ParseSize(std::string_view text, int& width, int& height);
 // layout component (not built yet) falls back to the desktop one and sets `desktop`.
 std::unique_ptr<engine::Scene> BuildWindowScene(bool& desktop);
 
+// Draws the scene as the window would on a screen of the current resolution and saves it as a
+// PNG, with no window (the headless driver's `screenshot`). Returns an error text, empty on success.
+std::string SaveSceneAsPng(const engine::Scene& scene, const std::string& path);
+
 // Opens the window and runs the game until it is closed, quits, or has run `frames` frames.
 // Returns the process exit code; failures are explained on stderr.
 int RunWindow(const WindowOptions& options);

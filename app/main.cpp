@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         driver.seed = seed;
+        driver.screenshot = app::SaveSceneAsPng;
         if (args.count("device-model")) driver.deviceModel = args["device-model"].as<std::string>();
         return RunHeadlessDriver(driver, std::cout, std::cerr);
     }

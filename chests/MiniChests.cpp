@@ -26,7 +26,7 @@
 static const engine::FieldTable kFields{
     "MiniChests",
     {BRINDLE_FIELD(MiniChests, miniChestTreasureReward), BRINDLE_FIELD(MiniChests, miniChestGoldReward),
-     BRINDLE_FIELD(MiniChests, miniChestSkillPointReward)}};
+     BRINDLE_FIELD(MiniChests, miniChestSkillPointReward), BRINDLE_FIELD(MiniChests, miniChestGoldAmount)}};
 
 namespace {
 
@@ -179,13 +179,14 @@ void MiniChests::MiniChestRewards() {
         const int points = PlayerLevel::playerLevel / 10 + 1;
         PlayerLevel::skillPoints += points;
         miniChestSkillPointReward = true;
-        Stats::totalSkillPoints += points;
+        Stats::Add(Stats::totalSkillPoints, points);
     } else if (r >= 51) {
         const float permanentGoldFactor = 1.0f + SkillTree::skillTreeGold + RareTreasures::runeGold +
                                           RareTreasures::cookieGold + RareTreasures::backPackGold +
                                           UseConsumable::scrollGoldBuff + UseConsumable::relicPermaGoldBuff;
-        UpdateGame::totalGoldHigher +=
+        miniChestGoldAmount =
             (SelectChests::currentMiniChestGoldValue * static_cast<double>(permanentGoldFactor)) * 300;
+        UpdateGame::totalGoldHigher += miniChestGoldAmount;
         miniChestGoldReward = true;
     } else {
         miniChestTreasureReward = true;

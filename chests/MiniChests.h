@@ -12,6 +12,8 @@ public:
     static inline bool miniChestTreasureReward = false;
     static inline bool miniChestGoldReward = false;
     static inline bool miniChestSkillPointReward = false;
+    // The gold the last gold reward credited, for its pop-up.
+    static inline double miniChestGoldAmount = 0.0;
 
     // The click.
     void MiniChestRewards();

@@ -296,7 +296,7 @@ public:
     void SetTopText();
     void SetNewAutoDamage();
     // An opacity on a graphic and, down its tree, on every child that has one.
-    void SetAlphaPassive(engine::Graphic* graphic, float alpha);
+    static void SetAlphaPassive(engine::Graphic* graphic, float alpha);
 
     // The cursors: unequip all, equip one.
     void SetEquippedFalse();
@@ -376,6 +376,8 @@ public:
     void Cursor21Variables() { CursorVariables(21); }
     void CantAfford();
     void UpgradeSound();
+    // The 42 gem price labels: green while the stock covers the price, red while it does not.
+    void UpgradesRedOrGreen();
 
     // The cursors' share of a prestige's run reset: levels and gem prices back to 1, nothing
     // equipped, the stats by the skill-tree cursor nodes held (or the new-game ones, written by
@@ -417,6 +419,12 @@ public:
     // Button tints of the equipped cursor and of every other one, as HTML colour texts.
     std::string equippedColor = "#AEFFA0";
     std::string nowEquippedColor = "#FFC6C4";
+    // The cards' labels, cursor 1 first: level and hover level, one per stat slot (active,
+    // passive, crit chance, crit damage) and one per gem price in the catalogue's order.
+    std::array<engine::Label*, 21> cursorLevelTexts{};
+    std::array<engine::Label*, 21> cursorLevelHoverTexts{};
+    std::array<std::array<engine::Label*, 4>, 21> cursorStatTexts{};
+    std::array<std::array<engine::Label*, 3>, 21> cursorPriceTexts{};
     engine::Image* active1XButton = nullptr;
     engine::Image* activeMaxButton = nullptr;
     engine::Image* passive1XButton = nullptr;
@@ -435,6 +443,12 @@ protected:
 private:
     // A saved gem price below 1 would make levels free or pay out gems: it is taken as 1.
     static void RepairGemPrices();
+    // What a card compares in a stat it lacks: the reference float kept for it (always 0).
+    float* AbsentStat(int cursor, int stat);
+    // The cards' stat colours against the equipped cursor's slots.
+    void ColourStatLabels();
+    // Cursor `number`'s card texts from its level, prices and stat lines.
+    void ServeCursorCard(int number);
     engine::Sequence wait();
     void PlaySound(const char* clip);
     // Rewrites the active damage label; the purchase writes the small form without the blank

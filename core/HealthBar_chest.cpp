@@ -187,7 +187,7 @@ void HealthBar::DealAutoDamage() {
 
 // The common steps of a click and an automatic click, after the click sound.
 void HealthBar::Hit(bool automatic) {
-    Stats::chestClicks += 1;
+    Stats::Add(Stats::chestClicks);
     // The crit roll comes before the per-hit chances.
     const int b = engine::Random::Range(0, 99);
     RollHitChances(automatic);
@@ -202,7 +202,7 @@ void HealthBar::Hit(bool automatic) {
         else
             ShowDamageText();
     } else {
-        Stats::criticalHits += 1;
+        Stats::Add(Stats::criticalHits);
         const float critFactor = 1.0f + totalCritDamage();
         const double damage = ClickPower::newActiveDamage * static_cast<double>(activeDamageFactor()) *
                               static_cast<double>(critFactor);
@@ -226,7 +226,7 @@ void HealthBar::RollHitChances(bool automatic) {
     using engine::Random;
     if (CursorEquipped(ClickPower::cursor1Equipped) && Random::Range(1, 100) <= 1) {
         hitCursor1Buff = true;
-        Stats::coinsSpawnedFromClicks += 1;
+        Stats::Add(Stats::coinsSpawnedFromClicks);
     }
     if (CursorEquipped(ClickPower::cursor18Equipped) && Random::Range(1, 100) <= 5) hitCursor18Buff = true;
     if (SkillTree::active4Bought == 1) {
@@ -268,7 +268,7 @@ void HealthBar::RollCritChances(bool automatic) {
     if (CursorEquipped(ClickPower::cursor2Equipped)) cursor2Buff += 1;
     if (CursorEquipped(ClickPower::cursor3Equipped) && Random::Range(1, 100) <= 25) {
         hitCursor3Buff = true;
-        Stats::coinsSpawnedFromClicks += 1;
+        Stats::Add(Stats::coinsSpawnedFromClicks);
     }
     if (CursorEquipped(ClickPower::cursor6Equipped) && Random::Range(1, 100) <= (automatic ? 10 : 7))
         hitCursor6Buff = true;
@@ -388,7 +388,7 @@ void HealthBar::PassiveTicks() {
 engine::Sequence HealthBar::autoClicker() {
     co_await engine::Wait(SkillTree::autoClicksPerSecond);
     DealAutoDamage();
-    Stats::autoClicks += 1;
+    Stats::Add(Stats::autoClicks);
 }
 
 // [SECTION] floating numbers
@@ -464,9 +464,9 @@ void HealthBar::OpeningTrigger(bool passiveTick) {
     if (SkillTree::autoDamage3Bought == 1) SkillTree::skillTreeAutoDamage3ChestSpawn += 1;
     if (SkillTree::autoDamage4Bought == 1) SkillTree::skillTreeAutoDamage4TreasureDrop += 1;
     if (SkillTree::autoDamage6Bought == 1) SkillTree::skillTreeAuto6ChestDrops += 1;
-    if (reinforcedChestActive) Stats::reinforedChestsOpened += 1;
-    if (enchantedGoldenChestIsActive) Stats::enchantedGoldenChestsOpened += 1;
-    if (bossChestIsActive) Stats::bossChestOpened += 1;
+    if (reinforcedChestActive) Stats::Add(Stats::reinforedChestsOpened);
+    if (enchantedGoldenChestIsActive) Stats::Add(Stats::enchantedGoldenChestsOpened);
+    if (bossChestIsActive) Stats::Add(Stats::bossChestOpened);
     AllPRestigeGreaterLootBuffs();
     StartSequence(ChestOpenAnimations());
     StartSequence(SetChestHealth());
@@ -534,7 +534,7 @@ engine::Sequence HealthBar::ChestOpenAnimations() {
     if (SelectChests::chestActive[39]) openFinalChest = true;
     // The hidden button starts the reward burst.
     if (chestAnimButton) chestAnimButton->Invoke();
-    Stats::chestOpened += 1;
+    Stats::Add(Stats::chestOpened);
     if (SoundOn()) {
         static constexpr const char* kOpenSounds[] = {"ChestOpenSound1", "ChestOpenSound2",
                                                       "ChestOpenSound3"};

@@ -234,7 +234,7 @@ void ClickPower::UpgradeCursor(int number) {
 void ClickPower::CursorVariables(int number) {
     if (number < 1 || number > 21) return;
     const CursorDefinition& c = cursors::Cursor(number);
-    Stats::cursorUpgraded += 1;
+    Stats::Add(Stats::cursorUpgraded);
     RareDropsCollected::isGemCountUpdated = true;
     for (int i = 0; i < c.priceCount; ++i) Stock(c.prices[i]) -= *c.prices[i].price;
     for (int s = 0; s < kCursorStatCount; ++s)
@@ -302,7 +302,88 @@ void ClickPower::RepairGemPrices() {
 
 // [SECTION] panel frame step
 
+float* ClickPower::AbsentStat(int cursor, int stat) {
+    struct Absent {
+        int cursor;
+        CursorStat stat;
+        float ClickPower::*field;
+    };
+    using S = CursorStat;
+    static constexpr Absent kAbsent[] = {
+        {1, S::Passive, &ClickPower::cursor1Passive},
+        {1, S::CritChance, &ClickPower::cursor1CritChance},
+        {1, S::CritDamage, &ClickPower::cursor1CritDamage},
+        {2, S::Active, &ClickPower::cursor2Active},
+        {2, S::CritChance, &ClickPower::cursor2CritCance},
+        {2, S::CritDamage, &ClickPower::cursor2CritDamage},
+        {3, S::Active, &ClickPower::cursor3Actice},
+        {3, S::Passive, &ClickPower::cursor3Passive},
+        {4, S::CritChance, &ClickPower::cursor4CritChance},
+        {4, S::CritDamage, &ClickPower::cursor4CritDamage},
+        {5, S::Passive, &ClickPower::cursor5Passive},
+        {7, S::Passive, &ClickPower::cursor7Passive},
+        {9, S::CritChance, &ClickPower::cursor9CritChance},
+        {9, S::CritDamage, &ClickPower::cursor9CritDamage},
+        {10, S::Active, &ClickPower::cursor10Active},
+        {10, S::CritChance, &ClickPower::cursor10CritChance},
+        {10, S::CritDamage, &ClickPower::cursor10CritDamage},
+        {11, S::Passive, &ClickPower::cursor11Passive},
+    };
+    for (const Absent& a : kAbsent)
+        if (a.cursor == cursor && static_cast<int>(a.stat) == stat) return &(this->*a.field);
+    return nullptr;
+}
+
+// White: the same as the equipped cursor; green: this cursor would raise the stat; red: lower it.
+void ClickPower::ColourStatLabels() {
+    for (const CursorDefinition& c : cursors::kCatalogue) {
+        for (int s = 0; s < kCursorStatCount; ++s) {
+            engine::Label* label = cursorStatTexts[c.number - 1][s];
+            if (!label) continue;
+            float v = 0;
+            if (c.value[s])
+                v = *c.value[s];
+            else if (const float* absent = AbsentStat(c.number, s))
+                v = *absent;
+            const float slot = *Slot(static_cast<CursorStat>(s));
+            if (v == slot) label->SetColor(engine::Color::White());
+            if (v > slot) label->SetColor(engine::Color::Green());
+            if (v < slot) label->SetColor(engine::Color::Red());
+        }
+    }
+}
+
+void ClickPower::UpgradesRedOrGreen() {
+    for (const CursorDefinition& c : cursors::kCatalogue) {
+        for (int i = 0; i < c.priceCount; ++i) {
+            engine::Label* label = cursorPriceTexts[c.number - 1][i];
+            if (!label) continue;
+            label->SetColor(Stock(c.prices[i]) >= *c.prices[i].price ? engine::Color::Green()
+                                                                     : engine::Color::Red());
+        }
+    }
+}
+
+void ClickPower::ServeCursorCard(int number) {
+    const CursorDefinition& c = cursors::Cursor(number);
+    const std::string level = Localization::lvl + engine::FormatNumber(*c.level);
+    Write(cursorLevelTexts[number - 1], level);
+    Write(cursorLevelHoverTexts[number - 1], level);
+    for (int i = 0; i < c.priceCount; ++i)
+        Write(cursorPriceTexts[number - 1][i], engine::FormatNumber(*c.prices[i].price));
+    // The lines as the tooltip builder holds them now; a stat the cursor lacks keeps its scene text.
+    for (int s = 0; s < kCursorStatCount; ++s)
+        if (c.value[s])
+            if (const std::string* line = HoverSetStrings::Line(number, static_cast<CursorStat>(s)))
+                Write(cursorStatTexts[number - 1][s], *line);
+    cursorHoverChange[number - 1] = true;
+    cursorChange[number - 1] = false;
+}
+
 void ClickPower::Update() {
+    // Pickups of mini-chest gems are counted down without having been counted up.
+    if (SpawnRewards::gemOnScreenCount < 0) SpawnRewards::gemOnScreenCount = 0;
+    if (SaveAndLoad::firstClick == 1) ColourStatLabels();
     const auto priceColour = [](engine::Label* label, double price) {
         if (label)
             label->SetColor(UpdateGame::totalGoldHigher >= price ? engine::Color::Green()
@@ -310,25 +391,37 @@ void ClickPower::Update() {
     };
     priceColour(passiveDamagePriceText, newPassiveDamagePrice);
     priceColour(activeDamagePriceText, newActiveDamagePrice);
+
+    // One card a frame, the lowest-numbered first.
+    for (int n = 1; n <= 21; ++n) {
+        if (cursorChange[n - 1]) {
+            ServeCursorCard(n);
+            break;
+        }
+    }
+
     if (!cursorsPriceChanged) return;
-    const auto write = [](engine::Label* label, std::string text) {
-        if (label) label->SetText(std::move(text));
-    };
-    write(activeLevelText, engine::FormatNumber(activeUpgradeLevel));
-    write(passiveLevelText, engine::FormatNumber(passiveUpgradeLevel));
-    write(activeDamagePriceText, Localization::price +
-                                     TotalGoldAmount::FormatCoinsDoubleOneLetter(newActiveDamagePrice) +
-                                     Localization::gold);
-    write(passiveDamagePriceText, Localization::price +
+    UpgradesRedOrGreen();
+    Write(activeLevelText, engine::FormatNumber(activeUpgradeLevel));
+    Write(passiveLevelText, engine::FormatNumber(passiveUpgradeLevel));
+    Write(passiveDamagePriceText, Localization::price +
                                       TotalGoldAmount::FormatCoinsDoubleOneLetter(newPassiveDamagePrice) +
                                       Localization::gold);
+    Write(activeDamagePriceText, Localization::price +
+                                     TotalGoldAmount::FormatCoinsDoubleOneLetter(newActiveDamagePrice) +
+                                     Localization::gold);
     SetTopText();
-    if (resetClickDamage) {
-        WriteActiveDamageText(newActiveDamage, activeIncrease, true);
-        for (int* flag : EquippedFlags()) *flag = 0;
-        setCursorsZero();
-        write(currentlyEquippedText, Localization::equippedNONE);
-        resetClickDamage = false;
-    }
+    const bool reset = resetClickDamage;
     cursorsPriceChanged = false;
+    if (!reset) return;
+    // After a prestige or a full reset: the damage line in full and nothing equipped. Unequipping
+    // asks for one more refresh, in the next frame.
+    const double d = newActiveDamage;
+    Write(activeDamageText, engine::FormatNumber(d, "F2") + Localization::clickDamage + " <color=green>(+" +
+                                engine::FormatNumber(d * static_cast<double>(activeIncrease), "F2") +
+                                ")<color=green>");
+    SetEquippedFalse();
+    setCursorsZero();
+    Write(currentlyEquippedText, Localization::equippedNONE);
+    resetClickDamage = false;
 }

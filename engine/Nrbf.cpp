@@ -213,6 +213,7 @@ struct Parser {
     // Array members that refer to an array record further on: object id to member index.
     std::multimap<std::int32_t, std::size_t> pending;
     std::optional<ClassRecord> root;
+    std::int32_t rootObjectId = 0;
 
     void NewObjectId(std::int32_t id) {
         if (!objectIds.insert(id).second) in.Fail("object id " + Signed(id) + " is used twice");
@@ -230,6 +231,7 @@ struct Parser {
         ClassRecord record;
         const std::int32_t id = in.Int32("the class record's object id");
         NewObjectId(id);
+        rootObjectId = id;
         record.className = in.Text("the class name");
         const std::size_t count = in.Count("the member count", 2);  // a name and a type byte each
         std::set<std::string, std::less<>> names;
@@ -331,7 +333,11 @@ struct Parser {
         if (!pending.empty())
             in.Fail("member \"" + root->members[pending.begin()->second].name + "\" refers to array " +
                     Signed(pending.begin()->first) + ", which the file does not hold");
-        (void)rootId;
+        // The header names the top-level object; a file whose named root is not its one record
+        // is not one the game wrote.
+        if (rootId != rootObjectId)
+            in.FailAt(1, "the stream header names object " + Signed(rootId) +
+                             " as the root, but the file's object is " + Signed(rootObjectId));
         return std::move(*root);
     }
 };

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -236,6 +237,53 @@ StorageResult Storage::CreateFolders(const fs::path& path) {
         return Failed("create the folder", partial, error == EEXIST ? ENOTDIR : error);
     }
     return StorageResult::Success();
+}
+
+StorageRead<fs::path> Storage::MoveAside(const fs::path& path, std::string_view suffix) {
+    StorageRead<fs::path> result;
+    fs::path target = path;
+    target += suffix;
+    for (int n = 2; Exists(target); ++n) {
+        target = path;
+        target += std::string(suffix) + "-" + std::to_string(n);
+    }
+    if (::rename(path.c_str(), target.c_str()) != 0) {
+        const StorageResult failed = Failed("move aside", path);
+        result.ok = false;
+        result.error = failed.error;
+        result.code = failed.code;
+        return result;
+    }
+    SyncFolder(FolderOf(path));
+    result.content = target;
+    return result;
+}
+
+namespace {
+
+// The name WriteAtomic gives its temporary file: "." + the target's name + ".tmp-" + six letters
+// or digits (mkostemp's).
+bool IsLeftoverTemporary(const std::string& name) {
+    constexpr std::string_view kMarker = ".tmp-";
+    constexpr size_t kRandom = 6;
+    if (name.size() < 1 + 1 + kMarker.size() + kRandom || name.front() != '.') return false;
+    const size_t marker = name.size() - kRandom - kMarker.size();
+    if (name.compare(marker, kMarker.size(), kMarker) != 0) return false;
+    for (size_t i = name.size() - kRandom; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
+int Storage::RemoveLeftoverTemporaries(const fs::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (!it->is_regular_file(error) || !IsLeftoverTemporary(it->path().filename().string())) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 void Storage::InjectWriteFault(std::optional<WriteFault> fault) {

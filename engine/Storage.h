@@ -65,6 +65,14 @@ public:
     static StorageResult Delete(const std::filesystem::path& path);
     // Creates a folder and its missing parents, each 0700.
     static StorageResult CreateFolders(const std::filesystem::path& path);
+    // Renames a file to its name followed by `suffix` ("save.json.unreadable"), or, when that name is
+    // taken, followed by `suffix`, "-" and the first free number from 2, so nothing is overwritten.
+    // Gives the new path.
+    static StorageRead<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                                        std::string_view suffix);
+    // Removes the temporary files that replacing writes leave behind when the process is killed
+    // mid-write (".<name>.tmp-XXXXXX" in `folder`); no other file is touched. Gives how many went.
+    static int RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 
     // Test hook: the next WriteAtomic stops after writing `afterBytes` bytes of its temporary file.
     // Fail: it then fails as a full disk would (temporary removed, error returned).

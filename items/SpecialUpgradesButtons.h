@@ -1,7 +1,19 @@
 // items/SpecialUpgradesButtons.h — the item shop: prices, levels and first purchases.
 #pragma once
+#include <array>
+#include <vector>
+
 #include "engine/Component.h"
+#include "engine/UiGraphic.h"
 #include "persistence/IDataPersistence.h"
+
+class AudioManager;
+class PlaceMobileButtons;
+struct ShopItem;
+namespace engine {
+class Object;
+class Label;
+}  // namespace engine
 
 class SpecialUpgradesButtons : public engine::Component, public IDataPersistence {
 public:
@@ -157,6 +169,242 @@ public:
     static inline bool keyOff = false;
     static inline bool treasureBagOff = false;
 
+    // Not saved: buy-max mode in force for every item purchase and level, and the shop's own
+    // choice of the MAX button.
+    static inline bool isHoldingMax = false;
+    static inline bool maxButtonActive = false;
+
     void LoadData(const GameDataJSON& data) override;
     void SaveData(GameDataJSON& data) override;
+
+    // [SECTION] buying and levelling: the buy and upgrade handlers the shop's controls call.
+    void PurchaseLockPick();
+    void PurchaseHammer();
+    void PurchaseLootPotion();
+    void PurchaseDamagePotion();
+    void PurchaseXPPotion();
+    void PurchaseGoldenTouch();
+    void PurchaseMiniChest();
+    void PurchaseKey();
+    void PurchaseTreasureBag();
+    void PurchaseScroll();
+    void PurchaseGauntlet();
+    void PurchaseElixir();
+    void PurchaseRelic();
+    void UpgradeLockPick();
+    void UpgradeHammer();
+    void UpgradeLootPotion();
+    void UpgradeDamagePotion();
+    void UpgradeXPPotion();
+    void UpgradeGoldenTouch();
+    void UpgradeMiniChest();
+    void UpgradeKey();
+    void UpgradeTreasureBag();
+    void UpgradeScroll();
+    void UpgradeGauntlet();
+    void UpgradeElixir();
+    void UpgradeRelic();
+    // One purchase of an item (gold checked here); true when it bought.
+    bool NewLockPick();
+    bool NewHammer();
+    bool NewLootPotion();
+    bool NewDamagePotion();
+    bool NewXPPotion();
+    bool NewGoldenTouch();
+    bool NewMiniChest();
+    bool NewKey();
+    bool NewTreasureBag();
+    bool NewScroll();
+    bool NewGauntlet();
+    bool NewElixir();
+    bool NewRelic();
+    // One level of an item (the gems are checked by the handler).
+    void LockPickUpgrade();
+    void HammerUpgrade();
+    void LootPotionUpgrade();
+    void DamagePotionUpgrade();
+    void XPPotionUpgrade();
+    void GoldenTouchUpgrade();
+    void UpgradeMiniChestVarialbes();
+    void KeyUpgrade();
+    void TreasureBagUpgrade();
+    void UpgradeScrollVariables();
+    void UpgradeGauntletVariables();
+    void UpgradeElixirVariables();
+    void UpgradeRelicVariables();
+    // The lock pick's refresh after a press that bought at least one.
+    void LockPickVariables();
+    void CantAfford();
+    void UpgradeSound();
+    void PurchaseMax();
+    void Purchase1X();
+    // Gives a graphic and every graphic below it this alpha (the damage panel's rule).
+    static void SetAlphaPassive(engine::Graphic* graphic, float alpha);
+
+    // [SECTION] the shop screen
+    void NewPrices();
+    void NewPricesTextColor();
+    void CheckFistTimePurchaseUpgrades();
+    void SetHammerUpgrade();
+    void SetLootPotionUpgrade();
+    void SetDamagePotionUpgrade();
+    void SetXPPotionUpgrade();
+    void SetGoldenTouchUpgrade();
+    void SetMiniChestUpgrace();
+    void SetKeyUpgrade();
+    void SetTreasureBagUpgrade();
+    void SetBarrel();
+    void SetScrollUpgrade();
+    void SetMimicChest();
+    void SetGauntletUpgrade();
+    void SetElixirUpgrade();
+    void SetRelicUpgrade();
+    void SetTreasurePotionUpgrade();
+    void SetEnchantedHammer();
+    // Shows every lock and hides every revealed entry again, and stops the shop's sequences.
+    void ResetSpecialUpgrades();
+    void OldPrices();
+    void OldPricesTextColor();
+    void SetIconFalse();
+    std::vector<engine::Color> GetOriginalColors();
+    void SetOriginalColors();
+
+    // [SECTION] run resets written for the prestige: the start values and the prestige values
+    // of the per-level table, read from the skill tree's item bonuses when it runs.
+    static void StartNewRunAfterPrestige();
+    // Clears the twelve marker guards once a prestige has ended.
+    static void ClearMarkerGuards();
+    // Puts back the start value of every live price that is not a positive finite number and
+    // of every gem price below its start, with a warning naming the field.
+    static void RepairPrices();
+
+    // [SECTION] timed sequences
+    engine::Sequence waitwait();
+    engine::Sequence miniChest();
+    engine::Sequence miniChestTextAnim();
+    engine::Sequence AnimateObject();
+    // Whether the mini-chest spawn countdown is running.
+    bool IsMiniChestTimerRunning() const { return IsRunning(miniChestTimer); }
+
+    // The labels and lock overlay of each shop item (the mini chest has no owned label and no
+    // overlay; the relic has a second gem price).
+    engine::Label *lockPickPriceText = nullptr, *hammerPriceText = nullptr, *lootPotionPriceText = nullptr,
+                  *damagePotionPriceText = nullptr, *XPPotionPriceText = nullptr,
+                  *goldenTouchPriceText = nullptr, *miniChestPriceText = nullptr, *keysPriceText = nullptr,
+                  *treasureBagPriceText = nullptr, *scrollPriceText = nullptr, *gauntletPriceText = nullptr,
+                  *elixirPriceText = nullptr, *relicPriceText = nullptr;
+    engine::Label *lockPickGemPriceText = nullptr, *hammerGemPriceText = nullptr,
+                  *lootPotionGemPriceText = nullptr, *damagePotionGemPriceText = nullptr,
+                  *XPPotionGemPriceText = nullptr, *goldenTouchGemPriceText = nullptr,
+                  *miniChestGemPriceText = nullptr, *keyGamePriceText = nullptr,
+                  *treasureBagGemPriceText = nullptr, *scrollGemPriceText = nullptr,
+                  *gauntletGemPriceText = nullptr, *elixirGemPriceText = nullptr,
+                  *relicGemPriceText = nullptr, *relicGemPrice2Text = nullptr;
+    engine::Label *lockPickLevelText = nullptr, *hammerLevelText = nullptr, *lootPotionLevelText = nullptr,
+                  *damagePotionLevelText = nullptr, *XPPotionLevelText = nullptr,
+                  *goldenTouchLevelText = nullptr, *miniChestLevelText = nullptr, *keyLevelText = nullptr,
+                  *treasureBagLevelText = nullptr, *scrollLevelText = nullptr, *gauntletLevelText = nullptr,
+                  *elixirLevelText = nullptr, *relicLevelText = nullptr;
+    engine::Label *lockPickOwnedHoverText = nullptr, *hammerCountText = nullptr,
+                  *lootPotionCountText = nullptr, *damagePotionCountText = nullptr,
+                  *XPPotionCountText = nullptr, *goldenTouchCount = nullptr, *keyCountText = nullptr,
+                  *treasureBagCountText = nullptr, *scrollCountText = nullptr, *gauntletCountText = nullptr,
+                  *elixirCountText = nullptr, *relicCountText = nullptr;
+    engine::Object *lockedLockPick = nullptr, *lockedHammer = nullptr, *lockedLootPotion = nullptr,
+                   *lockedDamagePotion = nullptr, *lockedXPPotion = nullptr, *lockedGoldenToutch = nullptr,
+                   *lockedKeys = nullptr, *lockedTreasureBag = nullptr, *lockedScroll = nullptr,
+                   *lockedGauntlet = nullptr, *lockedElixir = nullptr, *lockedRelic = nullptr;
+    // Where each item's labels and overlay are held, in the catalogue's order.
+    struct ItemViewFields {
+        engine::Label* SpecialUpgradesButtons::*priceText;
+        engine::Label* SpecialUpgradesButtons::*gemPriceText;
+        engine::Label* SpecialUpgradesButtons::*gemPrice2Text;
+        engine::Label* SpecialUpgradesButtons::*levelText;
+        engine::Label* SpecialUpgradesButtons::*ownedText;
+        engine::Object* SpecialUpgradesButtons::*lockOverlay;
+    };
+    static const std::array<ItemViewFields, 13> kItemViews;
+    // One item's labels and overlay as they stand (null where it has none).
+    struct ItemView {
+        engine::Label* priceText = nullptr;
+        engine::Label* gemPriceText = nullptr;
+        engine::Label* gemPrice2Text = nullptr;
+        engine::Label* levelText = nullptr;
+        engine::Label* ownedText = nullptr;
+        engine::Object* lockOverlay = nullptr;
+    };
+    ItemView View(std::size_t item) const;
+    // One tooltip label with the line it shows.
+    struct TooltipLabel {
+        engine::Label* label = nullptr;
+        const std::string* line = nullptr;
+    };
+    std::vector<TooltipLabel> tooltipLabels;
+
+    // Instance settings and scene references.
+    AudioManager* audioManager = nullptr;
+    PlaceMobileButtons* mobileScript = nullptr;
+    engine::Object* holdingMaxText = nullptr;
+    engine::Graphic* purchase1X = nullptr;
+    engine::Graphic* purchaseMax = nullptr;
+    engine::Graphic* active1X = nullptr;
+    engine::Graphic* activeMax = nullptr;
+    engine::Graphic* passive1X = nullptr;
+    engine::Graphic* passiveMax = nullptr;
+    engine::Label* activeMaxUpgradeText = nullptr;
+    engine::Label* passiveMaxUpgradeText = nullptr;
+    engine::Object* shopBar = nullptr;
+    engine::Object* shopExlemationmark = nullptr;
+    engine::Object* maxMiniChestText = nullptr;
+    float alphaValueFull = 1.0f;
+    float alphavalueHalf = 0.45f;
+    bool startMiniChest = false;
+    // The shop entries the chain reveals, in the order of the reveal family.
+    engine::Object *hammerUpgrade = nullptr, *lootPotionLocked = nullptr, *damagePotionLocked = nullptr,
+                   *XPPotionLocked = nullptr, *goldenTouchUpgrade = nullptr, *miniChestLocked = nullptr,
+                   *keyUpgrade = nullptr, *treasureBagLocked = nullptr, *barrelLocked = nullptr,
+                   *scrollLocked = nullptr, *mimicChestLocked = nullptr, *gauntletLocked = nullptr,
+                   *elixirLocked = nullptr, *relicLocked = nullptr, *treasurePotionLocked = nullptr,
+                   *enchantedHammerLocked = nullptr;
+    static const std::array<engine::Object * SpecialUpgradesButtons::*, 16> kRevealedEntries;
+    // The lock overlays of the treasure potion and the enchanted hammer (the late items).
+    engine::Object* lockedTreasurePotion = nullptr;
+    engine::Object* lockedEnchantedHammer = nullptr;
+    // The eight item icons SetIconFalse hides (the items bar's use controls).
+    engine::Object *lockPickIcon = nullptr, *hammerIcon = nullptr, *keyIcon = nullptr,
+                   *goldenTouchIcon = nullptr, *treasureIcon = nullptr, *XPPotionIcon = nullptr,
+                   *damagePotionIcon = nullptr, *LootPotionIcon = nullptr;
+    engine::Object* plussIcon = nullptr;
+    std::vector<engine::Color> originalColors;
+    float moveDistance = 1.0f;
+    float animationDuration = 0.4f;
+    float fadeDuration = 0.07f;
+    bool isAnimating = false;
+    engine::Font english{"english"};
+    engine::Font russian{"russian"};
+    engine::Font japanese{"japanese"};
+    engine::Font chinese{"chinese"};
+    engine::Font korean{"korean"};
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    bool BuyOne(const ShopItem& item, bool refresh);
+    void Purchase(const ShopItem& item);
+    void LevelOne(const ShopItem& item);
+    void Upgrade(const ShopItem& item);
+    void Reveal(int entry);
+    void HideOverlay(int itemIndex);
+    void PlaySound(std::string_view clip);
+    void ShowBuyModes();
+    void RebuildTexts();
+    void ColourGemPrices();
+    void LightMarker();
+    void GiveBackPopUps();
+
+    engine::SequenceHandle miniChestTimer;
+    // The reward pop-ups still out of their pool, handed back when a reset stops their return.
+    std::vector<engine::Object*> popUpsOut;
 };

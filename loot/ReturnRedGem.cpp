@@ -114,8 +114,8 @@ void ReturnRedGem::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (SpecialUpgradesButtons::clickedMiniChest) SpecialUpgradesButtons::clickedMiniChest = false;
     if (collision.tag() != moveToString) return;
     if (gemKind > 0) {
-        Stats::treasuresDropped += 1;
-        GemTierCounter(gemKind) += 1;
+        Stats::Add(Stats::treasuresDropped);
+        Stats::Add(GemTierCounter(gemKind));
         SpawnRewards::gemOnScreenCount -= 1;
         GiveBack();
         GemCount(gemKind) += 1;
@@ -123,7 +123,7 @@ void ReturnRedGem::OnCollisionEnter2D(const engine::Collision2D& collision) {
                               static_cast<float>(UseConsumable::lootPotionDoubleValue);
         if (static_cast<float>(r) <= doubled) {
             GemCount(gemKind) += 1;
-            Stats::treasuresDoubled += 1;
+            Stats::Add(Stats::treasuresDoubled);
             isTreasureDouble = true;
         } else {
             isTreasureDouble = false;
@@ -132,13 +132,13 @@ void ReturnRedGem::OnCollisionEnter2D(const engine::Collision2D& collision) {
         RareDropsCollected::isGemCountUpdated = true;
         GemSignal(gemKind) = true;
     } else if (itemKind >= 0) {
-        Stats::itemsDropped += 1;
+        Stats::Add(Stats::itemsDropped);
         SpawnRewards::gemOnScreenCount -= 1;
         GiveBack();
         ItemCount(itemKind) += 1;
         if (r <= SkillTree::skillTreeSpecial4Double) {
             ItemCount(itemKind) += 1;
-            Stats::itemsDropped += 1;
+            Stats::Add(Stats::itemsDropped);
             isItemDouble = true;
         } else {
             isItemDouble = false;

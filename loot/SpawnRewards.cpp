@@ -376,7 +376,7 @@ void SpawnRewards::PlainCoin(float x) {
 }
 
 void SpawnRewards::GoldSpawn() {
-    Stats::goldCoinsDropped += 1;
+    Stats::Add(Stats::goldCoinsDropped);
     const float x = Random::Range(-0.8f, 0.6f);
     const bool clover = RareTreasures::cloverFound == 1;
     const bool g5 = SkillTree::gold5Bought == 1, g7 = SkillTree::gold7Bought == 1;
@@ -429,19 +429,19 @@ engine::Object* SpawnRewards::TakeCoin(int kind, float xMin, float xMax) {
 
 void SpawnRewards::Drop5XGoldCoin() {
     TakeCoin(0, -1.0f, 0.9f);
-    Stats::goldCoin5XDropped += 1;
+    Stats::Add(Stats::goldCoin5XDropped);
 }
 void SpawnRewards::Drop10XGoldCoin() {
     TakeCoin(1, -0.8f, 0.6f);
-    Stats::goldCoins10XDropped += 1;
+    Stats::Add(Stats::goldCoins10XDropped);
 }
 void SpawnRewards::Drop25XGoldCoin() {
     TakeCoin(2, -0.8f, 0.6f);
-    Stats::goldCoin25XDropped += 1;
+    Stats::Add(Stats::goldCoin25XDropped);
 }
 void SpawnRewards::Drop100XGoldCoin() {
     TakeCoin(3, -0.8f, 0.6f);
-    Stats::goldCoin100XDropped += 1;
+    Stats::Add(Stats::goldCoin100XDropped);
 }
 
 void SpawnRewards::Throw(engine::Object& o, engine::Vector3 at) {
@@ -491,7 +491,7 @@ void SpawnRewards::ServeHitFlags() {
     if (HealthBar::hitHammerCrit) {
         if (Random::Range(1, 100) <= 35) {
             coins(1);
-            Stats::coinsSpawnedFromClicks += 1;
+            Stats::Add(Stats::coinsSpawnedFromClicks);
         }
         HealthBar::hitHammerCrit = false;
     }
@@ -513,17 +513,17 @@ void SpawnRewards::ServeHitFlags() {
     }
     if (HealthBar::hitCursor6Buff) {
         gems(1);
-        Stats::treasuredSpawnedFromClicks += 1;
+        Stats::Add(Stats::treasuredSpawnedFromClicks);
         HealthBar::hitCursor6Buff = false;
     }
     if (HealthBar::hitCursor11Buff) {
         const int r = Random::Range(1, 100);
         if (r <= 30) {
             coins(1);
-            Stats::coinsSpawnedFromClicks += 1;
+            Stats::Add(Stats::coinsSpawnedFromClicks);
             if (r <= 5) {
                 gems(1);
-                Stats::treasuredSpawnedFromClicks += 1;
+                Stats::Add(Stats::treasuredSpawnedFromClicks);
             }
         }
         HealthBar::hitCursor11Buff = false;
@@ -537,13 +537,13 @@ void SpawnRewards::ServeHitFlags() {
     for (const PlainHit& h : before)
         if (*h.flag) {
             h.coin ? coins(1) : gems(1);
-            (h.coin ? Stats::coinsSpawnedFromClicks : Stats::treasuredSpawnedFromClicks) += 1;
+            Stats::Add(h.coin ? Stats::coinsSpawnedFromClicks : Stats::treasuredSpawnedFromClicks);
             *h.flag = false;
         }
     if (HealthBar::hitCursor15Buff) {
         if (Random::Range(1, 100) <= 13) {
             gems(1);
-            Stats::treasuredSpawnedFromClicks += 1;
+            Stats::Add(Stats::treasuredSpawnedFromClicks);
         }
         HealthBar::hitCursor15Buff = false;
     }
@@ -555,7 +555,7 @@ void SpawnRewards::ServeHitFlags() {
     for (const PlainHit& h : counted)
         if (*h.flag) {
             h.coin ? coins(1) : gems(1);
-            (h.coin ? Stats::coinsSpawnedFromClicks : Stats::treasuredSpawnedFromClicks) += 1;
+            Stats::Add(h.coin ? Stats::coinsSpawnedFromClicks : Stats::treasuredSpawnedFromClicks);
             *h.flag = false;
         }
     if (HealthBar::hitSkillTreeActive7) {
@@ -579,12 +579,12 @@ void SpawnRewards::ServeHitFlags() {
     if (HealthBar::hitGauntlet) {
         coins(1);
         if (UseConsumable::gauntletStackCount == 2) coins(1);
-        Stats::coinsSpawnedFromClicks += 1;
+        Stats::Add(Stats::coinsSpawnedFromClicks);
         HealthBar::hitGauntlet = false;
     }
     if (HealthBar::hitGauntletTreasure) {
         gems(1);
-        Stats::treasuredSpawnedFromClicks += 1;
+        Stats::Add(Stats::treasuredSpawnedFromClicks);
         HealthBar::hitGauntletTreasure = false;
     }
     if (HealthBar::usedKey) {
@@ -599,7 +599,7 @@ void SpawnRewards::ServeHitFlags() {
     for (const PlainHit& h : medal)
         if (*h.flag) {
             h.coin ? coins(1) : gems(1);
-            (h.coin ? Stats::coinsSpawnedFromClicks : Stats::treasuredSpawnedFromClicks) += 1;
+            Stats::Add(h.coin ? Stats::coinsSpawnedFromClicks : Stats::treasuredSpawnedFromClicks);
             *h.flag = false;
         }
     if (HealthBar::hitAxe) {
@@ -813,7 +813,7 @@ engine::Sequence SpawnRewards::MoveXPTowardsTarger(engine::Object* orb, engine::
     // Arrival: skill-point rolls, then the experience.
     auto skillPoint = [] {
         PlayerLevel::skillPoints += 1;
-        Stats::totalSkillPoints += 1;
+        Stats::Add(Stats::totalSkillPoints);
     };
     if (UseConsumable::XPPotionActive && Random::Range(0, 99) <= 0) skillPoint();
     if (SkillTree::xp6Bought == 1 && Random::Range(0, 99) <= 0) skillPoint();

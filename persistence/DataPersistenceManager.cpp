@@ -2,6 +2,7 @@
 // cycle, the manual save and the save at an orderly quit.
 #include "persistence/DataPersistenceManager.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/Clock.h"
@@ -34,6 +35,10 @@ void DataPersistenceManager::Awake() {
 }
 
 void DataPersistenceManager::Start() {
+    // Writes killed half-way leave their temporary files beside the save; nothing reads them.
+    const int leftovers = engine::Storage::RemoveLeftoverTemporaries(engine::Storage::DataFolder());
+    if (leftovers > 0)
+        engine::LogInfo("Removed " + std::to_string(leftovers) + " temporary files of interrupted writes");
     dataHandler.emplace(engine::Storage::DataFolder().string(), fileName);
     dataPersistenceObjects = FindAllDataPersistenceObjects();
     LoadGame();

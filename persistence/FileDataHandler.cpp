@@ -71,12 +71,15 @@ std::optional<GameDataJSON> FileDataHandler::Load(const std::string& profileId, 
     }
     if (allowRestoreFromBackup) {
         engine::LogWarning("Failed to load data file. Attempting to roll back.\n" + error);
+        // The file may be newer than the backup and nearly whole: keep it before the backup
+        // takes its place.
+        MoveAside(fullPath);
         if (AttemptRollback(fullPath)) return Load(profileId, false);
     } else {
         engine::LogInfo("Error occured when trying to load file at path: " + fullPath.string() +
                         " and backup did not work.\n" + error);
+        MoveAside(fullPath);
     }
-    MoveAside(fullPath);
     return std::nullopt;
 }
 
@@ -124,12 +127,9 @@ bool FileDataHandler::AttemptRollback(const std::filesystem::path& fullPath) {
 }
 
 void FileDataHandler::MoveAside(const std::filesystem::path& fullPath) {
-    const std::filesystem::path aside = WithSuffix(fullPath, ".unreadable");
-    engine::StorageResult moved = engine::Storage::Copy(fullPath, aside);
-    if (moved) moved = engine::Storage::Delete(fullPath);
+    const auto moved = engine::Storage::MoveAside(fullPath, ".unreadable");
     if (moved)
-        engine::LogWarning("Moved the unreadable save file aside to: " + aside.string());
+        engine::LogWarning("Moved the unreadable save file aside to: " + moved.content.string());
     else
-        engine::LogError("Could not move the unreadable save file aside to: " + aside.string() + "\n" +
-                         moved.error);
+        engine::LogError("Could not move the unreadable save file aside: " + moved.error);
 }

@@ -13,8 +13,9 @@ public:
     FileDataHandler(std::string dataDirPath, std::string dataFileName);
 
     // The record in the save file, or none when there is no file or it cannot be read. An
-    // unreadable file is replaced by its backup (when allowed) and read once more; one that still
-    // cannot be read is moved aside to "<name>.unreadable" so that no later write destroys it.
+    // unreadable file is moved aside to "<name>.unreadable" (or ".unreadable-2", … when that is
+    // taken) so that nothing destroys it, then replaced by its backup (when allowed) and read once
+    // more; a restored backup that cannot be read either is moved aside the same way.
     std::optional<GameDataJSON> Load(const std::string& profileId, bool allowRestoreFromBackup);
     // One step of the save cycle (DataPersistenceManager::saveIncrement): at 1 writes the record,
     // at 2 reads the file back and refreshes the backup from it. Every error is logged here.

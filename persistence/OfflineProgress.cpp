@@ -2,6 +2,8 @@
 #include "persistence/OfflineProgress.h"
 
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -157,7 +159,14 @@ engine::Sequence OfflineProgress::SetOfflineEarnings() {
 
 void OfflineProgress::ClickOkOnOfflineBar() {
     if (AudioManager::audioMuted == 1 && AudioManager::Instance) AudioManager::Instance->Play("UIClick3");
-    Stats::chestOpened += static_cast<int>(engine::RoundHalfToEven(static_cast<float>(chestAmount)));
+    // The chest count is whole in single precision; a count beyond the int range is held at its
+    // edge before it becomes an int, so a huge absence cannot wrap the counter.
+    const double chests = engine::RoundHalfToEven(static_cast<float>(chestAmount));
+    const int wholeChests = std::isnan(chests)        ? 0
+                            : chests >= 2147483647.0  ? INT_MAX
+                            : chests <= -2147483648.0 ? INT_MIN
+                                                      : static_cast<int>(chests);
+    Stats::Add(Stats::chestOpened, wholeChests);
     UpdateGame::totalGoldHigher += goldAmount;
     StartSequence(SetXP());
     if (offlineBar) offlineBar->SetActive(false);

@@ -254,6 +254,18 @@ void SaveSystem::DeleteOlderFiles() {
     for (const OlderSaveFile& file : kOlderFiles) {
         const std::filesystem::path path = engine::Storage::PathInDataFolder(file.fileName);
         if (!engine::Storage::Exists(path)) continue;
+        // A file that cannot be read was never imported: it may be all that is left of a player's
+        // progress, so it is kept under another name for a later repair instead of deleted.
+        std::string error;
+        if (!(reader ? reader(path, error) : ReadBinaryFile(path, error))) {
+            const auto moved = engine::Storage::MoveAside(path, ".unreadable");
+            if (moved)
+                engine::LogWarning("Kept the unreadable older save file " + path.string() + " as " +
+                                   moved.content.string() + ": " + error);
+            else
+                engine::LogError("Could not move the unreadable older save file aside: " + moved.error);
+            continue;
+        }
         const engine::StorageResult deleted = engine::Storage::Delete(path);
         if (!deleted.ok)
             engine::LogError("Could not delete the older save file " + path.string() + ": " + deleted.error);

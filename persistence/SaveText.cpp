@@ -12,14 +12,23 @@
 
 namespace {
 
-// The largest finite value of the type, keeping the sign of an infinity.
+// A value the JSON text can hold: not a number becomes the key's new-game value; an infinity the
+// largest finite value of its sign.
 template <class T>
-T Finite(std::string_view key, T value) {
+T Finite(std::string_view key, T value, T newGameValue) {
     if (std::isfinite(value)) return value;
-    const T replacement = value < 0 ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max();
+    T replacement = newGameValue;
+    if (std::isinf(value))
+        replacement = value < 0 ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max();
     engine::LogWarning("Save value " + std::string(key) + " is not a finite number and is written as " +
                        engine::JsonNumberText(replacement));
     return replacement;
+}
+
+// The record of a new game, for the values that stand in for ones that cannot be written.
+const GameDataJSON& NewGameRecord() {
+    static const GameDataJSON record;
+    return record;
 }
 
 std::string TypeError(std::string_view key, std::string_view expected) {
@@ -96,10 +105,12 @@ std::string WriteSaveText(const GameDataJSON& data) {
                 writer.AddInt(field.key, field.In<int>(data));
                 break;
             case SaveType::Float:
-                writer.AddFloat(field.key, Finite(field.key, field.In<float>(data)));
+                writer.AddFloat(field.key,
+                                Finite(field.key, field.In<float>(data), field.In<float>(NewGameRecord())));
                 break;
             case SaveType::Double:
-                writer.AddDouble(field.key, Finite(field.key, field.In<double>(data)));
+                writer.AddDouble(
+                    field.key, Finite(field.key, field.In<double>(data), field.In<double>(NewGameRecord())));
                 break;
             case SaveType::Bool:
                 writer.AddBool(field.key, field.In<bool>(data));
@@ -115,9 +126,15 @@ std::string WriteSaveText(const GameDataJSON& data) {
 SaveTextResult ReadSaveText(std::string_view text) {
     SaveTextResult result;
     GameDataJSON data;
+    int known = 0;
     result.error = engine::ReadJsonObject(text, [&](const std::string& key, const engine::JsonValue& value) {
+        if (FindSaveField(key)) ++known;
         return ReadMember(data, key, value);
     });
+    // A record with none of the save's keys is no save of this game (an emptied or foreign file):
+    // reading it as a new game would let the next backup overwrite a good one.
+    if (result.error.empty() && known == 0)
+        result.error = "JsonContentError: the record holds none of the save record's keys";
     if (result.error.empty()) result.data = std::move(data);
     return result;
 }

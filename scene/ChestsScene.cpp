@@ -37,16 +37,18 @@ constexpr const char* kGemIconNames[34] = {
 };
 
 struct ChestsLayout {
-    Vector2 chest;      // the middle of the chest, as the chest button stands
-    float arrowOffset;  // arrows this far left and right of it
-    Vector2 infoArea;   // the chest info area (hover or tap)
-    Vector2 hoverBar;   // the chest info panel
+    Vector2 chest;         // the middle of the chest, as the chest button stands
+    float arrowOffset;     // arrows this far left and right of it
+    Vector2 infoArea;      // the chest info area (hover or tap)
+    Vector2 hoverBar;      // the chest info panel
+    float panelScale;      // the panel's size against its 680 x 520 layout
+    Vector2 closeTooltip;  // the phone tooltip's close button, above the opened panel's corner
     Vector2 autoSwitch;
 };
 
 ChestsLayout LayoutFor(const GameSceneOptions& options) {
-    if (options.desktop) return {{0, 20}, 300, {0, 300}, {-620, 120}, {-700, -420}};
-    return {{0, 120}, 330, {0, 420}, {0, 35}, {-380, -380}};
+    if (options.desktop) return {{0, 20}, 300, {0, 300}, {-620, 120}, 1, {300, 300}, {-700, -420}};
+    return {{0, 120}, 330, {0, 420}, {0, 35}, 0.4f, {440, 470}, {-380, -380}};
 }
 
 Node Label(Node parent, std::string name, Vector2 at, float size, std::string text = "",
@@ -115,8 +117,12 @@ void BuildInfo(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, 
     dark.Size({4000, 4000}).Active(false);
     dark.Image("", Color{0, 0, 0, 0.6f});
 
+    // The panel is laid out at 680 x 520 and drawn at `panelScale` of that: on a phone the tap
+    // opens it enlarged 3.65 times (2.94 on a fold phone), so there it is built small enough
+    // to stay inside the screen, below its close button.
+    const float k = at.panelScale;
     Node bar = b.Child(canvas, "chestHoverBar");
-    bar.Position(at.hoverBar).Size({680, 520}).Active(false);
+    bar.Position(at.hoverBar).Size({680 * k, 520 * k}).Active(false);
     bar.Image("panel");
     Label(bar, "chestNumberName", {0, 220}, 32);
     Label(bar, "chestGoldDropInfo", {0, 160}, 28);
@@ -138,7 +144,14 @@ void BuildInfo(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, 
         b.Link(select.gemIcons[kind - 1],
                std::string("Canvas/chestHoverBar/gems/") + kGemIconNames[kind - 1]);
     }
-    Node close = dark.Child("closeChestHoverBTN").Position({300, 300}).Size({70, 70}).Active(false);
+    for (engine::Object* child : bar.object().children()) {
+        const engine::Vector2 p = child->rect().anchoredPosition();
+        child->rect().SetAnchoredPosition({p.x * k, p.y * k});
+        auto& t = child->transform();
+        const engine::Vector3 sc = t.localScale();
+        t.SetLocalScale({sc.x * k, sc.y * k, sc.z});
+    }
+    Node close = dark.Child("closeChestHoverBTN").Position(at.closeTooltip).Size({90, 90}).Active(false);
     close.Image("close");
     b.BindClick(close.Button(), "ToolTipChests.CloseChestTooltip", &area.object());
 

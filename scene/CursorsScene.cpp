@@ -1,9 +1,16 @@
 // scene/CursorsScene.cpp — the scene objects of the cursor panel: one card per cursor with its
-// equip button, its level-up button and its state label; the cards of cursors 4 to 21 sit in
-// entries that stay hidden until enough chests are bought.
+// equip and level-up buttons (which carry the stat-line builder), its level, stat and gem price
+// labels and its state label. The cards of cursors 4 to 21 sit in entries that stay hidden until
+// enough chests are bought, over a locked cover that names the chest to buy. The chest carries
+// the pointer that shows the equipped cursor.
 #include <string>
 
 #include "core/ClickPower.h"
+#include "cursors/ChestHover.h"
+#include "cursors/CursorCardLabels.h"
+#include "cursors/CursorCatalogue.h"
+#include "cursors/HoverSetStrings.h"
+#include "cursors/LockedCursorsHover.h"
 #include "engine/Scene.h"
 #include "engine/UiGraphic.h"
 #include "scene/SceneBuilder.h"
@@ -18,6 +25,8 @@ using scene::SceneBuilder;
 
 // Three cards a row, seven rows, filling the 480 × 780 panel.
 constexpr Vector2 kCardSize{156, 108};
+constexpr Color kCaption{0.12f, 0.13f, 0.18f, 1};
+constexpr float kSmall = 11;
 
 Vector2 CardPosition(int number) {
     const int column = (number - 1) % 3;
@@ -25,7 +34,7 @@ Vector2 CardPosition(int number) {
     return {-160.0f + 160.0f * static_cast<float>(column), 336.0f - 112.0f * static_cast<float>(row)};
 }
 
-// A label that never takes the pointer, so the button under it keeps it.
+// A label that never takes the pointer, so the button or card under it keeps it.
 engine::Label& Text(Node parent, std::string name, Vector2 at, Vector2 size, std::string text, float fontSize,
                     Color color = Color::White()) {
     Node n = parent.Child(std::move(name));
@@ -37,32 +46,70 @@ engine::Label& Text(Node parent, std::string name, Vector2 at, Vector2 size, std
 
 void BuildCard(SceneBuilder& b, Node card, int number, ClickPower& power) {
     const std::string n = std::to_string(number);
+    // Cursors 4 to 21 share their buttons' names with their covers: they are reached by path.
     const std::string prefix = number >= 4 ? "unlockedCursor" + n + "/" : "";
+    const CursorDefinition& cursor = cursors::Cursor(number);
+    const CursorCardLabels& labels = cursors::kCardLabels[number - 1];
 
     Node equip = card.Child("Cursor" + n);
-    equip.Position({-42, 12}).Size({64, 64});
+    equip.Position({-52, 24}).Size({48, 48});
     equip.Image("cursor" + n);
     b.BindClick(equip.Button(), "ClickPower.EquippCursor" + n);
+    equip.Add<HoverSetStrings>();
 
     Node upgrade = card.Child("Cursor" + n + "Upgrade");
-    upgrade.Position({36, -34}).Size({76, 30});
+    upgrade.Position({26, -38}).Size({100, 24});
     upgrade.Image("cursorUpgradeButton");
     b.BindClick(upgrade.Button(), "ClickPower.UpgradeCursor" + n);
-    Text(upgrade, "Cursor" + n + "UpgradeText", {0, 0}, {76, 30}, "UPGRADE", 14,
-         Color{0.12f, 0.13f, 0.18f, 1});
+    upgrade.Add<HoverSetStrings>();
+    Text(upgrade, "Cursor" + n + "UpgradeText", {-16, 0}, {64, 24}, "UPGRADE", kSmall, kCaption);
+    Text(upgrade, labels.hoverLevel, {32, 0}, {36, 24}, "Lvl 1", kSmall, kCaption);
 
-    Text(card, "equippedTextCursor" + n, {-42, -34}, {76, 24}, "Unequipped", 14, Color::Red());
+    Text(card, labels.level, {-52, -12}, {52, 18}, "Lvl 1", kSmall);
+    Text(card, "equippedTextCursor" + n, {-52, -30}, {52, 18}, "Unequipped", 10, Color::Red());
+    // The four stat lines; a stat the cursor lacks keeps this text for good.
+    for (int s = 0; s < kCursorStatCount; ++s)
+        Text(card, labels.stats[s], {26, 44.0f - 14.0f * static_cast<float>(s)}, {100, 14},
+             cursor.value[s] ? "" : "-", 10);
+    // The gem prices, one to three, side by side above the level-up button.
+    for (int i = 0; i < cursor.priceCount; ++i)
+        Text(card, labels.prices[i], {-4.0f + 32.0f * static_cast<float>(i), -18}, {30, 14}, "1", 10);
 
     b.Link(power.cursorButtons[number - 1], prefix + "Cursor" + n);
     b.Link(power.equippedTextCursor[number - 1], "equippedTextCursor" + n);
+    b.Link(power.cursorLevelTexts[number - 1], labels.level);
+    b.Link(power.cursorLevelHoverTexts[number - 1], labels.hoverLevel);
+    for (int s = 0; s < kCursorStatCount; ++s) b.Link(power.cursorStatTexts[number - 1][s], labels.stats[s]);
+    for (int i = 0; i < cursor.priceCount; ++i)
+        b.Link(power.cursorPriceTexts[number - 1][i], labels.prices[i]);
+}
+
+// The cover of a locked cursor, under its card's entry; it names the chest that unlocks it.
+void BuildCover(SceneBuilder& b, Node card, int number) {
+    const std::string n = std::to_string(number);
+    Node cover = card.Child("Cursor" + n);
+    cover.Size(kCardSize);
+    cover.Image("cursorLocked", Color{0.1f, 0.1f, 0.12f, 1});
+    auto& hint = cover.Add<LockedCursorsHover>();
+    // The hint shows just above the cover.
+    cover.Child("setBar").Position({0, 70});
+    b.Link(hint.cursorNotUnlockeBar, "cursorNotUnlockeBar");
+    b.Link(hint.setBar, "cursorCard" + n + "/Cursor" + n + "/setBar");
+    b.Link(hint.chestNumberLocked, "chestNumberLocked");
 }
 
 }  // namespace
 
-void BuildCursorsScene(engine::Scene& scene, const GameSceneOptions& /*options*/) {
+void BuildCursorsScene(engine::Scene& scene, const GameSceneOptions& options) {
     SceneBuilder b(scene);
-    engine::Object* bar = scene.FindIncludingInactive("cursorUpgradesBar");
-    if (!bar) throw scene::MissingSceneReference("cursorUpgradesBar");
+    // The desktop shows the cards in its right side bar, the phone in its cursors frame (twice
+    // the size), since the phone hides the side bars.
+    const char* panelName = options.desktop ? "cursorUpgradesBar" : "cursorsFrame";
+    engine::Object* panel = scene.FindIncludingInactive(panelName);
+    if (!panel) throw scene::MissingSceneReference(panelName);
+    Node cards = b.Child(*panel, "cursorCards");
+    cards.Size({480, 780}).Scale(options.desktop ? 1.0f : 2.0f);
+    engine::Object* bar = &cards.object();
     engine::Object* powerObject = scene.FindIncludingInactive("ClickPower");
     ClickPower* power = powerObject ? powerObject->GetComponent<ClickPower>() : nullptr;
     if (!power) throw scene::MissingSceneReference("ClickPower");
@@ -74,6 +121,7 @@ void BuildCursorsScene(engine::Scene& scene, const GameSceneOptions& /*options*/
         card.Image("cursorCard", Color{0.22f, 0.24f, 0.32f, 1});
         // Cursors 4 to 21 show their card once the chests that unlock them are bought.
         if (number >= 4) {
+            BuildCover(b, card, number);
             Node entry = card.Child("unlockedCursor" + n);
             entry.Size(kCardSize).Active(false);
             BuildCard(b, entry, number, *power);
@@ -81,4 +129,17 @@ void BuildCursorsScene(engine::Scene& scene, const GameSceneOptions& /*options*/
             BuildCard(b, card, number, *power);
         }
     }
+
+    // The locked cursor's hint, over the cards; it never takes the pointer from them.
+    Node hintBar = b.Child(*bar, "cursorNotUnlockeBar");
+    hintBar.Size({150, 30}).Active(false);
+    hintBar.Image("cursorNotUnlockeBar", Color{0.08f, 0.08f, 0.1f, 0.9f}).SetRaycastTarget(false);
+    Text(hintBar, "chestNumberLocked", {0, 0}, {150, 30}, "", 16);
+
+    // The chest shows the equipped cursor's picture as the pointer.
+    engine::Object* chest = scene.FindIncludingInactive("ChestButton");
+    if (!chest) throw scene::MissingSceneReference("ChestButton");
+    auto& pointer = chest->AddComponent<ChestHover>();
+    for (int number = 1; number <= 21; ++number)
+        pointer.cursors[number - 1] = engine::Texture{"cursor" + std::to_string(number), 64, 64};
 }

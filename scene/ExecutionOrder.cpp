@@ -9,7 +9,10 @@
 #include "core/HealthBar.h"
 #include "core/TotalGoldAmount.h"
 #include "core/UpdateGame.h"
+#include "cursors/ChestHover.h"
+#include "cursors/HoverSetStrings.h"
 #include "localization/Localization.h"
+#include "items/SpecialUpgradesButtons.h"
 #include "loot/ObjectPooling.h"
 #include "loot/ReturnRedGem.h"
 #include "loot/ReturnTextToPool.h"
@@ -21,10 +24,13 @@
 #include "persistence/DataPersistenceManager.h"
 #include "persistence/OfflineProgress.h"
 #include "persistence/SaveAndLoad.h"
+#include "records/Achievements.h"
+#include "records/Stats.h"
 #include "shell/AudioManager.h"
 #include "shell/PlaceMobileButtons.h"
 #include "shell/SettingsOptions.h"
 #include "shell/UIelementsClick.h"
+#include "tooltips/HoverSpecialString.h"
 #include "treasures/RareDropsCollected.h"
 #include "treasures/RareTreasures.h"
 #include "treasures/SellBarInavtice.h"
@@ -46,6 +52,7 @@ std::vector<std::type_index> GameStartOrder() {
             typeid(SettingsOptions),
             typeid(UIelementsClick),
             typeid(ClickPower),
+            typeid(HoverSetStrings),
             typeid(HealthBar),
             typeid(UpdateGame),
             typeid(TotalGoldAmount),
@@ -55,19 +62,27 @@ std::vector<std::type_index> GameStartOrder() {
             typeid(SaveAndLoad),
             typeid(OfflineProgress),
             typeid(SpawnRewards),
-            typeid(RareTreasures)};
+            typeid(RareTreasures),
+            typeid(SpecialUpgradesButtons)};
 }
 
 // The chest deals its ticks and serves a chest change before the panels and the gold label
 // show the results.
 std::vector<std::type_index> GameExecutionOrder() {
-    return {typeid(ScreenPlacement), typeid(HealthBar), typeid(ReturnTextToPool), typeid(ClickPower),
-            typeid(TotalGoldAmount), typeid(SelectChests), typeid(UnlockChests), typeid(SaveAndLoad),
+    return {typeid(ScreenPlacement), typeid(HealthBar), typeid(ReturnTextToPool),
+            // The cursor lines rebuilt after a level reach the card in the same frame.
+            typeid(HoverSetStrings), typeid(ClickPower), typeid(ChestHover), typeid(TotalGoldAmount),
+            typeid(SelectChests), typeid(UnlockChests), typeid(SaveAndLoad),
             // The loot: the spawner serves this frame's hit flags, then every lying drop sweeps.
             typeid(SpawnRewards), typeid(ReturnRedGem), typeid(ReturnToPools), typeid(treasureBagClick),
             typeid(SoulGemClick),
             // The treasure bar redraws what this frame's pickups and sales changed.
             typeid(RareDropsCollected), typeid(SellBarInavtice),
             // The collection grants the treasures whose find ended in the last frame.
-            typeid(RareTreasures)};
+            typeid(RareTreasures),
+            // The tooltip lines' requests, then the shop with its buy modes and texts.
+            typeid(HoverSpecialString), typeid(SpecialUpgradesButtons),
+            // The records last: the statistics lines and the achievement tests see every count
+            // that this frame's steps raised.
+            typeid(Stats), typeid(Achievements)};
 }

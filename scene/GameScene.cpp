@@ -37,5 +37,10 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     BuildRecordsScene(scene, options);
     BuildLocalizationLabels(scene, options);
 
+    // The chest info panel and its backdrop lie over every screen, so nothing drawn later covers
+    // the opened panel or takes its taps.
+    for (const char* top : {"Canvas/dark", "Canvas/chestHoverBar"})
+        if (engine::Object* o = scene.FindIncludingInactive(top)) o->SetAsLastSibling();
+
     scene::SceneBuilder::Finish(scene);
 }

@@ -258,6 +258,16 @@ public:
             out << Num(p.x) << " " << Num(p.y) << " " << Num(p.z) << "\n";
             return true;
         }
+        if (cmd == "pointer") {
+            need(0, "pointer");
+            const engine::Texture& picture = engine::Cursor::texture();
+            const engine::Vector2 spot = engine::Cursor::hotspot();
+            out << (engine::Cursor::visible() ? "shown " : "hidden ")
+                << (engine::Cursor::isDefault() ? std::string("default") : picture.name) << " " << Num(spot.x) << " "
+                << Num(spot.y) << " " << (engine::Cursor::mode() == engine::CursorMode::Auto ? "auto" : "software")
+                << "\n";
+            return true;
+        }
         if (cmd == "get") {
             need(1, "get Class.field");
             auto r = engine::Fields::Get(words[1]);
@@ -288,6 +298,14 @@ public:
                     << Num(p.from) << " at " << Num(static_cast<float>(p.time)) << "\n";
             }
             soundsShown = plays.size();
+            return true;
+        }
+        if (cmd == "screenshot") {
+            const std::string path = RestAfterWords(line, 1);
+            if (path.empty()) throw ScriptError{"usage: screenshot FILE"};
+            if (!options.screenshot) throw ScriptError{"this run cannot draw a screenshot"};
+            const std::string error = options.screenshot(scene, path);
+            if (!error.empty()) throw ScriptError{error};
             return true;
         }
         if (cmd == "quit") {

@@ -14,12 +14,15 @@ class Scene;
 struct GameSceneOptions;
 
 struct DriverOptions {
-    std::string scriptPath;         // the command file
-    std::string dataDir;            // the data folder (saves, prefs); empty keeps the default
-    bool desktop = false;           // the desktop scene, as in the window
-    float frameTime = 1.0f / 60.0f; // the fixed time of every frame, in seconds
-    std::optional<uint32_t> seed;   // the random generator's seed, before start-up
-    std::string deviceModel;        // the device model the game reports; empty keeps the default
+    std::string scriptPath;          // the command file
+    std::string dataDir;             // the data folder (saves, prefs); empty keeps the default
+    bool desktop = false;            // the desktop scene, as in the window
+    float frameTime = 1.0f / 60.0f;  // the fixed time of every frame, in seconds
+    std::optional<uint32_t> seed;    // the random generator's seed, before start-up
+    std::string deviceModel;         // the device model the game reports; empty keeps the default
+    // Draws the scene into a PNG file (the program's renderer); returns an error text, empty when
+    // saved. Without it the `screenshot` command is refused.
+    std::function<std::string(const engine::Scene&, const std::string&)> screenshot;
 };
 
 // Builds the game scene, runs start-up and then the script. Returns 0 when every command ran,

@@ -18,8 +18,12 @@
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
 #include "treasures/GemCatalogue.h"
+#include "treasures/RareTreasureKind.h"
 
 namespace {
+
+// Captions stand on light button faces, so they are written dark.
+constexpr engine::Color kCaption{0.12f, 0.13f, 0.18f, 1};
 
 // One button per language, each captioned in its own language and script.
 struct LanguageButton {
@@ -70,7 +74,7 @@ void BuildLocalizationScene(engine::Scene& scene, const GameSceneOptions& /*opti
         b.BindClick(button.Button(), l.handler);
         button.Child(std::string(l.name) + "Text")
             .Size({170, 52})
-            .Label(l.caption, 26, engine::Color::White(), engine::Font{l.font});
+            .Label(l.caption, 26, kCaption, engine::Font{l.font});
         x += 190;
     }
 }
@@ -128,11 +132,11 @@ const ScreenLabels kScreens[] = {
 // Labels the screens already have under their own names: captions written by hand, and the
 // labels components write. Captions nothing else reads take the label's name.
 struct KnownLabel {
-    const char* label;
-    const char* object;
+    std::string label;
+    std::string object;
     bool takeName;
 };
-constexpr KnownLabel kKnownLabels[] = {
+const KnownLabel kKnownLabels[] = {
     {"music_text", "musicSliderText", true},
     {"sound_text", "audioSliderText", true},
     {"gameSaves_Text", "savedGameText", false},
@@ -170,7 +174,40 @@ constexpr KnownLabel kKnownLabels[] = {
     {"passiveLEVELAmount_text", "passiveLevelText", false},
     {"timeGoneTotal", "offlineBar/timePassedText", false},
     {"youOpened", "offlineBar/offlineGainsText", false},
+    {"rareTreasuresTop_text", "rareTreasureText", false},
+    {"page1_text", "page1Text", false},
+    {"page2_text", "page2Text", false},
+    {"chooseText1_text", "chooseActiveDamageText", false},
+    {"chooseText2_text", "choosePassiveDamageText", false},
+    {"chooseText3_text", "chooseCritChanceText", false},
+    {"chooseText4_text", "chooseCritDamageText", false},
+    {"chooseText5_text", "chooseXPText", false},
+    {"chooseText6_text", "chooseGoldText", false},
+    {"chooseText7_text", "chooseTreasureDropChanceText", false},
 };
+
+// The collection screen's first name label of each rare treasure, in collection order.
+constexpr const char* kRareTreasureNameLabels[] = {
+    "pirateSkull_text",      "trophy_text",     "demonicSword_text",  "mysticRing_text",
+    "fallenStar_text",       "clover_text",     "kingsCrown_text",    "spellBook_text",
+    "guitar_text",           "talarian_text",   "mythrune_text",      "explorerBackpack_text",
+    "vikingShield_text",     "pillBottle_text", "victoryMedal_text",  "cookie_text",
+    "christmasPresent_text", "battleAxe_text",  "goldCoin100X_text",  "sealedEnvelope_text",
+    "strangePotion_text",    "soulGem_text",    "ancientScroll_text", "brick_text",
+    "rubberChicken_text"};
+
+// The known labels, with the families the screens name after their cursor or treasure.
+std::vector<KnownLabel> KnownLabels() {
+    std::vector<KnownLabel> known(std::begin(kKnownLabels), std::end(kKnownLabels));
+    // Each cursor card's level-up caption.
+    for (int n = 1; n <= 21; ++n)
+        known.push_back({"levelUp_text[" + std::to_string(n - 1) + "]",
+                         "Cursor" + std::to_string(n) + "UpgradeText", false});
+    // The rare treasures' names, which the collection screen shows once found.
+    for (size_t k = 0; k < raretreasures::kCatalogue.size(); ++k)
+        known.push_back({kRareTreasureNameLabels[k], raretreasures::kCatalogue[k].nameLabel, false});
+    return known;
+}
 
 // New labels on the screens the game has: the parent, and the place in it (no size: the
 // parent's, as a control's caption).
@@ -265,7 +302,7 @@ private:
     // The label of that name: the scene's, a known one, a placed one or a new hidden one.
     engine::Label& Find(const std::string& name, size_t screen, engine::Object* gemSlot) {
         if (engine::Label* label = Existing(name)) return *label;
-        for (const KnownLabel& k : kKnownLabels) {
+        for (const KnownLabel& k : known) {
             if (name != k.label) continue;
             if (engine::Object* o = scene.FindIncludingInactive(k.object))
                 if (auto* label = o->GetComponent<engine::Label>()) {
@@ -307,7 +344,8 @@ private:
         scene::SceneBuilder b(scene);
         scene::Node n = b.Child(parent, name);
         n.Position(at).Size(size).Active(active);
-        return n.Label("", 24);
+        const bool caption = parent.GetComponent<engine::Button>() != nullptr;
+        return n.Label("", 24, caption ? kCaption : engine::Color::White());
     }
 
     // The screen's holder in the first panel the layout has (else the Canvas): hidden, since the
@@ -334,6 +372,7 @@ private:
 
     engine::Scene& scene;
     Localization& localization;
+    const std::vector<KnownLabel> known = KnownLabels();
     std::unordered_map<std::string, std::vector<engine::Object*>> byName;
     std::array<engine::Object*, std::size(kScreens)> holders{};
     std::array<int, std::size(kScreens)> spots{};

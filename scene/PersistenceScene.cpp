@@ -55,6 +55,9 @@ void BuildWelcome(SceneBuilder& b, engine::Object& canvas, SaveAndLoad& saveAndL
     Node reset = settings.Child("resetButton").Position({0, -80}).Size({300, 90});
     reset.Image("button");
     b.BindClick(reset.Button(), "SaveAndLoad.ResetAllStats");
+    // The chest view goes back with it: the cursor markers hide and chest 1 is shown again.
+    b.BindClick(*reset.object().GetComponent<engine::Button>(), "UnlockChests.ResetUnlockedCursors");
+    b.BindClick(*reset.object().GetComponent<engine::Button>(), "SelectChests.ResetButton");
     b.Link(saveAndLoad.lootSliderSetting, "lootSliderSettings/lootSliderSetting");
     b.Link(saveAndLoad.lootSliderValueSettings, "lootSliderSettings/lootSliderValueSettings");
     b.Link(saveAndLoad.resetButton, "lootSliderSettings/resetButton");

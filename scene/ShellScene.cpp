@@ -154,10 +154,10 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
     sound.Position({0, 250}).Size({900, 200});
     Button(b, sound, "audioMutedIcon", {-380, 40}, {90, 90}, "AudioManager.UnMuteAudio", false);
     Button(b, sound, "audioUnmutedIcon", {-380, 40}, {90, 90}, "AudioManager.MuteAudio");
-    Label(sound, "audioSliderText", {-80, 70}, "Sound");
+    Label(sound, "audioSliderText", {-250, 70}, "Sound");
     volumes.audioSlider =
         &VolumeSlider(b, sound, "audioSlider", {150, 40}, "AudioOptionsManager.OnAudioSliderValueChange");
-    Label(sound, "musicSliderText", {-80, -30}, "Music");
+    Label(sound, "musicSliderText", {-250, -30}, "Music");
     volumes.musicSlider =
         &VolumeSlider(b, sound, "musicSlider", {150, -50}, "AudioOptionsManager.OnMusicSliderValueChance");
 
@@ -196,6 +196,15 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
     Button(b, general, "xTwitterBtn", {250, -180}, {200, 80}, "SettingsOptions.twitterLick");
     Button(b, general, "resetBtn", {-200, -320}, {260, 80}, "UIelementsClick.WishToResetButton");
     Button(b, general, "quitBtn", {200, -320}, {260, 80}, "UIelementsClick.ExitGame");
+    // Saves at once, without waiting for the next save tick (the phone has it in its own frame).
+    if (options.desktop) {
+        Node save =
+            Button(b, general, "saveGameBtn", {0, -320}, {110, 80}, "DataPersistenceManager.SaveTheGameData");
+        save.Child("saveGameText")
+            .Size({110, 40})
+            .Label("SAVE", 26, engine::Color{0.1f, 0.1f, 0.1f, 1})
+            .SetRaycastTarget(false);
+    }
 
     Node info = bar.Child("infoSettings");
     info.Size({1000, 800}).Active(false);
@@ -218,7 +227,6 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
     b.Link(ui.infoTab, "infoTab");
     ui.wishToResetBar = &reset.object();
     ui.resetBlock = &block.object();
-    (void)options;
 }
 
 // A container the subsystems fill: it neither shows nor catches the pointer itself.
@@ -236,7 +244,7 @@ engine::Graphic* Tab(SceneBuilder& b, Node parent, std::string name, Vector2 at,
 
 // The two side bars with their tabs along the bottom edge, and the unique drops panel; the
 // subsystems fill the panels.
-void BuildSideBars(SceneBuilder& b, engine::Object& canvas, UIelementsClick& ui) {
+void BuildSideBars(SceneBuilder& b, engine::Object& canvas, UIelementsClick& ui, bool desktop) {
     Node group = Container(b.Child(canvas, "UIElementsHolder"), "UIElements", {0, 0}, {1920, 1080});
     Node left = Container(group, "leftBars", {-700, -60}, {480, 860});
     ui.leftBars = &left.object();
@@ -262,6 +270,15 @@ void BuildSideBars(SceneBuilder& b, engine::Object& canvas, UIelementsClick& ui)
                                 .object();
     ui.cursorUpgradesBar = &Container(right, "cursorUpgradesBar", {0, 0}, {480, 780}).object();
     ui.specialUpgradesBar = &Container(right, "specialUpgradesBar", {0, 0}, {480, 780}, false).object();
+
+    // The desktop's own controls: fold either side bar away and back (the left one also drops
+    // the pending pick-up pop-ups, as its tabs do), open the settings. A
+    // phone reaches these screens through its tab bar and misc menu instead.
+    Node leftToggle = Button(b, group, "leftBarToggle", {-420, 400}, {60, 60},
+                             "UIelementsClick.leftBarOpenAndExt", desktop);
+    b.BindClick(*leftToggle.object().GetComponent<engine::Button>(), "UIelementsClick.setTreasureFalse");
+    Button(b, group, "rightBarToggle", {420, 400}, {60, 60}, "UIelementsClick.rightBarOpenExit", desktop);
+    Button(b, group, "settingsButton", {900, 490}, {70, 70}, "UIelementsClick.OpenSettings", desktop);
 
     Node drops = Panel(b.Child(canvas, "uniqueDropsPanels"), "uniqueDropsBar", {0, 0}, {1000, 900}, false);
     Button(b, drops, "uniqueDropsExit", {460, 410}, {70, 70}, "UIelementsClick.ExitUniqueDrops");
@@ -305,6 +322,12 @@ void BuildTabBar(SceneBuilder& b, engine::Object& canvas, PlaceMobileButtons& ph
     Node mobileSettings = Panel(screen, "mobileSettingFrame", {0, 0}, {1000, 1300}, false);
     mobileSettings.Add<SoundOnEnable>();
     phone.mobileSettingFrame = &mobileSettings.object();
+    Node save = Button(b, mobileSettings, "saveGameBtn", {0, -420}, {220, 90},
+                       "DataPersistenceManager.SaveTheGameData");
+    save.Child("saveGameText")
+        .Size({220, 50})
+        .Label("SAVE", 36, engine::Color{0.1f, 0.1f, 0.1f, 1})
+        .SetRaycastTarget(false);
     phone.closeSettings = &Button(b, screen, "closeSettings", {460, 620}, {80, 80},
                                   "PlaceMobileButtons.CloseCurrentMisc", false)
                                .object();
@@ -369,7 +392,7 @@ void BuildShellScene(engine::Scene& scene, const GameSceneOptions& options) {
     BuildSettings(b, canvas, options, settings, ui, volumes);
     b.Link(audio.audioMutedIcon, "audioMutedIcon");
     b.Link(audio.audioUnmutedIcon, "audioUnmutedIcon");
-    BuildSideBars(b, canvas, ui);
+    BuildSideBars(b, canvas, ui, options.desktop);
 
     // The phone layout exists only on the phone: a desktop scene runs with the phone flag off.
     if (options.desktop) {

@@ -81,7 +81,15 @@ Node Picture(Node parent, std::string name, Vector2 at, Vector2 size, bool activ
 Node Text(Node parent, std::string name, Vector2 at, Vector2 size, std::string text, float fontSize,
           Color color = Color::White()) {
     Node n = Box(parent, std::move(name), at, size);
-    n.Label(std::move(text), fontSize, color);
+    // Words never stand between the player's tap and the control under them.
+    n.Label(std::move(text), fontSize, color).SetRaycastTarget(false);
+    return n;
+}
+
+// A picture that only tells the player something: taps go through it to the controls around.
+Node Note(Node parent, std::string name, Vector2 at, Vector2 size, bool active = true) {
+    Node n = Box(parent, name, at, size, active);
+    n.Image(std::move(name)).SetRaycastTarget(false);
     return n;
 }
 
@@ -99,12 +107,17 @@ Node Control(SceneBuilder& b, Node parent, std::string name, Vector2 at, Vector2
 constexpr Color kMissingName{0.376f, 0.376f, 0.376f, 1};
 constexpr Color kMissingIcon{0, 0, 0, 0.5f};
 
+// Every picture of a treasure, dropped, on the banner or in the collection, draws the same art.
+std::string TreasureSprite(const RareTreasureKind& kind) {
+    return "rareTreasure" + std::to_string(kind.number);
+}
+
 // The 25 dropped treasures: thrown out by a lucky opening like the prestige key, found by a click.
 void BuildDroppedTreasures(SceneBuilder& b, engine::Scene& scene) {
     auto* spawner = scene.FindComponent<SpawnRewards>(true);
     for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
         Node o = b.Root(kind.objectName).Layer(kLyingLootLayer).Scale(0.8f).Active(false);
-        o.Image(std::string("rare ") + kind.objectName);
+        o.Image(TreasureSprite(kind));
         o.Add<engine::Rigidbody2D>();
         o.Add<engine::CircleCollider2D>().SetRadius(0.45f);
         auto& click = o.Add<treasuresClick>();
@@ -134,16 +147,15 @@ void BuildBanner(engine::Object& canvas) {
     for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
         Node icon =
             Box(holder, std::string("banner.") + kind.bannerIcon, {0, kind.bannerY}, {100, 100}, false);
-        icon.Image(kind.icon);
+        icon.Image(TreasureSprite(kind));
         auto& animation = icon.Add<engine::Animation>();
         animation.AddClip("treasuresAnimation", 0.65f);
         animation.AddClip("TreasureAnimMobile", 0.65f);
     }
     Node popUps = Box(Node(canvas), "rareTreasurePopUps", {0, -300}, {600, 200});
     for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
-        Node popUp = Picture(popUps, kind.popUp, {0, 0}, {600, 200}, false);
         // A note over the play field: it never takes the player's clicks.
-        popUp.object().GetComponent<engine::Image>()->SetRaycastTarget(false);
+        Note(popUps, kind.popUp, {0, 0}, {600, 200}, false);
     }
 }
 
@@ -154,15 +166,16 @@ void BuildSlot(SceneBuilder& b, Node page, RareTreasures& treasures, const RareT
     std::string base = kind.slot;
     if (base.size() > 4 && base.ends_with("Slot")) base.resize(base.size() - 4);
     Node slot = Box(page, kind.slot, at, {200, 160});
-    Node icon = Picture(slot, kind.icon, {0, 10}, {120, 120}, true, kMissingIcon);
+    Node icon = Box(slot, kind.icon, {0, 10}, {110, 110});
+    icon.Image(TreasureSprite(kind), kMissingIcon);
     treasures.icons[i] = icon.object().GetComponent<engine::Image>();
     if (kind.number == 16) b.BindClick(icon.Button(), "RareTreasures.ClickCookie");
     if (kind.number == 25) b.BindClick(icon.Button(), "RareTreasures.ClickOnChicken");
-    Node textBar = Box(page, base + "TextBar", {at.x, at.y - 85}, {200, 40});
+    Node textBar = Box(page, base + "TextBar", {at.x, at.y - 70}, {200, 40});
     treasures.nameLabels[i] =
         LabelOf(Text(textBar, kind.nameLabel, {0, 0}, {200, 40}, "?????", 36, kMissingName));
-    treasures.foundHovers[i] = &Picture(slot, kind.foundHover, {0, -150}, {320, 220}, false).object();
-    treasures.notFoundHovers[i] = &Picture(slot, kind.notFoundHover, {0, -150}, {320, 220}, false).object();
+    treasures.foundHovers[i] = &Note(slot, kind.foundHover, {0, -100}, {200, 20}, false).object();
+    treasures.notFoundHovers[i] = &Note(slot, kind.notFoundHover, {0, -100}, {200, 20}, false).object();
 }
 
 // The collection screen: two pages of treasures, the purchase of a missing one and the chicken's
@@ -174,14 +187,19 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
     Node holder(holderObject ? *holderObject : canvas);
     if (desktop) {
         // The way to the collection, with the marker of a new find.
-        Node open = Control(b, Node(canvas), "uniqueDropsButton", {-870, 300}, {120, 120},
+        Node open = Control(b, Node(canvas), "uniqueDropsButton", {-300, 400}, {100, 100},
                             "UIelementsClick.OpenUniqueDrops");
-        Picture(open, "exPopUp", {45, 45}, {30, 30}, false);
+        Note(open, "exPopUp", {45, 45}, {30, 30}, false);
         // The phone's tab marker has no tab here: it waits in a hidden holder.
-        Picture(Box(Node(canvas), "mobileEXLiconHolder", {0, 0}, {30, 30}, false), "mobileEXLicon", {0, 0},
-                {30, 30}, false);
+        Note(Box(Node(canvas), "mobileEXLiconHolder", {0, 0}, {30, 30}, false), "mobileEXLicon", {0, 0},
+             {30, 30}, false);
+    } else if (engine::Object* leftBar = scene.FindIncludingInactive("leftBar")) {
+        // The rare-treasure tab shows the left bar; its opener leads to the collection frame.
+        Node open = Control(b, Node(*leftBar), "rareTreasureOpenBtn", {0, 0}, {400, 160},
+                            "PlaceMobileButtons.OpenRareTreasureFrame");
+        Note(open, "exPopUp", {180, 60}, {30, 30}, false);
     } else {
-        Picture(holder, "exPopUp", {450, 700}, {30, 30}, false);
+        Note(holder, "exPopUp", {450, 700}, {30, 30}, false);
     }
 
     Node frame = Box(holder, "rareTreasureFrame", {0, 0}, {1000, 900});
@@ -195,13 +213,13 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
 
     Node page1 = Box(screen, "page1", {0, 0}, {1000, 800});
     Node page2 = Box(screen, "page2", {0, 0}, {1000, 800}, false);
-    Text(page1, "page1Text", {0, -360}, {200, 40}, "PAGE 1", 24);
-    Text(page2, "page2Text", {0, -360}, {200, 40}, "PAGE 2", 24);
-    Node next = Control(b, page1, "nextPageBtn", {420, -360}, {80, 60}, "RareTreasures.NextPage");
-    Picture(next, "exPopUpNextPage", {30, 25}, {24, 24}, false);
+    Text(page1, "page1Text", {0, -395}, {200, 40}, "PAGE 1", 24);
+    Text(page2, "page2Text", {0, -395}, {200, 40}, "PAGE 2", 24);
+    Node next = Control(b, page1, "nextPageBtn", {440, -395}, {80, 60}, "RareTreasures.NextPage");
+    Note(next, "exPopUpNextPage", {30, 25}, {24, 24}, false);
     Node previous =
-        Control(b, page2, "previousPageBtn", {-420, -360}, {80, 60}, "RareTreasures.PreviousPage");
-    Picture(previous, "exPopUpPreviousPage", {-30, 25}, {24, 24}, false);
+        Control(b, page2, "previousPageBtn", {-440, -395}, {80, 60}, "RareTreasures.PreviousPage");
+    Note(previous, "exPopUpPreviousPage", {-30, 25}, {24, 24}, false);
     Node drops = Box(page1, "rareTreasureDropsFrame", {0, 0}, {1000, 800});
     // The phone moves the second page's treasures here, below the first page's.
     Box(page1, "rareTreasureParent", {0, 0}, {100, 200});
@@ -213,7 +231,7 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
     for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
         const int onPage = kind.page == 1 ? kind.number - 1 : kind.number - 17;
         const Vector2 at{-330.0f + 220.0f * static_cast<float>(onPage % 4),
-                         280.0f - 190.0f * static_cast<float>(onPage / 4)};
+                         290.0f - 175.0f * static_cast<float>(onPage / 4)};
         BuildSlot(b, kind.page == 1 ? drops : page2, treasures, kind, at);
     }
 
@@ -224,16 +242,16 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
     treasures.RareTreasureButton = &buy.Button();
     Node price = Box(buy, "treasureButtonPriceText", {0, 0}, {260, 70}, false);
     treasures.rareTreasureBuyText = LabelOf(Text(price, "rareTreasureBuyText", {0, 0}, {260, 70}, "200", 30));
-    treasures.treasureButtonLockIcon = &Picture(buy, "treasureButtonLockIcon", {0, 0}, {50, 50}).object();
+    treasures.treasureButtonLockIcon = &Note(buy, "treasureButtonLockIcon", {0, 0}, {50, 50}).object();
     treasures.hudredPercentText = &Text(buy, "hudredPercentText", {0, 0}, {260, 70}, "100%", 30).object();
     treasures.hudredPercentText->SetActive(false);
     treasures.treasureHoverUnlocked =
-        &Picture(buy, "treasureHoverUnlocked", {0, 120}, {420, 160}, false).object();
+        &Note(buy, "treasureHoverUnlocked", {0, 120}, {420, 160}, false).object();
     treasures.rareTreasureBuyTextHover = LabelOf(Text(
         Node(*treasures.treasureHoverUnlocked), "rareTreasureBuyTextHover", {0, -40}, {400, 50}, "", 20));
     treasures.treasureHoverNotUnlocked =
-        &Picture(buy, "treasureHoverNotUnlocked", {0, 120}, {420, 160}).object();
-    treasures.allTreasuresHover = &Picture(buy, "allTreasuresHover", {0, 120}, {420, 160}, false).object();
+        &Note(buy, "treasureHoverNotUnlocked", {0, 120}, {420, 160}).object();
+    treasures.allTreasuresHover = &Note(buy, "allTreasuresHover", {0, 120}, {420, 160}, false).object();
 
     // The rubber chicken's one choice of a stat to raise for good.
     treasures.clickToUseChickenText =

@@ -5,6 +5,7 @@
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/Screen.h"
+#include "records/Stats.h"
 #include "scene/Handlers.h"
 #include "shell/AudioManager.h"
 #include "shell/PickupSignals.h"
@@ -244,6 +245,7 @@ void PlaceMobileButtons::OpenAchivements() {
 void PlaceMobileButtons::OpenStats() {
     Click();
     miscButton = 4;
+    Stats::statsScreenOpen = true;
     Show({achText, achivementsSCroll}, false);
     Show({statsText, statsScroll, statsAchFrame, achStatsExitBtn}, true);
 }
@@ -258,8 +260,10 @@ void PlaceMobileButtons::CloseCurrentMisc() {
         case 2:
             Show({settingsScreen, infoFrame, InfoClose}, false);
             break;
-        case 3:
         case 4:
+            Stats::statsScreenOpen = false;
+            [[fallthrough]];
+        case 3:
             Show({statsText, achText, statsScroll, achivementsSCroll, statsAchFrame, achStatsExitBtn}, false);
             break;
         default:

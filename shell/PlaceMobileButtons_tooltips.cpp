@@ -6,6 +6,7 @@
 #include "chests/UnlockChests.h"
 #include "core/ClickPower.h"
 #include "core/UpdateGame.h"
+#include "cursors/HoverSetStrings.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/UiControls.h"
@@ -105,6 +106,9 @@ void PlaceMobileButtons::CloseShopToolTip() {
 void PlaceMobileButtons::OpenCursorTooltips(int cursorItem) {
     if (!isMobile) return;
     Click();
+    if (cursorItem >= 0 && cursorItem < static_cast<int>(ClickPower::cursorChange.size()))
+        ClickPower::cursorHoverChange[cursorItem] = true;
+    HoverSetStrings::boughtUpgrade = true;
     ClickPower::cursorsPriceChanged = true;
     if (cursorItem >= 0 && cursorItem < static_cast<int>(ClickPower::cursorChange.size()))
         ClickPower::cursorChange[cursorItem] = true;

@@ -165,7 +165,9 @@ void RareDropsCollected::OpenSell(int kind) {
 void RareDropsCollected::SellTreasures() {
     const GemKind* gem = KindOf(treasureNumber);
     if (!gem) return;
-    if (*gem->count == 0) {
+    // Until the sell price is first worked out a gem is worth nothing: refuse the sale as for an
+    // empty stock rather than give the gems away.
+    if (*gem->count == 0 || !(PriceOfOne(treasureNumber) > 0)) {
         ErrorSound();
     } else if (*gem->count >= 1) {
         SellSound();
@@ -178,7 +180,7 @@ void RareDropsCollected::SellTreasures() {
 void RareDropsCollected::SellAllTreasures() {
     const GemKind* gem = KindOf(treasureNumber);
     if (!gem) return;
-    if (*gem->count == 0) {
+    if (*gem->count == 0 || !(PriceOfOne(treasureNumber) > 0)) {
         ErrorSound();
     } else if (*gem->count >= 1) {
         SellSound();

@@ -374,7 +374,7 @@ void RareTreasures::ApplyPending() {
         *kind.pending = false;
         (this->*kind.bonus)();
         // A find counts once, when its flag is first set: a re-applied treasure is not counted.
-        if (*kind.found != 1) Stats::rareTreasuresFound += 1;
+        if (*kind.found != 1) Stats::Add(Stats::rareTreasuresFound);
         *kind.found = 1;
         CheckAllTreasureFound();
     }
@@ -700,7 +700,7 @@ void RareTreasures::CheckMissingTreasure() {
         break;
     }
     PlayFoundSound();
-    Stats::rareTreasuresFound += 1;
+    Stats::Add(Stats::rareTreasuresFound);
     CheckAllTreasureFound();
 }
 

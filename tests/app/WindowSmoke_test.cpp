@@ -300,7 +300,10 @@ TEST_F(WindowSmoke, BadOptionsAreRefusedClearly) {
     for (const std::vector<std::string>& bad : {std::vector<std::string>{"--size", "big"},
                                                 {"--frames", "0"},
                                                 {"--no-such-option"},
-                                                {"--headless"}}) {
+                                                {"--headless"},
+                                                {"--data-dir", ""},
+                                                {"--headless", "--data-dir", "", "--script", "/dev/null"},
+                                                {"--headless", "--script", "/tmp"}}) {
         std::vector<std::string> args{BRINDLE_PROGRAM};
         args.insert(args.end(), bad.begin(), bad.end());
         const pid_t app = Spawn(args, {"DISPLAY=" + display.display, "SDL_AUDIODRIVER=dummy"});

@@ -51,4 +51,78 @@ TEST(ChestsDriver, AScriptBuysTheSecondChestAndTheViewFollows) {
     EXPECT_EQ(Lines(out.str()), expected);
 }
 
+TEST(ChestsDriver, ThePhoneTooltipClosesAndTheChestTakesClicksAgain) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-chests-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const auto script = folder / "tooltip.txt";
+    std::ofstream(script) << "set SaveAndLoad.firstClick 1\n"
+                             "wait 0.8\n"
+                             "click chestInfoArea\n"
+                             "active chestHoverBar\n"
+                             "click closeChestHoverBTN\n"
+                             "active chestHoverBar\n"
+                             "active Canvas/dark\n"
+                             "click ChestButton\n"
+                             "get HealthBar.chest1Health\n";
+    DriverOptions options;
+    options.scriptPath = script.string();
+    options.dataDir = (folder / "data").string();
+    options.seed = 5;
+    std::ostringstream out, err;
+    const int rc = RunHeadlessDriver(options, out, err);
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(rc, 0) << err.str();
+    const auto lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 4u) << out.str();
+    EXPECT_EQ(lines[0], "true");
+    EXPECT_EQ(lines[1], "false");
+    EXPECT_EQ(lines[2], "false");
+    EXPECT_LT(std::stod(lines[3]), 20.0);  // the click reached the chest
+}
+
+TEST(ChestsDriver, TheResetControlPutsTheChestViewBackAsANewGameHasIt) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-chests-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const auto script = folder / "reset.txt";
+    {
+        std::ofstream out(script);
+        out << "set SaveAndLoad.firstClick 1\nwait 0.8\n";
+        // Ten chests bought, one after the other, ending on chest 11.
+        for (int n = 1; n <= 10; ++n)
+            out << "click Canvas/ChestArrows/arrowNextChest" << n
+                << "\nwait 0.4\nset UpdateGame.totalGoldHigher 1e30\nclick "
+                   "Canvas/lockedChest/purchaseChest\nwait 0.4\n";
+        out << "get UnlockChests.timesPurchasedChests\n"
+               "invoke resetButton\n"
+               "wait 2\n"
+               "get SelectChests.chest1Active\n"
+               "get SelectChests.chest11Active\n"
+               "active Canvas/lockedChest\n"
+               "active Canvas/ChestArrows/arrowNextChest1\n"
+               "active Canvas/ChestArrows/arrowNextChest11\n"
+               "active Canvas/ChestArrows/arrowBackChest2\n"
+               // The next purchase is chest 2's, at chest 2's price.
+               "click Canvas/ChestArrows/arrowNextChest1\n"
+               "wait 0.4\n"
+               "text chestPriceText\n"
+               "set UpdateGame.totalGoldHigher 500\n"
+               "click Canvas/lockedChest/purchaseChest\n"
+               "get UpdateGame.totalGoldHigher\n"
+               "get UnlockChests.boughtChest2\n";
+    }
+    DriverOptions options;
+    options.scriptPath = script.string();
+    options.dataDir = (folder / "data").string();
+    options.seed = 5;
+    std::ostringstream out, err;
+    const int rc = RunHeadlessDriver(options, out, err);
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(rc, 0) << err.str();
+    const std::vector<std::string> expected{"10",    "true",  "false", "false", "true",
+                                            "false", "false", "220",   "280",   "1"};
+    EXPECT_EQ(Lines(out.str()), expected);
+}
+
 }  // namespace

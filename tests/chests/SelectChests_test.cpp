@@ -304,6 +304,17 @@ TEST_F(Chests, TheTooltipFollowsThePointerOnADesktopAndATapOnAPhone) {
         EXPECT_EQ(bar.transform().localPosition().y, c.position.y);
         EXPECT_EQ(bar.transform().localScale().x, c.scale);
         EXPECT_EQ(bar.transform().localScale().z, 0);
+        // Enlarged, the panel stays on the screen, and its close button above it, uncovered.
+        const auto screen = game.Object("Canvas").rect().WorldCorners();
+        const auto panel = bar.rect().WorldCorners();
+        const auto close = game.Object("Canvas/dark/closeChestHoverBTN").rect().WorldCorners();
+        EXPECT_GE(panel[0].x, screen[0].x);
+        EXPECT_GE(panel[0].y, screen[0].y);
+        EXPECT_LE(panel[2].x, screen[2].x);
+        EXPECT_LE(panel[2].y, screen[2].y);
+        EXPECT_GT(close[0].y, panel[2].y);
+        EXPECT_LE(close[2].x, screen[2].x);
+        EXPECT_LE(close[2].y, screen[2].y);
         tooltip.CloseChestTooltip();
         EXPECT_FALSE(bar.activeSelf());
         EXPECT_FALSE(game.Object("Canvas/dark").activeSelf());

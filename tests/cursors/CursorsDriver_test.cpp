@@ -9,14 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "core/ClickPower.h"
 #include "scene/HeadlessDriver.h"
+#include "shell/PlaceMobileButtons.h"
 #include "tests/support/TextLines.h"
 
 namespace {
 
 using testsupport::Lines;
 
-std::vector<std::string> RunScript(const std::string& script, int& rc, std::string& errors) {
+std::vector<std::string> RunScript(const std::string& script, int& rc, std::string& errors,
+                                   bool desktop = false) {
     std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-cursors-XXXXXX").string();
     EXPECT_NE(mkdtemp(pattern.data()), nullptr);
     const std::filesystem::path folder = pattern;
@@ -25,8 +28,13 @@ std::vector<std::string> RunScript(const std::string& script, int& rc, std::stri
     options.scriptPath = (folder / "play.txt").string();
     options.dataDir = (folder / "data").string();
     options.seed = 5;
+    options.desktop = desktop;
     std::ostringstream out, err;
+    // A run in the phone layout leaves the phone flag raised for the rest of the process.
+    PlaceMobileButtons::isMobile = false;
     rc = RunHeadlessDriver(options, out, err);
+    PlaceMobileButtons::isMobile = false;
+    ClickPower::isCursorMax = false;
     errors = err.str();
     std::filesystem::remove_all(folder);
     return Lines(out.str());
@@ -63,20 +71,59 @@ TEST(CursorsDriver, EquippingAndLevellingFromTheCards) {
         "quit\n",
         rc, err);
     ASSERT_EQ(rc, 0) << err;
-    const std::vector<std::string> expected{"0",
-                                            "0.05",
-                                            "0.7",
-                                            "4.8",
-                                            "1",
-                                            "Equipped = <color=green>STEEL STRIKE",
-                                            "480% Crit damage ",
-                                            "1",
-                                            "4",
-                                            "0.14",
+    const std::vector<std::string> expected{"0", "0.05", "0.7", "4.8", "1",
+                                            "Equipped = <color=green>STEEL STRIKE", "480% Crit damage ", "1",
+                                            "4", "0.14", "true",
+                                            // Cursor 12's card was served at start-up.
+                                            "true", "true", "true"};
+    EXPECT_EQ(lines, expected);
+}
+
+// The desktop pointer: the stat lines follow it over the buttons (their captions do not take it),
+// a locked cover names its chest, and the chest takes the equipped cursor's picture.
+TEST(CursorsDriver, ThePointerOverTheCardsAndTheChest) {
+    int rc = 0;
+    std::string err;
+    const auto lines = RunScript(
+        "wait 1\n"
+        "click welcomeButton\n"
+        // The active damage panel opens over the cursor panel at start.
+        "click exitActiveDamage\n"
+        "wait 0.5\n"
+        "pointer-move Cursor1Upgrade\n"
+        "frames 2\n"
+        "get HoverSetStrings.cursor1ActiveText\n"
+        "text cursor1ActivePercentText\n"
+        "pointer-move cursorCard11/Cursor11\n"
+        "frames 1\n"
+        "active cursorNotUnlockeBar\n"
+        "text chestNumberLocked\n"
+        "get HoverSetStrings.cursor1ActiveText\n"
+        "pointer-move ChestButton\n"
+        "frames 1\n"
+        "active cursorNotUnlockeBar\n"
+        "pointer\n"
+        "invoke unlockedCursor12/Cursor12\n"
+        "pointer-move Cursor1\n"
+        "frames 1\n"
+        "pointer-move ChestButton\n"
+        "frames 1\n"
+        "pointer\n"
+        "pointer-move Cursor2\n"
+        "frames 1\n"
+        "pointer\n"
+        "quit\n",
+        rc, err, true);
+    ASSERT_EQ(rc, 0) << err;
+    const std::vector<std::string> expected{"+5% Active damage <color=green>(+3%)<color=green>",
+                                            "+5% Active damage <color=green>(+3%)<color=green>",
                                             "true",
+                                            "NO.14",
+                                            "+5% Active damage ",
                                             "false",
-                                            "true",
-                                            "true"};
+                                            "shown default 0 0 auto",
+                                            "shown cursor12 0 0 auto",
+                                            "shown default 0 0 auto"};
     EXPECT_EQ(lines, expected);
 }
 

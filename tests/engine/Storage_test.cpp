@@ -101,6 +101,34 @@ TEST_F(StorageFiles, CrashDuringWriteLeavesTheOldFileIntact) {
     EXPECT_EQ(entries[1], "save.json");
 }
 
+TEST_F(StorageFiles, LeftoverTemporariesGoAndNothingElse) {
+    for (const char* name :
+         {".save.json.tmp-Ab3xY9", ".prefs.json.tmp-000000", "save.json", ".save.json.tmp-",
+          ".save.json.tmp-abc", "save.json.tmp-Ab3xY9", ".x.tmp-Ab3xY9.bak"})
+        ASSERT_TRUE(Storage::WriteAtomic(root / name, "x").ok) << name;
+    fs::create_directory(root / ".folder.tmp-Ab3xY9");
+    EXPECT_EQ(Storage::RemoveLeftoverTemporaries(root), 2);
+    EXPECT_EQ(Entries(root),
+              (std::vector<std::string>{".folder.tmp-Ab3xY9", ".save.json.tmp-", ".save.json.tmp-abc",
+                                        ".x.tmp-Ab3xY9.bak", "save.json", "save.json.tmp-Ab3xY9"}));
+}
+
+TEST_F(StorageFiles, MovingAsideNeverOverwrites) {
+    const fs::path save = root / "save.json";
+    for (const char* content : {"first", "second", "third"}) {
+        ASSERT_TRUE(Storage::WriteAtomic(save, content).ok);
+        const auto moved = Storage::MoveAside(save, ".unreadable");
+        ASSERT_TRUE(moved.ok) << moved.error;
+    }
+    EXPECT_EQ(Entries(root), (std::vector<std::string>{"save.json.unreadable", "save.json.unreadable-2",
+                                                       "save.json.unreadable-3"}));
+    EXPECT_EQ(Text(root / "save.json.unreadable"), "first");
+    EXPECT_EQ(Text(root / "save.json.unreadable-3"), "third");
+    const auto missing = Storage::MoveAside(root / "absent", ".unreadable");
+    EXPECT_FALSE(missing.ok);
+    EXPECT_THAT(missing.error, HasSubstr("absent"));
+}
+
 TEST_F(StorageFiles, FailuresComeBackWithPathAndCause) {
     fs::create_directory(root / "folder");
     ASSERT_TRUE(Storage::WriteAtomic(root / "file", "x").ok);

@@ -90,9 +90,29 @@ struct Look {
     float lineSpacing;
 };
 
+// A table label by its row's name ("levelUp_text[20]"), wherever the scene keeps it.
+engine::Label& LabelOfRow(GameHarness& game, const std::string& name) {
+    auto& l = *game.scene().FindComponent<Localization>(true);
+    const size_t bracket = name.find('[');
+    engine::Label* found = nullptr;
+    if (bracket == std::string::npos) {
+        for (size_t i = 0; i < kSingleLabelCount; ++i)
+            if (LabelName(static_cast<LabelId>(i)) == name) found = l.SingleLabel(static_cast<LabelId>(i));
+    } else {
+        const std::string array = name.substr(0, bracket);
+        const size_t index = std::stoul(name.substr(bracket + 1));
+        for (size_t a = 0; a < kLabelArrayCount; ++a)
+            if (LabelArray(static_cast<LabelArrayId>(a)).name == array)
+                found = l.LabelArrayElements(static_cast<LabelArrayId>(a))[index];
+    }
+    if (!found) ADD_FAILURE() << "no table label " << name;
+    static engine::Label dummy;
+    return found ? *found : dummy;
+}
+
 void ExpectLooks(GameHarness& game, const std::vector<Look>& looks, const char* device) {
     for (const Look& l : looks) {
-        auto& label = game.Get<engine::Label>(l.label);
+        auto& label = LabelOfRow(game, l.label);
         if (l.text) {
             EXPECT_EQ(label.text(), *l.text) << l.label << " on " << device;
         }
@@ -208,13 +228,13 @@ TEST(EnglishLabels, WriteOnlyWhatTheirRowsGive) {
     GameHarness game(GameSceneOptions{.desktop = true});
     game.StartGame();
     auto* localization = game.scene().FindComponent<Localization>(true);
-    auto& reset = game.Get<engine::Label>("resetGame_text");
-    auto& stat = game.Get<engine::Label>("goldCoinsDropped_text");
-    auto& untouched = game.Get<engine::Label>("skillPointsAmount_text");
-    auto& owned = game.Get<engine::Label>("owned_text[14]");
-    auto& ownedWritten = game.Get<engine::Label>("owned_text[13]");
-    auto& noSize = game.Get<engine::Label>("treasureDes5_2_text");
-    auto& phoneOnly = game.Get<engine::Label>("serendipityScroll_text");
+    auto& reset = LabelOfRow(game, "resetGame_text");
+    auto& stat = LabelOfRow(game, "goldCoinsDropped_text");
+    auto& untouched = LabelOfRow(game, "skillPointsAmount_text");
+    auto& owned = LabelOfRow(game, "owned_text[14]");
+    auto& ownedWritten = LabelOfRow(game, "owned_text[13]");
+    auto& noSize = LabelOfRow(game, "treasureDes5_2_text");
+    auto& phoneOnly = LabelOfRow(game, "serendipityScroll_text");
     // What another language, a component or the scene left on them.
     reset.SetLineSpacing(-40);
     stat.SetText("Gold coins dropped: 12");
@@ -248,14 +268,14 @@ TEST(EnglishLabels, ThePhonesTwoLineItemNamesKeepTheirSpacingInAnotherLanguage) 
     auto* localization = game.scene().FindComponent<Localization>(true);
     localization->RussianLanguage();
     for (const char* name : {"serendipityScroll_text", "gauntletOfGreed_text", "enchantedHammer_text"})
-        EXPECT_EQ(game.Get<engine::Label>(name).lineSpacing(), -101) << name;
+        EXPECT_EQ(LabelOfRow(game, name).lineSpacing(), -101) << name;
     PlaceMobileButtons::isMobile = false;
 }
 
 TEST(EnglishLabels, ARareTreasureNotFoundKeepsItsNameButTakesTheSpacing) {
     GameHarness game(GameSceneOptions{.desktop = true});
     game.StartGame();
-    auto& name = game.Get<engine::Label>("pirateSkull_text");
+    auto& name = LabelOfRow(game, "pirateSkull_text");
     name.SetText("???");
     name.SetLineSpacing(0);
     game.scene().FindComponent<Localization>(true)->EnglishLanguage();
@@ -295,16 +315,16 @@ TEST(SceneLabels, EveryTableLabelIsOneLabelInBothLayouts) {
         std::set<engine::Label*> seen;
         const auto all = TableLabels(*localization);
         EXPECT_EQ(all.size(), 1057u + 449u);
-        int namedAfterTheirRow = 0;
         for (const TableLabel& t : all) {
             ASSERT_NE(t.reference, nullptr) << t.name << " in the " << layout << " layout";
             EXPECT_TRUE(seen.insert(t.reference).second)
                 << t.name << " shares a label in the " << layout << " layout";
             EXPECT_LE(objectsNamed[t.name], 1) << t.name << " is there twice in the " << layout << " layout";
-            if (t.reference->gameObject().name() == t.name) ++namedAfterTheirRow;
+            // A label the screens keep under their own name has no second one under the row's.
+            if (t.reference->gameObject().name() != t.name) {
+                EXPECT_EQ(objectsNamed[t.name], 0) << t.name << " in the " << layout << " layout";
+            }
         }
-        // The others are the screens' own labels under the names their owners and tests use.
-        EXPECT_GE(namedAfterTheirRow, static_cast<int>(all.size()) - 40) << layout;
         if (PlaceMobileButtons::isMobile) PlaceMobileButtons::isMobile = false;
     }
 }

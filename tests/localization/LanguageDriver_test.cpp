@@ -76,22 +76,22 @@ TEST_F(LanguageDriver, TheScreensLabelsReadAsTheEnglishTableWritesThem) {
         "text welcomeBack\n"
         "text enchantedHammer_text\n"
         "text youCanAlsoHoldDown_text\n"
-        "text levelUp_text[20]\n"
+        "text lockedPrestige_text[88]\n"
         "text activeDamageACTIVE_text\n"
         "text active1XButtonText\n"
         "text playGame\n"
         "text developerInfo_text\n"
         "quit\n";
     EXPECT_EQ(Run("phone.txt", script),
-              (std::vector<std::string>{"WELCOME\\nBACK!", "Enchanted\\nHammer", "", "LEVEL UP", "ACTIVE",
-                                        "X1", "PLAY", "Brindlemoor is developed by: Elsie Brannock"}));
+              (std::vector<std::string>{"WELCOME\\nBACK!", "Enchanted\\nHammer", "", "LOCKED", "ACTIVE", "X1",
+                                        "PLAY", "Brindlemoor is developed by: Elsie Brannock"}));
     // One process runs both: the phone flag of the first run stays set until cleared.
     PlaceMobileButtons::isMobile = false;
     std::filesystem::remove_all(folder / "data");
     EXPECT_EQ(Run("desktop.txt", script, true),
               (std::vector<std::string>{
                   "WELCOME BACK!", "Enchanted Hammer", "You can also hold down LEFT CONTROL to purchase MAX",
-                  "LEVEL UP", "ACTIVE", "X1", "PLAY", "Brindlemoor is developed by: Elsie Brannock"}));
+                  "LOCKED", "ACTIVE", "X1", "PLAY", "Brindlemoor is developed by: Elsie Brannock"}));
 }
 
 }  // namespace

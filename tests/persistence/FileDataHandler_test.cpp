@@ -32,6 +32,7 @@ protected:
     std::filesystem::path savePath() { return folder() / "save.json"; }
     std::filesystem::path backupPath() { return folder() / "save.json.bak"; }
     std::filesystem::path asidePath() { return folder() / "save.json.unreadable"; }
+    std::filesystem::path secondAsidePath() { return folder() / "save.json.unreadable-2"; }
 
     void Put(const std::filesystem::path& path, const std::string& text) {
         ASSERT_TRUE(Storage::WriteAtomic(path, text)) << path;
@@ -74,8 +75,25 @@ TEST_F(FileDataHandlerTest, AnUnreadableFileRollsBackToAReadableBackup) {
               (std::vector<LogLine>{
                   {LogLevel::Warning,
                    "Failed to load data file. Attempting to roll back.\n" + ParseError(kGarbage)},
+                  {LogLevel::Warning, "Moved the unreadable save file aside to: " + asidePath().string()},
                   {LogLevel::Warning, "Had to roll back to backup file at: " + backupPath().string()},
               }));
+    // The file the backup replaced may be the newer one: it is kept beside it.
+    EXPECT_EQ(Get(asidePath()), kGarbage);
+}
+
+TEST_F(FileDataHandlerTest, EachUnreadableFileKeepsItsOwnPlaceAside) {
+    Put(backupPath(), SaveOf(111));
+    for (const char* damaged : {"{\"firstTimePlayed\": 3000000000}", "{}", "{\"somethingElse\": 1}"}) {
+        Put(savePath(), damaged);
+        const auto loaded = handler.Load("", true);
+        ASSERT_TRUE(loaded) << damaged;
+        EXPECT_EQ(loaded->totalGoldAmountNew, 111) << damaged;
+    }
+    EXPECT_EQ(Get(asidePath()), "{\"firstTimePlayed\": 3000000000}");
+    EXPECT_EQ(Get(secondAsidePath()), "{}");
+    EXPECT_EQ(Get(folder() / "save.json.unreadable-3"), "{\"somethingElse\": 1}");
+    EXPECT_EQ(Get(savePath()), SaveOf(111));
 }
 
 TEST_F(FileDataHandlerTest, AnUnreadableFileWithAnUnreadableBackupIsMovedAside) {
@@ -83,18 +101,21 @@ TEST_F(FileDataHandlerTest, AnUnreadableFileWithAnUnreadableBackupIsMovedAside) 
     Put(backupPath(), "not json");
     EXPECT_FALSE(handler.Load("", true));
     EXPECT_TRUE(FileDataHandler::hadToBackup);
-    EXPECT_EQ(lines(),
-              (std::vector<LogLine>{
-                  {LogLevel::Warning,
-                   "Failed to load data file. Attempting to roll back.\n" + ParseError(kGarbage)},
-                  {LogLevel::Warning, "Had to roll back to backup file at: " + backupPath().string()},
-                  {LogLevel::Info, "Error occured when trying to load file at path: " + savePath().string() +
-                                       " and backup did not work.\n" + ParseError("not json")},
-                  {LogLevel::Warning, "Moved the unreadable save file aside to: " + asidePath().string()},
-              }));
-    // No later write can destroy it: the next one starts a new file.
+    EXPECT_EQ(
+        lines(),
+        (std::vector<LogLine>{
+            {LogLevel::Warning,
+             "Failed to load data file. Attempting to roll back.\n" + ParseError(kGarbage)},
+            {LogLevel::Warning, "Moved the unreadable save file aside to: " + asidePath().string()},
+            {LogLevel::Warning, "Had to roll back to backup file at: " + backupPath().string()},
+            {LogLevel::Info, "Error occured when trying to load file at path: " + savePath().string() +
+                                 " and backup did not work.\n" + ParseError("not json")},
+            {LogLevel::Warning, "Moved the unreadable save file aside to: " + secondAsidePath().string()},
+        }));
+    // No later write can destroy either: the next one starts a new file.
     EXPECT_FALSE(Storage::Exists(savePath()));
-    EXPECT_EQ(Get(asidePath()), "not json");
+    EXPECT_EQ(Get(asidePath()), kGarbage);
+    EXPECT_EQ(Get(secondAsidePath()), "not json");
 }
 
 TEST_F(FileDataHandlerTest, AnUnreadableFileWithoutBackupIsMovedAside) {
@@ -105,10 +126,10 @@ TEST_F(FileDataHandlerTest, AnUnreadableFileWithoutBackupIsMovedAside) {
               (std::vector<LogLine>{
                   {LogLevel::Warning,
                    "Failed to load data file. Attempting to roll back.\n" + ParseError(kGarbage)},
+                  {LogLevel::Warning, "Moved the unreadable save file aside to: " + asidePath().string()},
                   {LogLevel::Error,
                    "Error occured when tryinh to roll back to backup file at: " + backupPath().string() +
                        "\nSaveError: Tried to roll back, but to backup file exists to roll back to"},
-                  {LogLevel::Warning, "Moved the unreadable save file aside to: " + asidePath().string()},
               }));
     EXPECT_FALSE(Storage::Exists(savePath()));
     EXPECT_EQ(Get(asidePath()), kGarbage);

@@ -85,6 +85,21 @@ GameDataJSON DistinctRecord() {
     }
     // The chest count is held to the purchases there can be when it is loaded.
     data.timesPurchasedChests = 17;
+    // A shop gem price below its start is mended when it is loaded, so these stay above it.
+    data.keyGemPrice = 101;
+    data.hammerGemPrice = 102;
+    data.goldenTouchGemPrice = 103;
+    data.lockPickgemPrice = 104;
+    data.treasurebagGemPrice = 105;
+    data.xpPotionGemPrice = 106;
+    data.damagePotionGemPrice = 107;
+    data.lootPotionGemPrice = 108;
+    data.elixirGemPrice = 109;
+    data.scrollGemPrice = 110;
+    data.gauntletGemPrice = 111;
+    data.relicGemPrice = 112;
+    data.relicGemPrice2 = 113;
+    data.miniChestGemPrice = 114;
     // A cursor's gem prices are held to 1 and up when they are loaded.
     for (const SaveField& field : SaveFields())
         if (field.owner == SaveOwner::ClickPower && field.type == SaveType::Int &&

@@ -59,8 +59,8 @@ TEST_F(NewGame, ANewPlayerSeesTheWelcomeAfterAResetAndItsButtonResetsAgain) {
     EXPECT_FALSE(game.Object("Welcomebar").activeSelf());
     EXPECT_FALSE(UIelementsClick::hideCursors);
     EXPECT_TRUE(SaveAndLoad::pressedResetButton);
-    // The phone's return to the chest tab clicks too.
-    EXPECT_EQ(game.Sounds(), (std::vector<std::string>{"UIClick1", "UIClick1"}));
+    // The chest view's return to chest 1 and the phone's return to the chest tab click too.
+    EXPECT_EQ(game.Sounds(), (std::vector<std::string>{"UIClick1", "UIClick1", "UIClick1"}));
 }
 
 TEST_F(NewGame, AReturningPlayerKeepsEverythingAndTheSettingsShowTheCap) {

@@ -8,14 +8,17 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/Storage.h"
 #include "persistence/DataPersistenceManager.h"
 #include "persistence/FileDataHandler.h"
 #include "persistence/SaveFields.h"
 #include "persistence/SaveText.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -115,6 +118,22 @@ TEST(SaveCrash, AKilledSaveAlwaysLeavesTheLastOrThePreviousState) {
     }
     EXPECT_GT(written, 0);
     EXPECT_EQ(kills, 40);
+
+    // The kills leave temporary files of the writes they cut short; the next start of the game
+    // clears them away and touches nothing else.
+    ASSERT_TRUE(engine::Storage::WriteAtomic(folder / ".save.json.tmp-Ab3xY9", "{\"cut").ok);
+    ASSERT_TRUE(engine::Storage::WriteAtomic(folder / ".prefs.json.tmp-000000", "{").ok);
+    ASSERT_TRUE(engine::Storage::WriteAtomic(folder / "notes.tmp-keepme", "mine").ok);
+    {
+        testsupport::GameHarness game(GameSceneOptions{},
+                                      testsupport::Harness::Options{.dataFolder = folder});
+        game.StartGame(0.1f);
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name.find(".tmp-") == std::string::npos || name == "notes.tmp-keepme") << name;
+        }
+        EXPECT_TRUE(engine::Storage::Exists(folder / "notes.tmp-keepme"));
+    }
 }
 
 }  // namespace

@@ -181,11 +181,12 @@ TEST_F(OlderFiles, TheRemovalNeedsTheGoldFileAndDeletesAllThatAreThere) {
         bool gold;
         bool deleted;
     };
+    const auto readable = NrbfWriter().Float("totalGold", 1).Bytes();
     for (Case c : {Case{true, true}, Case{false, false}}) {
         SaveAndLoad::onlyLoadNewSave = false;
         for (const OlderSaveFile& f : SaveSystem::OlderFiles())
             if (f.fileName != "/player.saveStats" && (c.gold || f.fileName != "/player.saveGold"))
-                Write(f.fileName, {1});
+                Write(f.fileName, readable);
         SaveSystem::DeleteOlderFiles();
         EXPECT_EQ(SaveAndLoad::onlyLoadNewSave, c.deleted);
         for (const OlderSaveFile& f : SaveSystem::OlderFiles()) {
@@ -196,6 +197,31 @@ TEST_F(OlderFiles, TheRemovalNeedsTheGoldFileAndDeletesAllThatAreThere) {
         for (const OlderSaveFile& f : SaveSystem::OlderFiles()) engine::Storage::Delete(Path(f.fileName));
     }
     EXPECT_TRUE(h.logs().Texts(engine::LogLevel::Error).empty());
+}
+
+TEST_F(OlderFiles, TheRemovalKeepsADamagedFileUnderAnotherName) {
+    const auto readable = NrbfWriter().Float("totalGold", 1).Bytes();
+    Write("/player.saveGold", readable);
+    Write("/player.saveStats", readable);
+    Write("/player.saveChests", {0, 1, 0, 0});    // cut short: never imported
+    Write("/player.saveChests.unreadable", {9});  // an earlier one keeps its place
+    SaveSystem::DeleteOlderFiles();
+    EXPECT_FALSE(engine::Storage::Exists(Path("/player.saveGold")));
+    EXPECT_FALSE(engine::Storage::Exists(Path("/player.saveStats")));
+    EXPECT_FALSE(engine::Storage::Exists(Path("/player.saveChests")));
+    const auto kept = engine::Storage::ReadBytes(Path("/player.saveChests.unreadable-2"));
+    ASSERT_TRUE(kept.ok) << kept.error;
+    EXPECT_EQ(kept.content, (std::vector<std::uint8_t>{0, 1, 0, 0}));
+    EXPECT_EQ(engine::Storage::ReadBytes(Path("/player.saveChests.unreadable")).content,
+              std::vector<std::uint8_t>{9});
+    EXPECT_TRUE(SaveAndLoad::onlyLoadNewSave);
+    const auto warnings = h.logs().Texts(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind("Kept the unreadable older save file " + Path("/player.saveChests").string() +
+                                    " as " + Path("/player.saveChests.unreadable-2").string() + ": ",
+                                0),
+              0u)
+        << warnings[0];
 }
 
 // Files as the earlier game wrote them, read by the game's own start-up steps.

@@ -191,26 +191,40 @@ TEST(SaveText, AMemberOfTheWrongKindMakesTheTextUnreadable) {
     EXPECT_TRUE(truncated.error.starts_with("JsonParseError: ")) << truncated.error;
 }
 
-TEST(SaveText, ValuesThatAreNotFiniteAreWrittenAsTheLargestFiniteValue) {
+TEST(SaveText, InfinitiesAreWrittenAsTheLargestFiniteValueAndNaNAsTheNewGameValue) {
     GameDataJSON data;
     data.totalGold = std::numeric_limits<float>::infinity();
     data.activeClickDamage = -std::numeric_limits<float>::infinity();
     data.totalGoldAmountNew = std::nan("");
     data.passiveDamageTotal = -std::numeric_limits<double>::infinity();
+    data.activeClickDamagePrice = std::nanf("");
     engine::LogCapture log;
     const GameDataJSON back = ReadOrFail(WriteSaveText(data));
     EXPECT_EQ(back.totalGold, std::numeric_limits<float>::max());
     EXPECT_EQ(back.activeClickDamage, -std::numeric_limits<float>::max());
-    EXPECT_EQ(back.totalGoldAmountNew, std::numeric_limits<double>::max());
+    EXPECT_EQ(back.totalGoldAmountNew, 0);  // a new game's gold, not the largest amount there is
     EXPECT_EQ(back.passiveDamageTotal, -std::numeric_limits<double>::max());
+    EXPECT_EQ(back.activeClickDamagePrice, 5.0f);
     EXPECT_EQ(
         log.Texts(LogLevel::Warning),
         (std::vector<std::string>{
             "Save value totalGold is not a finite number and is written as 3.4028235e+38",
             "Save value activeClickDamage is not a finite number and is written as -3.4028235e+38",
-            "Save value totalGoldAmountNew is not a finite number and is written as 1.7976931348623157e+308",
+            "Save value activeClickDamagePrice is not a finite number and is written as 5.0",
+            "Save value totalGoldAmountNew is not a finite number and is written as 0.0",
             "Save value passiveDamageTotal is not a finite number and is written as -1.7976931348623157e+308",
         }));
+}
+
+TEST(SaveText, ARecordWithoutAnyOfTheSavesKeysIsUnreadable) {
+    for (const char* text : {"{}", "{\"somethingElse\": 1, \"more\": [1, 2]}"})
+        EXPECT_EQ(ReadSaveText(text).error,
+                  "JsonContentError: the record holds none of the save record's keys")
+            << text;
+    // One known key is enough: the others keep their new-game values.
+    const auto one = ReadSaveText("{\"totalGoldAmountNew\": 111}");
+    ASSERT_TRUE(one.data) << one.error;
+    EXPECT_EQ(one.data->totalGoldAmountNew, 111);
 }
 
 }  // namespace

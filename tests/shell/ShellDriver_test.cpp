@@ -16,13 +16,14 @@
 namespace {
 
 std::vector<std::string> RunScript(const std::filesystem::path& folder, const std::string& name,
-                                   const std::string& script) {
+                                   const std::string& script, bool desktop = false) {
     const auto path = folder / (name + ".txt");
     std::ofstream(path) << script;
     DriverOptions options;
     options.scriptPath = path.string();
     options.dataDir = (folder / "data").string();
     options.seed = 5;
+    options.desktop = desktop;
     std::ostringstream out, err;
     EXPECT_EQ(RunHeadlessDriver(options, out, err), 0) << err.str();
     EXPECT_EQ(err.str(), "");
@@ -77,6 +78,64 @@ TEST(ShellDriver, TheSettingsChosenInOneRunComeBackInTheNext) {
     EXPECT_EQ(second[1], "0.5");
     EXPECT_EQ(second[2], "0");
     std::filesystem::remove_all(folder);
+}
+
+TEST(ShellDriver, TheDesktopControlsToggleTheSettingsAndTheSideBars) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shell-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const auto lines = RunScript(folder, "desktop",
+                                 "set SaveAndLoad.firstClick 1\n"
+                                 "frames 5\n"
+                                 "click settingsButton\n"
+                                 "active settingsBar\n"
+                                 "get UIelementsClick.hideCursors\n"
+                                 "click settingsButton\n"
+                                 "active settingsBar\n"
+                                 "get UIelementsClick.hideCursors\n"
+                                 // The left bar folds away with its pending pick-up pop-ups.
+                                 "set ReturnRedGem.setQuartz true\n"
+                                 "set ReturnRedGem.setKnife true\n"
+                                 "click leftBarToggle\n"
+                                 "active leftBars\n"
+                                 "get ReturnRedGem.setQuartz\n"
+                                 "get ReturnRedGem.setKnife\n"
+                                 "click leftBarToggle\n"
+                                 "active leftBars\n"
+                                 "click rightBarToggle\n"
+                                 "active rightBars\n"
+                                 "click rightBarToggle\n"
+                                 "active rightBars\n"
+                                 "click uniqueDropsButton\n"
+                                 "active uniqueDropsBar\n"
+                                 "get UIelementsClick.hideCursors\n",
+                                 true);
+    std::filesystem::remove_all(folder);
+    const std::vector<std::string> expected{"true",  "true", "false", "false", "false", "false",
+                                            "false", "true", "false", "true",  "true",  "true"};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(ShellDriver, TheSaveButtonWritesAtOnceOnBothLayouts) {
+    for (bool desktop : {false, true}) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shell-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        const std::filesystem::path folder = pattern;
+        const std::string open =
+            desktop ? "click settingsButton\n" : "click miscTransform\nclick miscSettingsBtn\n";
+        const auto lines = RunScript(folder, "save",
+                                     "set SaveAndLoad.firstClick 1\nframes 5\n" + open +
+                                         "set UpdateGame.totalGoldHigher 4321\n"
+                                         "click saveGameBtn\n"
+                                         "get DataPersistenceManager.saveIncrement\n",
+                                     desktop);
+        EXPECT_EQ(lines, std::vector<std::string>{"1"});
+        std::ifstream saved(folder / "data" / "brindlemoor.json");
+        const auto record = nlohmann::json::parse(saved, nullptr, false);
+        ASSERT_FALSE(record.is_discarded()) << desktop;
+        EXPECT_EQ(record["totalGoldAmountNew"], 4321.0) << desktop;
+        std::filesystem::remove_all(folder);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <string>
 
@@ -226,6 +228,29 @@ TEST_F(Treasures, SellingAnEmptyKindPlaysErrorAndChangesNothing) {
     }
 }
 
+TEST_F(Treasures, GemsWithoutAPriceAreNotSold) {
+    // Before the sell price is first worked out it is 0; a damaged one may be below or not a number.
+    auto& inventory = game.Get<RareDropsCollected>("RareDropsCollected");
+    *Kind(4).firstFound = 1;
+    game.Click("albite_textSlot");
+    for (double price : {0.0, -50.0, std::nan("")}) {
+        UnlockChests::currentSellPrice = price;
+        *Kind(4).count = 3;
+        for (auto sell : {&RareDropsCollected::SellTreasures, &RareDropsCollected::SellAllTreasures}) {
+            game.ClearSounds();
+            (inventory.*sell)();
+            EXPECT_TRUE(Played("Error")) << price;
+            EXPECT_FALSE(Played("SellItem")) << price;
+            EXPECT_EQ(*Kind(4).count, 3) << price;
+            EXPECT_EQ(UpdateGame::totalGoldHigher, 0) << price;
+        }
+    }
+    UnlockChests::currentSellPrice = 50;
+    inventory.SellAllTreasures();
+    EXPECT_EQ(*Kind(4).count, 0);
+    EXPECT_GT(UpdateGame::totalGoldHigher, 0);
+}
+
 }  // namespace
 
 namespace {
@@ -233,6 +258,7 @@ namespace {
 TEST(TreasuresOnDesktop, AClickOutsideTheSellBarClosesItAndAClickOnItDoesNot) {
     testsupport::GameHarness game(GameSceneOptions{.desktop = true});
     game.StartGame();
+    UnlockChests::currentSellPrice = 50;  // as it is once first worked out
     *Kind(6).count = 3;
     *Kind(6).firstFound = 1;
     game.Click("itemsBar");

@@ -1,0 +1,373 @@
+// tests/cursors/CursorPanel_test.cpp — the cursor panel as the player sees it: one card served a
+// frame, the stat lines built as the pointer comes and goes, the colours against the equipped
+// cursor and the stocks, the unequip after a reset, the locked cursor's hint and the chest's
+// pointer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ClickPower.h"
+#include "core/UpdateGame.h"
+#include "cursors/ChestHover.h"
+#include "cursors/HoverSetStrings.h"
+#include "cursors/LockedCursorsHover.h"
+#include "engine/Input.h"
+#include "engine/UiGraphic.h"
+#include "loot/SpawnRewards.h"
+#include "persistence/GameDataJSON.h"
+#include "persistence/SaveAndLoad.h"
+#include "persistence/SaveFields.h"
+#include "shell/PlaceMobileButtons.h"
+#include "shell/UIelementsClick.h"
+#include "tests/support/GameHarness.h"
+#include "treasures/RareDropsCollected.h"
+
+namespace {
+
+using engine::Color;
+using testsupport::GameHarness;
+
+// The class-wide state these tests touch, back to a new game's.
+void ResetPanelState() {
+    const GameDataJSON fresh;
+    for (SaveOwner owner : {SaveOwner::ClickPower, SaveOwner::RareDropsCollected, SaveOwner::SaveAndLoad,
+                            SaveOwner::UpdateGame})
+        LoadSavedState(owner, fresh);
+    ClickPower::activeDamageMultiplier = ClickPower::passiveDamageMultiplier = 0;
+    ClickPower::critChance = ClickPower::critDamage = 0;
+    ClickPower::cursor5RareDropsBonus = ClickPower::cursorEquippedChance = 0;
+    ClickPower::cursorEquippedGoldIncrease = ClickPower::cursorEquippedXPIncrease = 0;
+    ClickPower::cursorChange.fill(false);
+    ClickPower::cursorHoverChange.fill(false);
+    ClickPower::cursorsPriceChanged = ClickPower::resetClickDamage = false;
+    ClickPower::newActiveDamage = 1;
+    HoverSetStrings::lines.fill("");
+    HoverSetStrings::boughtUpgrade = false;
+    ChestHover::itemCursorActive = false;
+    UIelementsClick::hideCursors = false;
+    PlaceMobileButtons::isMobile = false;
+    SpawnRewards::gemOnScreenCount = 0;
+    UpdateGame::totalGoldHigher = 0;
+}
+
+struct Panel : ::testing::Test {
+    GameHarness game;
+    ClickPower* power = nullptr;
+
+    explicit Panel(bool desktop = true) : game(GameSceneOptions{desktop}) {}
+    ~Panel() override { ResetPanelState(); }
+    void SetUp() override {
+        // The start-up's 21 frames of card service are over.
+        game.StartGame(1.2f);
+        power = &game.Get<ClickPower>("ClickPower");
+        for (bool flag : ClickPower::cursorChange) ASSERT_FALSE(flag);
+        // As once the start's pop-ups are closed.
+        UIelementsClick::hideCursors = false;
+    }
+    engine::Label& Label(const std::string& name) { return game.Get<engine::Label>(name); }
+    void Enter(const std::string& name) { engine::Input::SendEnter(game.Object(name)); }
+    void Exit(const std::string& name) { engine::Input::SendExit(game.Object(name)); }
+};
+
+// The phone, with the cursors tab open.
+struct PhonePanel : Panel {
+    PhonePanel() : Panel(false) {}
+    void SetUp() override {
+        Panel::SetUp();
+        game.Click("cursorTransform");
+        ASSERT_TRUE(game.Object("cursorCards").activeInHierarchy());
+    }
+};
+
+// [SECTION] one card a frame
+
+TEST_F(Panel, OneChangedCardIsServedAFrameLowestFirst) {
+    ClickPower::cursor2Level = 3;
+    ClickPower::cursor5AlbitePrice = 9;
+    ClickPower::cursorHoverChange.fill(false);
+    ClickPower::cursorChange[4] = true;
+    ClickPower::cursorChange[1] = true;
+    game.Frames(1);
+    EXPECT_EQ(game.Text("cursor2LevelText"), "Lvl 3");
+    EXPECT_EQ(game.Text("cursor2LevelHoverText"), "Lvl 3");
+    EXPECT_FALSE(ClickPower::cursorChange[1]);
+    EXPECT_TRUE(ClickPower::cursorHoverChange[1]);
+    EXPECT_TRUE(ClickPower::cursorChange[4]);
+    EXPECT_EQ(game.Text("cursor5AlbitePriceText"), "1");
+    game.Frames(1);
+    EXPECT_EQ(game.Text("cursor5AlbitePriceText"), "9");
+    EXPECT_FALSE(ClickPower::cursorChange[4]);
+    EXPECT_TRUE(ClickPower::cursorHoverChange[4]);
+
+    // All 21: a card a frame, in number order.
+    ClickPower::cursorChange.fill(true);
+    for (int n = 1; n <= 21; ++n) {
+        game.Frames(1);
+        for (int m = 1; m <= 21; ++m) EXPECT_EQ(ClickPower::cursorChange[m - 1], m > n) << n << " " << m;
+    }
+}
+
+TEST_F(Panel, ACardShowsItsLinesAsTheyStandAndLeavesAbsentStatsAlone) {
+    HoverSetStrings::cursor7ActiveText = "A7";
+    HoverSetStrings::cursor7CritChanceText = "";
+    ClickPower::cursorChange[6] = true;
+    game.Frames(1);
+    EXPECT_EQ(game.Text("cursor7ActiveDamagePercentText"), "A7");
+    EXPECT_EQ(game.Text("cursor7CritChancePercentText"), "");
+    EXPECT_EQ(game.Text("cursor7PassiveText"), "-");
+    EXPECT_EQ(game.Text("cursor7AquamarineText"), "1");
+}
+
+// [SECTION] stat lines
+
+TEST_F(Panel, NumberFormsOfTheLines) {
+    struct Case {
+        CursorStat stat;
+        float value;
+        float increment;
+        bool upgrade;
+        const char* text;
+    };
+    const Case cases[] = {
+        {CursorStat::CritChance, 0.8f, 0.1f, false, "+0.8% Crit chance "},
+        {CursorStat::CritDamage, 2.0f, 0.3f, false, "+200% Crit damage "},
+        {CursorStat::CritChance, 3.0f, 0.1f, false, "+3.0% Crit chance "},
+        {CursorStat::CritChance, 2.25f, 0.1f, false, "+2.3% Crit chance "},
+        {CursorStat::Active, 0.125f, 0.03f, false, "+13% Active damage "},
+        {CursorStat::Active, 0.124f, 0.03f, false, "+12% Active damage "},
+        {CursorStat::Passive, 12.34f, 0.6f, false, "+1234% Passive damage "},
+        {CursorStat::Active, 0.05f, 0.03f, true, "+5% Active damage <color=green>(+3%)<color=green>"},
+        {CursorStat::CritChance, 0.8f, 0.1f, true, "+0.8% Crit chance <color=green>(+0.1%)<color=green>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HoverSetStrings::LineText(c.stat, c.value, c.increment, c.upgrade), c.text);
+}
+
+TEST_F(Panel, PointingAtALevelUpButtonShowsTheGainUntilThePointerLeaves) {
+    ClickPower::cursorsPriceChanged = false;
+    Enter("Cursor1Upgrade");
+    EXPECT_EQ(HoverSetStrings::cursor1ActiveText, "+5% Active damage <color=green>(+3%)<color=green>");
+    EXPECT_TRUE(ClickPower::cursorChange[0]);
+    EXPECT_TRUE(ClickPower::cursorsPriceChanged);
+    game.Frames(1);
+    EXPECT_EQ(game.Text("cursor1ActivePercentText"), "+5% Active damage <color=green>(+3%)<color=green>");
+
+    // The equip button shows the base form of that cursor's lines only.
+    HoverSetStrings::cursor7CritChanceText = "untouched";
+    Enter("Cursor3");
+    EXPECT_EQ(HoverSetStrings::cursor3CritDamage, "+200% Crit damage ");
+    EXPECT_EQ(HoverSetStrings::cursor7CritChanceText, "untouched");
+    EXPECT_TRUE(ClickPower::cursorChange[2]);
+
+    Exit("Cursor1Upgrade");
+    EXPECT_EQ(HoverSetStrings::cursor1ActiveText, "+5% Active damage ");
+    EXPECT_EQ(HoverSetStrings::cursor3CritChance, "+0.8% Crit chance ");
+    EXPECT_EQ(HoverSetStrings::cursor21CritDamageText, "+10000% Crit damage ");
+    for (bool flag : ClickPower::cursorChange) EXPECT_TRUE(flag);
+}
+
+TEST_F(Panel, ANameOutsideTheButtonsChangesNoLine) {
+    engine::Object& stray = game.scene().CreateObject("cursor7");
+    HoverSetStrings::cursor7ActiveText = "kept";
+    ClickPower::cursorsPriceChanged = false;
+    engine::PointerEvent e;
+    e.pointerEnter = &stray;
+    static_cast<engine::Component&>(game.Get<HoverSetStrings>("Cursor1")).OnPointerEnter(e);
+    EXPECT_EQ(HoverSetStrings::cursor7ActiveText, "kept");
+    EXPECT_TRUE(ClickPower::cursorsPriceChanged);
+    for (bool flag : ClickPower::cursorChange) EXPECT_FALSE(flag);
+}
+
+TEST_F(Panel, ALevelsNewLinesReachTheCardInTheSameFrame) {
+    Enter("Cursor2Upgrade");
+    game.Frames(1);
+    RareDropsCollected::quartzCount = 1;
+    power->UpgradeCursor2();
+    game.Frames(1);
+    EXPECT_EQ(game.Text("cursor2PassivePercentText"), "+8% Passive damage <color=green>(+3%)<color=green>");
+    EXPECT_EQ(game.Text("cursor2LevelText"), "Lvl 2");
+    EXPECT_EQ(game.Text("cursor2QuartzPriceText"), "3");
+    EXPECT_FALSE(HoverSetStrings::boughtUpgrade);
+}
+
+TEST_F(PhonePanel, TheTapTooltipBuildsTheGainAndThePointerChangesNothing) {
+    ASSERT_TRUE(PlaceMobileButtons::isMobile);
+    game.Get<PlaceMobileButtons>("PlaceMobileButtons").OpenCursorTooltips(4);
+    game.Frames(1);
+    EXPECT_EQ(game.Text("cursor5ActiveDamagePercentText"),
+              "+25% Active damage <color=green>(+8%)<color=green>");
+    ClickPower::cursorsPriceChanged = false;
+    HoverSetStrings::cursor1ActiveText = "kept";
+    for (const char* button : {"Cursor1Upgrade", "Cursor1"}) {
+        Enter(button);
+        Exit(button);
+    }
+    EXPECT_EQ(HoverSetStrings::cursor1ActiveText, "kept");
+    EXPECT_EQ(HoverSetStrings::cursor5ActiveText, "+25% Active damage <color=green>(+8%)<color=green>");
+    EXPECT_FALSE(ClickPower::cursorsPriceChanged);
+}
+
+// [SECTION] colours
+
+TEST_F(Panel, StatLabelsCompareWithTheEquippedCursor) {
+    power->EquippCursor10();
+    SaveAndLoad::firstClick = 1;
+    game.Frames(1);
+    struct Case {
+        const char* label;
+        Color color;
+    };
+    const Case cases[] = {
+        {"cursor1ActivePercentText", Color::Green()},
+        {"cursor1PassivePercentText", Color::Red()},
+        {"cursor1CritChanceText", Color::White()},
+        {"cursor1CritDamageText", Color::White()},
+        {"cursor10PassiveDamagePercentText", Color::White()},
+        {"cursor21PassiveDamagePercentText", Color::Green()},
+        {"cursor2PassivePercentText", Color::Red()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Label(c.label).color(), c.color) << c.label;
+
+    // Before the welcome screen is accepted the stat labels keep their colour; prices still follow.
+    SaveAndLoad::firstClick = 0;
+    Label("cursor1ActivePercentText").SetColor(Color::Yellow());
+    UpdateGame::totalGoldHigher = 10;
+    game.Frames(1);
+    EXPECT_EQ(Label("cursor1ActivePercentText").color(), Color::Yellow());
+    EXPECT_EQ(Label("passiveDamagePriceText").color(), Color::Green());
+    EXPECT_EQ(Label("activeDamagePriceText").color(), Color::Green());
+    UpdateGame::totalGoldHigher = 9;
+    game.Frames(1);
+    EXPECT_EQ(Label("passiveDamagePriceText").color(), Color::Red());
+    EXPECT_EQ(Label("activeDamagePriceText").color(), Color::Green());
+}
+
+TEST_F(Panel, GemPricesTurnGreenOnceTheStockCoversThem) {
+    ClickPower::cursor3QuartzPrice = 4;
+    ClickPower::cursor3AmethystPrice = 2;
+    RareDropsCollected::quartzCount = 4;
+    RareDropsCollected::amethystCount = 1;
+    ClickPower::cursorsPriceChanged = true;
+    game.Frames(1);
+    EXPECT_EQ(Label("cursor3QuartzPriceText").color(), Color::Green());
+    EXPECT_EQ(Label("cursor3AmethystPriceText").color(), Color::Red());
+    EXPECT_EQ(Label("cursor21SoluniumShardPriceText").color(), Color::Red());
+    // Only a refresh request recolours them.
+    RareDropsCollected::amethystCount = 2;
+    game.Frames(1);
+    EXPECT_EQ(Label("cursor3AmethystPriceText").color(), Color::Red());
+    ClickPower::cursorsPriceChanged = true;
+    game.Frames(1);
+    EXPECT_EQ(Label("cursor3AmethystPriceText").color(), Color::Green());
+}
+
+// [SECTION] unequip and loot counter
+
+TEST_F(Panel, AResetUnequipsAtTheNextRefreshAndRefreshesOnceMore) {
+    power->EquippCursor8();
+    game.Frames(2);
+    ClickPower::resetClickDamage = true;
+    game.Frames(1);
+    EXPECT_EQ(ClickPower::cursor8Equipped, 1);
+    EXPECT_TRUE(ClickPower::resetClickDamage);
+
+    ClickPower::newActiveDamage = 12345;
+    ClickPower::cursorsPriceChanged = true;
+    game.Frames(1);
+    for (int* flag : ClickPower::EquippedFlags()) EXPECT_EQ(*flag, 0);
+    EXPECT_EQ(ClickPower::activeDamageMultiplier, 0);
+    EXPECT_EQ(ClickPower::passiveDamageMultiplier, 0);
+    EXPECT_EQ(ClickPower::critChance, 0);
+    EXPECT_EQ(ClickPower::critDamage, 0);
+    EXPECT_EQ(game.Text("currentlyEquippedText"), "Equipped = <color=red>NONE");
+    EXPECT_EQ(game.Text("activeDamageText"), "12345.00 CLICK DAMAGE  <color=green>(+3950.40)<color=green>");
+    EXPECT_FALSE(ClickPower::resetClickDamage);
+    EXPECT_TRUE(ClickPower::cursorsPriceChanged);
+    game.Frames(1);
+    EXPECT_FALSE(ClickPower::cursorsPriceChanged);
+}
+
+TEST_F(Panel, ANegativeLootCountIsRaisedToZero) {
+    for (const auto& [before, after] : {std::pair{-3, 0}, std::pair{0, 0}, std::pair{5, 5}}) {
+        SpawnRewards::gemOnScreenCount = before;
+        game.Frames(1);
+        EXPECT_EQ(SpawnRewards::gemOnScreenCount, after) << before;
+    }
+}
+
+// [SECTION] locked cursor hint
+
+TEST_F(Panel, ALockedCoverNamesTheChestThatUnlocksIt) {
+    for (const auto& [cover, text] :
+         {std::pair{"cursorCard11/Cursor11", "NO.14"}, std::pair{"cursorCard12/Cursor12", "NO.14"},
+          std::pair{"cursorCard5/Cursor5", "NO.5"}, std::pair{"cursorCard6/Cursor6", "NO.5"},
+          std::pair{"cursorCard21/Cursor21", "NO.38"}}) {
+        Enter(cover);
+        EXPECT_TRUE(game.Object("cursorNotUnlockeBar").activeSelf()) << cover;
+        EXPECT_EQ(game.Text("chestNumberLocked"), text);
+        EXPECT_EQ(game.Object("cursorNotUnlockeBar").transform().position(),
+                  game.Object(std::string(cover) + "/setBar").transform().position());
+        Exit(cover);
+        EXPECT_FALSE(game.Object("cursorNotUnlockeBar").activeSelf()) << cover;
+    }
+    // Something else under the pointer hides the hint.
+    Enter("cursorCard11/Cursor11");
+    engine::PointerEvent e;
+    e.pointerEnter = &game.Object("cursorCard11");
+    static_cast<engine::Component&>(game.Get<LockedCursorsHover>("cursorCard11/Cursor11")).OnPointerEnter(e);
+    EXPECT_FALSE(game.Object("cursorNotUnlockeBar").activeSelf());
+}
+
+TEST_F(PhonePanel, OnAPhoneTheHintNeverShowsButLeavingHidesIt) {
+    Enter("cursorCard11/Cursor11");
+    EXPECT_FALSE(game.Object("cursorNotUnlockeBar").activeSelf());
+    game.Object("cursorNotUnlockeBar").SetActive(true);
+    Exit("cursorCard11/Cursor11");
+    EXPECT_FALSE(game.Object("cursorNotUnlockeBar").activeSelf());
+}
+
+// [SECTION] chest pointer
+
+TEST_F(Panel, TheChestShowsTheEquippedCursorAsThePointer) {
+    // With none equipped: entering leaves the pointer, leaving brings back the default.
+    engine::Texture other{"hammer", 32, 32};
+    engine::Cursor::SetCursor(&other, {5, 5}, engine::CursorMode::ForceSoftware);
+    Enter("ChestButton");
+    EXPECT_EQ(engine::Cursor::texture().name, "hammer");
+    Exit("ChestButton");
+    EXPECT_TRUE(engine::Cursor::isDefault());
+
+    power->EquippCursor12();
+    Enter("ChestButton");
+    EXPECT_EQ(engine::Cursor::texture().name, "cursor12");
+    EXPECT_EQ(engine::Cursor::hotspot(), engine::Vector2(0, 0));
+    EXPECT_EQ(engine::Cursor::mode(), engine::CursorMode::Auto);
+
+    // A full-screen panel: entering gives the default pointer, leaving changes nothing.
+    UIelementsClick::hideCursors = true;
+    Enter("ChestButton");
+    EXPECT_TRUE(engine::Cursor::isDefault());
+    engine::Cursor::SetCursor(&other, {5, 5}, engine::CursorMode::Auto);
+    Exit("ChestButton");
+    EXPECT_EQ(engine::Cursor::texture().name, "hammer");
+
+    // A pending re-application ignores the panel.
+    ChestHover::itemCursorActive = false;
+    game.Frames(1);
+    EXPECT_EQ(engine::Cursor::texture().name, "cursor12");
+    EXPECT_TRUE(ChestHover::itemCursorActive);
+}
+
+TEST_F(PhonePanel, OnAPhoneTheChestLeavesThePointerAlone) {
+    power->EquippCursor12();
+    ChestHover::itemCursorActive = false;
+    const uint64_t changes = engine::Cursor::changeCount();
+    Enter("ChestButton");
+    Exit("ChestButton");
+    game.Frames(1);
+    EXPECT_EQ(engine::Cursor::changeCount(), changes);
+    EXPECT_FALSE(ChestHover::itemCursorActive);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// tests/items/ShopDriver_test.cpp — the shop played from driver scripts: what a player set before
+// a restart is back after it, on both layouts.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "scene/HeadlessDriver.h"
+#include "tests/support/TextLines.h"
+
+namespace {
+
+using testsupport::Lines;
+
+struct ScriptRun {
+    int rc;
+    std::string out, err;
+};
+
+ScriptRun Play(const std::filesystem::path& folder, const std::string& text, bool desktop) {
+    const auto script = folder / "script.txt";
+    std::ofstream(script) << text;
+    DriverOptions options;
+    options.scriptPath = script.string();
+    options.dataDir = (folder / "data").string();
+    options.desktop = desktop;
+    std::ostringstream out, err;
+    const int rc = RunHeadlessDriver(options, out, err);
+    return {rc, out.str(), err.str()};
+}
+
+class ShopDriver : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ShopDriver, ShopStateSetBeforeARestartIsBackAfterIt) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shop-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const ScriptRun first = Play(folder,
+                                 "set SaveAndLoad.firstClick 1\n"
+                                 "wait 0.8\n"
+                                 "set SpecialUpgradesButtons.lootPotionBoughtFirstTime 1\n"
+                                 "set SpecialUpgradesButtons.miniChestSpawnTimer 120\n"
+                                 "wait 2.5\n"
+                                 "quit\n",
+                                 GetParam());
+    ASSERT_EQ(first.rc, 0) << first.err;
+    const std::string openShop = GetParam() ? "click specialBar\n" : "click shopTransform\n";
+    const ScriptRun second = Play(folder,
+                                  "wait 0.8\n" + openShop +
+                                      "get SpecialUpgradesButtons.lootPotionBoughtFirstTime\n"
+                                      "get SpecialUpgradesButtons.miniChestSpawnTimer\n"
+                                      "active damagePotionLocked\n"
+                                      "active lockedLootPotionOverlay\n"
+                                      "active hammerUpgrade\n"
+                                      "quit\n",
+                                  GetParam());
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(second.rc, 0) << second.err;
+    const std::vector<std::string> expected{"1", "120", "true", "false", "false"};
+    EXPECT_EQ(Lines(second.out), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, ShopDriver, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Desktop" : "Phone"; });
+
+}  // namespace

@@ -1,0 +1,85 @@
+// tests/treasures/RareTreasuresDriver_test.cpp — rare treasures played from driver scripts, as from
+// outside: buy the first missing one, hand a find to the collection, then start again from the
+// save and see both come back.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Fields.h"
+#include "scene/HeadlessDriver.h"
+#include "tests/support/TextLines.h"
+
+namespace {
+
+using testsupport::Lines;
+
+std::vector<std::string> RunScript(const std::filesystem::path& folder, const std::string& text,
+                                   bool desktop) {
+    const auto script = folder / "play.txt";
+    std::ofstream(script) << text;
+    DriverOptions options;
+    options.scriptPath = script.string();
+    options.dataDir = (folder / "data").string();
+    options.desktop = desktop;
+    options.seed = 5;
+    std::ostringstream out, err;
+    const int rc = RunHeadlessDriver(options, out, err);
+    EXPECT_EQ(rc, 0) << err.str();
+    return Lines(out.str());
+}
+
+class RareTreasuresDriver : public ::testing::TestWithParam<bool> {};
+
+TEST_P(RareTreasuresDriver, ABoughtSkullAndAFoundCoinSurviveARestart) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-rare-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const auto first = RunScript(folder,
+                                 "set SaveAndLoad.firstClick 1\n"
+                                 "wait 1.2\n"
+                                 "set PlayerLevel.skillPoints 200\n"
+                                 "invoke RareTreasureButton\n"
+                                 "get PlayerLevel.skillPoints\n"
+                                 "get RareTreasures.skullFound\n"
+                                 "color skullIcon\n"
+                                 "text skullText\n"
+                                 "get RareTreasures.skullPassiveDamage\n"
+                                 "set RareTreasures.got100X true\n"
+                                 "set treasuresClick.clickedARareTreasure true\n"
+                                 "frames 1\n"
+                                 "get RareTreasures.coin100XFound\n"
+                                 "get RareTreasures.got100X\n"
+                                 "wait 8\n"
+                                 "quit\n",
+                                 GetParam());
+    const std::vector<std::string> bought{"0", "1", "1 1 1 1", "PIRATE SKULL", "0.03", "1", "false"};
+    EXPECT_EQ(first, bought);
+
+    // A new process starts from the new-game values.
+    engine::Fields::ResetAll();
+    // The bonus values come back a frame after 0.38 s; the names and flags with them.
+    const auto second = RunScript(folder,
+                                  "wait 0.3\n"
+                                  "get RareTreasures.skullFound\n"
+                                  "get RareTreasures.skullPassiveDamage\n"
+                                  "wait 0.2\n"
+                                  "get RareTreasures.skullPassiveDamage\n"
+                                  "text skullText\n"
+                                  "text coin100XText\n"
+                                  "text swordText\n"
+                                  "quit\n",
+                                  GetParam());
+    std::filesystem::remove_all(folder);
+    const std::vector<std::string> restored{"1", "0", "0.03", "PIRATE SKULL", "100X GOLD COIN", "?????"};
+    EXPECT_EQ(second, restored);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, RareTreasuresDriver, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Desktop" : "Phone"; });
+
+}  // namespace

@@ -1,0 +1,65 @@
+// tooltips/HoverSpecialString.h — the item tooltip lines and the two requests that rebuild them
+// after a purchase or a level.
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+
+class HoverSpecialString : public engine::Component {
+public:
+    // The item tooltip lines, copied into the shop's and the item screen's labels.
+    static inline std::string lockPickOpenChanceText;
+    static inline std::string lockPickDropChanceText;
+    static inline std::string lockPickPurchaseText;
+    static inline std::string hammerDamageText;
+    static inline std::string hammerDropChanceText;
+    static inline std::string hammerPurchaseText;
+    static inline std::string keyRareDropChanceText;
+    static inline std::string keyDropChanceText;
+    static inline std::string keyPurchaseText;
+    static inline std::string goldenTouchTimerText;
+    static inline std::string goldenTouchDropChance;
+    static inline std::string goldenTouchPurchaseText;
+    static inline std::string treasureChestDropChanceText;
+    static inline std::string treasureBagPurchaseText;
+    static inline std::string XPPotionDropChanceText;
+    static inline std::string xpPotionBuffText;
+    static inline std::string XPPotionPurchaseText;
+    static inline std::string damagePotionDropChanceText;
+    static inline std::string damagePotionBuffText;
+    static inline std::string damagePotionPurchaseText;
+    static inline std::string lootPotiontDropChanceText;
+    static inline std::string lootpotionBuffText;
+    static inline std::string lootPotionPurchaseText;
+    static inline std::string miniChestTimerText;
+    static inline std::string miniChestPriceText;
+    static inline std::string elixirInfo;
+    static inline std::string elixirDropChance;
+    static inline std::string elixirPurchase;
+    static inline std::string scrollInfo;
+    static inline std::string scrollDropChance;
+    static inline std::string scrollPurchase;
+    static inline std::string gauntletInfo;
+    static inline std::string gauntletDropChance;
+    static inline std::string gauntletPurchase;
+    static inline std::string relicDropChance;
+    static inline std::string relicPurchase;
+    static inline std::string bringBackCursor;
+    static inline std::string knifeInfo;
+    static inline std::string knifeDropChance;
+    static inline std::string KnifePurhcase;
+    static inline std::string treasurePotionInfo;
+    static inline std::string treasurePotionDropChance;
+    static inline std::string treasurePotionPurchase;
+    static inline std::string barrelInfo;
+    static inline std::string mimicChestInfo;
+    static inline std::string mimicChestPurchase;
+    static inline std::string mimicChestTimer;
+
+    // Requests: a purchase asks for the price lines, a level for the upgrade lines.
+    static inline bool hoverPriceChange = false;
+    static inline bool hoverSpecialChance = false;
+
+protected:
+    void Update() override;
+};
