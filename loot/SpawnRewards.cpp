@@ -32,8 +32,6 @@
 #include "loot/LootMotion.h"
 #include "loot/ObjectPooling.h"
 #include "loot/treasureBagClick.h"
-#include "treasures/RareTreasureKind.h"
-#include "treasures/treasuresClick.h"
 #include "persistence/SaveAndLoad.h"
 #include "persistence/SaveFields.h"
 #include "persistence/SaveSystem.h"
@@ -43,7 +41,9 @@
 #include "scene/Handlers.h"
 #include "shell/AudioManager.h"
 #include "shell/PlaceMobileButtons.h"
+#include "treasures/RareTreasureKind.h"
 #include "treasures/RareTreasures.h"
+#include "treasures/treasuresClick.h"
 
 namespace {
 
@@ -216,7 +216,7 @@ void SpawnRewards::RecomputeDropChances() {
         chance -= UpdateGame::treasureDebuffAmount;
         GemCurrentChance(k) = chance;
         if (engine::Label* label = chanceTexts[k - 1])
-            label->SetText(engine::FormatNumber(chance, "F2") + "% Chance to drop from a chest");
+            label->SetText(engine::FormatNumber(chance, "F2") + Localization::tDropChanceRussAndEng);
     }
     const float doubled = doubleRareDropChance + ClickPower::cursorEquippedChance +
                           static_cast<float>(UseConsumable::lootPotionDoubleValue);
@@ -241,7 +241,7 @@ void SpawnRewards::RecomputeDropChances() {
     for (int k = 1; k <= 34; ++k)
         if (engine::Label* label = doubleValueTexts[k - 1])
             label->SetText(*prefixes[k - 1] + "<color=green>" + engine::FormatNumber(doubled) +
-                           "%<color=white> chance to double in value");
+                           "%<color=white>" + Localization::doubleInValue);
     changeDropChanceValues = false;
 }
 

@@ -160,6 +160,15 @@ public:
     engine::Object* prestigeKey = nullptr;
     engine::Object* prestigeChest = nullptr;
     // The treasure panel's labels (kind 1 first); absent ones are skipped.
+    // The treasure panel's labels of gem kind k are stem + "ChanceText" and stem + "DoubleValue".
+    static constexpr std::array<const char*, 34> kPanelLabelStems{
+        "quartz",          "amethyst",        "yellowTopaz",      "albite",           "redGarnet",
+        "aquamarine",      "yellowShapphire", "pinkTourmaline",   "adventurine",      "redRuby",
+        "diamond",         "grandidierite",   "violetCrystal",    "akoyaPearl",       "purpleRupee",
+        "emerald",         "greenDiamond",    "fireOpal",         "gemSilica",        "pinkPlort",
+        "goldenSeaPearl",  "kyanite",         "blackOpal",        "painite",          "tanzanite",
+        "astralium",       "elysiumPrism",    "aerthfireOpal",    "eldrichStarStone", "chronolithChard",
+        "sideriumEssence", "quasarite",       "radiantNovaStone", "soluniumShard"};
     std::array<engine::Label*, 34> chanceTexts{};
     std::array<engine::Label*, 34> doubleValueTexts{};
 

@@ -1,7 +1,33 @@
 // prestige/SkillTree.h — the skill tree bought with skill points after a prestige.
 #pragma once
+#include <array>
+#include <string>
+#include <vector>
+
 #include "engine/Component.h"
+#include "engine/Sequence.h"
 #include "persistence/IDataPersistence.h"
+
+namespace engine {
+class Button;
+class Graphic;
+class Image;
+class Label;
+class Object;
+}  // namespace engine
+class PlaceMobileButtons;
+
+// The widgets of one branch's nodes on the prestige screen. Node k of the branch (from 1) has
+// entry k-1 of the first four lists; its lock and icon are entry k-2 (the crit branch's icons
+// are entry k-1, entry 0 unused).
+struct SkillTreeBranchWidgets {
+    std::vector<engine::Image*> images;
+    std::vector<engine::Button*> buttons;
+    std::vector<engine::Object*> unlocked;
+    std::vector<engine::Label*> prices;
+    std::vector<engine::Object*> locks;
+    std::vector<engine::Object*> icons;
+};
 
 class SkillTree : public engine::Component, public IDataPersistence {
 public:
@@ -218,4 +244,63 @@ public:
 
     void LoadData(const GameDataJSON& data) override;
     void SaveData(GameDataJSON& data) override;
+
+    // The node handlers, one per node, bound to the node buttons.
+#define BRINDLE_NODE_HANDLER(method, node) void method();
+#include "prestige/SkillTreeHandlers.inc"
+#undef BRINDLE_NODE_HANDLER
+
+    // Back to the not-bought look of every node; a listener of the reset-progress button.
+    void ResetSkillTree();
+    // The price labels green where the balance reaches the price, red where it does not.
+    void CheckPriceTextColor();
+    // A refused purchase: "Error", unless a phone has no node frame open.
+    void NotEnoughPoints();
+    // The alpha of a graphic and of the graphics below it.
+    void SetAlpha(engine::Graphic* graphic, float alpha);
+    // After every purchase and at start-up: tints, markers, derived values and price colours.
+    void SomethingAllUpgradesDo();
+
+    // The widgets of the twelve branches, in branch order.
+    std::array<SkillTreeBranchWidgets, 12> branchWidgets;
+
+    // The looks of a node.
+    float alphaValueFull = 0.0f;
+    float alphaHalf = 0.0f;
+    std::string basicHexValue = "#FFFFFF";
+    std::string clickerHexValue = "#FFCBC5";
+    std::string loungerHexValue = "#CAFFC5";
+    std::string pirateHexValue = "#FFF773";
+    std::string hoarderHexValue = "#70B7FF";
+    // Whether a refresh plays a purchase sound; true from the delayed start-up on.
+    bool playSound = false;
+
+    // Scene references.
+    PlaceMobileButtons* mobileScript = nullptr;
+    engine::Label* nextSkillPoints = nullptr;
+    engine::Button* RareTreasureButton = nullptr;
+    engine::Object* treasureHoverUnlocked = nullptr;
+    engine::Object* treasureHoverNotUnlocked = nullptr;
+    engine::Object* treasureButtonLockIcon = nullptr;
+    engine::Object* treasureButtonPriceText = nullptr;
+    engine::Object* hudredPercentText = nullptr;
+    engine::Object* allTreasuresHover = nullptr;
+    // The exit screen's start-item choice, 14 entries each.
+    std::vector<engine::Object*> startWithLocks;
+    std::vector<engine::Object*> startWithIcons;
+    std::vector<engine::Object*> itemsCountText;
+
+protected:
+    void Start() override;
+
+private:
+    engine::Sequence waitSkillTree();
+    void DelayedSetUp();
+    // The purchase rule every node handler follows.
+    void BuyNode(int node);
+    void SetAlphaHalf(engine::Graphic* graphic, float alpha);
+    const std::string& TintOf(int branch) const;
+    void SetCursorIncrements();
+    void SetLateItemIncrements();
+    void UnlockMissingTreasureButton();
 };

@@ -58,22 +58,22 @@ void BuildCard(SceneBuilder& b, Node card, int number, ClickPower& power) {
     equip.Add<HoverSetStrings>();
 
     Node upgrade = card.Child("Cursor" + n + "Upgrade");
-    upgrade.Position({26, -38}).Size({100, 24});
-    upgrade.Image("cursorUpgradeButton");
+    upgrade.Position({26, -40}).Size({100, 22});
+    upgrade.Image("smallButton");
     b.BindClick(upgrade.Button(), "ClickPower.UpgradeCursor" + n);
     upgrade.Add<HoverSetStrings>();
-    Text(upgrade, "Cursor" + n + "UpgradeText", {-16, 0}, {64, 24}, "UPGRADE", kSmall, kCaption);
-    Text(upgrade, labels.hoverLevel, {32, 0}, {36, 24}, "Lvl 1", kSmall, kCaption);
+    Text(upgrade, "Cursor" + n + "UpgradeText", {0, 0}, {100, 22}, "UPGRADE", kSmall, kCaption);
 
     Text(card, labels.level, {-52, -12}, {52, 18}, "Lvl 1", kSmall);
+    Text(card, labels.hoverLevel, {58, 44}, {36, 14}, "Lvl 1", 10);
     Text(card, "equippedTextCursor" + n, {-52, -30}, {52, 18}, "Unequipped", 10, Color::Red());
     // The four stat lines; a stat the cursor lacks keeps this text for good.
     for (int s = 0; s < kCursorStatCount; ++s)
-        Text(card, labels.stats[s], {26, 44.0f - 14.0f * static_cast<float>(s)}, {100, 14},
+        Text(card, labels.stats[s], {20, 32.0f - 13.0f * static_cast<float>(s)}, {96, 13},
              cursor.value[s] ? "" : "-", 10);
     // The gem prices, one to three, side by side above the level-up button.
     for (int i = 0; i < cursor.priceCount; ++i)
-        Text(card, labels.prices[i], {-4.0f + 32.0f * static_cast<float>(i), -18}, {30, 14}, "1", 10);
+        Text(card, labels.prices[i], {-4.0f + 32.0f * static_cast<float>(i), -21}, {30, 12}, "1", 10);
 
     b.Link(power.cursorButtons[number - 1], prefix + "Cursor" + n);
     b.Link(power.equippedTextCursor[number - 1], "equippedTextCursor" + n);
@@ -89,7 +89,7 @@ void BuildCover(SceneBuilder& b, Node card, int number) {
     const std::string n = std::to_string(number);
     Node cover = card.Child("Cursor" + n);
     cover.Size(kCardSize);
-    cover.Image("cursorLocked", Color{0.1f, 0.1f, 0.12f, 1});
+    cover.Image("lockedCard", Color{0.55f, 0.55f, 0.6f, 1});
     auto& hint = cover.Add<LockedCursorsHover>();
     // The hint shows just above the cover.
     cover.Child("setBar").Position({0, 70});
@@ -118,7 +118,7 @@ void BuildCursorsScene(engine::Scene& scene, const GameSceneOptions& options) {
         const std::string n = std::to_string(number);
         Node card = b.Child(*bar, "cursorCard" + n);
         card.Position(CardPosition(number)).Size(kCardSize);
-        card.Image("cursorCard", Color{0.22f, 0.24f, 0.32f, 1});
+        card.Image("cardPanel", Color{0.22f, 0.24f, 0.32f, 1});
         // Cursors 4 to 21 show their card once the chests that unlock them are bought.
         if (number >= 4) {
             BuildCover(b, card, number);
@@ -133,7 +133,7 @@ void BuildCursorsScene(engine::Scene& scene, const GameSceneOptions& options) {
     // The locked cursor's hint, over the cards; it never takes the pointer from them.
     Node hintBar = b.Child(*bar, "cursorNotUnlockeBar");
     hintBar.Size({150, 30}).Active(false);
-    hintBar.Image("cursorNotUnlockeBar", Color{0.08f, 0.08f, 0.1f, 0.9f}).SetRaycastTarget(false);
+    hintBar.Image("hintPanel", Color{0.08f, 0.08f, 0.1f, 0.9f}).SetRaycastTarget(false);
     Text(hintBar, "chestNumberLocked", {0, 0}, {150, 30}, "", 16);
 
     // The chest shows the equipped cursor's picture as the pointer.

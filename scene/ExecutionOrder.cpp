@@ -24,6 +24,8 @@
 #include "persistence/DataPersistenceManager.h"
 #include "persistence/OfflineProgress.h"
 #include "persistence/SaveAndLoad.h"
+#include "prestige/PlayerLevel.h"
+#include "prestige/SkillTree.h"
 #include "records/Achievements.h"
 #include "records/Stats.h"
 #include "shell/AudioManager.h"
@@ -46,6 +48,8 @@ std::vector<std::type_index> GameCreatedOrder() {
 std::vector<std::type_index> GameStartOrder() {
     return {typeid(DataPersistenceManager),
             typeid(Localization),
+            typeid(SkillTree),
+            typeid(PlayerLevel),
             typeid(ObjectPooling),
             typeid(AudioManager),
             typeid(AudioOptionsManager),
@@ -82,6 +86,8 @@ std::vector<std::type_index> GameExecutionOrder() {
             typeid(RareTreasures),
             // The tooltip lines' requests, then the shop with its buy modes and texts.
             typeid(HoverSpecialString), typeid(SpecialUpgradesButtons),
+            // The level bar shows this frame's experience and levels up once when it is full.
+            typeid(PlayerLevel),
             // The records last: the statistics lines and the achievement tests see every count
             // that this frame's steps raised.
             typeid(Stats), typeid(Achievements)};

@@ -140,6 +140,8 @@ const KnownLabel kKnownLabels[] = {
     {"music_text", "musicSliderText", true},
     {"sound_text", "audioSliderText", true},
     {"gameSaves_Text", "savedGameText", false},
+    {"levelText_text", "PlayerLevelText", false},
+    {"nextLeveEqualSkillPoints_text", "nextSkillPoints", false},
     {"clickDamageTopBar_text", "topActiveDamage", false},
     {"dpsTopBar_text", "topPassiveDamage", false},
     {"critChanceTopBar_text", "topCritChance", false},
@@ -291,9 +293,15 @@ public:
             for (size_t i = 0; i < elements.size(); ++i) {
                 engine::Object* gemSlot = nullptr;
                 if (tier) gemSlot = GemSlot(gemKind++);
-                if (d.name == "treasureDropChanceText_text" || d.name == "treasreDoubleText_text")
+                std::string name = std::string(d.name) + "[" + std::to_string(i) + "]";
+                // The treasure panel's gem lines, which the loot spawner writes, go by its names.
+                if (d.name == "treasureDropChanceText_text" || d.name == "treasreDoubleText_text") {
                     gemSlot = GemSlot(i);
-                elements[i] = &Find(std::string(d.name) + "[" + std::to_string(i) + "]", screen, gemSlot);
+                    if (i < SpawnRewards::kPanelLabelStems.size())
+                        name = std::string(SpawnRewards::kPanelLabelStems[i]) +
+                               (d.name == "treasureDropChanceText_text" ? "ChanceText" : "DoubleValue");
+                }
+                elements[i] = &Find(name, screen, gemSlot);
             }
         }
     }

@@ -237,9 +237,10 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
 
     // The purchase of a missing treasure, once every prestige upgrade is bought.
     Node buy = Picture(frame, "RareTreasureButton", {-300, -420}, {260, 70});
-    b.BindClick(buy.Button(), "RareTreasures.PurchaseMissingTreasures");
-    buy.Button().SetInteractable(false);
-    treasures.RareTreasureButton = &buy.Button();
+    engine::Button& buyButton = buy.Button();
+    b.BindClick(buyButton, "RareTreasures.PurchaseMissingTreasures");
+    buyButton.SetInteractable(false);
+    treasures.RareTreasureButton = &buyButton;
     Node price = Box(buy, "treasureButtonPriceText", {0, 0}, {260, 70}, false);
     treasures.rareTreasureBuyText = LabelOf(Text(price, "rareTreasureBuyText", {0, 0}, {260, 70}, "200", 30));
     treasures.treasureButtonLockIcon = &Note(buy, "treasureButtonLockIcon", {0, 0}, {50, 50}).object();

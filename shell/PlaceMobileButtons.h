@@ -26,6 +26,8 @@ public:
     static inline bool isFoldPhone = false;
     // True while the items tab is the open tab.
     static inline bool isInItemsTab = false;
+    // True while a skill-tree node frame is open.
+    static inline bool isPrestigeTooltipOpen = false;
 
     // Whether a device model is one of the fold phones.
     static bool IsFoldPhoneModel(std::string_view model);
@@ -173,6 +175,12 @@ public:
     std::vector<engine::Label*> shopInfoText, cursorInfoText;
 
     AudioManager* audioManager = nullptr;
+
+    // The prestige screen's node frames, entry N for upgrade N, and the backdrop behind them.
+    void ClosePrestigeFrame();
+    std::vector<engine::Object*> toolTipFrames;
+    int prestigeFrameNumber = 0;
+    engine::Object* darkPrestigeUpgeade = nullptr;
 
     // The resting height of a tab button.
     static constexpr float kRestingHeight = -40.5f;

@@ -39,11 +39,6 @@ const GemKind* KindOf(int kind) {
     if (kind < 1 || kind > static_cast<int>(gems::kCatalogue.size())) return nullptr;
     return &gems::kCatalogue[static_cast<size_t>(kind - 1)];
 }
-
-// The skill tree's selling node multiplies every sale by five.
-int SoldTreasureBuff() {
-    return SkillTree::drops7Bought == 1 ? 5 : 1;
-}
 }  // namespace
 
 // The saved fields are copied as the save record's table lists them.
@@ -142,7 +137,7 @@ double RareDropsCollected::PriceOfOne(int kind) {
     const GemKind* gem = KindOf(kind);
     if (!gem) return 0;
     const double base = UnlockChests::currentSellPrice;
-    const double buff = static_cast<double>(SoldTreasureBuff());
+    const double buff = static_cast<double>(SkillTree::soldTreasureBuff);
     if (!gem->hasSellFactor) return base * buff;
     return (base * static_cast<double>(gem->gemSellMultiplier)) * buff;
 }

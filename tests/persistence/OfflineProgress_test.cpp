@@ -162,23 +162,24 @@ TEST_F(Offline, TheChestCountIsRoundedHalfToEvenInSinglePrecision) {
 // Each fill waits 0.2 s so that the player level takes its level-up in between.
 TEST_F(Offline, ExperienceWorthSeveralLevelsFillsTheBarOncePerFifthOfASecond) {
     StartAway(std::nullopt);
+    const int level = PlayerLevel::playerLevel;
     PlayerLevel::experienceNeeded = 100;
     PlayerLevel::experienceGained = 40;
     offline().XPAmount = 250;
     offline().ClickOkOnOfflineBar();
-    game.RunFor(0.12f);
-    EXPECT_EQ(PlayerLevel::experienceGained, 100);
+    game.RunFor(0.15f);  // the first fill, then the level-up it completes
+    EXPECT_EQ(PlayerLevel::playerLevel, level + 1);
+    EXPECT_EQ(PlayerLevel::experienceGained, 0);
     EXPECT_EQ(offline().XPAmount, 190);
-    PlayerLevel::experienceGained = 0;  // the level-up
-    PlayerLevel::experienceNeeded = 150;
+    EXPECT_EQ(PlayerLevel::experienceNeeded, 132);
     game.RunFor(0.25f);
-    EXPECT_EQ(PlayerLevel::experienceGained, 150);
-    EXPECT_EQ(offline().XPAmount, 40);
-    PlayerLevel::experienceGained = 0;
+    EXPECT_EQ(PlayerLevel::playerLevel, level + 2);
+    EXPECT_EQ(offline().XPAmount, 58);
     game.RunFor(0.25f);
-    EXPECT_EQ(PlayerLevel::experienceGained, 40);
+    EXPECT_EQ(PlayerLevel::experienceGained, 58);
     game.RunFor(1);
-    EXPECT_EQ(PlayerLevel::experienceGained, 40);
+    EXPECT_EQ(PlayerLevel::experienceGained, 58);
+    EXPECT_EQ(PlayerLevel::playerLevel, level + 2);
 }
 
 TEST_F(Offline, QuittingKeepsTheTimeOfQuitting) {

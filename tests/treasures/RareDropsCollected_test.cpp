@@ -49,6 +49,7 @@ protected:
             *gem.pickupFlag = false;
         }
         SkillTree::drops7Bought = 0;
+        SkillTree::soldTreasureBuff = 1;
         UpdateGame::totalGoldHigher = 0;
         AudioManager::audioMuted = 1;
         game.Frames(1);
@@ -174,6 +175,7 @@ TEST_F(Treasures, SellingPaysTheKindsExactPriceAndSellAllEmptiesTheCount) {
         const double buff = c.skillNode ? 5 : 1;
         UnlockChests::currentSellPrice = base;
         SkillTree::drops7Bought = c.skillNode;
+        SkillTree::soldTreasureBuff = c.skillNode ? 5 : 1;
         const double one = c.factor == 0 ? base * buff : (base * c.factor) * buff;
         *Kind(c.kind).count = 8;
         *Kind(c.kind).firstFound = 1;
