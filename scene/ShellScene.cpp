@@ -165,7 +165,9 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
     resolution.Position({-220, 80}).Size({400, 70});
     resolution.Image("dropdown");
     auto& dropdown = resolution.Add<engine::Dropdown>();
-    Label(resolution, "resolutionCaption", {0, 0}, "", 30);
+    // The closed list shows the chosen size.
+    dropdown.SetCaptionText(
+        Label(resolution, "resolutionCaption", {0, 0}, "", 30).object().GetComponent<engine::Label>());
     b.Link(settings.resolutionDropdown, "resolution");
     b.BindValueChanged(dropdown, "SettingsOptions.SetResolution");
 
@@ -199,7 +201,7 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
     // Saves at once, without waiting for the next save tick (the phone has it in its own frame).
     if (options.desktop) {
         Node save =
-            Button(b, general, "saveGameBtn", {0, -320}, {110, 80}, "DataPersistenceManager.SaveTheGameData");
+            Button(b, general, "saveBtn", {0, -320}, {110, 80}, "DataPersistenceManager.SaveTheGameData");
         save.Child("saveGameText")
             .Size({110, 40})
             .Label("SAVE", 26, engine::Color{0.1f, 0.1f, 0.1f, 1})
@@ -322,8 +324,8 @@ void BuildTabBar(SceneBuilder& b, engine::Object& canvas, PlaceMobileButtons& ph
     Node mobileSettings = Panel(screen, "mobileSettingFrame", {0, 0}, {1000, 1300}, false);
     mobileSettings.Add<SoundOnEnable>();
     phone.mobileSettingFrame = &mobileSettings.object();
-    Node save = Button(b, mobileSettings, "saveGameBtn", {0, -420}, {220, 90},
-                       "DataPersistenceManager.SaveTheGameData");
+    Node save =
+        Button(b, mobileSettings, "saveBtn", {0, -420}, {220, 90}, "DataPersistenceManager.SaveTheGameData");
     save.Child("saveGameText")
         .Size({220, 50})
         .Label("SAVE", 36, engine::Color{0.1f, 0.1f, 0.1f, 1})

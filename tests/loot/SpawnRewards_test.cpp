@@ -19,6 +19,7 @@
 #include "loot/ReturnRedGem.h"
 #include "loot/ReturnToPools.h"
 #include "loot/ScreenPlacement.h"
+#include "loot/SoulGemClick.h"
 #include "loot/SpawnRewards.h"
 #include "loot/treasureBagClick.h"
 #include "persistence/SaveAndLoad.h"
@@ -388,6 +389,62 @@ TEST_F(Loot, EveryLyingGemFliesOnceTheScreenHoldsMoreThanTheCap) {
     SpawnRewards::gemOnScreenCount = -3;
     game.Frames(1);
     EXPECT_EQ(SpawnRewards::gemOnScreenCount, 0);
+}
+
+TEST_F(Loot, AResetOrAPrestigeSweepsEveryLyingGemItemAndCoinIntoItsBar) {
+    struct Sweep {
+        const char* what;
+        bool* flag;
+    };
+    for (const Sweep& sweep : {Sweep{"reset", &SaveAndLoad::pressedResetButton},
+                               Sweep{"prestige", &SkillTree::pressedPrestige}}) {
+        SCOPED_TRACE(sweep.what);
+        SpawnRewards::gemOnScreenCount = 0;
+        auto* gem = ObjectPooling::instance->GetDiamondFromPool().GetComponent<ReturnRedGem>();
+        auto* item = ObjectPooling::instance->GetHammerFromPool().GetComponent<ReturnRedGem>();
+        auto* coin = ObjectPooling::instance->GetGoldFromPool().GetComponent<ReturnToPools>();
+        ASSERT_TRUE(gem && item && coin);
+        SpawnRewards::gemOnScreenCount = 3;
+        // Below the loot cap nothing moves on its own.
+        game.Frames(2);
+        EXPECT_FALSE(gem->isMoving);
+        EXPECT_FALSE(item->isMoving);
+        EXPECT_FALSE(coin->isMoving);
+        *sweep.flag = true;
+        game.Frames(1);
+        EXPECT_TRUE(gem->isMoving);
+        EXPECT_TRUE(item->isMoving);
+        EXPECT_TRUE(coin->isMoving);
+        *sweep.flag = false;
+        // They reach their bars and go back to their pools.
+        game.RunFor(3);
+        EXPECT_FALSE(gem->gameObject().activeSelf());
+        EXPECT_FALSE(item->gameObject().activeSelf());
+        EXPECT_FALSE(coin->gameObject().activeSelf());
+    }
+}
+
+TEST_F(Loot, AResetOrAPrestigeRemovesBagsAndSoulGemsUnopened) {
+    engine::Object& bag = ObjectPooling::instance->GetTreasureBagFromPool();
+    engine::Object& soul = ObjectPooling::instance->GetSoulGemFromPool();
+    SpawnRewards::gemOnScreenCount = 2;
+    const int bags = SpawnRewards::maxTreasuresBags;
+    game.Frames(2);
+    ASSERT_TRUE(bag.activeSelf());
+    ASSERT_TRUE(soul.activeSelf());
+    SkillTree::setSoulGemInactive = true;
+    game.Frames(1);
+    SkillTree::setSoulGemInactive = false;
+    EXPECT_FALSE(bag.activeSelf());
+    EXPECT_FALSE(soul.activeSelf());
+    // Nothing is credited or counted down.
+    EXPECT_FALSE(treasureBagClick::clickedTreasureBag);
+    EXPECT_FALSE(SoulGemClick::clickedOnSoulGem);
+    EXPECT_EQ(SpawnRewards::gemOnScreenCount, 2);
+    EXPECT_EQ(SpawnRewards::maxTreasuresBags, bags);
+    // Their timers were stopped with them: nothing opens later.
+    game.RunFor(1);
+    EXPECT_FALSE(treasureBagClick::clickedTreasureBag);
 }
 
 }  // namespace

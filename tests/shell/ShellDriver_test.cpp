@@ -108,11 +108,13 @@ TEST(ShellDriver, TheDesktopControlsToggleTheSettingsAndTheSideBars) {
                                  "active rightBars\n"
                                  "click uniqueDropsButton\n"
                                  "active uniqueDropsBar\n"
-                                 "get UIelementsClick.hideCursors\n",
+                                 "get UIelementsClick.hideCursors\n"
+                                 // The closed size list shows the size in use.
+                                 "text resolutionCaption\n",
                                  true);
     std::filesystem::remove_all(folder);
-    const std::vector<std::string> expected{"true",  "true", "false", "false", "false", "false",
-                                            "false", "true", "false", "true",  "true",  "true"};
+    const std::vector<std::string> expected{"true", "true",  "false", "false", "false", "false",     "false",
+                                            "true", "false", "true",  "true",  "true",  "1280 x 720"};
     EXPECT_EQ(lines, expected);
 }
 
@@ -126,7 +128,7 @@ TEST(ShellDriver, TheSaveButtonWritesAtOnceOnBothLayouts) {
         const auto lines = RunScript(folder, "save",
                                      "set SaveAndLoad.firstClick 1\nframes 5\n" + open +
                                          "set UpdateGame.totalGoldHigher 4321\n"
-                                         "click saveGameBtn\n"
+                                         "click saveBtn\n"
                                          "get DataPersistenceManager.saveIncrement\n",
                                      desktop);
         EXPECT_EQ(lines, std::vector<std::string>{"1"});
