@@ -114,7 +114,7 @@ void PlayerLevel::LevelUp() {
         if (auto* label = skillPointAnim->GetComponent<engine::Label>())
             label->SetText("+" + Decimal(granted));
     }
-    Stats::totalSkillPoints += granted;
+    Stats::Add(Stats::totalSkillPoints, granted);
     StartSequence(wait2());
     playerLevel += 1;
     if (AudioManager::audioMuted == 1 && audioManager) audioManager->Play("PlayerLevelUp");

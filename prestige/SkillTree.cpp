@@ -307,8 +307,8 @@ void SkillTree::BuyNode(int number) {
     // A bought node is never paid for twice, whatever calls its handler again.
     if (*node.flag == 1) return;
 
-    Stats::prestigeUpgradesPurchased += 1;
-    *Archetype(node.archetype).counter += 1;
+    Stats::Add(Stats::prestigeUpgradesPurchased);
+    Stats::Add(*Archetype(node.archetype).counter);
     PlayerLevel::skillPoints -= *node.priceField;
     *node.flag = 1;
     ApplySkillTreeNodeEffect(number);

@@ -92,7 +92,7 @@ std::vector<std::type_index> GameExecutionOrder() {
             typeid(UseConsumable),
             // The level bar shows this frame's experience and levels up once when it is full.
             typeid(PlayerLevel),
-            // The records last: the statistics lines and the achievement tests see every count
-            // that this frame's steps raised.
+            // The records last (keep them at the end): the statistics lines and the achievement
+            // tests see every count that this frame's steps raised.
             typeid(Stats), typeid(Achievements)};
 }

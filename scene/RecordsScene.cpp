@@ -68,28 +68,45 @@ constexpr std::array<const char*, 46> kLineNames{
     "goldCoins100xDropped_text",
 };
 
+// A clipped view onto a taller column; the wheel scrolls it. Its content starts at the top.
+Node ScrollView(Node parent, const std::string& name, Vector2 at, Vector2 size, float contentHeight) {
+    Node view = parent.Child(name + "Viewport");
+    view.Position(at).Size(size);
+    auto& scroll = view.Add<engine::ScrollRect>();
+    Node content = view.Child(name + "Content");
+    content.Position({0, (size.y - contentHeight) / 2}).Size({size.x, contentHeight});
+    scroll.SetContent(&content.object());
+    return content;
+}
+
 // The lines stand in one column, a row of text each.
-void BuildLines(SceneBuilder& b, Node parent, Stats& stats) {
-    constexpr float kRowHeight = 24;
+constexpr float kLineHeight = 36;
+
+void BuildLines(SceneBuilder& b, Node parent, Stats& stats, Vector2 at, Vector2 viewSize) {
+    const float height = kLineHeight * static_cast<float>(kLineNames.size());
+    Node content = ScrollView(parent, "statsLines", at, viewSize, height);
     for (size_t i = 0; i < kLineNames.size(); ++i) {
-        Node line = parent.Child(kLineNames[i]);
-        line.Position({0, 540 - kRowHeight * static_cast<float>(i)}).Size({440, kRowHeight});
-        line.Label("", 20);
+        Node line = content.Child(kLineNames[i]);
+        line.Position({0, height / 2 - kLineHeight * (static_cast<float>(i) + 0.5f)})
+            .Size({viewSize.x, kLineHeight});
+        line.Label("", 27);
         b.Link(stats.lines[i], kLineNames[i]);
     }
 }
 
-// Each marker is a tick beside its achievement, shown once it is earned.
-void BuildMarkers(SceneBuilder& b, Node parent, Achievements& achievements) {
-    constexpr int kColumns = 4;
+// Each marker is a tick on the achievements list, shown once its achievement is earned.
+void BuildMarkers(SceneBuilder& b, Node parent, Achievements& achievements, Vector2 at, Vector2 viewSize) {
+    constexpr int kColumns = 6;
+    constexpr float kCell = 60;
+    const int rows = (Achievements::kMarkerCount + kColumns - 1) / kColumns;
+    const float height = kCell * static_cast<float>(rows);
+    Node content = ScrollView(parent, "achievementMarkers", at, viewSize, height);
     for (int i = 0; i < Achievements::kMarkerCount; ++i) {
         const std::string name(Achievements::kMarkerNames[i]);
-        Node marker = parent.Child(name);
-        marker
-            .Position({-165.0f + 110.0f * static_cast<float>(i % kColumns),
-                       560.0f - 36.0f * static_cast<float>(i / kColumns)})
-            .Size({28, 28})
-            .Active(false);
+        const float x = kCell * (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.0f);
+        const float y = height / 2 - kCell * (static_cast<float>(i / kColumns) + 0.5f);
+        Node marker = content.Child(name);
+        marker.Position({x, y}).Size({40, 40}).Active(false);
         marker.Image("achievementMarker");
         b.Link(achievements.markers[static_cast<size_t>(i)], name);
     }
@@ -106,28 +123,28 @@ void BuildRecordsScene(engine::Scene& scene, const GameSceneOptions& options) {
     // The panel that the statistics share with the achievements list, closed at start.
     Node holder = b.Child(canvas, "statsAndAchPanels");
     Node bar = holder.Child("statsAndAchBar");
-    bar.Size({1000, 1200}).Active(false);
+    bar.Size({1000, 1000}).Active(false);
     bar.Image("statsAndAchBar", engine::Color{0.16f, 0.18f, 0.26f, 1.0f});
     b.Link(stats.statsAndAchBar, "statsAndAchBar");
     b.Link(stats.settingBar, "settingsBar");
 
-    // On the phone the lines and markers scroll inside the misc tab's own frame; on the desktop
-    // they stand side by side in the panel.
+    // On the desktop the lines and markers scroll side by side in the panel; on the phone each
+    // scrolls inside the misc tab's frame of its own screen, which the phone layout enlarges.
     if (options.desktop) {
-        Node lines = bar.Child("statsLines");
-        lines.Position({-250, 0}).Size({480, 1150});
-        BuildLines(b, lines, stats);
-        Node markers = bar.Child("achievementMarkers");
-        markers.Position({250, 0}).Size({480, 1150});
-        BuildMarkers(b, markers, achievements);
+        BuildLines(b, bar, stats, {-240, 0}, {480, 920});
+        BuildMarkers(b, bar, achievements, {260, 0}, {420, 920});
     } else {
-        BuildLines(b, Node(*scene.FindIncludingInactive("statsScroll")), stats);
-        BuildMarkers(b, Node(*scene.FindIncludingInactive("achivementsSCroll")), achievements);
+        BuildLines(b, Node(*scene.FindIncludingInactive("statsScroll")), stats, {0, 0}, {440, 620});
+        BuildMarkers(b, Node(*scene.FindIncludingInactive("achivementsSCroll")), achievements, {0, 0},
+                     {400, 620});
     }
 
-    // The control that opens and closes the panel.
+    // The control that opens and closes the panel; the phone reaches the statistics through its
+    // misc tab instead, so there it stays hidden.
     Node open = b.Child(canvas, "OpenStatsAndAch");
-    open.Position(options.desktop ? Vector2{-880, 480} : Vector2{-460, 860}).Size({90, 90});
+    open.Position(options.desktop ? Vector2{-590, 365} : Vector2{-460, 860})
+        .Size({70, 70})
+        .Active(options.desktop);
     open.Image("OpenStatsAndAch");
     b.BindClick(open.Button(), "Stats.OpenStatsAndAch");
 

@@ -102,6 +102,12 @@ TEST(AchievementsAtStart, EarnedFlagsShowTheirMarkersHalfASecondAfterTheStart) {
     EXPECT_EQ(Achievements::achSaves[12], 2);
     game.RunFor(1.0f);
     EXPECT_EQ(ShownMarkers(game), (std::set<std::string>{"goldAmountAch7", "level200"}));
+
+    // The flag saved as 2 is earned once its condition holds.
+    UpdateGame::totalGoldHigher = 1e25;
+    game.Frames(1);
+    EXPECT_EQ(Achievements::achSaves[12], 1);
+    EXPECT_TRUE(game.Object("goldAmountAch9").activeSelf());
 }
 
 TEST(AchievementsAtStart, ANewGameShowsNoMarker) {
