@@ -299,10 +299,14 @@ TEST_F(Items, TheResetEndsEveryEffectAndHandsBackWhatItsStopCancelled) {
     items().UseRelic();
     ChestHover::itemCursorActive = true;
     const size_t texts = Queued(PoolKind::MiniChestText);
+    const size_t goldTexts = Queued(PoolKind::GoldText);
+    ReturnRedGem::setHammer = true;
+    game.Frames(1);
+    ASSERT_EQ(Queued(PoolKind::GoldText), goldTexts - 1);
     RareDropsCollected::quartzCount = 5;
     RareDropsCollected::soluniumShardCount = 5;
     TotalGoldAmount::totalGold = 7;
-    game.RunFor(0.5f);
+    game.RunFor(0.3f);
     items().ResetItems();
     EXPECT_EQ(U::lootPotionGoldBuff, 0);
     EXPECT_EQ(U::lootPotionDoubleValue, 0);
@@ -317,6 +321,7 @@ TEST_F(Items, TheResetEndsEveryEffectAndHandsBackWhatItsStopCancelled) {
     EXPECT_FALSE(ChestHover::itemCursorActive);
     EXPECT_TRUE(Interactable("lootPotionIcon"));
     EXPECT_EQ(Queued(PoolKind::MiniChestText), texts + 1);
+    EXPECT_EQ(Queued(PoolKind::GoldText), goldTexts);
     game.RunFor(1.4f);
     EXPECT_EQ(RareDropsCollected::quartzCount, 5);
     game.RunFor(0.2f);
