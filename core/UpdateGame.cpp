@@ -65,7 +65,7 @@ void UpdateGame::wait() {
     }
     if (mimicChestBoughtFirstTime == 1) {
         if (mimicChestLocked) mimicChestLocked->SetActive(true);
-        StartSequence(mimicChestCountdown());
+        StartMimicCountdown();
     }
     if (reinforced1Bought == 0) {
         reinforcedChestGoldIncrease = 12;

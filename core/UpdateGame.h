@@ -11,6 +11,8 @@ class Label;
 class Object;
 class Button;
 }  // namespace engine
+class AudioManager;
+class PlaceMobileButtons;
 
 class UpdateGame : public engine::Component, public IDataPersistence {
 public:
@@ -135,6 +137,36 @@ public:
 
     // The mimic spawn countdown: a mimic is due mimicChestTimer seconds after it starts.
     engine::Sequence mimicChestCountdown();
+
+    // The late items' buy and upgrade handlers the shop's controls call.
+    void PurchaseKnife();
+    void PurchaseTreasurePotion();
+    void PurchaseMimicChest();
+    void PurchaseBarrel();
+    void UpgradeKnife();
+    void UpgradeTreasurePotion();
+    void UpgradeBarrel();
+    void UpgradeMimicChest();
+    // One purchase (gold checked here); one level (gems checked by the handler).
+    void KnifeVariables();
+    void TreasurePotionVariables();
+    void MinmicChestVariables();
+    void UpgradeKnifeVariables();
+    void UpgradeTreasurePotionVariables();
+    void UpgradeBarrelVariables();
+    void UpgradeMimicVariables();
+    // Marks the mimic chest as bought and takes one mimic chest from its pool.
+    void SpawnMimicChest();
+    // The late items' link of the shop's unlock chain.
+    void CheckNextUpgrade();
+    void PurchaseItemSound();
+    void UseItemSound();
+    void UpgradeSound();
+    void CantAfford();
+    // Starts the mimic spawn countdown, keeping its handle.
+    void StartMimicCountdown();
+    // Whether the mimic spawn countdown is running.
+    bool IsMimicCountdownRunning() const { return IsRunning(mimicTimer); }
     // Refreshes the adventurer upgrade buttons from their bought flags.
     void SomethingAllUpgradesDo();
     // Rewrites the information texts of the reinforced, enchanted golden and boss chests.
@@ -155,6 +187,16 @@ public:
     engine::Object* fakfeBarrel = nullptr;
     engine::Object* barrelDrag = nullptr;
     engine::Object* mimicChestLocked = nullptr;
+    engine::Object* scrollLocked = nullptr;
+    engine::Object* gauntletLocked = nullptr;
+    engine::Object* knifeLocked = nullptr;
+    engine::Object* barrelLocked = nullptr;
+    engine::Object* treasurePotionLocked = nullptr;
+    engine::Object* itemBarTreasurEPotionLocked = nullptr;
+    engine::Object* itemBarKnifeLocked = nullptr;
+    engine::Object* maxMimicChest = nullptr;
+    AudioManager* audioManager = nullptr;
+    PlaceMobileButtons* mobileScript = nullptr;
     std::array<engine::Object*, 5> reinforcedUnlocked{};
     std::array<engine::Object*, 5> greaterLootUnlocked{};
     std::array<engine::Label*, 5> reinforcedTextPricesText{};
@@ -183,4 +225,9 @@ protected:
 private:
     // The delayed start-up step, 0.3 s after the start.
     void wait();
+    void Buy(int item);
+    void Level(int item);
+    void PlaySound(const char* clip);
+
+    engine::SequenceHandle mimicTimer;
 };

@@ -1,6 +1,7 @@
 // core/UpdateGame_save.cpp — the game-wide component's saved fields: the balance, the late items,
 // the chest kinds and the adventurer upgrades, copied as the save record's table lists them.
 #include "core/UpdateGame.h"
+#include "items/LateItem.h"
 #include "engine/Fields.h"
 #include "persistence/SaveFields.h"
 
@@ -13,6 +14,7 @@ static const engine::FieldTable kSavedFields{"UpdateGame",
 
 void UpdateGame::LoadData(const GameDataJSON& data) {
     LoadSavedState(SaveOwner::UpdateGame, data);
+    lateitems::RepairPrices();
 }
 void UpdateGame::SaveData(GameDataJSON& data) {
     StoreSavedState(SaveOwner::UpdateGame, data);

@@ -260,6 +260,7 @@ void SaveAndLoad::ResetAllStats() {
     S::treasureBagDropChance = 0.05f + twoDecimal;
     S::relicDropChance = 0.01f + twoDecimal;
     UpdateGame::knifeDropChanceIncrement = 0.002f;
+    UpdateGame::startMimicChest = false;
 
     // Values derived from what was just cleared.
     ClickPower::activeDamageMultiplier = ClickPower::passiveDamageMultiplier = 0;

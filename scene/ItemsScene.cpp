@@ -4,8 +4,10 @@
 #include <string>
 #include <tuple>
 
+#include "core/UpdateGame.h"
 #include "engine/Animation.h"
 #include "engine/Object.h"
+#include "engine/Physics2D.h"
 #include "engine/Scene.h"
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
@@ -454,6 +456,87 @@ void BuildItemsBar(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions
     b.Link(items.audioManager, "Audio");
 }
 
+// The late items: their shop entries' buy and upgrade controls, the mimic chest's MAX note, their
+// two use controls in the items bar with their locks and the barrel in the world.
+struct LateControls {
+    const char* entry;
+    const char* buy;
+    const char* buyHandler;
+    const char* upgrade;
+    const char* upgradeHandler;
+};
+const LateControls kLateControls[] = {
+    {"barrelLocked", "lockedBarrel", "PurchaseBarrel", "upgradeBarrel", "UpgradeBarrel"},
+    {"mimicChestLocked", "lockedMimicChest", "PurchaseMimicChest", "upgradeMimicChest", "UpgradeMimicChest"},
+    {"treasurePotionLocked", "lockedTreasurePotion", "PurchaseTreasurePotion", "upgradeTreasurePotion",
+     "UpgradeTreasurePotion"},
+    {"enchantedHammerLocked", "lockedKnife", "PurchaseKnife", "upgradeKnife", "UpgradeKnife"}};
+
+void BuildLateItems(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& options) {
+    engine::Object* core = scene.FindIncludingInactive("UpdateGame");
+    if (!core) return;
+    auto* game = core->GetComponent<UpdateGame>();
+    if (!game) return;
+    for (const LateControls& c : kLateControls) {
+        Node entry(*scene.FindIncludingInactive(c.entry));
+        Control(b, entry, c.buy, {-115, -45}, {220, 64}, std::string("UpdateGame.") + c.buyHandler);
+        Control(b, entry, c.upgrade, {115, -45}, {220, 64}, std::string("UpdateGame.") + c.upgradeHandler);
+    }
+    Node maxMimic = Text(Node(*scene.FindIncludingInactive("mimicChestLocked")), "maxMimicChest", {0, 15},
+                         {200, 34}, 24, "MAX", Color::Red());
+    maxMimic.Active(false);
+    game->maxMimicChest = &maxMimic.object();
+    // The knife's shop entry is the enchanted hammer's.
+    game->knifeLocked = scene.FindIncludingInactive("enchantedHammerLocked");
+    b.Link(game->barrelLocked, "barrelLocked");
+    b.Link(game->treasurePotionLocked, "treasurePotionLocked");
+    b.Link(game->mimicChestLocked, "mimicChestLocked");
+    b.Link(game->scrollLocked, "scrollLocked");
+    b.Link(game->gauntletLocked, "gauntletLocked");
+
+    // The two use controls below the other twelve, each with its count and its lock.
+    engine::Object* grid = scene.FindIncludingInactive("itemsGrid");
+    struct UseIcon {
+        const char* name;
+        const char* sprite;
+        const char* lock;
+        float x;
+    };
+    const UseIcon kUseIcons[] = {{"potionIcon", "treasurePotion", "itemBarTreasurEPotionLocked", -160},
+                                 {"knifeIcon", "knife", "itemBarKnifeLocked", 160}};
+    for (const UseIcon& u : kUseIcons) {
+        Node icon = b.Child(*grid, u.name);
+        icon.Position({u.x, -760}).Size({140, 140});
+        icon.Image(u.sprite);
+        icon.Button();
+        Node lock = icon.Child(u.lock);
+        lock.Position({0, 0}).Size({140, 140});
+        lock.Image("lock", Color{0, 0, 0, 0.6f});
+        (u.x < 0 ? game->itemBarTreasurEPotionLocked : game->itemBarKnifeLocked) = &lock.object();
+    }
+
+    // The barrel stands in the world; coins falling into its trigger fill it.
+    Node barrel = b.Root("realBarrel").Tag("Barrel");
+    barrel.LocalPosition({3.5f, -3.2f, 0}).Size({1.4f, 1.4f}).Active(false);
+    barrel.Image("barrel");
+    barrel.Add<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+    auto& trigger = barrel.Add<engine::BoxCollider2D>();
+    trigger.SetSize({1.2f, 1.0f});
+    trigger.SetTrigger(true);
+    game->realBarrel = &barrel.object();
+    Node front = b.Root("fakfeBarrel");
+    front.LocalPosition({3.5f, -3.2f, 0.5f}).Size({1.4f, 1.4f}).Active(false);
+    front.Image("barrelFront").SetRaycastTarget(false);
+    game->fakfeBarrel = &front.object();
+    Node drag = b.Root("barrelDrag");
+    drag.LocalPosition({3.5f, -4.1f, 0}).Size({1.4f, 0.4f}).Active(false);
+    drag.Image("barrelHandle");
+    game->barrelDrag = &drag.object();
+
+    b.Link(game->audioManager, "Audio");
+    if (!options.desktop) b.Link(game->mobileScript, "PlaceMobileButtons");
+}
+
 }  // namespace
 
 void BuildItemsScene(engine::Scene& scene, const GameSceneOptions& options) {
@@ -464,6 +547,7 @@ void BuildItemsScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& items = b.Root("UseConsumable").Add<UseConsumable>();
     BuildItemsBar(b, scene, options, shop, items);
     b.Root("HoverSpecialString").Add<HoverSpecialString>();
+    BuildLateItems(b, scene, options);
 
     // Resetting all progress locks the shop's entries again and ends every item effect.
     if (engine::Object* reset = scene.FindIncludingInactive("lootSliderSettings/resetButton"))
