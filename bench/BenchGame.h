@@ -1,6 +1,7 @@
 // bench/BenchGame.h — the started game scene the frame benchmarks measure: its files in a scratch
-// folder of their own, the clocks, input and sound reset, the random draws seeded, a few frames run
-// and the save ticks cancelled (their cost is the save benchmark's).
+// folder of their own, every class-wide field back at its start value (a benchmark runs its
+// function several times in one process), the clocks, input and sound reset, the random draws seeded, a few
+// frames run and the save ticks cancelled (their cost is the save benchmark's).
 #pragma once
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "engine/Audio.h"
+#include "engine/Fields.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -30,6 +32,7 @@ inline void UseScratchDataFolder() {
 // The full game scene, started and run for `frames` frames at 60 a second.
 inline std::unique_ptr<engine::Scene> StartedBenchGame(int frames) {
     UseScratchDataFolder();
+    engine::Fields::ResetAll();
     engine::Time::Reset();
     engine::Input::Reset();
     engine::Audio::Reset();

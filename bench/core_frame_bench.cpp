@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/BenchGame.h"
+#include "bench/MeasuredFrame.h"
 #include "chests/SelectChests.h"
 #include "core/HealthBar.h"
 #include "core/UpdateGame.h"
@@ -38,7 +39,7 @@ void BM_ChestFrame(benchmark::State& state) {
     auto scene = StartedGame();
     for (auto _ : state) {
         KeepChestFull();
-        scene->RunFrame(1.0f / 60);
+        MeasuredFrame(*scene, 1.0f / 60);
     }
     state.SetLabel("frame of 1/60 s");
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/MeasuredFrame.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
@@ -145,7 +146,7 @@ void BM_EngineFrameWithLootCap(benchmark::State& state) {
     engine::Time::Reset();
     engine::Random::Seed(20240601);
     Field field = BuildField();
-    for (auto _ : state) field.scene->RunFrame(1.0f / 60.0f);
+    for (auto _ : state) MeasuredFrame(*field.scene, 1.0f / 60.0f);
     state.counters["colliders"] = static_cast<double>(engine::Physics2D::ActiveColliderCount());
     state.counters["pooled"] = kPooled;
     state.SetLabel("one frame at 60 fps");

@@ -2,6 +2,7 @@
 // sequences and delayed calls, and the physics and pointer call-ins it may answer.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,12 +89,13 @@ protected:
     virtual void OnEnable() {}
     // Once, in the first frame in which it is active and enabled, before its first per-frame step.
     virtual void Start() {}
-    // The per-frame step, while active and enabled.
-    virtual void Update() {}
+    // The per-frame step, while active and enabled. A component without one is left out of the
+    // frame's steps after the first (an override never calls this one).
+    virtual void Update() { noUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnApplicationQuit() {}
-    // The immediate-mode drawing call-in of the frame's drawing pass.
-    virtual void OnGUI() {}
+    // The immediate-mode drawing call-in of the frame's drawing pass; left out as Update is.
+    virtual void OnGUI() { noGui = true; }
 
 private:
     friend class Object;
@@ -113,8 +115,11 @@ private:
     bool enabledFlag = true;
     bool awoken = false;
     bool started = false;
-    bool enabledNotified = false;  // OnEnable ran without its OnDisable yet
-    uint64_t serial = 0;           // creation order across the scene
+    bool enabledNotified = false;          // OnEnable ran without its OnDisable yet
+    bool noUpdate = false;                 // the default Update ran: there is no per-frame step
+    bool noGui = false;                    // the default OnGUI ran: there is no drawing call-in
+    uint32_t executionIndex = UINT32_MAX;  // place in the scene's execution order, once sorted
+    uint64_t serial = 0;                   // creation order across the scene
     std::unique_ptr<Component> (*cloner)(const Component&) = nullptr;
     std::vector<uint64_t> sequenceIds;
     std::vector<InvokeRecord> invokes;

@@ -280,6 +280,7 @@ void Scene::Enable(Component& c) {
     Awaken(c);
     if (c.enabledNotified || !c.enabledFlag || !c.owner->hierarchyActive) return;
     c.enabledNotified = true;
+    Mark(c);
     if (!c.started) pendingStart.push_back(&c);
     c.OnEnable();
 }
@@ -287,7 +288,29 @@ void Scene::Enable(Component& c) {
 void Scene::Disable(Component& c) {
     if (!c.enabledNotified) return;
     c.enabledNotified = false;
+    Mark(c);
     c.OnDisable();
+}
+
+// Whether the frame calls the component's step and call-in, as its flags say now.
+void Scene::Mark(const Component& c) {
+    const uint32_t i = c.executionIndex;
+    if (i >= executionSorted.size() || executionSorted[i] != &c) return;  // sorted in later
+    const bool live = c.enabledNotified && !c.owner->destroyed;
+    steps[i] = live && !c.noUpdate;
+    draws[i] = live && !c.noGui;
+}
+
+void Scene::SortExecution() {
+    executionSorted = components;
+    Sort(executionSorted, executionOrder);
+    steps.assign(executionSorted.size(), 0);
+    draws.assign(executionSorted.size(), 0);
+    for (size_t i = 0; i < executionSorted.size(); ++i) {
+        executionSorted[i]->executionIndex = static_cast<uint32_t>(i);
+        Mark(*executionSorted[i]);
+    }
+    orderDirty = false;
 }
 
 void Scene::RefreshActivation(Object& root) {
@@ -378,15 +401,17 @@ void Scene::RunFrame(float frameTime) {
     // 2. Start steps.
     RunPendingStarts();
 
-    // 3. Per-frame steps in the written order; a component started by now takes part.
-    if (orderDirty) {
-        executionSorted = components;
-        Sort(executionSorted, executionOrder);
-        orderDirty = false;
+    // 3. Per-frame steps in the written order; a component started by now takes part. The
+    // order list is not sorted again before step 7, so it stands still under the loop.
+    if (orderDirty) SortExecution();
+    for (size_t i = 0; i < executionSorted.size(); ++i) {
+        if (!steps[i]) continue;
+        Component* c = executionSorted[i];
+        if (c->started && c->enabledNotified && !c->owner->destroyed) {
+            c->Update();
+            if (c->noUpdate) steps[i] = 0;
+        }
     }
-    const std::vector<Component*> stepping = executionSorted;
-    for (Component* c : stepping)
-        if (c->started && c->enabledNotified && !c->owner->destroyed) c->Update();
 
     // 4. Fixed physics steps with their callbacks, the frame time being the step meanwhile.
     const float frameDelta = Time::deltaTime;
@@ -403,14 +428,15 @@ void Scene::RunFrame(float frameTime) {
     for (size_t i = 0; i < systems.size(); ++i) systems[i]->InputEvents();
 
     // 7. Drawing: the components' call-ins, then the systems.
-    if (orderDirty) {
-        executionSorted = components;
-        Sort(executionSorted, executionOrder);
-        orderDirty = false;
+    if (orderDirty) SortExecution();
+    for (size_t i = 0; i < executionSorted.size(); ++i) {
+        if (!draws[i]) continue;
+        Component* c = executionSorted[i];
+        if (c->enabledNotified && !c->owner->destroyed) {
+            c->OnGUI();
+            if (c->noGui) draws[i] = 0;
+        }
     }
-    const std::vector<Component*> drawing = executionSorted;
-    for (Component* c : drawing)
-        if (c->enabledNotified && !c->owner->destroyed) c->OnGUI();
     for (size_t i = 0; i < systems.size(); ++i) systems[i]->Draw();
 
     FreeDestroyed();

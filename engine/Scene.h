@@ -136,6 +136,8 @@ private:
     void Disable(Component& c);
     void RunPendingStarts();
     static void Sort(std::vector<Component*>& list, const OrderList& order);
+    void SortExecution();
+    void Mark(const Component& c);
     Object* FindIn(std::string_view nameOrPath, bool includeInactive) const;
     void DetachFromParent(Object& object);
     void FreeDestroyed();
@@ -156,6 +158,10 @@ private:
     std::vector<Object*> templates;
     std::vector<Component*> components;  // every live component, in creation order
     std::vector<Component*> executionSorted;
+    // Beside executionSorted: which components take part in the per-frame steps and in the
+    // drawing call-ins now (enabled on an active object, and having the call), kept up to date
+    // as components are enabled and disabled, so a frame skips the pooled ones without looking.
+    std::vector<uint8_t> steps, draws;
     bool orderDirty = true;
     std::vector<Component*> pendingStart;  // enabled, not yet started
     std::vector<FrameSystem*> systems;

@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "loot/PoolLookups.h"
 
 ObjectPooling::~ObjectPooling() {
     if (instance == this) instance = nullptr;
@@ -27,7 +28,21 @@ void ObjectPooling::Start() {
     Prefill();
 }
 
+namespace {
+
+// Whether the template or something under it carries the tag.
+bool Carries(const engine::Object& templ, std::string_view tag) {
+    if (templ.tag() == tag) return true;
+    for (const engine::Object* child : templ.children())
+        if (Carries(*child, tag)) return true;
+    return false;
+}
+
+}  // namespace
+
 void ObjectPooling::Prefill() {
+    // The copies look up what they need once for all of them.
+    const PoolFillLookups lookups(scene(), {templates.begin(), templates.end()});
     for (std::size_t i = 0; i < kPoolKindCount; ++i) {
         const PoolDefinition& pool = kPools[i];
         engine::Object* templ = templates[i];
@@ -35,13 +50,18 @@ void ObjectPooling::Prefill() {
             engine::LogError(std::string("No template for the pool ") + pool.queueName);
             continue;
         }
+        // The holder is looked up for each pool, as the layout may have moved it. Filling a pool
+        // makes only copies of its template, which carry the template's tags.
+        engine::Object* const tagged = pool.holderTag ? scene().FindWithTag(pool.holderTag) : nullptr;
+        const bool copiesCarryTheTag = pool.holderTag && Carries(*templ, pool.holderTag);
         for (int n = 0; n < sizes[i]; ++n) {
             engine::Object& copy = scene().Instantiate(*templ);
             queues[i].push_back(&copy);
             queued[i].insert(&copy);
             copy.SetActive(false);
-            // The holder is looked up again for every copy, as the layout may move it.
-            engine::Object* holder = pool.holderTag ? scene().FindWithTag(pool.holderTag) : mimiMimicParent;
+            engine::Object* holder = !pool.holderTag     ? mimiMimicParent
+                                     : copiesCarryTheTag ? scene().FindWithTag(pool.holderTag)
+                                                         : tagged;
             if (holder == nullptr) {
                 engine::LogError(std::string("No holder for the pool ") + pool.queueName);
             } else {

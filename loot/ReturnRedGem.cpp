@@ -1,5 +1,6 @@
 // loot/ReturnRedGem.cpp — a gem or item drop: thrown, lying, flying into the items bar, credited.
 #include "loot/ReturnRedGem.h"
+#include "loot/PoolLookups.h"
 
 #include <algorithm>
 
@@ -39,7 +40,7 @@ void ReturnRedGem::Awake() {
     gemKind = GemKindOfName(gameObject().name());
     itemKind = gemKind == 0 ? ItemIndexOfName(gameObject().name()) : -1;
     rigidbodyTreasure = gameObject().GetComponent<engine::Rigidbody2D>();
-    audioManagerObject = scene().FindIncludingInactive("Audio");
+    audioManagerObject = FindForPooledCopy(scene(), "Audio");
     audioManager = audioManagerObject ? audioManagerObject->GetComponent<AudioManager>() : nullptr;
     targetBar = FindLootBar(scene(), PlaceMobileButtons::isMobile ? phoneBarName : desktopBarName);
 }

@@ -1,5 +1,6 @@
 // loot/ReturnToPools.cpp — a gold coin: its value, its flight into the gold bar, its credit.
 #include "loot/ReturnToPools.h"
+#include "loot/PoolLookups.h"
 
 #include <algorithm>
 
@@ -52,7 +53,7 @@ void ReturnToPools::Awake() {
     is10xGold = name == "10XGoldCoin(Clone)";
     is25xGold = name == "25XGoldCoin(Clone)";
     is100xGold = name == "100XCoin(Clone)";
-    audioManagerObject = scene().FindIncludingInactive("Audio");
+    audioManagerObject = FindForPooledCopy(scene(), "Audio");
     audioManager = audioManagerObject ? audioManagerObject->GetComponent<AudioManager>() : nullptr;
     goldBar = FindLootBar(scene(), goldBarName);
 }

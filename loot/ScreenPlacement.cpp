@@ -1,5 +1,6 @@
 // loot/ScreenPlacement.cpp — world stand-ins of the screen's bars and edges.
 #include "loot/ScreenPlacement.h"
+#include "loot/PoolLookups.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,6 @@ void ScreenPlacement::Place() {
 }
 
 engine::Object* FindLootBar(engine::Scene& scene, const std::string& name) {
-    if (engine::Object* root = scene.FindIncludingInactive("/" + name)) return root;
-    return scene.FindIncludingInactive(name);
+    if (engine::Object* root = FindForPooledCopy(scene, "/" + name)) return root;
+    return FindForPooledCopy(scene, name);
 }

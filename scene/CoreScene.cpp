@@ -18,6 +18,7 @@
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
 #include "shell/AudioManager.h"
+#include "shell/UiBehaviours.h"
 
 namespace {
 
@@ -287,6 +288,8 @@ void BuildPools(SceneBuilder& b, ObjectPooling& pools) {
             t.Image(pool.templateName);
         }
         if (kind == PoolKind::Text) t.Add<ReturnTextToPool>();
+        // The mini chest's gold text goes back to its pool by itself.
+        if (kind == PoolKind::MiniChestText) t.Add<setTextBack>();
         pools.Template(kind) = &t.object();
     }
 }

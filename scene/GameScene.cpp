@@ -4,11 +4,13 @@
 
 #include "engine/Camera.h"
 #include "engine/Scene.h"
+#include "engine/UiGraphic.h"
 #include "engine/UiLayout.h"
 #include "scene/ExecutionOrder.h"
 #include "scene/Handlers.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
+#include "shell/HoverEffects.h"
 
 void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     scene::Handlers::InstallDispatch();
@@ -36,6 +38,13 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     BuildPrestigeScene(scene, options);
     BuildRecordsScene(scene, options);
     BuildLocalizationLabels(scene, options);
+
+    // The way to the unique drops rises and brightens under the pointer (desktop).
+    if (engine::Object* open = scene.FindIncludingInactive("uniqueDropsButton")) {
+        auto& hover = open->AddComponent<UniqueDropHover>();
+        hover.hoverAnimationHeight = 8;
+        if (auto* image = open->GetComponent<engine::Image>()) image->SetAlpha(hover.defaultAlpha);
+    }
 
     // The chest info panel and its backdrop lie over every screen, so nothing drawn later covers
     // the opened panel or takes its taps.

@@ -58,7 +58,7 @@ engine::EventArgument ArgumentFor(const HandlerEntry& entry, const engine::Bound
 // What stands between the binding and a run: "" when nothing.
 std::string Check(engine::Scene& scene, const engine::BoundHandler& handler,
                   const engine::EventArgument& eventValue, engine::Component** answering,
-                  engine::EventArgument* argument) {
+                  engine::EventArgument* argument, Handlers::FoundComponents* found = nullptr) {
     auto& registry = Registry();
     auto it = registry.find(handler.name);
     if (it == registry.end()) return "no handler is registered as \"" + handler.name + "\"";
@@ -67,7 +67,16 @@ std::string Check(engine::Scene& scene, const engine::BoundHandler& handler,
     if (KindOf(arg) != entry.kind)
         return "handler \"" + handler.name + "\" takes " + KindName(entry.kind) + " but is given " +
                KindName(KindOf(arg));
-    engine::Component* c = entry.find ? entry.find(scene, handler.target) : nullptr;
+    engine::Component* c = nullptr;
+    if (entry.find && found) {
+        const auto key =
+            std::make_pair(entry.componentKind, static_cast<const engine::Object*>(handler.target));
+        auto it = found->find(key);
+        if (it == found->end()) it = found->emplace(key, entry.find(scene, handler.target)).first;
+        c = it->second;
+    } else if (entry.find) {
+        c = entry.find(scene, handler.target);
+    }
     if (entry.find && !c) {
         if (handler.target)
             return "handler \"" + handler.name + "\": the object \"" + handler.target->Path() + "\" has no " +
@@ -116,8 +125,8 @@ void Handlers::Call(engine::Scene& scene, const engine::BoundHandler& handler,
 }
 
 std::string Handlers::Problem(engine::Scene& scene, const engine::BoundHandler& handler,
-                              const engine::EventArgument& sampleEventValue) {
-    return Check(scene, handler, sampleEventValue, nullptr, nullptr);
+                              const engine::EventArgument& sampleEventValue, FoundComponents* found) {
+    return Check(scene, handler, sampleEventValue, nullptr, nullptr, found);
 }
 
 void Handlers::InstallDispatch() {

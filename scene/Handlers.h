@@ -11,9 +11,11 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "engine/Object.h"
 #include "engine/Scene.h"
@@ -90,9 +92,13 @@ public:
     // of its kind, an argument of the wrong kind) is logged as an error and the event goes on.
     static void Call(engine::Scene& scene, const engine::BoundHandler& handler,
                      const engine::EventArgument& eventValue);
+    // The component each kind of handler answers with, by kind and target, while one scene is
+    // checked all at once (nothing in it changes meanwhile).
+    using FoundComponents = std::map<std::pair<std::string, const engine::Object*>, engine::Component*>;
     // Why the binding cannot run, or "" when it can (checked when the scene is built).
     static std::string Problem(engine::Scene& scene, const engine::BoundHandler& handler,
-                               const engine::EventArgument& sampleEventValue);
+                               const engine::EventArgument& sampleEventValue,
+                               FoundComponents* found = nullptr);
 
     // Makes the UI controls' bound listeners run through this registry (on the current scene).
     static void InstallDispatch();

@@ -512,6 +512,9 @@ int RunDriverScript(const DriverOptions& options, const std::function<void(engin
         }
     }
     ResetEngine(options);
+    // A run is a fresh game: every class-wide field starts from its program-start value, also
+    // when a test process runs the driver several times.
+    engine::Fields::ResetAll();
     engine::SetLogToStderr(false);
     struct RestoreLog {
         ~RestoreLog() { engine::SetLogToStderr(true); }

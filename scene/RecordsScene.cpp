@@ -139,9 +139,12 @@ void BuildRecordsScene(engine::Scene& scene, const GameSceneOptions& options) {
                      {400, 620});
     }
 
-    // The control that opens and closes the panel.
+    // The control that opens and closes the panel; the phone reaches the statistics through its
+    // misc tab instead, so there it stays hidden.
     Node open = b.Child(canvas, "OpenStatsAndAch");
-    open.Position(options.desktop ? Vector2{-880, 480} : Vector2{-460, 860}).Size({90, 90});
+    open.Position(options.desktop ? Vector2{-590, 365} : Vector2{-460, 860})
+        .Size({70, 70})
+        .Active(options.desktop);
     open.Image("OpenStatsAndAch");
     b.BindClick(open.Button(), "Stats.OpenStatsAndAch");
 

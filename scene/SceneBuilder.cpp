@@ -5,6 +5,8 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/Log.h"
 #include "scene/Handlers.h"
@@ -117,8 +119,19 @@ std::string KindName(const std::type_info& kind) {
     return text;
 }
 
+// The scene's objects (active or not) by name, each list in scene order: made once for all the
+// links of a scene, which only read it.
+using NameIndex = std::unordered_map<std::string_view, std::vector<engine::Object*>>;
+
+NameIndex IndexByName(engine::Scene& scene) {
+    NameIndex index;
+    for (engine::Object* o : scene.AllObjects(true)) index[o->name()].push_back(o);
+    return index;
+}
+
 // Every object (active or not) that a bare name or a path names.
-std::vector<engine::Object*> Matches(engine::Scene& scene, std::string_view nameOrPath) {
+std::vector<engine::Object*> Matches(engine::Scene& scene, const NameIndex& byName,
+                                     std::string_view nameOrPath) {
     std::vector<engine::Object*> found;
     std::string_view p = nameOrPath;
     if (!p.empty() && p.front() == '/') p.remove_prefix(1);
@@ -126,8 +139,7 @@ std::vector<engine::Object*> Matches(engine::Scene& scene, std::string_view name
         if (engine::Object* o = scene.FindIncludingInactive(nameOrPath)) found.push_back(o);
         return found;
     }
-    for (engine::Object* o : scene.AllObjects(true))
-        if (o->name() == p) found.push_back(o);
+    if (auto it = byName.find(p); it != byName.end()) found = it->second;
     return found;
 }
 
@@ -193,8 +205,9 @@ void SceneBuilder::Finish(engine::Scene& scene) {
     all.erase(&scene);
 
     std::vector<std::string> problems;
+    const NameIndex byName = IndexByName(scene);
     for (auto& link : pending.links) {
-        auto found = Matches(scene, link.nameOrPath);
+        auto found = Matches(scene, byName, link.nameOrPath);
         if (found.empty()) {
             problems.push_back("no scene object \"" + link.nameOrPath + "\"");
         } else if (found.size() > 1) {
@@ -204,8 +217,10 @@ void SceneBuilder::Finish(engine::Scene& scene) {
             problems.push_back("scene object \"" + link.nameOrPath + "\" has no " + link.kind);
         }
     }
+    // The bindings' components are looked up once per kind and target.
+    Handlers::FoundComponents found;
     for (const auto& b : pending.bindings) {
-        std::string problem = Handlers::Problem(scene, b.handler, b.sample);
+        std::string problem = Handlers::Problem(scene, b.handler, b.sample, &found);
         if (!problem.empty()) problems.push_back(b.control + ": " + problem);
     }
     if (problems.empty()) return;

@@ -395,6 +395,8 @@ void BuildShellScene(engine::Scene& scene, const GameSceneOptions& options) {
     b.Link(audio.audioMutedIcon, "audioMutedIcon");
     b.Link(audio.audioUnmutedIcon, "audioUnmutedIcon");
     BuildSideBars(b, canvas, ui, options.desktop);
+    // The generic screen switcher: no screens of this game use it yet, so its buttons wait.
+    b.Root("MenuManager").Add<MenuManager>();
 
     // The phone layout exists only on the phone: a desktop scene runs with the phone flag off.
     if (options.desktop) {

@@ -195,6 +195,9 @@ engine::Sequence HoverAnimation::GrowThenShrink() {
 void setTextBack::OnEnable() {
     if (auto* animation = gameObject().GetComponent<engine::Animation>())
         animation->Play("miniChestTextAnim");
+    // A return still pending from the text's last time out (delayed calls outlive the pool's
+    // deactivation) would take this showing away early.
+    CancelInvoke("GiveBack");
     Invoke("GiveBack", 1.317f, [this] { GiveBack(); });
 }
 

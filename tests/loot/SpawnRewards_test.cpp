@@ -447,4 +447,20 @@ TEST_F(Loot, AResetOrAPrestigeRemovesBagsAndSoulGemsUnopened) {
     EXPECT_FALSE(treasureBagClick::clickedTreasureBag);
 }
 
+TEST_F(Loot, AMiniChestTextGoesBackToItsPoolAfterItsAnimationOrAtAPrestige) {
+    engine::Object& text = ObjectPooling::instance->GetMiniChestTextFromPool();
+    ASSERT_TRUE(text.activeSelf());
+    game.RunFor(1.2f);
+    EXPECT_TRUE(text.activeSelf());
+    game.RunFor(0.2f);
+    EXPECT_FALSE(text.activeSelf());
+
+    engine::Object& again = ObjectPooling::instance->GetMiniChestTextFromPool();
+    ASSERT_TRUE(again.activeSelf());
+    SkillTree::pressedPrestige = true;
+    game.Frames(1);
+    SkillTree::pressedPrestige = false;
+    EXPECT_FALSE(again.activeSelf());
+}
+
 }  // namespace

@@ -140,4 +140,32 @@ TEST(ShellDriver, TheSaveButtonWritesAtOnceOnBothLayouts) {
     }
 }
 
+TEST(ShellDriver, TheUniqueDropsOpenerRisesAndBrightensUnderThePointer) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shell-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const auto lines = RunScript(folder, "hover",
+                                 "set SaveAndLoad.firstClick 1\n"
+                                 "frames 3\n"
+                                 "color uniqueDropsButton\n"
+                                 "position uniqueDropsButton\n"
+                                 "pointer-enter uniqueDropsButton\n"
+                                 "color uniqueDropsButton\n"
+                                 "wait 0.6\n"
+                                 "position uniqueDropsButton\n"
+                                 "pointer-exit uniqueDropsButton\n"
+                                 "color uniqueDropsButton\n"
+                                 "wait 0.6\n"
+                                 "position uniqueDropsButton\n",
+                                 true);
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "1 1 1 0.6");
+    EXPECT_EQ(lines[2], "1 1 1 1");
+    EXPECT_EQ(lines[4], "1 1 1 0.6");
+    // Risen while the pointer is over it, back at rest after it left.
+    EXPECT_NE(lines[3], lines[1]);
+    EXPECT_EQ(lines[5], lines[1]);
+}
+
 }  // namespace
