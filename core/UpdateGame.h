@@ -167,7 +167,6 @@ public:
     void PurchaseItemSound();
     void UseItemSound();
     void UpgradeSound();
-    void CantAfford();
     // Starts the mimic spawn countdown, keeping its handle.
     void StartMimicCountdown();
     // Whether the mimic spawn countdown is running.
@@ -229,8 +228,6 @@ public:
     engine::Object* itemBarTreasurEPotionLocked = nullptr;
     engine::Object* itemBarKnifeLocked = nullptr;
     engine::Object* maxMimicChest = nullptr;
-    AudioManager* audioManager = nullptr;
-    PlaceMobileButtons* mobileScript = nullptr;
     std::array<engine::Object*, 5> reinforcedUnlocked{};
     std::array<engine::Object*, 5> greaterLootUnlocked{};
     std::array<engine::Label*, 5> reinforcedTextPricesText{};

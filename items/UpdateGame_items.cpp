@@ -75,9 +75,6 @@ void UpdateGame::UpgradeSound() {
     const int roll = engine::Random::Range(1, 3);
     PlaySound(roll == 1 ? "LevelUp" : roll == 2 ? "LevelUp2" : "LevelUp3");
 }
-void UpdateGame::CantAfford() {
-    PlaySound("Error");
-}
 
 // [SECTION] purchases
 

@@ -472,7 +472,7 @@ const LateControls kLateControls[] = {
      "UpgradeTreasurePotion"},
     {"enchantedHammerLocked", "lockedKnife", "PurchaseKnife", "upgradeKnife", "UpgradeKnife"}};
 
-void BuildLateItems(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& options) {
+void BuildLateItems(SceneBuilder& b, engine::Scene& scene) {
     engine::Object* core = scene.FindIncludingInactive("UpdateGame");
     if (!core) return;
     auto* game = core->GetComponent<UpdateGame>();
@@ -533,8 +533,6 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
     drag.Image("barrelHandle");
     game->barrelDrag = &drag.object();
 
-    b.Link(game->audioManager, "Audio");
-    if (!options.desktop) b.Link(game->mobileScript, "PlaceMobileButtons");
 }
 
 }  // namespace
@@ -547,7 +545,7 @@ void BuildItemsScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& items = b.Root("UseConsumable").Add<UseConsumable>();
     BuildItemsBar(b, scene, options, shop, items);
     b.Root("HoverSpecialString").Add<HoverSpecialString>();
-    BuildLateItems(b, scene, options);
+    BuildLateItems(b, scene);
 
     // Resetting all progress locks the shop's entries again and ends every item effect.
     if (engine::Object* reset = scene.FindIncludingInactive("lootSliderSettings/resetButton"))

@@ -100,6 +100,12 @@ GameDataJSON DistinctRecord() {
     data.relicGemPrice = 112;
     data.relicGemPrice2 = 113;
     data.miniChestGemPrice = 114;
+    data.knifeGemPrice = 115;
+    data.knifeGemPrice2 = 116;
+    data.barrelGemPrice = 117;
+    data.treasurePotionGemPrice = 118;
+    data.treasurePotionGemPrice2 = 119;
+    data.mimicChestGemPrice = 120;
     // A cursor's gem prices are held to 1 and up when they are loaded.
     for (const SaveField& field : SaveFields())
         if (field.owner == SaveOwner::ClickPower && field.type == SaveType::Int &&
