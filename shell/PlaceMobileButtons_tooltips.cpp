@@ -16,6 +16,8 @@
 #include "records/Stats.h"
 #include "shell/HoverEffects.h"
 #include "shell/PlaceMobileButtons.h"
+#include "tooltips/HoverSpecialString.h"
+#include "treasures/RareDropsCollected.h"
 
 namespace {
 
@@ -81,6 +83,8 @@ std::array<CursorLock, 18> CursorLocks() {
 void PlaceMobileButtons::OpenShopTooltips(int shopItem) {
     if (!isMobile) return;
     Click();
+    // The item tooltip texts are rebuilt in the next frame.
+    HoverSpecialString::hoverSpecialChance = true;
     Show(shopCloseBtn, true);
     shopTooltipNumber = shopItem;
     Show(tooltipBlackFrame, true);
@@ -157,7 +161,7 @@ void PlaceMobileButtons::OpenTreasureTooltip(int treasureNumber) {
 
 void PlaceMobileButtons::CloseTreasureTooltip() {
     Click();
-    Show(At(treasureTooltips, treasureTooltipNumber), false);
+    Show(At(treasureTooltips, RareDropsCollected::treasureNumber), false);
     Show(sellTreasureFrame, false);
     Show(darkTreasure, false);
     Show(closeTreasureTooltip, false);
