@@ -85,6 +85,13 @@ constexpr ItemWord kItemWords[] = {
     {"potion", ItemKind::LootPotion},
 };
 
+// The phone's tabs, left to right, by the first word of their names.
+constexpr std::string_view kTabWords[] = {"cursor",   "shop",         "items",    "chest",
+                                          "treasure", "raretreasure", "prestige", "misc"};
+// The skill tree's branches, by a word of their icons' names.
+constexpr std::string_view kSkillWords[] = {"active", "autoclicker",  "autodamage",     "crit",
+                                            "drops",  "levelspecial", "strongerspecial"};
+
 std::string Simplify(std::string_view name) {
     std::string out;
     out.reserve(name.size());
@@ -135,6 +142,20 @@ ArtKey ClassifySprite(std::string_view spriteName) {
         return key;
     }
     const bool locked = Has(s, "lock") && !Has(s, "lockpick") && !Has(s, "unlock");
+
+    // Interface pictures whose names hold words of the loot pictures ("chest", "treasure", "drops").
+    if (Has(s, "transform")) {
+        for (int i = 0; i < static_cast<int>(std::size(kTabWords)); ++i)
+            if (s.starts_with(kTabWords[i])) return {ArtKind::Tab, i};
+    }
+    if (Has(s, "skillicon")) {
+        for (int i = 0; i < static_cast<int>(std::size(kSkillWords)); ++i)
+            if (Has(s, kSkillWords[i])) return {ArtKind::SkillIcon, i};
+        return {ArtKind::SkillIcon, 0};
+    }
+    if (Has(s, "skillnode")) return {ArtKind::SkillNode, Has(s, "unlocked") ? 1 : 0};
+    if (Has(s, "hover") && !Has(s, "bar") && !Has(s, "text") && !Has(s, "price")) return {ArtKind::Tooltip};
+    if (Has(s, "prestigescreen")) return {ArtKind::Panel, 2};
 
     // Loot and items first: their names hold words ("gold", "chest") of the broader pictures.
     // The longest gem name in the sprite name wins: "greendiamond" is no "diamond".
@@ -198,6 +219,16 @@ ArtKey ClassifySprite(std::string_view spriteName) {
     if (locked) return {ArtKind::Lock};
     if (Has(s, "star")) return {ArtKind::Star};
     if (Has(s, "close") || Has(s, "cross") || s == "x") return {ArtKind::Close};
+    if (Has(s, "dropdown")) return {ArtKind::Dropdown};
+    if (Has(s, "fullscreen") || Has(s, "toggleon") || Has(s, "toggleoff"))
+        return {ArtKind::Toggle, s.ends_with("on") ? 1 : 0};
+    if (Has(s, "exl") || Has(s, "exclamation")) return {ArtKind::Marker};
+    if (Has(s, "plus")) return {ArtKind::Plus};
+    if (Has(s, "achievement") || Has(s, "medal")) return {ArtKind::Medal};
+    if (Has(s, "statsandach")) return {ArtKind::StatsIcon};
+    if (Has(s, "settingsbutton") || Has(s, "gear")) return {ArtKind::GearIcon};
+    // The exits of panels are plain buttons: their "X" is a label of their own.
+    if (Has(s, "exit")) return {ArtKind::Button};
     if (Has(s, "check") || Has(s, "tick")) return {ArtKind::Check};
     if (Has(s, "music")) return {ArtKind::MusicIcon};
     if (Has(s, "sound") || Has(s, "audio") || Has(s, "speaker")) return {ArtKind::SoundIcon};
@@ -647,6 +678,11 @@ void PaintUi(SDL_Renderer* r, ArtKind kind, int w, int h, int index) {
                 p.Gradient(-1, -1, 1, 1, {40, 46, 66}, {22, 25, 37});
                 break;
             }
+            if (index == 2) {
+                // The prestige screen: a deep violet night.
+                p.Gradient(-1, -1, 1, 1, {48, 30, 78}, {18, 12, 34});
+                break;
+            }
             roundedBoxRGBA(r, 0, 0, w - 1, h - 1, rad, 150, 150, 156, 255);
             roundedBoxRGBA(r, 2, 2, w - 3, h - 3, rad, 244, 244, 246, 255);
             // A soft shade over the lower half, kept inside the rounded corners.
@@ -754,6 +790,201 @@ void PaintRareTreasure(const Pen& p, int index) {
     p.Circle(0, 0, 0.7f, {200, 150, 40});
     p.Circle(0, 0, 0.58f, c);
     p.Poly(StarPoints(5 + index % 3, 0.45f, 0.2f), Shade(c, 1.5f));
+}
+
+// A dark rounded tile with a lighter rim: the ground of tabs and icon buttons.
+void PaintTile(const Pen& p, Rgba ground, Rgba rim) {
+    const auto rad = static_cast<Sint16>(std::clamp(std::min(p.w, p.h) * 0.18f, 2.0f, 30.0f));
+    const auto w = static_cast<Sint16>(p.w), h = static_cast<Sint16>(p.h);
+    roundedBoxRGBA(p.r, 0, 0, w - 1, h - 1, rad, rim.r, rim.g, rim.b, rim.a);
+    roundedBoxRGBA(p.r, 2, 2, w - 3, h - 3, rad, ground.r, ground.g, ground.b, ground.a);
+    p.Gradient(-0.86f, -0.9f, 0.86f, -0.55f, Shade(ground, 1.18f), ground);
+}
+
+Pen Inset(const Pen& p, float scale, float down = 0) {
+    Pen inner = p;
+    inner.sx *= scale, inner.sy *= scale;
+    inner.h += down * 2 * p.sy;  // moves the centre down by `down` of the outer frame
+    return inner;
+}
+
+void PaintChartBars(const Pen& p) {
+    const Rgba gold{250, 204, 64};
+    p.Box(-0.6f, 0.2f, -0.28f, 0.7f, gold, 0.06f);
+    p.Box(-0.16f, -0.3f, 0.16f, 0.7f, Shade(gold, 1.15f), 0.06f);
+    p.Box(0.28f, -0.65f, 0.6f, 0.7f, Shade(gold, 1.3f), 0.06f);
+}
+
+void PaintGear(const Pen& p, Rgba c) {
+    p.Poly(StarPoints(8, 0.82f, 0.64f), c);
+    p.Circle(0, 0, 0.6f, c);
+    p.Circle(0, 0, 0.26f, {40, 44, 62});
+}
+
+void PaintUpArrow(const Pen& p, Rgba c) {
+    const Pt head[] = {{0, -0.9f},    {0.55f, -0.2f}, {0.2f, -0.2f},  {0.2f, 0.6f},
+                       {-0.2f, 0.6f}, {-0.2f, -0.2f}, {-0.55f, -0.2f}};
+    p.Poly(head, c);
+    p.Outline(head, Shade(c, 0.5f));
+}
+
+void PaintStar(const Pen& p, Rgba c) {
+    const auto star = StarPoints(5, 0.9f, 0.4f);
+    p.Poly(star, c);
+    p.Outline(star, Shade(c, 0.55f));
+}
+
+// The skill tree's branch icons on a dark round ground.
+void PaintSkillIcon(const Pen& p, int branch) {
+    p.Circle(0, 0, 0.96f, {200, 160, 70});
+    p.Circle(0, 0, 0.86f, {36, 30, 58});
+    const Pen icon = Inset(p, 0.6f);
+    switch (branch) {
+        case 0:  // active damage: the pointer that clicks
+            PaintCursor(icon, 1);
+            break;
+        case 1:  // auto clicker: the pointer with the rings of its clicks
+            aacircleRGBA(p.r, icon.X(-0.5f), icon.Y(-0.6f), icon.R(0.35f), 255, 230, 120, 255);
+            aacircleRGBA(p.r, icon.X(-0.5f), icon.Y(-0.6f), icon.R(0.55f), 255, 230, 120, 200);
+            PaintCursor(Inset(icon, 0.8f, 0.1f), 8);
+            break;
+        case 2:  // auto damage: a clock
+            icon.Circle(0, 0, 0.9f, {230, 236, 246});
+            icon.Circle(0, 0, 0.76f, {70, 110, 190});
+            icon.Line(0, 0, 0, -0.6f, 0.12f, {255, 255, 255});
+            icon.Line(0, 0, 0.45f, 0.2f, 0.12f, {255, 255, 255});
+            break;
+        case 3:  // crit: a red burst
+            icon.Poly(StarPoints(8, 0.95f, 0.42f), {230, 50, 50});
+            icon.Poly(StarPoints(8, 0.55f, 0.25f), {255, 210, 90});
+            break;
+        case 4:  // drops: a coin
+            PaintCoin(icon);
+            break;
+        case 5:  // levelled specials: an arrow up over a star
+            PaintStar(Inset(icon, 0.8f, 0.15f), {255, 210, 80});
+            PaintUpArrow(Inset(icon, 0.55f, -0.3f), {90, 220, 120});
+            break;
+        default:  // stronger specials: the hammer
+            PaintItem(icon, ItemKind::Hammer);
+            break;
+    }
+}
+
+// The phone's tabs: a dark tile with the screen's picture.
+void PaintTab(const Pen& p, int tab) {
+    PaintTile(p, {46, 50, 72}, {104, 110, 140});
+    const Pen icon = Inset(p, 0.62f);
+    switch (tab) {
+        case 0:
+            PaintCursor(icon, 1);
+            break;
+        case 1:
+            PaintCoin(Inset(icon, 0.85f, 0.1f));
+            PaintUpArrow(Inset(icon, 0.5f, -0.35f), {90, 220, 120});
+            break;
+        case 2:
+            PaintPotion(icon, {220, 40, 40});
+            break;
+        case 3:
+            PaintChest(Inset(icon, 0.9f), ArtKey{ArtKind::Chest, 1});
+            break;
+        case 4:
+            PaintGem(icon, 1);
+            break;
+        case 5:
+            PaintRareTreasure(icon, 1);
+            break;
+        case 6:
+            icon.Glow(0, 0, 1.0f, {200, 120, 255, 220});
+            PaintStar(Inset(icon, 0.85f), {190, 120, 255});
+            break;
+        default:
+            for (float x : {-0.6f, 0.0f, 0.6f}) icon.Circle(x, 0, 0.18f, {236, 236, 244});
+            break;
+    }
+}
+
+// The interface's own pictures that are more than a shape.
+void PaintInterface(const Pen& stretched, const Pen& round, const ArtKey& key) {
+    SDL_Renderer* r = stretched.r;
+    const auto w = static_cast<Sint16>(stretched.w), h = static_cast<Sint16>(stretched.h);
+    const auto rad = static_cast<Sint16>(std::clamp(std::min(stretched.w, stretched.h) * 0.16f, 2.0f, 28.0f));
+    switch (key.kind) {
+        case ArtKind::Tab:
+            PaintTab(round, key.index);
+            break;
+        case ArtKind::Tooltip:
+            roundedBoxRGBA(r, 0, 0, w - 1, h - 1, rad, 200, 160, 70, 255);
+            roundedBoxRGBA(r, 3, 3, w - 4, h - 4, rad, 28, 30, 46, 250);
+            break;
+        case ArtKind::Dropdown: {
+            roundedBoxRGBA(r, 0, 0, w - 1, h - 1, rad, 120, 126, 150, 255);
+            roundedBoxRGBA(r, 2, 2, w - 3, h - 3, rad, 40, 44, 62, 255);
+            // The down arrow in a square at the right end.
+            const float side = stretched.h * 0.4f;
+            const float cx = stretched.w - stretched.h * 0.5f, cy = stretched.h * 0.5f;
+            filledTrigonRGBA(r, static_cast<Sint16>(cx - side / 2), static_cast<Sint16>(cy - side / 4),
+                             static_cast<Sint16>(cx + side / 2), static_cast<Sint16>(cy - side / 4),
+                             static_cast<Sint16>(cx), static_cast<Sint16>(cy + side / 3), 236, 236, 244, 255);
+            break;
+        }
+        case ArtKind::Toggle: {
+            // One of a pair of choices ("ON", "OFF"), its caption a label of its own: the on
+            // choice green, the off one a cool grey, both light enough for dark text.
+            const bool on = key.index == 1;
+            const Rgba face = on ? Rgba{96, 196, 120} : Rgba{170, 174, 190};
+            const auto trad = static_cast<Sint16>(std::max(1, h / 2 - 1));
+            roundedBoxRGBA(r, 0, 0, w - 1, h - 1, trad, 30, 32, 44, 255);
+            roundedBoxRGBA(r, 2, 2, w - 3, h - 3, std::max<Sint16>(1, trad - 2), face.r, face.g, face.b, 255);
+            stretched.Gradient(-0.8f, -0.7f, 0.8f, -0.45f, Shade(face, 1.25f), face);
+            break;
+        }
+        case ArtKind::Marker:
+            round.Circle(0, 0, 0.95f, {150, 20, 20});
+            round.Circle(0, 0, 0.82f, {230, 50, 50});
+            round.Line(0, -0.5f, 0, 0.15f, 0.2f, {255, 255, 255});
+            round.Circle(0, 0.46f, 0.11f, {255, 255, 255});
+            break;
+        case ArtKind::Plus:
+            round.Circle(0, 0, 0.95f, {30, 110, 50});
+            round.Circle(0, 0, 0.82f, {60, 180, 90});
+            round.Line(-0.5f, 0, 0.5f, 0, 0.22f, {255, 255, 255});
+            round.Line(0, -0.5f, 0, 0.5f, 0.22f, {255, 255, 255});
+            break;
+        case ArtKind::SkillIcon:
+            PaintSkillIcon(round, key.index);
+            break;
+        case ArtKind::SkillNode:
+            if (key.index == 1) {
+                round.Glow(0, 0, 1.0f, {255, 220, 120, 200});
+                round.Circle(0, 0, 0.86f, {240, 196, 70});
+            } else {
+                round.Circle(0, 0, 0.86f, {110, 110, 124});
+            }
+            round.Circle(0, 0, 0.7f, {36, 30, 58});
+            break;
+        case ArtKind::Medal: {
+            const Pt left[] = {{-0.45f, -0.95f}, {-0.1f, -0.95f}, {0.1f, -0.25f}, {-0.2f, -0.25f}};
+            const Pt right[] = {{0.45f, -0.95f}, {0.1f, -0.95f}, {-0.1f, -0.25f}, {0.2f, -0.25f}};
+            round.Poly(left, {60, 110, 210});
+            round.Poly(right, {210, 50, 60});
+            round.Circle(0, 0.28f, 0.62f, {196, 140, 20});
+            round.Circle(0, 0.28f, 0.5f, {250, 204, 64});
+            PaintStar(Inset(round, 0.36f, 0.28f), {255, 240, 170});
+            break;
+        }
+        case ArtKind::StatsIcon:
+            PaintTile(stretched, {46, 50, 72}, {104, 110, 140});
+            PaintChartBars(Inset(round, 0.75f));
+            break;
+        case ArtKind::GearIcon:
+            PaintTile(stretched, {46, 50, 72}, {104, 110, 140});
+            PaintGear(Inset(round, 0.72f), {236, 236, 244});
+            break;
+        default:
+            break;
+    }
 }
 
 // The side of a picture in pixels: as drawn (a full-screen backdrop included), within what a
@@ -901,6 +1132,19 @@ SDL_Texture* SpriteArt::Paint(const ArtKey& key, int width, int height) {
             break;
         case ArtKind::Solid:
             SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255), SDL_RenderClear(renderer);
+            break;
+        case ArtKind::Tab:
+        case ArtKind::Tooltip:
+        case ArtKind::Dropdown:
+        case ArtKind::Toggle:
+        case ArtKind::Marker:
+        case ArtKind::Plus:
+        case ArtKind::SkillIcon:
+        case ArtKind::SkillNode:
+        case ArtKind::Medal:
+        case ArtKind::StatsIcon:
+        case ArtKind::GearIcon:
+            PaintInterface(stretched, uniform, key);
             break;
         default:
             PaintUi(renderer, key.kind, width, height, key.index);

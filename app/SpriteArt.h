@@ -14,6 +14,8 @@
 //   panel, frame, background, window; button, btn, tab; bar, slider, fill, handle, knob
 //   arrow (left, right, up, down), lock, star, close, check, sound, music, circle, glow, sparkle
 //   white, square, "" (a plain rectangle in the image's colour)
+//   ...transform (the phone's tabs), hover (hover cards), dropdown, fullscreenon/off, exl (a "!"),
+//   plus, skillicon + branch, skillnode(unlocked), achievement, statsandach, settings, exit
 // Any other name gets a neutral placeholder, never a failure.
 #pragma once
 
@@ -57,6 +59,17 @@ enum class ArtKind : std::uint8_t {
     MusicIcon,
     Circle,
     Glow,
+    Tab,        // a tab of the phone's bottom bar: index 0-7, cursors ... misc
+    Tooltip,    // a hover card: a dark panel with a gold rim
+    Dropdown,   // a closed list: a field with a down arrow
+    Toggle,     // a switch: index 1 on, 0 off
+    Marker,     // the red "!" that asks to look at a tab
+    Plus,       // a green round plus
+    SkillIcon,  // a skill-tree branch's icon: index 0-6, see kSkillWords
+    SkillNode,  // a skill-tree node's ring: index 1 bought, 0 not yet
+    Medal,      // an achievement's badge
+    StatsIcon,  // the button that opens statistics and achievements
+    GearIcon,   // the settings button
 };
 
 enum class ChestVariant : std::uint8_t { Plain, Reinforced, Golden, Boss, Mimic, Mini, Prestige };

@@ -13,6 +13,7 @@
 #include "cursors/HoverSetStrings.h"
 #include "localization/Localization.h"
 #include "items/SpecialUpgradesButtons.h"
+#include "items/UseConsumable.h"
 #include "loot/ObjectPooling.h"
 #include "loot/ReturnRedGem.h"
 #include "loot/ReturnTextToPool.h"
@@ -67,7 +68,8 @@ std::vector<std::type_index> GameStartOrder() {
             typeid(OfflineProgress),
             typeid(SpawnRewards),
             typeid(RareTreasures),
-            typeid(SpecialUpgradesButtons)};
+            typeid(SpecialUpgradesButtons),
+            typeid(UseConsumable)};
 }
 
 // The chest deals its ticks and serves a chest change before the panels and the gold label
@@ -86,6 +88,8 @@ std::vector<std::type_index> GameExecutionOrder() {
             typeid(RareTreasures),
             // The tooltip lines' requests, then the shop with its buy modes and texts.
             typeid(HoverSpecialString), typeid(SpecialUpgradesButtons),
+            // The items bar redraws the counts the shop and this frame's uses changed.
+            typeid(UseConsumable),
             // The level bar shows this frame's experience and levels up once when it is full.
             typeid(PlayerLevel),
             // The records last (keep them at the end): the statistics lines and the achievement

@@ -2,6 +2,7 @@
 //
 // Index: the shop's item rows · the shop panel · the items bar's icons.
 #include <string>
+#include <tuple>
 
 #include "engine/Animation.h"
 #include "engine/Object.h"
@@ -10,6 +11,7 @@
 #include "engine/UiGraphic.h"
 #include "items/ShopItem.h"
 #include "items/SpecialUpgradesButtons.h"
+#include "items/UseConsumable.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
 #include "shell/AudioManager.h"
@@ -260,46 +262,196 @@ void BuildShop(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& op
     if (!options.desktop) b.Link(shop.mobileScript, "PlaceMobileButtons");
 }
 
-// The use controls of the twelve items in the items bar.
+// The items bar: the twelve items' use controls with their counts, the countdown bars and stack
+// labels of the timed ones; the buff bar; the openers' animations and notices; the big hammer.
 struct ItemIcon {
     const char* name;
     const char* sprite;
+    const char* handler;
+    engine::Object* UseConsumable::*useControl;  // the use-button field, where the item has one
+    engine::Label* UseConsumable::*countText;
+    engine::Button* UseConsumable::*countButton;
+    const char* countName;
+    // The timed items' countdown bar, its label and the stack label.
+    engine::Object* UseConsumable::*bar;
+    const char* barName;
+    engine::Label* UseConsumable::*barText;
+    const char* barTextName;
+    engine::Label* UseConsumable::*stackText;
+    const char* stackName;
 };
-const ItemIcon kItemIcons[12] = {{"lockPickIcon", "lockPick"},
-                                 {"keyIcon", "key"},
-                                 {"hammerIcon", "hammer"},
-                                 {"goldenTouchIcon", "goldenTouch"},
-                                 {"treasureBagIcon", "treasureBag"},
-                                 {"xpPotionIcon", "xpPotion"},
-                                 {"damagePotionIcon", "damagePotion"},
-                                 {"lootPotionIcon", "lootPotion"},
-                                 {"elixirIcon", "elixir"},
-                                 {"scrollIcon", "scroll"},
-                                 {"gauntletIcon", "gauntlet"},
-                                 {"relicIcon", "relic"}};
+using U = UseConsumable;
+// clang-format off
+const ItemIcon kItemIcons[12] = {
+    {"lockPickIcon", "lockPick", "UseLockPick", &U::lockPickUpgrade, &U::lockPickCountText, &U::lockPickButton, "lockPickCountText",
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"keyIcon", "key", "UseKeys", &U::keyUpgrade, &U::keysAmountText, &U::keyButton, "keysAmountText",
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"hammerIcon", "hammer", "UseHammer", &U::hammerUpgrade, &U::hammerCountText, &U::hammerButton, "hammerCountText",
+     &U::hammerCountdownBar, "hammerCountdownBar", &U::hammerCountdownText, "hammerCountdownText", &U::hammerStackText, "hammerStackText"},
+    {"goldenTouchIcon", "goldenTouch", "UseGoldenTouch", &U::goldenTouchUpgrade, &U::goldenTouchCountText, &U::goldenTouchButton, "goldenTouchCountText",
+     &U::goldeTouchCountdownBar, "goldeTouchCountdownBar", &U::goldeTouchCountdownText, "goldeTouchCountdownText", &U::goldenTouchStackText, "goldenTouchStackText"},
+    {"treasureBagIcon", "treasureBag", "UseTreasureBag", nullptr, &U::treasureBagCountText, &U::treasureBagButton, "treasureBagCountText",
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"xpPotionIcon", "xpPotion", "UseXPPotion", &U::XPPotionUpgrade, &U::XPPotionCountText, &U::XPPotionButton, "XPPotionCountText",
+     &U::xpPotionCountdownBar, "xpPotionCountdownBar", &U::xpPotionCountdownText, "xpPotionCountdownText", &U::XPPotionStackText, "XPPotionStackText"},
+    {"damagePotionIcon", "damagePotion", "UseDamagePotion", &U::gamagePotionUpgrade, &U::damagePotionCountText, &U::damagePotionButton, "damagePotionCountText",
+     &U::damagePotionCountdownBar, "damagePotionCountdownBar", &U::damagePotionCountdownText, "damagePotionCountdownText", &U::damagePotionStackText, "damagePotionStackText"},
+    {"lootPotionIcon", "lootPotion", "UseLootPotion", &U::lootPotionUpgrade, &U::lootPotionCountText, &U::lootPotionButton, "lootPotionCountText",
+     &U::lootPotionCountdownBar, "lootPotionCountdownBar", &U::lootPotionCountdownText, "lootPotionCountdownText", &U::lootPotionStackText, "lootPotionStackText"},
+    {"elixirIcon", "elixir", "UseElixirn", &U::exlixirUpgrade, &U::elixirCountText, &U::elixirButton, "elixirCountText",
+     &U::elixirCountdownBar, "elixirCountdownBar", &U::elixirCountdownText, "elixirCountdownText", &U::ElixirStackText, "ElixirStackText"},
+    {"scrollIcon", "scroll", "UseScroll", &U::scrollUpgrade, &U::scrollCountText, &U::scrollButton, "scrollCountText",
+     &U::scrollCoundownBar, "scrollCoundownBar", &U::scrollCountDownText, "scrollCountDownText", &U::scrollStackText, "scrollStackText"},
+    {"gauntletIcon", "gauntlet", "UseGauntlet", &U::gauntletUpgrade, &U::gauntletCountText, &U::gauntletButton, "gauntletCountText",
+     &U::gauntletCoundownBar, "gauntletCoundownBar", &U::gauntletCountDownText, "gauntletCountDownText", &U::gauntletStackText, "gauntletStackText"},
+    {"relicIcon", "relic", "UseRelic", nullptr, &U::relicCountText, &U::relicButton, "relicCountText",
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+// The five buff icons with their hover panels and labels.
+struct BuffIcon {
+    const char* name;
+    engine::Object* UseConsumable::*icon;
+    const char* hoverName;
+    engine::Object* UseConsumable::*hover;
+    struct Line { const char* name; engine::Label* UseConsumable::*label; } lines[4];
+};
+const BuffIcon kBuffIcons[5] = {
+    {"lootPotionBuffIcon", &U::lootPotionBuffIcon, "lootPotionBuffHover", &U::lootPotionBuffHover,
+     {{"lootPotionBuffText", &U::lootPotionBuffText}, {"lootPotionBuffTimer", &U::lootPotionBuffTimer}}},
+    {"damagePotionBuffIcon", &U::damagePotionBuffIcon, "damagePotionBuffHover", &U::damagePotionBuffHover,
+     {{"damagePotionBuffText", &U::damagePotionBuffText}, {"damagePotionBuffTimer", &U::damagePotionBuffTimer}}},
+    {"xpPotionBuffIcon", &U::xpPotionBuffIcon, "xpPotionBuffHover", &U::xpPotionBuffHover,
+     {{"xpPotionBuffText", &U::xpPotionBuffText}, {"xpPotionBuffTimer", &U::xpPotionBuffTimer}}},
+    {"goldenTouchBuffIcon", &U::goldenTouchBuffIcon, "goldenTouchBuffHover", &U::goldenTouchBuffHover,
+     {{"goldenTouchBuffTextTimer", &U::goldenTouchBuffTextTimer}}},
+    {"elixirBuffIcon", &U::elixirBuffIcon, "elixirBuffHover", &U::elixirBuffHover,
+     {{"elixirGoldBuffText", &U::elixirGoldBuffText}, {"elixirDamageBuffText", &U::elixirDamageBuffText},
+      {"elixirXPBuffText", &U::elixirXPBuffText}, {"elixirBuffTextTimer", &U::elixirBuffTextTimer}}},
+};
+// clang-format on
+
+engine::Label& LabelAt(Node parent, std::string name, Vector2 at, Vector2 size, float fontSize,
+                       std::string text = "", Color color = Color::White()) {
+    return *LabelOf(Text(parent, std::move(name), at, size, fontSize, std::move(text), color));
+}
+
+// A notice in the middle of the screen, hidden until shown.
+engine::Object& Notice(Node parent, std::string name, Vector2 at, std::string text) {
+    Node n = Text(parent, std::move(name), at, {700, 60}, 34, std::move(text), Color::Red());
+    n.Active(false);
+    return n.object();
+}
 
 void BuildItemsBar(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& options,
-                   SpecialUpgradesButtons& shop) {
+                   SpecialUpgradesButtons& shop, UseConsumable& items) {
     engine::Object* frame = options.desktop ? nullptr : scene.FindIncludingInactive("itemsFrame");
     engine::Object* bar = scene.FindIncludingInactive("consumablesBar");
     engine::Object* holder = frame ? frame : bar ? bar : scene.Find("Canvas");
     Node grid = b.Child(*holder, "itemsGrid");
     grid.Size({960, 1400}).Scale(frame ? 0.95f : 0.46f);
     for (int i = 0; i < 12; ++i) {
-        Node icon = grid.Child(kItemIcons[i].name);
-        icon.Position(
-                {-320.0f + 320.0f * static_cast<float>(i % 3), 560.0f - 300.0f * static_cast<float>(i / 3)})
-            .Size({200, 200});
-        icon.Image(kItemIcons[i].sprite);
-        icon.Button();
+        const ItemIcon& row = kItemIcons[i];
+        Node icon = grid.Child(row.name);
+        // The rows leave the middle free: the phone shows the collection's opener there.
+        constexpr float kRowY[4] = {640, 340, -200, -500};
+        icon.Position({-320.0f + 320.0f * static_cast<float>(i % 3), kRowY[i / 3]}).Size({200, 200});
+        icon.Image(row.sprite);
+        // The icon is the item's use control and its count button.
+        engine::Button& button = icon.Button();
+        b.BindClick(button, std::string("UseConsumable.") + row.handler);
+        if (row.useControl) items.*row.useControl = &icon.object();
+        items.*row.countButton = &button;
+        items.*row.countText = &LabelAt(icon, row.countName, {70, -80}, {100, 50}, 36, "0");
+        if (!row.bar) continue;
+        Node countdown = icon.Child(row.barName);
+        countdown.Position({0, -125}).Size({200, 36}).Active(false);
+        countdown.Image("countdownBar", Color{0.15f, 0.15f, 0.2f, 0.9f}).SetRaycastTarget(false);
+        items.*row.bar = &countdown.object();
+        items.*row.barText = &LabelAt(countdown, row.barTextName, {0, 0}, {190, 34}, 26);
+        items.*row.stackText = &LabelAt(icon, row.stackName, {0, 80}, {200, 36}, 24, "", Color::Yellow());
     }
     // The shop hides these eight on request.
-    const char* const hidden[8] = {"lockPickIcon",    "hammerIcon",   "keyIcon",          "goldenTouchIcon",
-                                   "treasureBagIcon", "xpPotionIcon", "damagePotionIcon", "lootPotionIcon"};
-    engine::Object** icons[8] = {&shop.lockPickIcon,     &shop.hammerIcon,    &shop.keyIcon,
-                                 &shop.goldenTouchIcon,  &shop.treasureIcon,  &shop.XPPotionIcon,
-                                 &shop.damagePotionIcon, &shop.LootPotionIcon};
-    for (std::size_t i = 0; i < 8; ++i) b.Link(*icons[i], hidden[i]);
+    shop.lockPickIcon = items.lockPickUpgrade;
+    shop.hammerIcon = items.hammerUpgrade;
+    shop.keyIcon = items.keyUpgrade;
+    shop.goldenTouchIcon = items.goldenTouchUpgrade;
+    shop.treasureIcon = &items.treasureBagButton->gameObject();
+    shop.XPPotionIcon = items.XPPotionUpgrade;
+    shop.damagePotionIcon = items.gamagePotionUpgrade;
+    shop.LootPotionIcon = items.lootPotionUpgrade;
+    // On the phone the items tab is the phone's items frame.
+    if (frame) {
+        items.itemsBar = frame;
+        items.itemsFrame = frame;
+    } else {
+        b.Link(items.itemsBar, "consumablesBar");
+    }
+
+    // The buff bar along the top: one icon per running potion, its hover panel below it.
+    engine::Object& canvas = *scene.Find("Canvas");
+    Node buffs = b.Child(canvas, "buffsBar");
+    buffs.Position(options.desktop ? Vector2{-300, 380} : Vector2{0, 640}).Size({600, 90});
+    for (int i = 0; i < 5; ++i) {
+        const BuffIcon& row = kBuffIcons[i];
+        Node icon = buffs.Child(row.name);
+        icon.Position({-240.0f + 120.0f * static_cast<float>(i), 0}).Size({80, 80}).Active(false);
+        icon.Image(row.name);
+        items.*row.icon = &icon.object();
+        Node hover = icon.Child(row.hoverName);
+        hover.Position({0, -160}).Size({460, 200}).Active(false);
+        hover.Image("panel", kPanelShade);
+        items.*row.hover = &hover.object();
+        float y = 60;
+        for (const auto& line : row.lines) {
+            if (!line.name) break;
+            items.*line.label = &LabelAt(hover, line.name, {0, y}, {440, 40}, 26);
+            y -= 45;
+        }
+    }
+
+    // The openers over the chest, their notices, the golden touch's glow.
+    Node openers = b.Child(canvas, "itemEffects");
+    openers.Position({0, options.desktop ? 20.0f : 120.0f}).Size({420, 420});
+    Node glowNode = openers.Child("glow");
+    glowNode.Size({480, 480}).Active(false);
+    glowNode.Image("glow", Color{1, 0.85f, 0.2f, 0.5f}).SetRaycastTarget(false);
+    auto& glowClip = glowNode.Add<engine::Animation>();
+    glowClip.AddClip("goldenTouchGlow", 1.0f, true);
+    glowClip.SetDefaultClip("goldenTouchGlow");
+    items.glow = &glowNode.object();
+    for (auto [name, clip, field] : {std::tuple{"lockPickAnimation", "lockPickOpen", &U::lockPickAnimation},
+                                     std::tuple{"keyAnimation", "keyOpen", &U::keyAnimation}}) {
+        Node n = openers.Child(name);
+        n.Size({200, 200}).Active(false);
+        n.Image(name).SetRaycastTarget(false);
+        auto& animation = n.Add<engine::Animation>();
+        animation.AddClip(clip, 0.4f);
+        animation.SetDefaultClip(clip);
+        items.*field = &n.object();
+    }
+    Node broke =
+        Text(openers, "lockPickBrokeText", {0, 160}, {600, 60}, 36, "THE LOCK PICK BROKE!", Color::Red());
+    broke.Active(false);
+    auto& brokeClip = broke.Add<engine::Animation>();
+    brokeClip.AddClip("lockPickBroke", 1.0f);
+    brokeClip.SetDefaultClip("lockPickBroke");
+    items.lockPickBrokeText = &broke.object();
+    items.notUseOnLockedChestLockPick = &Notice(openers, "notUseOnLockedChestLockPick", {0, -160},
+                                                "UNLOCK THE CHEST BEFORE USING A LOCK PICK");
+    items.notUseOnLockedChestKey =
+        &Notice(openers, "notUseOnLockedChestKey", {0, -160}, "UNLOCK THE CHEST BEFORE USING A KEY");
+    // The relic's pop-up stands under this on a phone.
+    if (!options.desktop)
+        items.relicTextTransform = &b.Child(canvas, "relicTextTransform").Size({600, 100}).object();
+
+    // The big hammer follows the pointer in the world.
+    Node hammer = b.Root("bigHammer");
+    hammer.LocalPosition({0, 0, 1}).Size({1.5f, 1.5f}).Active(false);
+    hammer.Image("bigHammer").SetRaycastTarget(false);
+    items.bigHammer = &hammer.object();
+    b.Link(items.audioManager, "Audio");
 }
 
 }  // namespace
@@ -309,11 +461,14 @@ void BuildItemsScene(engine::Scene& scene, const GameSceneOptions& options) {
     Node root = b.Root("SpecialUpgradesButtons");
     auto& shop = root.Add<SpecialUpgradesButtons>();
     BuildShop(b, scene, options, shop);
-    BuildItemsBar(b, scene, options, shop);
+    auto& items = b.Root("UseConsumable").Add<UseConsumable>();
+    BuildItemsBar(b, scene, options, shop, items);
     b.Root("HoverSpecialString").Add<HoverSpecialString>();
 
-    // Resetting all progress locks the shop's entries again.
+    // Resetting all progress locks the shop's entries again and ends every item effect.
     if (engine::Object* reset = scene.FindIncludingInactive("lootSliderSettings/resetButton"))
-        if (auto* button = reset->GetComponent<engine::Button>())
+        if (auto* button = reset->GetComponent<engine::Button>()) {
             b.BindClick(*button, "SpecialUpgradesButtons.ResetSpecialUpgrades");
+            b.BindClick(*button, "UseConsumable.ResetItems");
+        }
 }

@@ -186,6 +186,27 @@ const KnownLabel kKnownLabels[] = {
     {"chooseText5_text", "chooseXPText", false},
     {"chooseText6_text", "chooseGoldText", false},
     {"chooseText7_text", "chooseTreasureDropChanceText", false},
+    {"X1_text1", "purchase1XText", false},
+    {"MAX_text1", "purchaseMaxText", false},
+    {"maxPurchaseText_text", "holdingMaxText", false},
+    // The shop entries' titles are their second, capital name labels.
+    {"lockpick2_text", "lockPickEntryTitle", false},
+    {"hammer2_text", "hammerUpgradeTitle", false},
+    {"lootPotion2_text", "lootPotionLockedTitle", false},
+    {"damagePotion2_text", "damagePotionLockedTitle", false},
+    {"xpPotion2_text", "XPPotionLockedTitle", false},
+    {"goldenTouch2_text", "goldenTouchUpgradeTitle", false},
+    {"miniChest2_text", "miniChestLockedTitle", false},
+    {"key2_text", "keyUpgradeTitle", false},
+    {"treasureBag2_text", "treasureBagLockedTitle", false},
+    {"serendipityScroll2_text", "scrollLockedTitle", false},
+    {"gauntletOfGreed2_text", "gauntletLockedTitle", false},
+    {"magicalElixir2_text", "elixirLockedTitle", false},
+    {"ancientRelic2_text", "relicLockedTitle", false},
+    {"barrelOfGold2_text", "barrelLockedTitle", false},
+    {"mimicChest2_text", "mimicChestLockedTitle", false},
+    {"treasurePotion2_text", "treasurePotionLockedTitle", false},
+    {"enchantedHammer2_text", "enchantedHammerLockedTitle", false},
 };
 
 // The collection screen's first name label of each rare treasure, in collection order.

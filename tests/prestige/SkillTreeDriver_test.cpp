@@ -82,4 +82,28 @@ TEST(SkillTreeDriver, ALevelUpThenANodeBoughtThroughItsButton) {
     EXPECT_EQ(RunScript(script, false), phone);
 }
 
+TEST(SkillTreeDriver, AChainOfNodesBoughtThroughTheirButtonsAndReadByName) {
+    const std::string script =
+        "set SaveAndLoad.firstClick 1\n"
+        "wait 0.8\n"
+        "set SkillTree.isInSkillTree 1\n"
+        "set PlayerLevel.skillPoints 416\n"  // auto damage 1 to 4: 6 + 60 + 120 + 230
+        "invoke passiveButtons[0]\n"
+        "invoke passiveButtons[1]\n"
+        "invoke passiveButtons[2]\n"
+        "invoke passiveButtons[3]\n"
+        "get SkillTree.autoDamage4Bought\n"
+        "get SkillTree.skillTreePassiveDamage\n"
+        "get PlayerLevel.skillPoints\n"
+        "get Stats.loungerUpgradesPurchased\n"
+        // Auto damage 6 without 5 is refused.
+        "set PlayerLevel.skillPoints 1000\n"
+        "invoke passiveButtons[5]\n"
+        "get SkillTree.autoDamage6Bought\n"
+        "get PlayerLevel.skillPoints\n"
+        "quit\n";
+    const std::vector<std::string> expected{"1", "13.9", "0", "4", "0", "1000"};
+    EXPECT_EQ(RunScript(script, true), expected);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chests/UnlockChests.h"
@@ -65,6 +66,22 @@ void ResetTree() {
     UseConsumable::potionStack = false;
 }
 
+// Every registered class-wide field, kept at construction and put back at the end: the refresh
+// writes cursor and item increments that no reset above covers.
+class FieldSnapshot {
+public:
+    FieldSnapshot() {
+        for (const std::string& name : engine::Fields::Names())
+            values.emplace_back(name, engine::Fields::Get(name).text);
+    }
+    ~FieldSnapshot() {
+        for (const auto& [name, text] : values) engine::Fields::Set(name, text);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> values;
+};
+
 int Count(const std::vector<std::string>& sounds, const std::string& clip) {
     return static_cast<int>(std::count(sounds.begin(), sounds.end(), clip));
 }
@@ -91,6 +108,7 @@ protected:
         return std::string(list) + "[" + std::to_string(NodeAt(n).step - 1 + offset) + "]";
     }
 
+    FieldSnapshot snapshot;
     GameHarness game{GameSceneOptions{true}};
     SkillTree* tree = nullptr;
 };

@@ -1,0 +1,51 @@
+// Every picture the game's scene names is drawn by a recipe of its own: no image of either layout,
+// shown or hidden, falls to the grey placeholder tile that marks a name nothing draws.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "app/SpriteArt.h"
+#include "engine/Scene.h"
+#include "engine/UiGraphic.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+// Sprite name -> the first object path that shows it.
+std::map<std::string, std::string> PlaceholderSprites(engine::Scene& scene) {
+    std::map<std::string, std::string> missing;
+    for (engine::Object* object : scene.AllObjects(true)) {
+        for (const engine::Image* image : object->GetComponents<engine::Image>()) {
+            if (app::ClassifySprite(image->sprite()).kind != app::ArtKind::Placeholder) continue;
+            std::string path = object->name();
+            for (const engine::Object* up = object->parent(); up; up = up->parent())
+                path = up->name() + "/" + path;
+            missing.emplace(image->sprite(), path);
+        }
+    }
+    return missing;
+}
+
+std::string Report(const std::map<std::string, std::string>& missing, const char* layout) {
+    std::string out = std::to_string(missing.size()) + " sprite name(s) of the " + layout +
+                      " scene fall to the grey placeholder. Give each a picture in app/SpriteArt.cpp: "
+                      "a word in ClassifySprite that picks an existing ArtKind (panel, button, bar, "
+                      "icon...) or a new ArtKind with its paint recipe in PaintUi:\n";
+    for (const auto& [sprite, path] : missing) out += "  \"" + sprite + "\"  (on " + path + ")\n";
+    return out;
+}
+
+TEST(SpriteCoverage, EverySpriteOfBothLayoutsHasItsOwnPicture) {
+    for (const bool desktop : {false, true}) {
+        testsupport::GameHarness game(GameSceneOptions{desktop});
+        auto missing = PlaceholderSprites(game.scene());
+        // Pictures swapped in once the game runs (a chosen cursor, a sound icon) count too.
+        game.StartGame();
+        missing.merge(PlaceholderSprites(game.scene()));
+        EXPECT_TRUE(missing.empty()) << Report(missing, desktop ? "desktop" : "phone");
+    }
+}
+
+}  // namespace
