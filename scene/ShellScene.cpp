@@ -431,8 +431,12 @@ constexpr const char* kShopEntries[17] = {
     "gauntletLocked",       "elixirLocked",       "relicLocked",      "treasurePotionLocked",
     "enchantedHammerLocked"};
 
+// A dark screen behind an opened tooltip: it takes the taps meant for what lies under it.
 Node Backdrop(Node parent, std::string name) {
-    return Panel(parent, std::move(name), {0, 0}, {1080, 1920}, false, Color{0, 0, 0, 0.7f});
+    Node n = parent.Child(std::move(name));
+    n.Size({1080, 1920}).Active(false);
+    n.Image("solid", Color{0, 0, 0, 0.7f});
+    return n;
 }
 
 // The shop's info buttons and tooltips: each row gets a button that opens its tooltip over a dark
