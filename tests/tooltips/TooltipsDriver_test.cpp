@@ -49,4 +49,27 @@ TEST(TooltipsDriver, ThePointerAndAPurchaseWriteTheShopsTooltipLines) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(TooltipsDriver, AChosenLanguageWritesTheLinesOnTheNextLeave) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-tooltips-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    std::ofstream(folder / "script.txt") << "set SaveAndLoad.firstClick 1\n"
+                                            "wait 0.8\n"
+                                            "invoke KoreanLanguageButton\n"
+                                            "click specialBar\n"
+                                            "pointer-enter PurchaseLockPick\n"
+                                            "pointer-exit PurchaseLockPick\n"
+                                            "frames 1\n"
+                                            "text keyHoverPrice\n"
+                                            "quit\n";
+    DriverOptions options;
+    options.scriptPath = (folder / "script.txt").string();
+    options.dataDir = (folder / "data").string();
+    options.desktop = true;
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHeadlessDriver(options, out, err), 0) << err.str();
+    EXPECT_EQ(testsupport::Lines(out.str()), (std::vector<std::string>{"<color=yellow>15만 골드로 구매하기"}));
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
