@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/Object.h"
@@ -167,6 +170,7 @@ DrawCommand& SceneRenderer::Add(DrawCommand::Kind kind) {
 
 void SceneRenderer::RecordClip(const SDL_Rect* clip) {
     DrawCommand& command = Add(DrawCommand::Kind::Clip);
+    command.name.clear();
     command.clipped = clip != nullptr;
     command.clip = clip ? *clip : SDL_Rect{};
 }
@@ -217,6 +221,114 @@ void SceneRenderer::PlayOver(SDL_Color background, int screenWidth, int screenHe
         SDL_RenderClear(renderer);
     }
     Play();
+}
+
+SDL_Rect SceneRenderer::Touched(const DrawCommand& command) {
+    SDL_FRect b{};
+    if (command.kind == DrawCommand::Kind::Sprite) {
+        b = SpriteArt::Bounds(command.sprite);
+    } else if (command.kind == DrawCommand::Kind::Text) {
+        TextStyle style = command.style;
+        style.fontRole = command.fontRole;
+        b = texts.Bounds(command.name, style, command.box, command.pixelsPerUnit);
+    }
+    if (!(b.w > 0) || !(b.h > 0) || !std::isfinite(b.x) || !std::isfinite(b.y) || !std::isfinite(b.w) ||
+        !std::isfinite(b.h))
+        return {};
+    // A pixel more on every side, for the filtering at the picture's edge.
+    const float x0 = std::floor(b.x) - 1, y0 = std::floor(b.y) - 1;
+    const float x1 = std::ceil(b.x + b.w) + 1, y1 = std::ceil(b.y + b.h) + 1;
+    const float limit = 1e6f;
+    return {static_cast<int>(std::clamp(x0, -limit, limit)), static_cast<int>(std::clamp(y0, -limit, limit)),
+            static_cast<int>(std::clamp(x1 - x0, 0.0f, 2 * limit)),
+            static_cast<int>(std::clamp(y1 - y0, 0.0f, 2 * limit))};
+}
+
+bool SceneRenderer::PlayChanges(SDL_Color background, int screenWidth, int screenHeight) {
+    if (!unplayed || played.empty() || recorded.empty()) return false;
+    // Pair each new step with an equal one of the pass on screen, in the same order.
+    std::unordered_multimap<std::string_view, std::size_t> before;
+    before.reserve(played.size());
+    for (std::size_t i = 0; i < played.size(); ++i) before.emplace(played[i].name, i);
+    std::vector<bool> kept(played.size(), false), fresh(recorded.size(), true);
+    std::size_t last = 0;
+    bool first = true;
+    for (std::size_t i = 0; i < recorded.size(); ++i) {
+        auto [from, to] = before.equal_range(recorded[i].name);
+        std::size_t match = played.size();
+        for (auto it = from; it != to; ++it)
+            if (!kept[it->second] && (first || it->second > last) && played[it->second] == recorded[i] &&
+                it->second < match)
+                match = it->second;
+        if (match == played.size()) continue;
+        kept[match] = true, fresh[i] = false, last = match, first = false;
+    }
+    // The areas that changed: where the steps that came or went draw.
+    std::vector<SDL_Rect> areas;
+    auto add = [&](const DrawCommand& c) {
+        if (c.kind == DrawCommand::Kind::Clip) return false;  // a clip that changed: all of it
+        SDL_Rect r = Touched(c);
+        if (r.w <= 0 || r.h <= 0) return true;
+        const SDL_Rect screen{0, 0, screenWidth, screenHeight};
+        if (!SDL_IntersectRect(&r, &screen, &r)) return true;
+        // Areas that overlap become one.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t k = 0; k < areas.size(); ++k)
+                if (SDL_HasIntersection(&areas[k], &r)) {
+                    SDL_UnionRect(&areas[k], &r, &r);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(k));
+                    merged = true;
+                    break;
+                }
+        }
+        areas.push_back(r);
+        return true;
+    };
+    for (std::size_t i = 0; i < played.size(); ++i)
+        if (!kept[i] && !add(played[i])) return false;
+    for (std::size_t i = 0; i < recorded.size(); ++i)
+        if (fresh[i] && !add(recorded[i])) return false;
+    long long area = 0;
+    for (const SDL_Rect& a : areas) area += static_cast<long long>(a.w) * a.h;
+    if (area * 2 > static_cast<long long>(screenWidth) * screenHeight) return false;  // most of it
+
+    // Each area drawn again, by every step that touches it, in the pass's order.
+    const bool covered = CoversScreen(screenWidth, screenHeight);
+    for (const SDL_Rect& a : areas) {
+        SDL_RenderSetClipRect(renderer, &a);
+        if (!covered) {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+            SDL_RenderFillRect(renderer, &a);
+        }
+        SDL_Rect clip = a;
+        bool shown = true;
+        for (const DrawCommand& c : recorded) {
+            if (c.kind == DrawCommand::Kind::Clip) {
+                clip = a;
+                shown = !c.clipped || SDL_IntersectRect(&c.clip, &a, &clip);
+                if (shown) SDL_RenderSetClipRect(renderer, &clip);
+                continue;
+            }
+            if (!shown) continue;
+            const SDL_Rect r = Touched(c);
+            if (!SDL_HasIntersection(&r, &clip)) continue;
+            if (c.kind == DrawCommand::Kind::Sprite) {
+                SpriteDraw draw = c.sprite;
+                draw.sprite = c.name;
+                sprites.Draw(draw, c.pixelsPerUnit);
+            } else {
+                TextStyle style = c.style;
+                style.fontRole = c.fontRole;
+                texts.Draw(c.name, style, c.box, c.pixelsPerUnit);
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    played.swap(recorded);
+    unplayed = false;
+    return true;
 }
 
 void SceneRenderer::RecordScene(const engine::Scene& scene, int screenWidth, int screenHeight_,

@@ -68,6 +68,11 @@ public:
     // over the whole of a screen of `screenWidth` x `screenHeight` (then nothing of the clear shows).
     void PlayOver(SDL_Color background, int screenWidth, int screenHeight);
     bool CoversScreen(int screenWidth, int screenHeight) const;
+    // For a target that keeps its pixels between passes (a software surface): draws again only
+    // the areas where the recorded pass differs from the one played last, each by every step
+    // that touches it, in order, so the picture is the one Play would give. False, drawing
+    // nothing, when most of the screen changed or a clip did: then PlayOver.
+    bool PlayChanges(SDL_Color background, int screenWidth, int screenHeight);
     // The pass recorded last (played or not).
     const std::vector<DrawCommand>& commands() const { return unplayed ? recorded : played; }
 
@@ -85,6 +90,8 @@ private:
     DrawCommand& Add(DrawCommand::Kind kind);
     void RecordClip(const SDL_Rect* clip);
     void RecordText(std::string_view text, const TextStyle& style, const SDL_FRect& box);
+    // The pixels a step can touch (renderer coordinates, rounded out).
+    SDL_Rect Touched(const DrawCommand& command);
     void DrawObject(const engine::Object& object, bool underCanvas);
     // Where the object's rectangle is on screen, and its turn; false when it has no area there.
     // UI under a canvas is laid out in screen pixels; other objects are seen through the camera,

@@ -70,6 +70,13 @@ struct Screenful {
         drawer->PlayOver({22, 26, 38, 255}, kWidth, kHeight);
         drawer->EndFrame();
     }
+    // The frame on a surface that keeps its pixels: only what changed is drawn again.
+    void DrawChanges() {
+        drawer->Record(*scene, kWidth, kHeight, 1, {});
+        if (!drawer->PlayChanges({22, 26, 38, 255}, kWidth, kHeight))
+            drawer->PlayOver({22, 26, 38, 255}, kWidth, kHeight);
+        drawer->EndFrame();
+    }
 
     std::unique_ptr<engine::Scene> scene;
     SDL_Surface* surface = nullptr;
@@ -173,7 +180,8 @@ void BM_FloorOfThePhoneScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorOfThePhoneScreen)->Unit(benchmark::kMillisecond);
 
-// A few coins moving over a screen that otherwise stays still: the frame of a quiet moment.
+// A few coins moving over a screen that otherwise stays still: the frame of a quiet moment, on a
+// surface that keeps its pixels, so only the coins' old and new places are drawn again.
 void BM_FewCoinsMovingOverAStillScreen(benchmark::State& state) {
     Screenful screen;
     screen.DrawFrame();
@@ -189,7 +197,7 @@ void BM_FewCoinsMovingOverAStillScreen(benchmark::State& state) {
                 if (auto* camera = engine::Camera::main()) at = camera->ScreenToWorldPoint({at.x, at.y, 10});
             moving[i]->transform().SetPosition(at);
         }
-        screen.DrawFrame();
+        screen.DrawChanges();
     }
     state.counters["moving"] = static_cast<double>(moving.size());
 }

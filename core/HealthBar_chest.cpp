@@ -573,7 +573,9 @@ engine::Sequence HealthBar::ChestOpenAnimations() {
             SetView(enchantedGoldenChest, true);
             PlayClip(enchantedGoldenChest, "EnchantedGoldenChestDown");
         }
-        if (r <= UpdateGame::bossChestChance) {
+        // Before the boss chest is bought its chance is 0, and a roll of exactly 0 must not
+        // make a boss chest without health or coin value.
+        if (UpdateGame::newChests2Bought == 1 && r <= UpdateGame::bossChestChance) {
             bossChestIsActive = true;
             SetAllChestsFalse();
             SetView(bossChest, true);

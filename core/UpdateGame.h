@@ -10,7 +10,12 @@ namespace engine {
 class Label;
 class Object;
 class Button;
+class Graphic;
+class Image;
 }  // namespace engine
+
+class AudioManager;
+class PlaceMobileButtons;
 
 class UpdateGame : public engine::Component, public IDataPersistence {
 public:
@@ -140,6 +145,35 @@ public:
     // Rewrites the information texts of the reinforced, enchanted golden and boss chests.
     void SetInfoText();
 
+    // The sixteen adventurer upgrades, bought with skill points during a prestige.
+    void BuyReinforced1Upgrade();
+    void BuyReinforced2Upgrade();
+    void BuyReinforced3Upgrade();
+    void BuyReinforced4Upgrade();
+    void BuyReinforced5Upgrade();
+    void BuyGreaterLoot1Upgrade();
+    void BuyGreaterLoot2Upgrade();
+    void BuyGreaterLoot3Upgrade();
+    void BuyGreaterLoot4Upgrade();
+    void BuyGreaterLoot5Upgrade();
+    void BuyNewChests1Upgrade();
+    void BuyNewChests2Upgrade();
+    void BuyNewChests3Upgrade();
+    void BuyNewChests4Upgrade();
+    void BuyNewChests5Upgrade();
+    void BuyNewChests6Upgrade();
+    // The sound of a refused purchase (also the gold items').
+    void CantAfford();
+    // One of the three level-up sounds of a bought upgrade.
+    void PrestigeUpgradeSounds();
+    // Each adventurer price green while the skill points reach it, else red.
+    void CheckPriceTextColor();
+    // The sixteen upgrades back to their not-bought look; the flags stay.
+    void ResetPrestigeUpgredes();
+    // A graphic's alpha, with its children's (SetAlpha) or alone (SetAlphaHalf).
+    void SetAlpha(engine::Graphic* graphic, float alpha);
+    void SetAlphaHalf(engine::Graphic* graphic, float alpha);
+
     // Instance settings and scene references.
     float alphaHalf = 0.35f;
     float alphaValueFull = 1.0f;
@@ -148,8 +182,8 @@ public:
     float originalColor_g = 0.0f;
     float originalColor_b = 0.0f;
     float originalColor_a = 0.0f;
-    std::string basicHexValue = "FFFFFF";
-    std::string adventurerHexValue = "FFB76C";
+    std::string basicHexValue = "#FFFFFF";
+    std::string adventurerHexValue = "#FFB76C";
     engine::Label* knifeCountText = nullptr;
     engine::Object* realBarrel = nullptr;
     engine::Object* fakfeBarrel = nullptr;
@@ -159,20 +193,44 @@ public:
     std::array<engine::Object*, 5> greaterLootUnlocked{};
     std::array<engine::Label*, 5> reinforcedTextPricesText{};
     std::array<engine::Label*, 5> greaterLootTextPricesText{};
-    std::array<engine::Object*, 5> reinforcedUpgrades{};
-    std::array<engine::Object*, 5> greaterLootUpgrades{};
+    std::array<engine::Image*, 5> reinforcedUpgrades{};
+    std::array<engine::Image*, 5> greaterLootUpgrades{};
     std::array<engine::Button*, 5> reinforcedButtons{};
     std::array<engine::Button*, 5> greaterLootButtons{};
     std::array<engine::Object*, 5> newChestsLocks{};
     std::array<engine::Object*, 5> newChestsIcons{};
     std::array<engine::Object*, 6> newChestsUnlocked{};
     std::array<engine::Label*, 6> newChestsTextPricesText{};
-    std::array<engine::Object*, 6> newChestsUpgrades{};
+    std::array<engine::Image*, 6> newChestsUpgrades{};
     std::array<engine::Button*, 6> newChestsButtons{};
     std::array<engine::Object*, 4> reinforcedLocks{};
     std::array<engine::Object*, 4> reinforcedIcons{};
     std::array<engine::Object*, 4> greaterLootLocks{};
     std::array<engine::Object*, 4> greaterLootIcons{};
+    // The special chests' hover lines and paragraphs.
+    engine::Label* reinforcedChestHealthHover = nullptr;
+    engine::Label* reinforcedChestGoldHover = nullptr;
+    engine::Label* reinforcedChestXPHover = nullptr;
+    engine::Label* enchantedHoverHEALTH = nullptr;
+    engine::Label* enchantedHoverTREASURES = nullptr;
+    engine::Label* enchantedHoverXP = nullptr;
+    engine::Label* bossChestHoverHEALTH = nullptr;
+    engine::Label* bossChestHoverGoldCoinValue = nullptr;
+    engine::Label* bossChestHoverGoldCoinDrop = nullptr;
+    engine::Label* bossChestHoverXP = nullptr;
+    engine::Label* reinforcedChestInfoText = nullptr;
+    engine::Label* enchantedGoldenChestInfoText = nullptr;
+    engine::Label* bossChestInfoText = nullptr;
+    // The missing-rare-treasure purchase, unlocked once every upgrade is bought.
+    engine::Button* RareTreasureButton = nullptr;
+    engine::Object* treasureHoverUnlocked = nullptr;
+    engine::Object* treasureHoverNotUnlocked = nullptr;
+    engine::Object* treasureButtonLockIcon = nullptr;
+    engine::Object* treasureButtonPriceText = nullptr;
+    engine::Object* hudredPercentText = nullptr;
+    engine::Object* allTreasuresHover = nullptr;
+    AudioManager* audioManager = nullptr;
+    PlaceMobileButtons* mobileScript = nullptr;
 
     void LoadData(const GameDataJSON& data) override;
     void SaveData(GameDataJSON& data) override;

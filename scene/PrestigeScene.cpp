@@ -1,6 +1,7 @@
 // scene/PrestigeScene.cpp — the scene objects of the player level, the prestige screen and the skill tree.
 #include <string>
 
+#include "core/UpdateGame.h"
 #include "engine/Animation.h"
 #include "prestige/PlayerLevel.h"
 #include "prestige/PrestigeCatalogue.h"
@@ -55,6 +56,14 @@ void BuildPlayerLevel(SceneBuilder& b, engine::Scene& scene, const GameSceneOpti
     b.Link(level.audioManager, "Audio");
 }
 
+// Where branch `bi` starts: desktop columns side by side, phone rows of four columns.
+Vector2 BranchOrigin(int bi, bool desktop) {
+    const float i = static_cast<float>(bi);
+    return desktop ? Vector2{-896.0f + 128.0f * i, 400}
+                   : Vector2{-405.0f + 270.0f * static_cast<float>(bi % 4),
+                             780.0f - 560.0f * static_cast<float>(bi / 4)};
+}
+
 // One node: its button carries the picture (with one child graphic), the marker, the price and,
 // from the second node of its branch on, the lock over it and the icon under it.
 void BuildNode(SceneBuilder& b, Node branch, SkillTree& tree, const PrestigeNode& node, Vector2 at,
@@ -66,7 +75,11 @@ void BuildNode(SceneBuilder& b, Node branch, SkillTree& tree, const PrestigeNode
     Node button = branch.Child(Entry(br.widgets.buttons, i)).Position(at).Size({110, 110});
     button.Image("", Color::Clear());
     w.buttons[static_cast<size_t>(i)] = &button.Button();
-    if (desktop) b.BindClick(*w.buttons[static_cast<size_t>(i)], std::string("SkillTree.") + node.handler);
+    if (desktop)
+        b.BindClick(*w.buttons[static_cast<size_t>(i)], std::string("SkillTree.") + node.handler);
+    else
+        b.BindClick(*w.buttons[static_cast<size_t>(i)], "PlaceMobileButtons.OpenPrestigeFrame", nullptr,
+                    node.number);
 
     const std::string imageName = Entry(br.widgets.images, i);
     Node image = button.Child(imageName).Size({100, 100});
@@ -223,6 +236,138 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
     tree.prestigeBar = barObject;
 }
 
+// The adventurer upgrades' widget lists on the game-wide component, by branch.
+struct AdventurerLists {
+    const char* images;
+    const char* buttons;
+    const char* unlocked;
+    const char* prices;
+    const char* locks;
+    const char* icons;
+};
+constexpr AdventurerLists kAdventurerLists[3] = {
+    {"reinforcedUpgrades", "reinforcedButtons", "reinforcedUnlocked", "reinforcedTextPricesText",
+     "reinforcedLocks", "reinforcedIcons"},
+    {"greaterLootUpgrades", "greaterLootButtons", "greaterLootUnlocked", "greaterLootTextPricesText",
+     "greaterLootLocks", "greaterLootIcons"},
+    {"newChestsUpgrades", "newChestsButtons", "newChestsUnlocked", "newChestsTextPricesText",
+     "newChestsLocks", "newChestsIcons"},
+};
+
+// One adventurer upgrade, built like a skill-tree node; its widgets go to the game-wide
+// component's lists.
+void BuildAdventurerNode(SceneBuilder& b, Node branch, UpdateGame& game, const PrestigeNode& node, Vector2 at,
+                         bool desktop) {
+    const int bi = node.branch - kSkillTreeBranchCount;
+    const AdventurerLists& names = kAdventurerLists[bi];
+    const size_t i = static_cast<size_t>(node.step - 1);
+    engine::Button** buttons[3] = {game.reinforcedButtons.data(), game.greaterLootButtons.data(),
+                                   game.newChestsButtons.data()};
+    engine::Image** images[3] = {game.reinforcedUpgrades.data(), game.greaterLootUpgrades.data(),
+                                 game.newChestsUpgrades.data()};
+    engine::Object** unlocked[3] = {game.reinforcedUnlocked.data(), game.greaterLootUnlocked.data(),
+                                    game.newChestsUnlocked.data()};
+    engine::Label** prices[3] = {game.reinforcedTextPricesText.data(), game.greaterLootTextPricesText.data(),
+                                 game.newChestsTextPricesText.data()};
+    engine::Object** locks[3] = {game.reinforcedLocks.data(), game.greaterLootLocks.data(),
+                                 game.newChestsLocks.data()};
+    engine::Object** icons[3] = {game.reinforcedIcons.data(), game.greaterLootIcons.data(),
+                                 game.newChestsIcons.data()};
+
+    Node button = branch.Child(Entry(names.buttons, node.step - 1)).Position(at).Size({110, 110});
+    button.Image("", Color::Clear());
+    buttons[bi][i] = &button.Button();
+    if (desktop)
+        b.BindClick(*buttons[bi][i], std::string("UpdateGame.") + node.handler);
+    else
+        b.BindClick(*buttons[bi][i], "PlaceMobileButtons.OpenPrestigeFrame", nullptr, node.number);
+
+    const std::string imageName = Entry(names.images, node.step - 1);
+    Node image = button.Child(imageName).Size({100, 100});
+    images[bi][i] = &image.Image("skillNode", Color{1, 1, 1, 0.45f});
+    image.Child(imageName + "Frame").Size({100, 100}).Image("skillNodeFrame");
+
+    Node marker = button.Child(Entry(names.unlocked, node.step - 1)).Size({110, 110}).Active(false);
+    marker.Image("skillNodeUnlocked", Color{1, 1, 1, 0.6f});
+    unlocked[bi][i] = &marker.object();
+
+    prices[bi][i] = &Text(button, Entry(names.prices, node.step - 1), {0, -66}, {110, 28}, 22, "0");
+
+    // Lock and icon entry k belong to the node after node k.
+    if (node.step >= 2) {
+        Node lock = button.Child(Entry(names.locks, node.step - 2)).Size({60, 60});
+        lock.Image("lock");
+        locks[bi][i - 1] = &lock.object();
+        Node icon = button.Child(Entry(names.icons, node.step - 2)).Size({70, 70}).Active(false);
+        icon.Image(std::string("skillIcon ") + BranchOf(node).name);
+        icons[bi][i - 1] = &icon.object();
+    }
+}
+
+// The phone's node frames: one per upgrade, over a backdrop that keeps the other nodes from
+// being tapped, with the close and buy buttons that the open frame takes as children.
+void BuildNodeFrames(SceneBuilder& b, Node screen, engine::Scene& scene, bool desktop) {
+    Node backdrop =
+        screen.Child("darkPrestigeUpgeade").Size(desktop ? Vector2{1920, 1080} : Vector2{1080, 1920});
+    backdrop.Active(false);
+    backdrop.Image("", Color{0, 0, 0, 0.7f});
+    Node holder = screen.Child("prestigeToolTipFrames").Size({0, 0});
+    auto* phone = scene.FindComponent<PlaceMobileButtons>(true);
+    if (phone) {
+        phone->darkPrestigeUpgeade = &backdrop.object();
+        phone->toolTipFrames.assign(kPrestigeNodes.size(), nullptr);
+    }
+    for (const PrestigeNode& node : kPrestigeNodes) {
+        Node frame = holder.Child(Entry("toolTipFrames", node.number)).Size({200, 160}).Active(false);
+        frame.Image("panel");
+        if (phone) phone->toolTipFrames[static_cast<size_t>(node.number)] = &frame.object();
+    }
+    Node close = holder.Child("closePrestigeFrameBtn").Size({80, 80}).Active(false);
+    close.Image("closeButton");
+    Node buy = holder.Child("purchasePrestigeUpgradeBtn").Size({160, 80}).Active(false);
+    buy.Image("buyButton");
+    engine::Button& closeButton = close.Button();
+    engine::Button& buyButton = buy.Button();
+    if (!phone) return;
+    b.BindClick(closeButton, "PlaceMobileButtons.ClosePrestigeFrame");
+    b.BindClick(buyButton, "PlaceMobileButtons.PurchasePrestigeUpgrade");
+    phone->closePrestigeFrameBtn = &close.object();
+    phone->purchasePrestigeUpgradeBtn = &buy.object();
+}
+
+// The special chests' hover lines on their chest's pop-up, and their paragraphs under them.
+void BuildChestInfoTexts(SceneBuilder& b, engine::Scene& scene, UpdateGame& game) {
+    struct Line {
+        const char* popUp;
+        const char* name;
+        engine::Label** slot;
+        float y;
+        float height;
+    };
+    const Line lines[] = {
+        {"reinforcedPopUp", "reinforcedChestHealthHover", &game.reinforcedChestHealthHover, 75, 28},
+        {"reinforcedPopUp", "reinforcedChestGoldHover", &game.reinforcedChestGoldHover, 45, 28},
+        {"reinforcedPopUp", "reinforcedChestXPHover", &game.reinforcedChestXPHover, 15, 28},
+        {"reinforcedPopUp", "reinforcedChestInfoText", &game.reinforcedChestInfoText, -50, 90},
+        {"enchantedInfoPopUp", "enchantedHoverHEALTH", &game.enchantedHoverHEALTH, 75, 28},
+        {"enchantedInfoPopUp", "enchantedHoverTREASURES", &game.enchantedHoverTREASURES, 45, 28},
+        {"enchantedInfoPopUp", "enchantedHoverXP", &game.enchantedHoverXP, 15, 28},
+        {"enchantedInfoPopUp", "enchantedGoldenChestInfoText", &game.enchantedGoldenChestInfoText, -50, 90},
+        {"bossChestInfoPopUp", "bossChestHoverHEALTH", &game.bossChestHoverHEALTH, 80, 24},
+        {"bossChestInfoPopUp", "bossChestHoverGoldCoinValue", &game.bossChestHoverGoldCoinValue, 56, 24},
+        {"bossChestInfoPopUp", "bossChestHoverGoldCoinDrop", &game.bossChestHoverGoldCoinDrop, 32, 24},
+        {"bossChestInfoPopUp", "bossChestHoverXP", &game.bossChestHoverXP, 8, 24},
+        {"bossChestInfoPopUp", "bossChestInfoText", &game.bossChestInfoText, -50, 90},
+    };
+    for (const Line& line : lines) {
+        engine::Object* popUp = scene.FindIncludingInactive(line.popUp);
+        if (!popUp) throw scene::MissingSceneReference(line.popUp);
+        *line.slot =
+            &Text(Node(*popUp), line.name, {0, line.y}, {480, line.height}, line.height > 30 ? 14 : 18);
+    }
+    (void)b;
+}
+
 // The skill-tree screen: twelve branches of nodes, the balance, and the missing-treasure button.
 void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& options) {
     engine::Object* canvas = scene.FindIncludingInactive("Canvas");
@@ -237,7 +382,7 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
         level->youHaveSkillPointText = &Text(screen, "youHaveSkillPointText",
                                              {0, options.desktop ? 500.0f : 900.0f}, {300, 50}, 36, "0");
 
-    // Desktop: twelve columns side by side. Phone: three rows of four columns.
+    // Desktop: the fifteen branches in columns side by side. Phone: rows of four columns.
     for (int bi = 0; bi < kSkillTreeBranchCount; ++bi) {
         const PrestigeBranch& br = kBranches[static_cast<size_t>(bi)];
         SkillTreeBranchWidgets& w = tree.branchWidgets[static_cast<size_t>(bi)];
@@ -249,9 +394,7 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
         w.locks.assign(n - 1, nullptr);
         w.icons.assign(bi == 0 ? n : n - 1, nullptr);
 
-        const Vector2 origin = options.desktop ? Vector2{-880.0f + 160.0f * static_cast<float>(bi), 400}
-                                               : Vector2{-405.0f + 270.0f * static_cast<float>(bi % 4),
-                                                         780.0f - 560.0f * static_cast<float>(bi / 4)};
+        const Vector2 origin = BranchOrigin(bi, options.desktop);
         const float step = options.desktop ? 110 : 58;
         Node branch = screen.Child(std::string(br.widgets.images) + "Branch").Position(origin).Size({0, 0});
         for (int k = 0; k < br.nodeCount; ++k) {
@@ -261,6 +404,40 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
             BuildNode(b, branch, tree, NodeAt(br.firstNode + k), at, options.desktop);
         }
     }
+
+    // The adventurer branches belong to the game-wide component.
+    engine::Object* gameObject = scene.FindIncludingInactive("UpdateGame");
+    UpdateGame* game = gameObject ? gameObject->GetComponent<UpdateGame>() : nullptr;
+    if (!game) throw scene::MissingSceneReference("UpdateGame");
+    for (int bi = kSkillTreeBranchCount; bi < static_cast<int>(kBranches.size()); ++bi) {
+        const PrestigeBranch& br = kBranches[static_cast<size_t>(bi)];
+        const float step = options.desktop ? 110 : 58;
+        Node branch =
+            screen.Child(std::string(kAdventurerLists[bi - kSkillTreeBranchCount].images) + "Branch")
+                .Position(BranchOrigin(bi, options.desktop))
+                .Size({0, 0});
+        for (int k = 0; k < br.nodeCount; ++k) {
+            const Vector2 at = options.desktop
+                                   ? Vector2{0, -step * static_cast<float>(k)}
+                                   : Vector2{(k % 2) * 120.0f - 60.0f, -step * static_cast<float>(k)};
+            BuildAdventurerNode(b, branch, *game, NodeAt(br.firstNode + k), at, options.desktop);
+        }
+    }
+    b.Link(game->RareTreasureButton, "RareTreasureButton");
+    b.Link(game->treasureHoverUnlocked, "treasureHoverUnlocked");
+    b.Link(game->treasureHoverNotUnlocked, "treasureHoverNotUnlocked");
+    b.Link(game->treasureButtonLockIcon, "treasureButtonLockIcon");
+    b.Link(game->treasureButtonPriceText, "treasureButtonPriceText");
+    b.Link(game->hudredPercentText, "hudredPercentText");
+    b.Link(game->allTreasuresHover, "allTreasuresHover");
+    b.Link(game->audioManager, "Audio");
+    game->mobileScript = scene.FindComponent<PlaceMobileButtons>(true);
+    if (game->mobileScript) {
+        game->mobileScript->skillTreeScript = &tree;
+        game->mobileScript->updateScript = game;
+    }
+    BuildChestInfoTexts(b, scene, *game);
+    BuildNodeFrames(b, screen, scene, options.desktop);
 
     // The missing-treasure button stands on the collection screen; the tree unlocks it.
     b.Link(tree.RareTreasureButton, "RareTreasureButton");
@@ -315,5 +492,6 @@ void BuildPrestigeScene(engine::Scene& scene, const GameSceneOptions& options) {
         if (auto* button = reset->GetComponent<engine::Button>()) {
             b.BindClick(*button, "SkillTree.ResetSkillTree");
             b.BindClick(*button, "PlayerLevel.ResetPlayerLevel");
+            b.BindClick(*button, "UpdateGame.ResetPrestigeUpgredes");
         }
 }

@@ -17,6 +17,8 @@ class Object;
 }  // namespace engine
 
 class AudioManager;
+class SkillTree;
+class UpdateGame;
 
 class PlaceMobileButtons : public engine::Component {
 public:
@@ -177,10 +179,23 @@ public:
     AudioManager* audioManager = nullptr;
 
     // The prestige screen's node frames, entry N for upgrade N, and the backdrop behind them.
+    // A tap on an upgrade opens its frame; inside a prestige its buy button buys it.
+    void OpenPrestigeFrame(int upgradeNumber);
+    void SetOnlyClose(int number);
     void ClosePrestigeFrame();
+    void PurchasePrestigeUpgrade();
     std::vector<engine::Object*> toolTipFrames;
     int prestigeFrameNumber = 0;
     engine::Object* darkPrestigeUpgeade = nullptr;
+    engine::Object* closePrestigeFrameBtn = nullptr;
+    engine::Object* purchasePrestigeUpgradeBtn = nullptr;
+    // The two buttons' places inside the open frame.
+    float xposClose = 0;
+    float yposClose = 0;
+    float xposBuy = 0;
+    float yposBuy = 0;
+    SkillTree* skillTreeScript = nullptr;
+    UpdateGame* updateScript = nullptr;
 
     // The resting height of a tab button.
     static constexpr float kRestingHeight = -40.5f;

@@ -16,6 +16,7 @@
 #include "records/Stats.h"
 #include "shell/HoverEffects.h"
 #include "shell/PlaceMobileButtons.h"
+#include "tooltips/HoverSpecialString.h"
 
 namespace {
 
@@ -93,6 +94,8 @@ void PlaceMobileButtons::OpenShopTooltips(int shopItem) {
         Place(tooltip, 0, -366, 6);
         Place(shopCloseBtn, 0, -472, 5.2f);
     }
+    // The tooltip shows its item's upgrade values, written in the tooltips' next step.
+    HoverSpecialString::hoverSpecialChance = true;
 }
 
 void PlaceMobileButtons::CloseShopToolTip() {

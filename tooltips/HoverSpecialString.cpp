@@ -1,9 +1,14 @@
-// tooltips/HoverSpecialString.cpp — the item tooltip lines' rebuild requests.
+// tooltips/HoverSpecialString.cpp — the writers of the item tooltip lines.
 #include "tooltips/HoverSpecialString.h"
 
 #include "core/UpdateGame.h"
 #include "engine/Fields.h"
+#include "engine/Input.h"
+#include "engine/Object.h"
 #include "items/SpecialUpgradesButtons.h"
+#include "localization/Localization.h"
+#include "shell/PlaceMobileButtons.h"
+#include "tooltips/TooltipTexts.h"
 
 static const engine::FieldTable kFields{"HoverSpecialString",
                                         {BRINDLE_FIELD(HoverSpecialString, lockPickOpenChanceText),
@@ -40,6 +45,7 @@ static const engine::FieldTable kFields{"HoverSpecialString",
                                          BRINDLE_FIELD(HoverSpecialString, gauntletInfo),
                                          BRINDLE_FIELD(HoverSpecialString, gauntletDropChance),
                                          BRINDLE_FIELD(HoverSpecialString, gauntletPurchase),
+                                         BRINDLE_FIELD(HoverSpecialString, relicInfo),
                                          BRINDLE_FIELD(HoverSpecialString, relicDropChance),
                                          BRINDLE_FIELD(HoverSpecialString, relicPurchase),
                                          BRINDLE_FIELD(HoverSpecialString, bringBackCursor),
@@ -56,17 +62,92 @@ static const engine::FieldTable kFields{"HoverSpecialString",
                                          BRINDLE_FIELD(HoverSpecialString, hoverPriceChange),
                                          BRINDLE_FIELD(HoverSpecialString, hoverSpecialChance)}};
 
-// Each served request asks the shop and the item screen to copy the lines again. The lines
-// themselves are written by the tooltip texts, which are not part of the game yet.
+namespace {
+
+using H = HoverSpecialString;
+
+// The five languages in the order their blocks run; with several flags set the last one's text
+// stays.
+struct LanguageBlock {
+    const int* flag;
+    const tooltips::LanguageTexts& (*texts)();
+    bool keepsPhonePrices;  // English leaves a phone's price lines alone on an upgrade refresh
+};
+const LanguageBlock kLanguages[] = {{&Localization::EnglishLanguageChosen, &tooltips::EnglishTexts, true},
+                                    {&Localization::RussianLanguageChosen, &tooltips::RussianTexts, false},
+                                    {&Localization::JapaneseLanguageChosen, &tooltips::JapaneseTexts, false},
+                                    {&Localization::ChineseLanguageChosen, &tooltips::ChineseTexts, false},
+                                    {&Localization::KoreanLanguageChosen, &tooltips::KoreanTexts, false}};
+
+// The 16 price lines: every item's but the barrel's.
+std::string* const kPriceLines[] = {&H::lockPickPurchaseText,
+                                    &H::hammerPurchaseText,
+                                    &H::keyPurchaseText,
+                                    &H::goldenTouchPurchaseText,
+                                    &H::treasureBagPurchaseText,
+                                    &H::XPPotionPurchaseText,
+                                    &H::damagePotionPurchaseText,
+                                    &H::lootPotionPurchaseText,
+                                    &H::miniChestPriceText,
+                                    &H::elixirPurchase,
+                                    &H::scrollPurchase,
+                                    &H::gauntletPurchase,
+                                    &H::relicPurchase,
+                                    &H::KnifePurhcase,
+                                    &H::treasurePotionPurchase,
+                                    &H::mimicChestPurchase};
+
+void Write(std::span<const tooltips::LineRow> rows) {
+    for (const tooltips::LineRow& row : rows) *row.line = tooltips::Expand(row.text);
+}
+
+// The shop and the item screen copy the lines in their next step.
+void RaiseDisplayFlags() {
+    UpdateGame::changeItemUpdate = true;
+    SpecialUpgradesButtons::changeText = true;
+}
+
+}  // namespace
+
+void HoverSpecialString::OnPointerEnter(const engine::PointerEvent& e) {
+    if (PlaceMobileButtons::isMobile) return;
+    const engine::Object& entered = e.pointerEnter ? *e.pointerEnter : gameObject();
+    const std::string& name = entered.name();
+    for (const LanguageBlock& language : kLanguages) {
+        if (*language.flag != 1) continue;
+        for (const tooltips::EnterRow& row : language.texts().enter)
+            if (name == row.object) *row.line = tooltips::Expand(row.text);
+    }
+    RaiseDisplayFlags();
+}
+
+void HoverSpecialString::OnPointerExit(const engine::PointerEvent& /*e*/) {
+    if (PlaceMobileButtons::isMobile) return;
+    for (const LanguageBlock& language : kLanguages) {
+        if (*language.flag != 1) continue;
+        bringBackCursor = "";
+        Write(language.texts().leave);
+    }
+    RaiseDisplayFlags();
+}
+
+// Every instance runs this step; the first one in a frame serves the requests and clears them.
 void HoverSpecialString::Update() {
     if (hoverPriceChange) {
+        for (const LanguageBlock& language : kLanguages)
+            if (*language.flag == 1) Write(language.texts().priceRefresh);
         UpdateGame::changeItemUpdate = true;
-        SpecialUpgradesButtons::changeText = true;
         hoverPriceChange = false;
+        SpecialUpgradesButtons::changeText = true;
     }
     if (hoverSpecialChance) {
-        UpdateGame::changeItemUpdate = true;
-        SpecialUpgradesButtons::changeText = true;
+        for (const LanguageBlock& language : kLanguages) {
+            if (*language.flag != 1) continue;
+            Write(language.texts().upgrade);
+            if (!language.keepsPhonePrices || !PlaceMobileButtons::isMobile)
+                for (std::string* line : kPriceLines) line->clear();
+        }
+        RaiseDisplayFlags();
         hoverSpecialChance = false;
     }
 }

@@ -1,5 +1,9 @@
-// tooltips/HoverSpecialString.h — the item tooltip lines and the two requests that rebuild them
-// after a purchase or a level.
+// tooltips/HoverSpecialString.h — the item tooltip lines of the 17 shop items, their writers and
+// the two requests that rebuild them after a purchase or a level.
+//
+// On a desktop the component sits on every buy, upgrade and inventory-icon control: entering one
+// writes that item's lines in the control's form, leaving one writes every item's purchase form
+// back. On a phone the pointer does nothing here and only the requests write the lines.
 #pragma once
 #include <string>
 
@@ -7,7 +11,8 @@
 
 class HoverSpecialString : public engine::Component {
 public:
-    // The item tooltip lines, copied into the shop's and the item screen's labels.
+    // The item tooltip lines, copied into the shop's and the item screen's labels; empty until
+    // first written.
     static inline std::string lockPickOpenChanceText;
     static inline std::string lockPickDropChanceText;
     static inline std::string lockPickPurchaseText;
@@ -42,6 +47,7 @@ public:
     static inline std::string gauntletInfo;
     static inline std::string gauntletDropChance;
     static inline std::string gauntletPurchase;
+    static inline std::string relicInfo;  // written by the leave and refresh writers, shown by no label
     static inline std::string relicDropChance;
     static inline std::string relicPurchase;
     static inline std::string bringBackCursor;
@@ -60,6 +66,12 @@ public:
     static inline bool hoverPriceChange = false;
     static inline bool hoverSpecialChance = false;
 
+    // Writes the entered control's item lines in the active language.
+    void OnPointerEnter(const engine::PointerEvent& e) override;
+    // Writes the purchase form of every item back.
+    void OnPointerExit(const engine::PointerEvent& e) override;
+
 protected:
+    // Serves the price request, then the upgrade request.
     void Update() override;
 };

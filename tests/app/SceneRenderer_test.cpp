@@ -186,6 +186,71 @@ TEST_F(SceneRendererTest, APassDiffersFromTheLastOneShownExactlyWhenTheSceneChan
     EXPECT_TRUE(drawer->Changed());
 }
 
+// Drawing only the changed areas of a surface that keeps its pixels gives the very picture a
+// full pass gives, whatever changed.
+TEST_F(SceneRendererTest, DrawingOnlyTheChangesGivesThePictureOfAFullPass) {
+    Rect("Back", 100, 50, 180, 80, {0.2f, 0.3f, 0.9f, 1});
+    auto& coin = Rect("Coin", 60, 40, 24, 24, {1, 1, 1, 1});
+    coin.GetComponent<engine::Image>()->SetSprite("coin");
+    auto& gem = Rect("Gem", 70, 45, 30, 30, {1, 1, 1, 0.7f});
+    gem.GetComponent<engine::Image>()->SetSprite("gem3");
+    auto& text = scene.CreateObject("Text", canvas);
+    text.rect().SetSizeDelta({120, 30});
+    text.transform().SetPosition({120, 70, 0});
+    auto& label = text.AddComponent<engine::Label>("12");
+
+    SDL_Surface* fullSurface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* fullRenderer = SDL_CreateSoftwareRenderer(fullSurface);
+    ASSERT_NE(fullRenderer, nullptr);
+    {
+        app::SceneRenderer full(fullRenderer, fonts);
+        const std::vector<engine::GuiDrawCall> none;
+        const SDL_Color background{0, 0, 0, 255};
+        auto both = [&](bool changesOnly) {
+            for (auto* c : scene.FindComponents<engine::Canvas>()) c->FitToScreen();
+            drawer->Record(scene, kWidth, kHeight, 1, none);
+            const bool partly = changesOnly && drawer->PlayChanges(background, kWidth, kHeight);
+            if (!partly) drawer->PlayOver(background, kWidth, kHeight);
+            full.Record(scene, kWidth, kHeight, 1, none);
+            full.PlayOver(background, kWidth, kHeight);
+            return partly;
+        };
+        both(false);
+        struct Case {
+            const char* what;
+            std::function<void()> change;
+        };
+        const Case cases[] = {
+            {"a coin moved under a gem",
+             [&] {
+                 coin.transform().SetPosition({75, 48, 0});
+             }},
+            {"a gem faded",
+             [&] {
+                 gem.GetComponent<engine::Image>()->SetColor({1, 1, 1, 0.3f});
+             }},
+            {"a coin hidden", [&] { coin.SetActive(false); }},
+            {"a coin shown again", [&] { coin.SetActive(true); }},
+            {"a new text", [&] { label.SetText("1234"); }},
+        };
+        for (const auto& c : cases) {
+            c.change();
+            EXPECT_TRUE(both(true)) << c.what << ": a small change is drawn alone";
+            int differing = 0;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    const auto* a = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+                    const auto* b =
+                        static_cast<const Uint8*>(fullSurface->pixels) + y * fullSurface->pitch + x * 4;
+                    differing += a[0] != b[0] || a[1] != b[1] || a[2] != b[2];
+                }
+            EXPECT_EQ(differing, 0) << c.what;
+        }
+    }
+    SDL_DestroyRenderer(fullRenderer);
+    SDL_FreeSurface(fullSurface);
+}
+
 TEST_F(SceneRendererTest, MeasuresLabelsWithTheRealFaces) {
     engine::Label label;
     label.SetFontSize(20);

@@ -94,10 +94,10 @@ TEST_F(Chests, ANewGameShowsTheWoodenChestWithItsInfo) {
     EXPECT_EQ(ShownGems(), std::vector<int>{1});
     EXPECT_TRUE(Shown(Arrow("Next", 1)));
     EXPECT_FALSE(Shown("Canvas/lockedChest"));
-    // The start-up move clicks like every move; the phone's skill tree closes its node frame
-    // once at start-up, with the same click.
+    // The start-up move clicks like every move; on the phone the skill tree and the adventurer
+    // upgrades each close the node frame once at start-up, with the same click.
     const auto sounds = game.Sounds();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "UIClick1"), 2);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "UIClick1"), 3);
 }
 
 TEST_F(Chests, TheStartChestIsTheHighestBought) {

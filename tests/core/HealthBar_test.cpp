@@ -393,13 +393,19 @@ TEST_F(Chest, SpecialChestsGetTheirHealthFactors) {
     UpdateGame::bossChestHealth = 100;
     struct Case {
         float roll;
+        int bossBought;
         double health;
         bool enchanted, boss;
     };
-    // With a boss chance of 0 a boss comes only on a roll of exactly 0.
-    const Case cases[] = {{99.8f, 700, true, false}, {0, 2000, false, true}, {50, 20, false, false}};
+    // Before the boss chest is bought a roll of exactly 0 makes no boss chest (it would have no
+    // health and worthless coins); once bought, the roll at or below its chance does.
+    const Case cases[] = {{99.8f, 0, 700, true, false},
+                          {0, 0, 20, false, false},
+                          {0, 1, 2000, false, true},
+                          {50, 1, 20, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.roll);
+        UpdateGame::newChests2Bought = c.bossBought;
         HealthBar::enchantedGoldenChestIsActive = HealthBar::bossChestIsActive = false;
         Open();
         game.harness().ScriptFloats({c.roll, 90});  // special roll at 0.25 s, reinforced roll at 0.4 s
