@@ -136,18 +136,6 @@ bool SplitList(std::string_view text, std::vector<std::string>& items) {
     }
 }
 
-}  // namespace fields
-
-namespace {
-
-// Every registered field by "Class.field". Built during static initialisation, so it lives in a
-// function-local static that exists before the first table registers.
-std::map<std::string, FieldEntry, std::less<>>& Registry() {
-    static std::map<std::string, FieldEntry, std::less<>> registry;
-    return registry;
-}
-
-// "Class.field[3]" -> ("Class.field", 3); plain names have no index. False on a malformed index.
 bool SplitIndex(std::string_view qualified, std::string_view& name, std::optional<size_t>& index) {
     name = qualified;
     index.reset();
@@ -161,6 +149,17 @@ bool SplitIndex(std::string_view qualified, std::string_view& name, std::optiona
     name = qualified.substr(0, open);
     index = v;
     return true;
+}
+
+}  // namespace fields
+
+namespace {
+
+// Every registered field by "Class.field". Built during static initialisation, so it lives in a
+// function-local static that exists before the first table registers.
+std::map<std::string, FieldEntry, std::less<>>& Registry() {
+    static std::map<std::string, FieldEntry, std::less<>> registry;
+    return registry;
 }
 
 FieldResult Failure(std::string error) {
@@ -187,7 +186,7 @@ struct Target {
 
 Target Find(std::string_view qualifiedName) {
     Target target;
-    if (!SplitIndex(qualifiedName, target.name, target.index)) {
+    if (!fields::SplitIndex(qualifiedName, target.name, target.index)) {
         target.error = Failure("bad element index in \"" + std::string(qualifiedName) + "\"");
         return target;
     }

@@ -57,6 +57,9 @@ std::string ListItemText(const T& v) {
 }
 // Splits "[a, b, "c"]" into item texts (strings unquoted); false when the text is not a list.
 bool SplitList(std::string_view text, std::vector<std::string>& items);
+// "Class.field[3]" -> ("Class.field", 3); a plain name has no index. False on a malformed index.
+// The field and reference registries both take names in this form.
+bool SplitIndex(std::string_view qualified, std::string_view& name, std::optional<size_t>& index);
 }  // namespace fields
 
 // One registered field: its name and the three ways to reach it.

@@ -1,10 +1,11 @@
 // engine/References.cpp — the registry behind engine::References.
 #include "engine/References.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+
+#include "engine/Fields.h"
 
 namespace engine {
 
@@ -13,22 +14,6 @@ namespace {
 std::map<std::string, ReferenceEntry, std::less<>>& Registry() {
     static std::map<std::string, ReferenceEntry, std::less<>> registry;
     return registry;
-}
-
-// "Class.field[3]" -> ("Class.field", 3). False on a malformed index.
-bool SplitIndex(std::string_view qualified, std::string_view& name, std::optional<size_t>& index) {
-    name = qualified;
-    index.reset();
-    if (qualified.empty() || qualified.back() != ']') return true;
-    const size_t open = qualified.rfind('[');
-    if (open == std::string_view::npos) return false;
-    const std::string_view digits = qualified.substr(open + 1, qualified.size() - open - 2);
-    size_t v = 0;
-    auto res = std::from_chars(digits.data(), digits.data() + digits.size(), v);
-    if (digits.empty() || res.ec != std::errc() || res.ptr != digits.data() + digits.size()) return false;
-    name = qualified.substr(0, open);
-    index = v;
-    return true;
 }
 
 }  // namespace
@@ -47,7 +32,7 @@ ReferenceTable::ReferenceTable(std::string className, std::initializer_list<Refe
 bool References::Has(std::string_view qualifiedName) {
     std::string_view name;
     std::optional<size_t> index;
-    return SplitIndex(qualifiedName, name, index) && Registry().contains(name);
+    return fields::SplitIndex(qualifiedName, name, index) && Registry().contains(name);
 }
 
 Object* References::Resolve(const Scene& scene, std::string_view qualifiedName, std::string& error) {
@@ -55,7 +40,7 @@ Object* References::Resolve(const Scene& scene, std::string_view qualifiedName, 
     std::optional<size_t> index;
     auto& registry = Registry();
     auto it = registry.end();
-    if (SplitIndex(qualifiedName, name, index)) it = registry.find(name);
+    if (fields::SplitIndex(qualifiedName, name, index)) it = registry.find(name);
     const std::string quoted = "\"" + std::string(qualifiedName) + "\"";
     if (it == registry.end()) {
         error = "no reference " + quoted;

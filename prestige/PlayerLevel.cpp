@@ -58,20 +58,11 @@ void PlayerLevel::SaveData(GameDataJSON& data) {
 }
 
 void PlayerLevel::Start() {
-    // A first-time player starts at level 0 with an empty bar.
+    // A first-time player starts at level 0 with an empty bar: the reset level, with no points to
+    // spend. The language's word after the experience follows with the next frame.
     if (SaveAndLoad::firstClick != 1) {
-        playerLevel = 0;
         skillPoints = 0;
-        SetText(PlayerLevelText, Localization::level + "0");
-        experienceGained = 0;
-        if (LevelSlider) LevelSlider->SetValue(0);
-        experienceNeeded = 250;
-        if (LevelSlider) LevelSlider->SetMaxValue(250);
-        SetText(skillPointsText, "0");
-        SetText(youHaveSkillPointText, Decimal(skillPoints));
-        // The language's word follows with the next frame.
-        SetText(xpNeededtext, TotalGoldAmount::FormatCoins(experienceGained) + "/" +
-                                  TotalGoldAmount::FormatCoins(experienceNeeded));
+        ResetPlayerLevel();
     }
     StartSequence(wait());
 }

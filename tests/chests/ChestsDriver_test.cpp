@@ -1,80 +1,69 @@
 // tests/chests/ChestsDriver_test.cpp — the chest purchase played from a driver script, as from
 // outside: step onto the locked chest, buy it, and read what the view shows.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "scene/HeadlessDriver.h"
+#include "tests/support/DriverScript.h"
 #include "tests/support/TextLines.h"
 
 namespace {
 
 using testsupport::Lines;
+using testsupport::ScriptRun;
+
+// Plays `text` once, from a fresh data folder, with the draws every chest test expects.
+ScriptRun PlayOnce(const std::string& name, const std::string& text) {
+    const std::filesystem::path folder = testsupport::MakeTempFolder("chests");
+    if (folder.empty()) return {-1, "", "no temporary folder"};
+    DriverOptions options;
+    options.seed = 5;
+    ScriptRun run = testsupport::PlayScript(folder, name, text, options);
+    std::filesystem::remove_all(folder);
+    return run;
+}
 
 TEST(ChestsDriver, AScriptBuysTheSecondChestAndTheViewFollows) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-chests-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
-    const auto script = folder / "buy.txt";
     // A returning player: no welcome screen covers the arrows.
-    std::ofstream(script) << "set SaveAndLoad.firstClick 1\n"
-                             "wait 0.8\n"
-                             "click Canvas/ChestArrows/arrowNextChest1\n"
-                             "wait 0.4\n"
-                             "active Canvas/lockedChest\n"
-                             "text chestPriceText\n"
-                             "set UpdateGame.totalGoldHigher 500\n"
-                             "click Canvas/lockedChest/purchaseChest\n"
-                             "get UnlockChests.timesPurchasedChests\n"
-                             "get UpdateGame.totalGoldHigher\n"
-                             "text chestName\n"
-                             "active Canvas/lockedChest\n"
-                             "active Canvas/ChestArrows/arrowNextChest2\n"
-                             "wait 0.5\n"
-                             "text chest1HealtchText\n"
-                             "quit\n";
-    DriverOptions options;
-    options.scriptPath = script.string();
-    options.dataDir = (folder / "data").string();
-    options.seed = 5;
-    std::ostringstream out, err;
-    const int rc = RunHeadlessDriver(options, out, err);
-    std::filesystem::remove_all(folder);
-    ASSERT_EQ(rc, 0) << err.str();
+    const ScriptRun run = PlayOnce("buy.txt",
+                                   "set SaveAndLoad.firstClick 1\n"
+                                   "wait 0.8\n"
+                                   "click Canvas/ChestArrows/arrowNextChest1\n"
+                                   "wait 0.4\n"
+                                   "active Canvas/lockedChest\n"
+                                   "text chestPriceText\n"
+                                   "set UpdateGame.totalGoldHigher 500\n"
+                                   "click Canvas/lockedChest/purchaseChest\n"
+                                   "get UnlockChests.timesPurchasedChests\n"
+                                   "get UpdateGame.totalGoldHigher\n"
+                                   "text chestName\n"
+                                   "active Canvas/lockedChest\n"
+                                   "active Canvas/ChestArrows/arrowNextChest2\n"
+                                   "wait 0.5\n"
+                                   "text chest1HealtchText\n"
+                                   "quit\n");
+    ASSERT_EQ(run.rc, 0) << run.err;
     const std::vector<std::string> expected{"true",  "220",  "1",  "280", "Timberwood Chest Unlocked",
                                             "false", "true", "125"};
-    EXPECT_EQ(Lines(out.str()), expected);
+    EXPECT_EQ(Lines(run.out), expected);
 }
 
 TEST(ChestsDriver, ThePhoneTooltipClosesAndTheChestTakesClicksAgain) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-chests-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
-    const auto script = folder / "tooltip.txt";
-    std::ofstream(script) << "set SaveAndLoad.firstClick 1\n"
-                             "wait 0.8\n"
-                             "click chestInfoArea\n"
-                             "active chestHoverBar\n"
-                             "click closeChestHoverBTN\n"
-                             "active chestHoverBar\n"
-                             "active Canvas/dark\n"
-                             "click ChestButton\n"
-                             "get HealthBar.chest1Health\n";
-    DriverOptions options;
-    options.scriptPath = script.string();
-    options.dataDir = (folder / "data").string();
-    options.seed = 5;
-    std::ostringstream out, err;
-    const int rc = RunHeadlessDriver(options, out, err);
-    std::filesystem::remove_all(folder);
-    ASSERT_EQ(rc, 0) << err.str();
-    const auto lines = Lines(out.str());
-    ASSERT_EQ(lines.size(), 4u) << out.str();
+    const ScriptRun run = PlayOnce("tooltip.txt",
+                                   "set SaveAndLoad.firstClick 1\n"
+                                   "wait 0.8\n"
+                                   "click chestInfoArea\n"
+                                   "active chestHoverBar\n"
+                                   "click closeChestHoverBTN\n"
+                                   "active chestHoverBar\n"
+                                   "active Canvas/dark\n"
+                                   "click ChestButton\n"
+                                   "get HealthBar.chest1Health\n");
+    ASSERT_EQ(run.rc, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 4u) << run.out;
     EXPECT_EQ(lines[0], "true");
     EXPECT_EQ(lines[1], "false");
     EXPECT_EQ(lines[2], "false");
@@ -82,47 +71,37 @@ TEST(ChestsDriver, ThePhoneTooltipClosesAndTheChestTakesClicksAgain) {
 }
 
 TEST(ChestsDriver, TheResetControlPutsTheChestViewBackAsANewGameHasIt) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-chests-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
-    const auto script = folder / "reset.txt";
+    std::ostringstream script;
     {
-        std::ofstream out(script);
-        out << "set SaveAndLoad.firstClick 1\nwait 0.8\n";
+        script << "set SaveAndLoad.firstClick 1\nwait 0.8\n";
         // Ten chests bought, one after the other, ending on chest 11.
         for (int n = 1; n <= 10; ++n)
-            out << "click Canvas/ChestArrows/arrowNextChest" << n
-                << "\nwait 0.4\nset UpdateGame.totalGoldHigher 1e30\nclick "
-                   "Canvas/lockedChest/purchaseChest\nwait 0.4\n";
-        out << "get UnlockChests.timesPurchasedChests\n"
-               "invoke resetButton\n"
-               "wait 2\n"
-               "get SelectChests.chest1Active\n"
-               "get SelectChests.chest11Active\n"
-               "active Canvas/lockedChest\n"
-               "active Canvas/ChestArrows/arrowNextChest1\n"
-               "active Canvas/ChestArrows/arrowNextChest11\n"
-               "active Canvas/ChestArrows/arrowBackChest2\n"
-               // The next purchase is chest 2's, at chest 2's price.
-               "click Canvas/ChestArrows/arrowNextChest1\n"
-               "wait 0.4\n"
-               "text chestPriceText\n"
-               "set UpdateGame.totalGoldHigher 500\n"
-               "click Canvas/lockedChest/purchaseChest\n"
-               "get UpdateGame.totalGoldHigher\n"
-               "get UnlockChests.boughtChest2\n";
+            script << "click Canvas/ChestArrows/arrowNextChest" << n
+                   << "\nwait 0.4\nset UpdateGame.totalGoldHigher 1e30\nclick "
+                      "Canvas/lockedChest/purchaseChest\nwait 0.4\n";
+        script << "get UnlockChests.timesPurchasedChests\n"
+                  "invoke resetButton\n"
+                  "wait 2\n"
+                  "get SelectChests.chest1Active\n"
+                  "get SelectChests.chest11Active\n"
+                  "active Canvas/lockedChest\n"
+                  "active Canvas/ChestArrows/arrowNextChest1\n"
+                  "active Canvas/ChestArrows/arrowNextChest11\n"
+                  "active Canvas/ChestArrows/arrowBackChest2\n"
+                  // The next purchase is chest 2's, at chest 2's price.
+                  "click Canvas/ChestArrows/arrowNextChest1\n"
+                  "wait 0.4\n"
+                  "text chestPriceText\n"
+                  "set UpdateGame.totalGoldHigher 500\n"
+                  "click Canvas/lockedChest/purchaseChest\n"
+                  "get UpdateGame.totalGoldHigher\n"
+                  "get UnlockChests.boughtChest2\n";
     }
-    DriverOptions options;
-    options.scriptPath = script.string();
-    options.dataDir = (folder / "data").string();
-    options.seed = 5;
-    std::ostringstream out, err;
-    const int rc = RunHeadlessDriver(options, out, err);
-    std::filesystem::remove_all(folder);
-    ASSERT_EQ(rc, 0) << err.str();
+    const ScriptRun run = PlayOnce("reset.txt", script.str());
+    ASSERT_EQ(run.rc, 0) << run.err;
     const std::vector<std::string> expected{"10",    "true",  "false", "false", "true",
                                             "false", "false", "220",   "280",   "1"};
-    EXPECT_EQ(Lines(out.str()), expected);
+    EXPECT_EQ(Lines(run.out), expected);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "prestige/SkillTree.h"
 #include "records/Stats.h"
 #include "shell/AudioManager.h"
+#include "tests/support/CursorState.h"
 #include "tests/support/GameHarness.h"
 #include "treasures/RareDropsCollected.h"
 
@@ -35,14 +36,8 @@ void ResetCursorState() {
     for (SaveOwner owner : {SaveOwner::ClickPower, SaveOwner::RareDropsCollected, SaveOwner::SkillTree,
                             SaveOwner::Stats, SaveOwner::HealthBar, SaveOwner::SaveAndLoad})
         LoadSavedState(owner, fresh);
-    ClickPower::activeDamageMultiplier = ClickPower::passiveDamageMultiplier = 0;
-    ClickPower::critChance = ClickPower::critDamage = 0;
-    ClickPower::cursor5RareDropsBonus = ClickPower::cursorEquippedChance = 0;
-    ClickPower::cursorEquippedGoldIncrease = ClickPower::cursorEquippedXPIncrease = 0;
-    ClickPower::cursorChange.fill(false);
-    ClickPower::cursorHoverChange.fill(false);
-    ClickPower::cursorsPriceChanged = ClickPower::resetClickDamage = ClickPower::isCursorMax = false;
-    ClickPower::newActiveDamage = 1;
+    testsupport::ResetEquippedCursor();
+    ClickPower::isCursorMax = false;
     HoverSetStrings::boughtUpgrade = false;
     R::isGemCountUpdated = false;
     SkillTree::skillTreeCritChance = 0;

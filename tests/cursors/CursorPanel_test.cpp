@@ -20,6 +20,7 @@
 #include "persistence/SaveFields.h"
 #include "shell/PlaceMobileButtons.h"
 #include "shell/UIelementsClick.h"
+#include "tests/support/CursorState.h"
 #include "tests/support/GameHarness.h"
 #include "treasures/RareDropsCollected.h"
 
@@ -34,14 +35,7 @@ void ResetPanelState() {
     for (SaveOwner owner : {SaveOwner::ClickPower, SaveOwner::RareDropsCollected, SaveOwner::SaveAndLoad,
                             SaveOwner::UpdateGame})
         LoadSavedState(owner, fresh);
-    ClickPower::activeDamageMultiplier = ClickPower::passiveDamageMultiplier = 0;
-    ClickPower::critChance = ClickPower::critDamage = 0;
-    ClickPower::cursor5RareDropsBonus = ClickPower::cursorEquippedChance = 0;
-    ClickPower::cursorEquippedGoldIncrease = ClickPower::cursorEquippedXPIncrease = 0;
-    ClickPower::cursorChange.fill(false);
-    ClickPower::cursorHoverChange.fill(false);
-    ClickPower::cursorsPriceChanged = ClickPower::resetClickDamage = false;
-    ClickPower::newActiveDamage = 1;
+    testsupport::ResetEquippedCursor();
     HoverSetStrings::lines.fill("");
     HoverSetStrings::boughtUpgrade = false;
     ChestHover::itemCursorActive = false;

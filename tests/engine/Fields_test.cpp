@@ -5,7 +5,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -160,6 +162,37 @@ TEST(Fields, ListsNamesAndTypes) {
     EXPECT_EQ(engine::Fields::TypeName("Ledger.labels"), "string[]");
     EXPECT_EQ(engine::Fields::TypeName("Ledger.nothing"), "");
     EXPECT_TRUE(engine::Fields::Has("Ledger.gold"));
+}
+
+// The index form the field and the reference registries share: what is split off, and what is
+// refused before either registry is asked.
+TEST(Fields, SplitsAnIndexOffAQualifiedName) {
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* name;
+        std::optional<size_t> index;
+    };
+    const Case cases[] = {
+        {"Ledger.gems", true, "Ledger.gems", std::nullopt},
+        {"Ledger.gems[0]", true, "Ledger.gems", 0},
+        {"Ledger.gems[12]", true, "Ledger.gems", 12},
+        {"Ledger.gems[1][2]", true, "Ledger.gems[1]", 2},
+        {"", true, "", std::nullopt},
+        {"Ledger.gems[]", false, "", std::nullopt},
+        {"Ledger.gems[x]", false, "", std::nullopt},
+        {"Ledger.gems[-1]", false, "", std::nullopt},
+        {"Ledger.gems[1 ]", false, "", std::nullopt},
+        {"Ledger.gems]", false, "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::string_view name;
+        std::optional<size_t> index = 99;
+        EXPECT_EQ(engine::fields::SplitIndex(c.text, name, index), c.ok) << c.text;
+        if (!c.ok) continue;
+        EXPECT_EQ(name, c.name) << c.text;
+        EXPECT_EQ(index, c.index) << c.text;
+    }
 }
 
 }  // namespace

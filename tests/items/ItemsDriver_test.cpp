@@ -1,44 +1,29 @@
 // tests/items/ItemsDriver_test.cpp — the items bar played from driver scripts: counts set before
 // a restart are back after it, and a use shows its buff, on both layouts.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "scene/HeadlessDriver.h"
+#include "tests/support/DriverScript.h"
 #include "tests/support/TextLines.h"
 
 namespace {
 
 using testsupport::Lines;
-
-struct ScriptRun {
-    int rc;
-    std::string out, err;
-};
+using testsupport::ScriptRun;
 
 ScriptRun Play(const std::filesystem::path& folder, const std::string& text, bool desktop) {
-    const auto script = folder / "script.txt";
-    std::ofstream(script) << text;
     DriverOptions options;
-    options.scriptPath = script.string();
-    options.dataDir = (folder / "data").string();
     options.desktop = desktop;
-    std::ostringstream out, err;
-    const int rc = RunHeadlessDriver(options, out, err);
-    return {rc, out.str(), err.str()};
+    return testsupport::PlayScript(folder, "script.txt", text, options);
 }
 
 class ItemsDriver : public ::testing::TestWithParam<bool> {};
 
 TEST_P(ItemsDriver, CountsComeBackAfterARestartAndAUseShowsItsBuff) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-items-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
+    const std::filesystem::path folder = testsupport::MakeTempFolder("items");
+    ASSERT_FALSE(folder.empty());
     const ScriptRun first = Play(folder,
                                  "set SaveAndLoad.firstClick 1\n"
                                  "wait 0.8\n"

@@ -2,17 +2,13 @@
 // a first start speaks English, a language button changes the choice, and the next run starts
 // in the language chosen.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "localization/Localization.h"
-#include "scene/HeadlessDriver.h"
 #include "shell/PlaceMobileButtons.h"
+#include "tests/support/DriverScript.h"
 #include "tests/support/TextLines.h"
 
 namespace {
@@ -21,25 +17,19 @@ using testsupport::Lines;
 
 struct LanguageDriver : ::testing::Test {
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "brindlemoor-language-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = testsupport::MakeTempFolder("language");
+        ASSERT_FALSE(folder.empty());
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::vector<std::string> Run(const char* name, const std::string& text, bool desktop = false) {
-        const auto script = folder / name;
-        std::ofstream(script) << text;
         DriverOptions options;
-        options.scriptPath = script.string();
-        options.dataDir = (folder / "data").string();
         options.seed = 3;
         options.desktop = desktop;
-        std::ostringstream out, err;
-        EXPECT_EQ(RunHeadlessDriver(options, out, err), 0) << err.str();
-        EXPECT_EQ(err.str(), "");
-        return Lines(out.str());
+        const auto run = testsupport::PlayScript(folder, name, text, options);
+        EXPECT_EQ(run.rc, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        return Lines(run.out);
     }
 
     std::filesystem::path folder;

@@ -166,6 +166,33 @@ TEST_F(Level, TheResetListenerClearsTheLevelButKeepsTheBalance) {
     EXPECT_EQ(game.Text("PlayerLevelText"), "LEVEL 0");
 }
 
+// A player who has never played: start-up puts the level, the points and the bar back to a new
+// game's, whatever the fields held, before the first frame draws them.
+TEST(LevelFirstStart, ANewPlayerStartsAtLevelZeroWithNoPointsAndAnEmptyBar) {
+    PlayerLevel::skillPoints = 9;
+    PlayerLevel::playerLevel = 12;
+    PlayerLevel::experienceNeeded = 5000;
+    PlayerLevel::experienceGained = 100;
+    {
+        GameHarness game({}, {}, /*newPlayer=*/true);
+        game.harness().StartUp();
+        EXPECT_EQ(PlayerLevel::playerLevel, 0);
+        EXPECT_EQ(PlayerLevel::skillPoints, 0);
+        EXPECT_EQ(PlayerLevel::experienceNeeded, 250);
+        EXPECT_EQ(PlayerLevel::experienceGained, 0);
+        EXPECT_EQ(game.Text("PlayerLevelText"), "LEVEL 0");
+        EXPECT_EQ(game.Text("skillPointsText"), "0");
+        EXPECT_EQ(game.Text("youHaveSkillPointText"), "0");
+        EXPECT_EQ(game.Text("xpNeededtext"), "0/250");
+        EXPECT_EQ(game.Get<engine::Slider>("LevelSlider").maxValue(), 250);
+        EXPECT_EQ(game.Get<engine::Slider>("LevelSlider").value(), 0);
+    }
+    PlayerLevel::skillPoints = 0;
+    PlayerLevel::playerLevel = 0;
+    PlayerLevel::experienceNeeded = 250;
+    PlayerLevel::experienceGained = 0;
+}
+
 // A data folder kept over two runs of the game.
 std::filesystem::path KeptFolder(const char* name) {
     const auto folder = std::filesystem::path(::testing::TempDir()) / name;

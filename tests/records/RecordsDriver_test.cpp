@@ -2,15 +2,11 @@
 // the desktop layouts: the statistics panel opens from its control, an achievement is earned and
 // both survive a restart.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "scene/HeadlessDriver.h"
+#include "tests/support/DriverScript.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TextLines.h"
 
@@ -21,25 +17,19 @@ using testsupport::Lines;
 class RecordsDriver : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "brindlemoor-records-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = testsupport::MakeTempFolder("records");
+        ASSERT_FALSE(folder.empty());
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::vector<std::string> Run(const std::string& name, const std::string& text) {
         testsupport::Harness::ResetEngineState();
-        const auto script = folder / name;
-        std::ofstream(script) << text;
         DriverOptions options;
-        options.scriptPath = script.string();
-        options.dataDir = (folder / "data").string();
         options.desktop = GetParam();
         options.seed = 5;
-        std::ostringstream out, err;
-        EXPECT_EQ(RunHeadlessDriver(options, out, err), 0) << err.str();
-        return Lines(out.str());
+        const auto run = testsupport::PlayScript(folder, name, text, options);
+        EXPECT_EQ(run.rc, 0) << run.err;
+        return Lines(run.out);
     }
 
     std::filesystem::path folder;
