@@ -37,6 +37,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     BuildTooltipsScene(scene, options);
     BuildPrestigeScene(scene, options);
     BuildRecordsScene(scene, options);
+    BuildShellTapTooltips(scene, options);
     BuildLocalizationLabels(scene, options);
 
     // The way to the unique drops rises and brightens under the pointer (desktop).

@@ -13,6 +13,7 @@
 #include "shell/PlaceMobileButtons.h"
 #include "shell/SettingsOptions.h"
 #include "shell/UIelementsClick.h"
+#include "treasures/GemCatalogue.h"
 
 namespace {
 
@@ -418,4 +419,102 @@ void BuildShellScene(engine::Scene& scene, const GameSceneOptions& options) {
     b.Link(phone.xTwitterBtn, "xTwitterBtn");
     b.LinkAll(phone.desktopOnlyWidgets, {"steamBTN", "generalTab", "infoTab", "resolution", "fullScreen",
                                          "mimicSound", "miniSound", "settingsCloseTopTight"});
+}
+
+namespace {
+
+// The shop's rows in shop order: the row each info button sits on and whose tooltip it opens.
+constexpr const char* kShopEntries[17] = {
+    "lockPickEntry",        "hammerUpgrade",      "lootPotionLocked", "damagePotionLocked",
+    "XPPotionLocked",       "goldenTouchUpgrade", "miniChestLocked",  "keyUpgrade",
+    "treasureBagLocked",    "barrelLocked",       "scrollLocked",     "mimicChestLocked",
+    "gauntletLocked",       "elixirLocked",       "relicLocked",      "treasurePotionLocked",
+    "enchantedHammerLocked"};
+
+// A dark screen behind an opened tooltip: it takes the taps meant for what lies under it.
+Node Backdrop(Node parent, std::string name) {
+    Node n = parent.Child(std::move(name));
+    n.Size({1080, 1920}).Active(false);
+    n.Image("solid", Color{0, 0, 0, 0.7f});
+    return n;
+}
+
+// The shop's info buttons and tooltips: each row gets a button that opens its tooltip over a dark
+// backdrop; the tooltip is the row's own information panel, moved into a holder the phone places.
+void BuildShopTapTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, PlaceMobileButtons& phone) {
+    phone.tooltipBlackFrame = &Backdrop(layer, "tooltipBlackFrame").object();
+    for (int i = 0; i < 17; ++i) {
+        engine::Object* entry = scene.FindIncludingInactive(kShopEntries[i]);
+        const std::string n = std::to_string(i);
+        Node holder = Container(layer, "shopTooltip" + n, {0, -366}, {160, 60}, false);
+        phone.shopTooltips.push_back(&holder.object());
+        if (entry) {
+            if (engine::Object* info = entry->FindChild(std::string(kShopEntries[i]) + "Info")) {
+                info->SetParent(&holder.object(), false);
+                info->transform().SetLocalPosition({0, 0, 0});
+                info->transform().SetLocalScale({0.33f, 0.33f, 1});
+                info->SetActive(true);
+            }
+        }
+        Node box = Button(b, entry ? Node(*entry) : layer, "shopInfoBox" + n, {195, -5}, {70, 44},
+                          "PlaceMobileButtons.OpenShopTooltips", false, i);
+        phone.shopInfoBoxes.push_back(box.object().GetComponent<engine::Button>());
+        if (i > 0) {
+            Node text = box.Child("shopInfoText" + std::to_string(i - 1));
+            text.Size({70, 44});
+            auto& label = text.Label("????", 24, Color{0.1f, 0.1f, 0.1f, 1});
+            label.SetRaycastTarget(false);
+            phone.shopInfoText.push_back(&label);
+        }
+    }
+    phone.shopCloseBtn =
+        &Button(b, layer, "shopCloseBtn", {0, -472}, {40, 16}, "PlaceMobileButtons.CloseShopToolTip", false)
+             .object();
+}
+
+// The gems' tooltips: a tap on a slot opens the sell frame over a dark backdrop.
+void BuildGemTapTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, PlaceMobileButtons& phone) {
+    phone.darkTreasure = &Backdrop(layer, "darkTreasure").object();
+    Node frame = Container(layer, "sellTreasureFrame", {-211, -431}, {420, 260}, false);
+    phone.sellTreasureFrame = &frame.object();
+    if (engine::Object* sell = scene.FindIncludingInactive("sellBar")) {
+        sell->SetParent(&frame.object(), false);
+        sell->transform().SetLocalPosition({0, 0, 0});
+    }
+    // Index = gem kind number; the gems' own tooltip panels are not in the scene yet.
+    phone.treasureTooltips.assign(35, nullptr);
+    for (const GemKind& gem : gems::kCatalogue)
+        if (engine::Object* slot = scene.FindIncludingInactive(std::string(gem.nameLabel) + "Slot"))
+            if (auto* button = slot->GetComponent<engine::Button>())
+                b.BindClick(*button, "PlaceMobileButtons.OpenTreasureTooltip", nullptr, gem.number);
+    Node close = Button(b, layer, "closeTreasureTooltip", {400, -250}, {80, 80},
+                        "PlaceMobileButtons.CloseTreasureTooltip", false);
+    b.BindClick(*close.object().GetComponent<engine::Button>(), "RareDropsCollected.ExitSellBar");
+    phone.closeTreasureTooltip = &close.object();
+}
+
+}  // namespace
+
+// The phone's tap tooltips lie over every tab frame; they reach into the panels the subsystems
+// built, so they come last.
+void BuildShellTapTooltips(engine::Scene& scene, const GameSceneOptions& options) {
+    if (options.desktop) return;
+    engine::Object* holder = scene.FindIncludingInactive("PlaceMobileButtons");
+    auto* phone = holder ? holder->GetComponent<PlaceMobileButtons>() : nullptr;
+    if (!phone) return;
+    SceneBuilder b(scene);
+    Node layer = b.Child(*scene.Find("Canvas"), "tapTooltips");
+    layer.Size({1080, 1920});
+    BuildShopTapTooltips(b, scene, layer, *phone);
+    BuildGemTapTooltips(b, scene, layer, *phone);
+
+    phone->rareTreasureToolTipBlackBlock = &Backdrop(layer, "rareTreasureToolTipBlackBlock").object();
+    phone->rareTreasureClose = &Button(b, layer, "rareTreasureClose", {440, 700}, {80, 80},
+                                       "PlaceMobileButtons.CloseRareTreasureTooltip", false)
+                                    .object();
+    phone->blackACHscreen = &Backdrop(layer, "blackACHscreen").object();
+    Node home = Container(layer, "toolTipTransform", {0, 0}, {100, 100});
+    phone->toolTipTransform = &home.object();
+    phone->closeACH =
+        &Button(b, home, "closeACH", {0, 0}, {80, 80}, "PlaceMobileButtons.CloseAchFrame", false).object();
 }

@@ -17,6 +17,7 @@
 #include "shell/HoverEffects.h"
 #include "shell/PlaceMobileButtons.h"
 #include "tooltips/HoverSpecialString.h"
+#include "treasures/RareDropsCollected.h"
 
 namespace {
 
@@ -82,6 +83,8 @@ std::array<CursorLock, 18> CursorLocks() {
 void PlaceMobileButtons::OpenShopTooltips(int shopItem) {
     if (!isMobile) return;
     Click();
+    // The item tooltip texts are rebuilt in the next frame.
+    HoverSpecialString::hoverSpecialChance = true;
     Show(shopCloseBtn, true);
     shopTooltipNumber = shopItem;
     Show(tooltipBlackFrame, true);
@@ -94,8 +97,6 @@ void PlaceMobileButtons::OpenShopTooltips(int shopItem) {
         Place(tooltip, 0, -366, 6);
         Place(shopCloseBtn, 0, -472, 5.2f);
     }
-    // The tooltip shows its item's upgrade values, written in the tooltips' next step.
-    HoverSpecialString::hoverSpecialChance = true;
 }
 
 void PlaceMobileButtons::CloseShopToolTip() {
@@ -160,7 +161,7 @@ void PlaceMobileButtons::OpenTreasureTooltip(int treasureNumber) {
 
 void PlaceMobileButtons::CloseTreasureTooltip() {
     Click();
-    Show(At(treasureTooltips, treasureTooltipNumber), false);
+    Show(At(treasureTooltips, RareDropsCollected::treasureNumber), false);
     Show(sellTreasureFrame, false);
     Show(darkTreasure, false);
     Show(closeTreasureTooltip, false);

@@ -168,4 +168,39 @@ TEST(ShellDriver, TheUniqueDropsOpenerRisesAndBrightensUnderThePointer) {
     EXPECT_EQ(lines[5], lines[1]);
 }
 
+// On the phone a tap on a shop row's info button opens the row's tooltip over a dark backdrop, and
+// a tap on a gem opens its sell frame the same way; each close button hides all of it again.
+TEST(ShellDriver, ThePhoneOpensAndClosesItsTapTooltips) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shell-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const auto lines = RunScript(folder, "tap",
+                                 "set SaveAndLoad.firstClick 1\n"
+                                 "set SpecialUpgradesButtons.lockPickBoughtFirstTime 1\n"
+                                 "frames 3\n"
+                                 "click shopTransform\n"
+                                 "wait 0.6\n"
+                                 "text shopInfoText0\n"
+                                 "interactable shopInfoBox1\n"
+                                 "interactable shopInfoBox2\n"
+                                 "click shopInfoBox0\n"
+                                 "active tooltipBlackFrame\n"
+                                 "active lockPickEntryInfo\n"
+                                 "active shopCloseBtn\n"
+                                 "click shopCloseBtn\n"
+                                 "active tooltipBlackFrame\n"
+                                 "active lockPickEntryInfo\n"
+                                 "click treasureTransform\n"
+                                 "click quartz_textSlot\n"
+                                 "active darkTreasure\n"
+                                 "active sellBar\n"
+                                 "click closeTreasureTooltip\n"
+                                 "active darkTreasure\n"
+                                 "active sellTreasureFrame\n"
+                                 "active-self sellBar\n");
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Info", "true", "false", "true", "true", "true", "false",
+                                               "false", "true", "true", "false", "false", "false"}));
+}
+
 }  // namespace

@@ -169,6 +169,8 @@ TEST_F(Treasures, SellingPaysTheKindsExactPriceAndSellAllEmptiesTheCount) {
         {33, "radiantNovaStone_textSlot", 3.0999999046325684, 1},
         {27, "elysiumPrism_textSlot", 2.5, 1},
     };
+    // The start-up's own sell price refresh (1.25 s) has run before the price is set by hand.
+    game.Frames(2, 1.0f);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         const double base = 137.3;
@@ -200,11 +202,13 @@ TEST_F(Treasures, SellingPaysTheKindsExactPriceAndSellAllEmptiesTheCount) {
         EXPECT_EQ(game.Text(Kind(c.kind).countLabel), "0");
         EXPECT_TRUE(game.Object("sellBar").activeSelf());
 
-        // Opening the same kind again toggles the bar.
-        game.Click(c.slot);
+        // The phone opens the bar over a dark backdrop; its close button hides the bar, and the
+        // next tap on the slot opens it again.
+        game.Click("closeTreasureTooltip");
         EXPECT_FALSE(game.Object("sellBar").activeSelf());
         game.Click(c.slot);
         EXPECT_TRUE(game.Object("sellBar").activeSelf());
+        game.Click("closeTreasureTooltip");
     }
 }
 
