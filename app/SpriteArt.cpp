@@ -683,16 +683,18 @@ void PaintUi(SDL_Renderer* r, ArtKind kind, int w, int h, int index) {
                 p.Gradient(-1, -1, 1, 1, {48, 30, 78}, {18, 12, 34});
                 break;
             }
-            roundedBoxRGBA(r, 0, 0, w - 1, h - 1, rad, 150, 150, 156, 255);
-            roundedBoxRGBA(r, 2, 2, w - 3, h - 3, rad, 244, 244, 246, 255);
+            // A dark slate card with a lighter rim, as the game's other panels: the game's
+            // captions are written light on it.
+            roundedBoxRGBA(r, 0, 0, w - 1, h - 1, rad, 104, 110, 140, 255);
+            roundedBoxRGBA(r, 2, 2, w - 3, h - 3, rad, 50, 54, 78, 255);
             // A soft shade over the lower half, kept inside the rounded corners.
             for (int y = h / 2; y < h - 2 - rad; ++y) {
-                const auto shade = static_cast<Uint8>(244 - 22 * (y - h / 2) / std::max(1, h / 2 - rad));
-                hlineRGBA(r, 2, static_cast<Sint16>(w - 3), static_cast<Sint16>(y), shade, shade, shade + 4,
-                          255);
+                const auto shade = static_cast<Uint8>(12 * (y - h / 2) / std::max(1, h / 2 - rad));
+                hlineRGBA(r, 2, static_cast<Sint16>(w - 3), static_cast<Sint16>(y), 50 - shade, 54 - shade,
+                          78 - shade, 255);
             }
             roundedBoxRGBA(r, 2, static_cast<Sint16>(h - 3 - 2 * rad), static_cast<Sint16>(w - 3),
-                           static_cast<Sint16>(h - 3), rad, 222, 222, 226, 255);
+                           static_cast<Sint16>(h - 3), rad, 38, 42, 66, 255);
             break;
         case ArtKind::Button: {
             const auto brad = static_cast<Sint16>(std::clamp(h * 0.25f, 2.0f, 40.0f));

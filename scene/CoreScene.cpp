@@ -180,10 +180,12 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
                        const GameSceneOptions& options, ClickPower& power) {
     Node top = b.Child(canvas, "TopBar");
     top.Position(at.topBar).Size({1000, 60});
-    Label(top, "topActiveDamage", {-360, 0}, 26);
-    Label(top, "topPassiveDamage", {-120, 0}, 26);
-    Label(top, "topCritChance", {120, 0}, 26);
-    Label(top, "topCritDamage", {360, 0}, 26);
+    // Four columns across the width of a phone, each wrapping onto a second line rather than
+    // running into its neighbour (a long language needs it).
+    Label(top, "topActiveDamage", {-405, 0}, 26).Size({268, 26 * 2.8f});
+    Label(top, "topPassiveDamage", {-135, 0}, 26).Size({268, 26 * 2.8f});
+    Label(top, "topCritChance", {135, 0}, 26).Size({268, 26 * 2.8f});
+    Label(top, "topCritDamage", {405, 0}, 26).Size({268, 26 * 2.8f});
     Label(b.Child(canvas, "DamageUnderChest").Position({at.healthBar.x, at.healthBar.y - 60}),
           "damagePerSecondText", {0, 0}, 28);
     Label(b.Child(canvas, "EquippedCursor").Position({at.topBar.x, at.topBar.y - 60}),

@@ -227,13 +227,13 @@ void BuildShop(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& op
     engine::Object* modeFrame = frame ? scene.FindIncludingInactive("maxOr1XFrame") : nullptr;
     Node modes = b.Child(modeFrame ? *modeFrame : *holder, "shopBuyModes");
     modes.Position(frame ? Vector2{0, -690} : Vector2{0, 360}).Size({460, 70});
-    Node oneX = Control(b, modes, "purchase1X", {-120, 0}, {150, 60}, "SpecialUpgradesButtons.Purchase1X");
+    Node oneX = Control(b, modes, "purchase1X", {-210, 0}, {150, 60}, "SpecialUpgradesButtons.Purchase1X");
     Text(oneX, "purchase1XText", {0, 0}, {140, 56}, 28, "1X", kCaption);
-    Node max = Control(b, modes, "purchaseMax", {40, 0}, {150, 60}, "SpecialUpgradesButtons.PurchaseMax");
+    Node max = Control(b, modes, "purchaseMax", {-50, 0}, {150, 60}, "SpecialUpgradesButtons.PurchaseMax");
     Text(max, "purchaseMaxText", {0, 0}, {140, 56}, 28, "MAX", kCaption);
     shop.purchase1X = oneX.object().GetComponent<engine::Graphic>();
     shop.purchaseMax = max.object().GetComponent<engine::Graphic>();
-    Node holding = Text(modes, "holdingMaxText", {160, 0}, {200, 56}, 22, "PURCHASING MAX");
+    Node holding = Text(modes, "holdingMaxText", {150, 0}, {240, 56}, 22, "PURCHASING MAX");
     holding.Active(frame != nullptr);
     shop.holdingMaxText = &holding.object();
 
