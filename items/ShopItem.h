@@ -4,6 +4,13 @@
 #pragma once
 #include <array>
 #include <span>
+#include <string>
+#include <utility>
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/UiGraphic.h"
+#include "shell/AudioManager.h"
 
 // The skill-tree item bonus a value gets when a run starts after a prestige.
 enum class RunBonus {
@@ -77,5 +84,20 @@ const ShopItem& Row(Item item);
 // The mini chest's spawn interval never goes below this many seconds.
 constexpr int kShortestMiniChestInterval = 60;
 constexpr int kMiniChestIntervalAtStart = 300;
+
+// What the shop's and the inventory's views do to their parts, each a no-op on a part the scene
+// does not have.
+inline bool SoundOn() {
+    return AudioManager::audioMuted == 1;
+}
+inline void Show(engine::Object* o, bool active) {
+    if (o) o->SetActive(active);
+}
+inline void Write(engine::Label* label, std::string text) {
+    if (label) label->SetText(std::move(text));
+}
+inline void Paint(engine::Label* label, engine::Color c) {
+    if (label) label->SetColor(c);
+}
 
 }  // namespace shop

@@ -212,21 +212,10 @@ namespace {
 using shop::Row;
 using S = SpecialUpgradesButtons;
 
-bool SoundOn() {
-    return AudioManager::audioMuted == 1;
-}
-
-void Show(engine::Object* o, bool active) {
-    if (o) o->SetActive(active);
-}
-
-void Write(engine::Label* label, std::string text) {
-    if (label) label->SetText(std::move(text));
-}
-
-void Paint(engine::Label* label, engine::Color c) {
-    if (label) label->SetColor(c);
-}
+using shop::Paint;
+using shop::Show;
+using shop::SoundOn;
+using shop::Write;
 
 // A gold price label's colour: green above the price, red below, unchanged when equal.
 void PaintAgainst(engine::Label* label, double balance, double price) {

@@ -21,6 +21,7 @@
 #include "engine/References.h"
 #include "engine/Time.h"
 #include "engine/UiControls.h"
+#include "items/ShopItem.h"
 #include "items/SpecialUpgradesButtons.h"
 #include "localization/Localization.h"
 #include "loot/ObjectPooling.h"
@@ -195,21 +196,10 @@ namespace {
 using S = SpecialUpgradesButtons;
 using U = UseConsumable;
 
-bool SoundOn() {
-    return AudioManager::audioMuted == 1;
-}
-
-void Show(engine::Object* o, bool active) {
-    if (o) o->SetActive(active);
-}
-
-void Write(engine::Label* label, std::string text) {
-    if (label) label->SetText(std::move(text));
-}
-
-void Paint(engine::Label* label, engine::Color c) {
-    if (label) label->SetColor(c);
-}
+using shop::Paint;
+using shop::Show;
+using shop::SoundOn;
+using shop::Write;
 
 void Interactable(engine::Object* control, bool value) {
     if (!control) return;
