@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Sequence.h"
 #include "persistence/IDataPersistence.h"
 
@@ -14,6 +15,8 @@ class Graphic;
 class Image;
 class Label;
 class Object;
+class Scrollbar;
+class Slider;
 }  // namespace engine
 class PlaceMobileButtons;
 
@@ -261,6 +264,43 @@ public:
     // After every purchase and at start-up: tints, markers, derived values and price colours.
     void SomethingAllUpgradesDo();
 
+    // The prestige phase: the confirmation, the skill-tree screen, the exit screen's start items
+    // and the leaving, which resets the run.
+    void ViewPrestigeScreen();
+    void ExitPrestigeOnlyViewing();
+    void ClickOnPrestigeChest();
+    void ExitPrestigePopUp();
+    void ClickOkOnPrestige();
+    void openExitScreen();
+    void stayInSkillTree();
+    void ChooseLockPick();
+    void ChooseHammer();
+    void ChooseKey();
+    void ChooseGoldenTouch();
+    void ChooseTreasureBag();
+    void ChooseXPPotion();
+    void ChooseDamagePotion();
+    void ChooselootPotion();
+    void ChooseScroll();
+    void ChooseGauntlet();
+    void ChooseElixir();
+    void ChooseRelic();
+    void ChooseTreasurePotion();
+    void ChooseKnife();
+    void isItemCountTotal();
+    void chooseSomethingElse();
+    void ExitSkillTree();
+    // The run reset: the click upgrades (also 0.333 s into a phase), then the whole run.
+    void StartNewPrestigeClick();
+    void StartNewPrestige();
+    // The item clear of a phase: the 14 start-item counts back to 0.
+    static void ClearStartItems();
+
+    // Picks taken on the exit screen in this phase.
+    int itemsChosen = 0;
+    // Where the key animation stood at the confirmation.
+    engine::Vector3 originalPosition{};
+
     // The widgets of the twelve branches, in branch order.
     std::array<SkillTreeBranchWidgets, 12> branchWidgets;
 
@@ -289,12 +329,55 @@ public:
     std::vector<engine::Object*> startWithLocks;
     std::vector<engine::Object*> startWithIcons;
     std::vector<engine::Object*> itemsCountText;
+    // The phase's scene objects.
+    engine::Object* prestigeChestPopUp = nullptr;
+    engine::Object* dark = nullptr;
+    engine::Object* prestigeScreenAnim = nullptr;
+    engine::Object* onlyViewingPrestigeScreen = nullptr;
+    engine::Object* exitPrestigeScreenButton = nullptr;
+    engine::Object* exitPrestigeScreenButtonOnlyView = nullptr;
+    engine::Object* sliderContent = nullptr;
+    engine::Object* keyAnim = nullptr;
+    engine::Object* prestigeChest = nullptr;
+    engine::Object* prestigeChestOpen = nullptr;
+    engine::Object* prestigeButtonRed = nullptr;
+    engine::Object* prestigeButtonGreen = nullptr;
+    engine::Object* prestigeKeyFoundd = nullptr;
+    engine::Object* prestigeKeyNotFound = nullptr;
+    engine::Object* prestigeChestFoundd = nullptr;
+    engine::Object* prestigeChestNotFound = nullptr;
+    engine::Label* findTheChestAndKeyText = nullptr;
+    engine::Object* exitScreen = nullptr;
+    engine::Object* startWithLocked = nullptr;
+    engine::Label* chooseItemText = nullptr;
+    // The 14 pick shades, in the start-item order.
+    std::vector<engine::Object*> pickShades;
+    engine::Object* choseItemsPupUp = nullptr;
+    engine::Object* blockSaveButton = nullptr;
+    engine::Object* maxMiniChestText = nullptr;
+    engine::Object* itemsBar = nullptr;
+    engine::Object* cursorBar = nullptr;
+    engine::Object* shopBar = nullptr;
+    engine::Object* treasureBar = nullptr;
+    engine::Object* prestigeBar = nullptr;
+    engine::Scrollbar* shopScroll = nullptr;
+    engine::Scrollbar* cursorsScroll = nullptr;
+    engine::Scrollbar* itemsScroll = nullptr;
+    engine::Scrollbar* treasuresScroll = nullptr;
+    engine::Label* PlayerLevelText = nullptr;
+    engine::Slider* LevelSlider = nullptr;
 
 protected:
     void Start() override;
 
 private:
     engine::Sequence waitSkillTree();
+    engine::Sequence prestigeChestWait();
+    engine::Sequence setItems();
+    engine::Sequence animBack();
+    engine::Sequence wait();
+    void Pick(int k);
+    void Play(const char* clip);
     void DelayedSetUp();
     // The purchase rule every node handler follows.
     void BuyNode(int node);

@@ -109,6 +109,133 @@ void BuildNode(SceneBuilder& b, Node branch, SkillTree& tree, const PrestigeNode
     }
 }
 
+engine::Object& Box(Node parent, const std::string& name, Vector2 at, Vector2 size, bool shown,
+                    Color colour = Color::White(), const char* sprite = "panel") {
+    Node n = parent.Child(name).Position(at).Size(size);
+    n.Image(sprite, colour);
+    n.Active(shown);
+    return n.object();
+}
+
+engine::Object& Control(SceneBuilder& b, Node parent, const std::string& name, Vector2 at, Vector2 size,
+                        const std::string& handler, std::string caption = "", bool shown = true) {
+    Node n = parent.Child(name).Position(at).Size(size);
+    n.Image("button");
+    b.BindClick(n.Button(), "SkillTree." + handler);
+    if (!caption.empty())
+        n.Child(name + "Text").Size(size).Label(std::move(caption), 26).SetRaycastTarget(false);
+    n.Active(shown);
+    return n.object();
+}
+
+// The prestige phase: the found indicators on the prestige bar, the confirmation pop-up, the
+// screen's leave controls and key animation, the exit screen's picks, and the save block.
+void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node screen, Node exit,
+                const GameSceneOptions& options) {
+    engine::Object* canvas = scene.FindIncludingInactive("Canvas");
+    auto& clips = screen.object().GetComponent<engine::Animation>()
+                      ? *screen.object().GetComponent<engine::Animation>()
+                      : screen.Add<engine::Animation>();
+    clips.AddClip("skillTreeAnim", 0.333f);
+    clips.AddClip("skillTreeAnimBack", 0.6f);
+    tree.prestigeScreenAnim = &screen.object();
+
+    // The prestige bar: the red and green prestige buttons, the key and chest marks, the hint.
+    engine::Object* barObject = scene.FindIncludingInactive("prestigeBar");
+    Node bar = barObject ? Node(*barObject) : b.Child(*canvas, "prestigeBarHolder");
+    Control(b, bar, "ViewPrestigeScreen", {0, -300}, {300, 70}, "ViewPrestigeScreen", "SKILL TREE");
+    tree.prestigeButtonRed =
+        &Box(bar, "prestigeButtonRed", {0, 150}, {220, 220}, true, Color{1, 0.3f, 0.3f, 1});
+    tree.prestigeButtonGreen =
+        &Control(b, bar, "prestigeButtonGreen", {0, 150}, {220, 220}, "ClickOnPrestigeChest", "", false);
+    tree.prestigeKeyNotFound =
+        &Box(bar, "prestigeKeyNotFound", {-110, -60}, {90, 90}, true, Color{0.4f, 0.4f, 0.4f, 1});
+    tree.prestigeKeyFoundd =
+        &Box(bar, "prestigeKeyFoundd", {-110, -60}, {90, 90}, false, Color::White(), "prestigeKey");
+    tree.prestigeChestNotFound =
+        &Box(bar, "prestigeChestNotFound", {110, -60}, {90, 90}, true, Color{0.4f, 0.4f, 0.4f, 1});
+    tree.prestigeChestFoundd =
+        &Box(bar, "prestigeChestFoundd", {110, -60}, {90, 90}, false, Color::White(), "prestigeChest");
+    tree.findTheChestAndKeyText = &Text(bar, "findTheChestAndKeyText", {0, -180}, {440, 80}, 26,
+                                        "Find the Prestige Key and Prestige Chest");
+    tree.findTheChestAndKeyText->SetColor({1, 0, 0, 1});
+
+    // The confirmation over a dark backdrop.
+    Node root = Node(*canvas);
+    // The backdrop is the screen's one dark layer, shared with the chest tooltip.
+    b.Link(tree.dark, "Canvas/dark");
+    Node popUp = root.Child("prestigeChestPopUp").Size({800, 500});
+    popUp.Image("panel");
+    Control(b, popUp, "ClickOkOnPrestige", {-160, -160}, {240, 80}, "ClickOkOnPrestige", "OK");
+    Control(b, popUp, "ExitPrestigePopUp", {160, -160}, {240, 80}, "ExitPrestigePopUp", "CANCEL");
+    popUp.Active(false);
+    tree.prestigeChestPopUp = &popUp.object();
+
+    // The screen: its scrolling content, its two leave controls, the key and the prestige chest.
+    tree.sliderContent = &screen.Child("sliderContent").Size({0, 0}).object();
+    const Vector2 corner = options.desktop ? Vector2{860, 480} : Vector2{440, 880};
+    tree.exitPrestigeScreenButton =
+        &Control(b, screen, "exitPrestigeScreenButton", corner, {160, 70}, "openExitScreen", "EXIT");
+    tree.exitPrestigeScreenButtonOnlyView = &Control(b, screen, "exitPrestigeScreenButtonOnlyView", corner,
+                                                     {160, 70}, "ExitPrestigeOnlyViewing", "EXIT", false);
+    tree.onlyViewingPrestigeScreen =
+        &Box(screen, "onlyViewingPrestigeScreen", {0, corner.y - 80}, {600, 60}, false, Color{0, 0, 0, 0.4f});
+    Node key = screen.Child("keyAnim").Position({0, -200}).Size({120, 120});
+    key.Image("prestigeKey");
+    key.Add<engine::Animation>().SetDefaultClip("keyAnim");
+    key.Active(false);
+    tree.keyAnim = &key.object();
+    tree.prestigeChest =
+        &Box(screen, "prestigeChest", {0, -300}, {200, 200}, true, Color::White(), "prestigeChest");
+    tree.prestigeChestOpen =
+        &Box(screen, "prestigeChestOpen", {0, -300}, {200, 200}, false, Color::White(), "prestigeChestOpen");
+
+    // The exit screen: the heading, the locked panel, a pick control and shade per entry, stay and
+    // leave, and the pop-up once every pick is taken.
+    tree.exitScreen = &exit.object();
+    tree.chooseItemText =
+        &Text(exit, "chooseItemText", {0, 300}, {800, 60}, 34, "Choose 1 item to start with");
+    static constexpr const char* kShades[14] = {
+        "lockPickLock",    "hammerLock", "lootPotionLock",     "damagePotionLock", "xpPotionLock",
+        "goldenTouchLock", "keyLock",    "treasureBagLock",    "scrollLock",       "gauntletLock",
+        "elixirLock",      "relicLock",  "treasurePotionLock", "knifeLock"};
+    static constexpr const char* kPicks[14] = {
+        "ChooseLockPick",    "ChooseHammer", "ChooselootPotion",     "ChooseDamagePotion", "ChooseXPPotion",
+        "ChooseGoldenTouch", "ChooseKey",    "ChooseTreasureBag",    "ChooseScroll",       "ChooseGauntlet",
+        "ChooseElixir",      "ChooseRelic",  "ChooseTreasurePotion", "ChooseKnife"};
+    tree.pickShades.assign(14, nullptr);
+    for (int k = 0; k < 14; ++k) {
+        // The entry's pick control lies on its icon, so a locked entry offers no pick.
+        Node pick = Node(*tree.startWithIcons[static_cast<size_t>(k)]).Child(kPicks[k]).Size({110, 110});
+        pick.Image("", Color::Clear());
+        b.BindClick(pick.Button(), std::string("SkillTree.") + kPicks[k]);
+        Node shade = pick.Child(kShades[k]).Size({110, 110});
+        shade.Image("panel", Color{0, 0, 0, 0.5f}).SetRaycastTarget(false);
+        tree.pickShades[static_cast<size_t>(k)] = &shade.object();
+    }
+    tree.startWithLocked = &Box(exit, "startWithLocked", {0, 0}, {900, 460}, false, Color{0, 0, 0, 0.7f});
+    Control(b, exit, "stayInSkillTree", {-200, -300}, {300, 80}, "stayInSkillTree", "STAY");
+    Control(b, exit, "ExitSkillTree", {200, -300}, {300, 80}, "ExitSkillTree", "LEAVE");
+    Node picked = exit.Child("choseItemsPupUp").Size({900, 700});
+    picked.Image("panel", Color{0, 0, 0, 0.85f});
+    Control(b, picked, "chooseSomethingElse", {-200, -200}, {300, 80}, "chooseSomethingElse", "UNDO");
+    Control(b, picked, "choseItemsExitSkillTree", {200, -200}, {300, 80}, "ExitSkillTree", "LEAVE");
+    picked.Active(false);
+    tree.choseItemsPupUp = &picked.object();
+
+    // A block over every manual save control for the whole phase.
+    if (engine::Object* save = scene.FindIncludingInactive("saveBtn")) {
+        Node block = Node(*save).Child("blockSaveButton").Size({220, 90});
+        block.Image("panel", Color{0, 0, 0, 0.5f});
+        block.Active(false);
+        tree.blockSaveButton = &block.object();
+    }
+    b.Link(tree.maxMiniChestText, "maxMiniChestText");
+    tree.itemsBar = scene.FindIncludingInactive("itemsBar");
+    tree.cursorBar = scene.FindIncludingInactive("cursorBar");
+    tree.prestigeBar = barObject;
+}
+
 // The adventurer upgrades' widget lists on the game-wide component, by branch.
 struct AdventurerLists {
     const char* images;
@@ -341,7 +468,13 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
         tree.itemsCountText[static_cast<size_t>(k)] = &count.object();
     }
 
-    if (auto* level = scene.FindComponent<PlayerLevel>(true)) tree.nextSkillPoints = level->nextSkillPoints;
+    BuildPhase(b, scene, tree, screen, exit, options);
+
+    if (auto* level = scene.FindComponent<PlayerLevel>(true)) {
+        tree.nextSkillPoints = level->nextSkillPoints;
+        tree.PlayerLevelText = level->PlayerLevelText;
+        tree.LevelSlider = level->LevelSlider;
+    }
     tree.mobileScript = scene.FindComponent<PlaceMobileButtons>(true);
 }
 

@@ -1,0 +1,191 @@
+// A prestige played from a driver script: the confirmation, the screen, the start-item picks and
+// the leaving, and the run the reset leaves behind.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Fields.h"
+#include "scene/HeadlessDriver.h"
+#include "tests/support/TextLines.h"
+
+namespace {
+
+using testsupport::Lines;
+
+// Every registered class-wide field, put back when the test ends.
+class FieldSnapshot {
+public:
+    FieldSnapshot() {
+        for (const std::string& name : engine::Fields::Names()) values[name] = engine::Fields::Get(name).text;
+    }
+    ~FieldSnapshot() {
+        for (const auto& [name, text] : values) engine::Fields::Set(name, text);
+    }
+
+private:
+    std::map<std::string, std::string> values;
+};
+
+std::vector<std::string> RunScript(const std::string& commands, bool desktop) {
+    FieldSnapshot snapshot;
+    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-phase-XXXXXX").string();
+    EXPECT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    std::ofstream(folder / "play.txt") << commands;
+    DriverOptions options;
+    options.scriptPath = (folder / "play.txt").string();
+    options.dataDir = (folder / "data").string();
+    options.desktop = desktop;
+    options.seed = 3;
+    std::ostringstream out, err;
+    const int rc = RunHeadlessDriver(options, out, err);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(rc, 0) << err.str();
+    return Lines(out.str());
+}
+
+// A run worth resetting: all four start-with-item nodes, the lock pick and hammer bought, the
+// stronger-special increments W 2, D1 0.3, D2 0.03, gold, a chest, a level.
+const std::string kRun =
+    "set SaveAndLoad.firstClick 1\n"
+    "wait 0.8\n"
+    "set SkillTree.startWithItem1Bought 1\n"
+    "set SkillTree.startWithItem2Bought 1\n"
+    "set SkillTree.startWithItem3Bought 1\n"
+    "set SkillTree.startWithItem4Bought 1\n"
+    "set SpecialUpgradesButtons.lockPickBoughtFirstTime 1\n"
+    "set SpecialUpgradesButtons.hammerBoughtFirstTime 1\n"
+    "set SkillTree.wholeNumberIncrement 2\n"
+    "set SkillTree.oneDecimalNumberIncrement 0.3\n"
+    "set SkillTree.twoDecimalNumberIncrement 0.03\n"
+    "set UpdateGame.totalGoldHigher 1000\n"
+    "set UnlockChests.boughtChest5 1\n"
+    "set UnlockChests.timesPurchasedChests 4\n"
+    "set RareDropsCollected.quartzCount 9\n"
+    "set PlayerLevel.playerLevel 40\n"
+    "set PlayerLevel.skillPoints 17\n"
+    "set ClickPower.newActiveDamage 900\n"
+    "set ClickPower.activeUpgradeLevel 12\n"
+    "set SpawnRewards.prestigeKeyFound 1\n"
+    "set SpawnRewards.prestigeChestFound 1\n";
+
+TEST(PrestigePhase, APhaseFromConfirmationToTheNewRun) {
+    const std::string script = kRun +
+                               "invoke prestigeButtonGreen\n"
+                               "active prestigeChestPopUp\n"
+                               "invoke ClickOkOnPrestige\n"
+                               "get SkillTree.isPrestiged\n"
+                               "get SkillTree.isInSkillTree\n"
+                               "get SkillTree.isInsideskillTree\n"
+                               "get Stats.prestigedTimesCount\n"
+                               "get SaveAndLoad.resetMimicChest\n"
+                               "get SkillTree.startWithItemCount\n"
+                               "wait 0.4\n"
+                               "get ClickPower.newActiveDamage\n"
+                               "get ClickPower.activeUpgradeLevel\n"
+                               "get ClickPower.resetClickDamage\n"
+                               "get SkillTree.pressedPrestige\n"
+                               "active prestigeScreenAnim\n"
+                               "active prestigeChestOpen\n"
+                               "wait 1.2\n"
+                               "get SaveAndLoad.resetMiniChests\n"
+                               "invoke exitPrestigeScreenButton\n"
+                               "active exitScreen\n"
+                               "active startWithIcons[1]\n"
+                               "active startWithLocks[1]\n"
+                               "active startWithIcons[2]\n"
+                               "text chooseItemText\n"
+                               "invoke ChooseLockPick\n"
+                               "invoke ChooseLockPick\n"
+                               "invoke ChooseHammer\n"
+                               "text itemsCountText[0]\n"
+                               "text itemsCountText[1]\n"
+                               "active hammerLock\n"
+                               "get SkillTree.startWithItemCount\n"
+                               "invoke ExitSkillTree\n"
+                               "get SkillTree.isPrestiged\n"
+                               "get UpdateGame.totalGoldHigher\n"
+                               "get UnlockChests.boughtChest5\n"
+                               "get UnlockChests.timesPurchasedChests\n"
+                               "get RareDropsCollected.quartzCount\n"
+                               "get UseConsumable.lockPickSuccessChance\n"
+                               "get SpecialUpgradesButtons.miniChestSpawnTimer\n"
+                               "get SpecialUpgradesButtons.XPPotionXPBuff\n"
+                               "get SpecialUpgradesButtons.relicDropChance\n"
+                               "get SpecialUpgradesButtons.newElixirPRice\n"
+                               "get UpdateGame.knifeBuyPriceDouble\n"
+                               "get UpdateGame.knifeTimer\n"
+                               "get SpecialUpgradesButtons.lockPickBoughtFirstTime\n"
+                               "get PlayerLevel.playerLevel\n"
+                               "get PlayerLevel.experienceNeeded\n"
+                               "get PlayerLevel.skillPoints\n"
+                               "text PlayerLevelText\n"
+                               "get SpawnRewards.prestigeKeyFound\n"
+                               "text findTheChestAndKeyText\n"
+                               "color findTheChestAndKeyText\n"
+                               "active-self prestigeButtonRed\n"
+                               "active itemsCountText[0]\n"
+                               "get UseConsumable.lockPickCount\n"
+                               "get UseConsumable.hammerCount\n"
+                               "get SkillTree.pressedPrestige\n"
+                               "wait 1.3\n"
+                               "get SkillTree.pressedPrestige\n"
+                               "get SkillTree.isInsideskillTree\n"
+                               "get SkillTree.setSoulGemInactive\n"
+                               "active prestigeScreenAnim\n"
+                               "get Stats.prestigedTimesCount\n"
+                               "quit\n";
+    const std::vector<std::string> expected{
+        // The confirmation.
+        "true", "true", "true", "true", "1", "true", "5",
+        // 0.333 s: the click upgrades reset, the screen open.
+        "1", "0", "true", "true", "true", "true",
+        // 1.5 s: the requests end; the exit screen offers the two bought items.
+        "false", "true", "true", "false", "false", "Choose 5 items to start with",
+        // Picks: the label is the running pick number.
+        "2", "3", "false", "2",
+        // The new run.
+        "false", "0", "0", "0", "0", "32", "298", "0.90000004", "0.04", "7.49999972916372E+26", "2.5E+46",
+        "10", "0", "0", "250", "17", "LEVEL 0", "0", "Find the Prestige Key and Prestige Chest", "1 0 0 1",
+        "true", "false", "2", "1", "true",
+        // 1.2 s later the sweep ends; the screen is gone; the record is kept.
+        "false", "false", "false", "false", "1"};
+    for (const bool desktop : {true, false}) {
+        const std::vector<std::string> got = RunScript(script, desktop);
+        ASSERT_EQ(got.size(), expected.size()) << "desktop " << desktop;
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_EQ(got[i], expected[i]) << "line " << i << ", desktop " << desktop;
+    }
+}
+
+// The cursor bases the cursor nodes give, and the new-game ones a frame after the reset without.
+TEST(PrestigePhase, TheCursorNodesChooseTheNewRunsBases) {
+    const std::string leave = "invoke ClickOkOnPrestige\nwait 0.5\ninvoke ExitSkillTree\n";
+    const std::string read =
+        "get ClickPower.cursor21ActiveDamage\nget ClickPower.cursor21CritChance\n"
+        "get ClickPower.cursor21CritDamage\nget ClickPower.cursor21PassiveDamage\n"
+        "get ClickPower.cursor2PassiveBuff\n";
+    const std::string bought = kRun +
+                               "set SkillTree.activeCursor3Bought 1\nset SkillTree.activeCursor4Bought 1\n"
+                               "set SkillTree.autoCursor3Bought 1\nset SkillTree.autoCursor5Bought 1\n" +
+                               leave + read + "quit\n";
+    EXPECT_EQ(RunScript(bought, true), (std::vector<std::string>{"90", "10", "130", "135", "0.35"}));
+    const std::string none = kRun +
+                             "set ClickPower.cursor21ActiveDamage 500\n"
+                             "set ClickPower.cursor2PassiveBuff 3\n" +
+                             leave +
+                             "get SaveAndLoad.setCursorsStartStatsActive\n"
+                             "get SaveAndLoad.setCursorsStartStatsPassive\n"
+                             "frames 1\n" +
+                             read + "quit\n";
+    EXPECT_EQ(RunScript(none, true),
+              (std::vector<std::string>{"true", "true", "75", "8", "100", "75", "0.05"}));
+}
+
+}  // namespace
