@@ -472,6 +472,14 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
 
     if (auto* level = scene.FindComponent<PlayerLevel>(true)) {
         tree.nextSkillPoints = level->nextSkillPoints;
+        // What the next level grants is read on the skill-tree screen, under the balance: on the
+        // experience bar its large letters would cover the gold bar.
+        if (level->nextSkillPoints) {
+            level->nextSkillPoints->gameObject().SetParent(&screen.object(), false);
+            Node(level->nextSkillPoints->gameObject())
+                .Position({0, options.desktop ? 440.0f : 830.0f})
+                .Size({900, 70});
+        }
         tree.PlayerLevelText = level->PlayerLevelText;
         tree.LevelSlider = level->LevelSlider;
     }
