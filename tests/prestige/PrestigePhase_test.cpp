@@ -12,6 +12,7 @@
 
 #include "engine/Fields.h"
 #include "scene/HeadlessDriver.h"
+#include "tests/support/DriverScript.h"
 #include "tests/support/TextLines.h"
 
 namespace {
@@ -34,20 +35,12 @@ private:
 
 std::vector<std::string> RunScript(const std::string& commands, bool desktop) {
     FieldSnapshot snapshot;
-    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-phase-XXXXXX").string();
-    EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
-    std::ofstream(folder / "play.txt") << commands;
     DriverOptions options;
-    options.scriptPath = (folder / "play.txt").string();
-    options.dataDir = (folder / "data").string();
     options.desktop = desktop;
     options.seed = 3;
-    std::ostringstream out, err;
-    const int rc = RunHeadlessDriver(options, out, err);
-    std::filesystem::remove_all(folder);
-    EXPECT_EQ(rc, 0) << err.str();
-    return Lines(out.str());
+    const testsupport::ScriptRun run = testsupport::PlayOnce("phase", commands, options);
+    EXPECT_EQ(run.rc, 0) << run.err;
+    return Lines(run.out);
 }
 
 // A run worth resetting: all four start-with-item nodes, the lock pick and hammer bought, the

@@ -13,6 +13,7 @@
 #include "prestige/PrestigeCatalogue.h"
 #include "records/Stats.h"
 #include "scene/HeadlessDriver.h"
+#include "tests/support/DriverScript.h"
 #include "tests/support/TextLines.h"
 
 namespace {
@@ -36,21 +37,13 @@ void ResetProgress() {
 }
 
 std::vector<std::string> RunScript(const std::string& commands, bool desktop) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-tree-XXXXXX").string();
-    EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
-    std::ofstream(folder / "play.txt") << commands;
     DriverOptions options;
-    options.scriptPath = (folder / "play.txt").string();
-    options.dataDir = (folder / "data").string();
     options.desktop = desktop;
     options.seed = 3;
-    std::ostringstream out, err;
-    const int rc = RunHeadlessDriver(options, out, err);
-    std::filesystem::remove_all(folder);
-    EXPECT_EQ(rc, 0) << err.str();
+    const testsupport::ScriptRun run = testsupport::PlayOnce("tree", commands, options);
+    EXPECT_EQ(run.rc, 0) << run.err;
     ResetProgress();
-    return Lines(out.str());
+    return Lines(run.out);
 }
 
 TEST(SkillTreeDriver, ALevelUpThenANodeBoughtThroughItsButton) {

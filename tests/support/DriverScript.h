@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "scene/HeadlessDriver.h"
 
@@ -47,6 +48,15 @@ inline ScriptRun PlayScript(const std::filesystem::path& folder, const std::stri
     std::ostringstream out, err;
     const int rc = RunHeadlessDriver(options, out, err);
     return {rc, out.str(), err.str()};
+}
+
+// One run in a folder of its own that is removed afterwards, for scripts that need no second run.
+inline ScriptRun PlayOnce(const std::string& tag, const std::string& text, DriverOptions options = {}) {
+    const std::filesystem::path folder = MakeTempFolder(tag);
+    if (folder.empty()) return {-1, "", "could not make a temporary folder"};
+    ScriptRun run = PlayScript(folder, "play.txt", text, std::move(options));
+    std::filesystem::remove_all(folder);
+    return run;
 }
 
 }  // namespace testsupport
