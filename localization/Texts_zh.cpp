@@ -270,6 +270,7 @@ LanguageTexts MakeChinese() {
     t.nextLeveEqualSkillPoints = {&Localization::chineseFont, 55};
     t.levelText = {&Localization::chineseFont, 36};
     t.levelTextWord = "等级 ";
+    t.labels = ChineseLabels();
     return t;
 }
 
