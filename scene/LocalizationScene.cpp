@@ -259,6 +259,8 @@ struct PlacedLabel {
     const char* parent;
     Vector2 at;
     Vector2 size;
+    // Labels whose letters are small for their screen are laid out smaller and drawn enlarged.
+    float scale = 1;
 };
 constexpr PlacedLabel kPlacedLabels[] = {
     {"settings_text", "settingsBar", {-380, 400}, {220, 60}},
@@ -297,9 +299,9 @@ constexpr PlacedLabel kPlacedLabels[] = {
     {"activeDamageLEVEL_text", "activeClickBar", {-160, 55}, {200, 40}},
     {"passiveDamageBar_text", "passiveClickBar", {-60, 140}, {500, 50}},
     {"passiveLEVEL_text", "passiveClickBar", {-160, 55}, {200, 40}},
-    {"welcome", "Welcomebar", {0, 290}, {800, 50}},
-    {"beforeWeCanStartPlaying", "Welcomebar", {0, 200}, {820, 90}},
-    {"changeAnyTime", "Welcomebar", {0, -110}, {820, 40}},
+    {"welcome", "Welcomebar", {0, 290}, {400, 25}, 2},
+    {"beforeWeCanStartPlaying", "Welcomebar", {0, 190}, {410, 55}, 2},
+    {"changeAnyTime", "Welcomebar", {0, -110}, {410, 20}, 2},
     {"playGame", "welcomeButton", {0, 0}, {}},
     {"welcomeBack", "offlineBar", {0, 235}, {860, 120}},
     {"thisHappendWhileGone", "offlineBar", {0, 205}, {860, 40}},
@@ -363,7 +365,9 @@ private:
             if (name != p.label) continue;
             if (engine::Object* parent = scene.FindIncludingInactive(p.parent)) {
                 const Vector2 size = p.size.x > 0 ? p.size : parent->rect().sizeDelta();
-                return New(*parent, name, p.at, size, true);
+                engine::Label& label = New(*parent, name, p.at, size, true);
+                if (p.scale != 1) scene::Node(label.gameObject()).Scale(p.scale);
+                return label;
             }
         }
         if (gemSlot) {

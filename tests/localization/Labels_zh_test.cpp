@@ -108,34 +108,6 @@ TEST(ChineseLabelTable, SizesAreTheEnglishDesktopSizesButForTheExceptions) {
     EXPECT_EQ(cursorStats, 84);
 }
 
-TEST(ChineseLabelTable, ThirtyFourLabelsGetALineSpacing) {
-    std::map<std::string, float> expected = {
-        {"resetGame_text", -90},
-        {"treasureBuff_text", -90},
-        {"sellTreasureFor_text", -90},
-        {"foundRareTreasurePopUp_text", -35},
-        {"openPrestigeScreen_text", -95},
-        {"findThePrestigeKeyAncChest_text", -75},
-        {"keepText_text", -30},
-        {"loseText_text", -35},
-        {"youOpened", -70},
-    };
-    for (const char* name :
-         {"pirateSkull_text",      "demonicSword_text", "mysticRing_text",    "trophy_text",
-          "fallenStar_text",       "clover_text",       "kingsCrown_text",    "spellBook_text",
-          "guitar_text",           "talarian_text",     "mythrune_text",      "explorerBackpack_text",
-          "vikingShield_text",     "pillBottle_text",   "victoryMedal_text",  "cookie_text",
-          "christmasPresent_text", "battleAxe_text",    "goldCoin100X_text",  "sealedEnvelope_text",
-          "strangePotion_text",    "soulGem_text",      "ancientScroll_text", "brick_text",
-          "rubberChicken_text"})
-        expected[name] = -105;
-    ASSERT_EQ(expected.size(), 34u);
-    std::map<std::string, float> spaced;
-    for (const LabelRow& row : ChineseLabels())
-        if (row.lineSpacing) spaced[RowName(row)] = *row.lineSpacing;
-    EXPECT_EQ(spaced, expected);
-}
-
 TEST(ChineseLabelTable, ArraysAreWrittenByTheirFixedCounts) {
     using Array = std::tuple<int, int, std::string, float>;  // first, last, text ("" none), size
     const std::map<std::string, Array> expected = {
@@ -411,6 +383,44 @@ std::vector<std::pair<std::string, engine::Label*>> TableLabels(Localization& l)
             all.emplace_back(std::string(LabelArray(id).name) + "[" + std::to_string(i) + "]", elements[i]);
     }
     return all;
+}
+
+// The table's rows and the computed looks together: the rare-treasure names (found or not) and
+// the prestige find line get theirs with the computed labels.
+TEST(ChineseLabels, ThirtyFourLabelsGetALineSpacingAndNoOtherDoes) {
+    std::map<std::string, float> expected = {
+        {"resetGame_text", -90},
+        {"treasureBuff_text", -90},
+        {"sellTreasureFor_text", -90},
+        {"foundRareTreasurePopUp_text", -35},
+        {"openPrestigeScreen_text", -95},
+        {"findThePrestigeKeyAncChest_text", -75},
+        {"keepText_text", -30},
+        {"loseText_text", -35},
+        {"youOpened", -70},
+    };
+    for (const char* name :
+         {"pirateSkull_text",      "demonicSword_text", "mysticRing_text",    "trophy_text",
+          "fallenStar_text",       "clover_text",       "kingsCrown_text",    "spellBook_text",
+          "guitar_text",           "talarian_text",     "mythrune_text",      "explorerBackpack_text",
+          "vikingShield_text",     "pillBottle_text",   "victoryMedal_text",  "cookie_text",
+          "christmasPresent_text", "battleAxe_text",    "goldCoin100X_text",  "sealedEnvelope_text",
+          "strangePotion_text",    "soulGem_text",      "ancientScroll_text", "brick_text",
+          "rubberChicken_text"})
+        expected[name] = -105;
+    ASSERT_EQ(expected.size(), 34u);
+    GameHarness game(GameSceneOptions{.desktop = true});
+    game.StartGame();
+    auto* localization = game.scene().FindComponent<Localization>(true);
+    const auto all = TableLabels(*localization);
+    for (const auto& [name, label] : all) label->SetLineSpacing(7);
+    RareTreasures::brickFound = 1;
+    localization->ChineseLanguage();
+    std::map<std::string, float> spaced;
+    for (const auto& [name, label] : all)
+        if (label->lineSpacing() != 7) spaced[name] = label->lineSpacing();
+    EXPECT_EQ(spaced, expected);
+    RareTreasures::brickFound = 0;
 }
 
 TEST(ChineseLabels, AFontAndASizeOnEveryLabelButTheUntouchedOnes) {
