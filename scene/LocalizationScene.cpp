@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -374,7 +375,8 @@ private:
             // The tier caption under the gem's count; the chance lines wait for the gem's hover.
             const bool caption =
                 name.find("Chance") == std::string::npos && name.find("Double") == std::string::npos;
-            return New(*gemSlot, name, {40, -55}, {150, 24}, caption);
+            // The slots are dark cards, so their captions are white.
+            return New(*gemSlot, name, {40, -55}, {150, 24}, caption, engine::Color::White());
         }
         return New(Holder(screen), name, NextSpot(screen), {420, 40}, true);
     }
@@ -392,13 +394,13 @@ private:
         return scene.FindIncludingInactive(std::string(gems::kCatalogue[kind].nameLabel) + "Slot");
     }
 
-    engine::Label& New(engine::Object& parent, const std::string& name, Vector2 at, Vector2 size,
-                       bool active) {
+    engine::Label& New(engine::Object& parent, const std::string& name, Vector2 at, Vector2 size, bool active,
+                       std::optional<engine::Color> color = std::nullopt) {
         scene::SceneBuilder b(scene);
         scene::Node n = b.Child(parent, name);
         n.Position(at).Size(size).Active(active);
         const bool caption = parent.GetComponent<engine::Button>() != nullptr;
-        return n.Label("", 24, caption ? kCaption : engine::Color::White());
+        return n.Label("", 24, color.value_or(caption ? kCaption : engine::Color::White()));
     }
 
     // The screen's holder in the first panel the layout has (else the Canvas): hidden, since the
