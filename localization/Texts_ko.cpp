@@ -391,6 +391,7 @@ LanguageTexts MakeKorean() {
     t.nextLeveEqualSkillPoints = {&Localization::koreanFont, 55};
     t.levelText = {&Localization::koreanFont, 36};
     t.levelTextWord = "레벨 ";
+    t.labels = KoreanLabels();
     return t;
 }
 
