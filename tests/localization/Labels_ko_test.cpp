@@ -73,10 +73,14 @@ TEST(KoreanLabelTable, OneFontForEveryRowAndTheCountsOfEachKind) {
         EXPECT_EQ(look->font, &Localization::koreanFont);
         ++fonts;
         ++sizes;
+        if (look->lineSpacing) ++spaced;
     }
+    EXPECT_EQ(texts.findThePrestigeKeyAncChest.lineSpacing, -35);
     EXPECT_EQ(texts.rareTreasureName.font, &Localization::koreanFont);
+    EXPECT_EQ(texts.rareTreasureName.lineSpacing, -105);
     fonts += 25;
     sizes += 25;
+    spaced += 25;
     EXPECT_EQ(fonts, 1074);
     EXPECT_EQ(sizes, 1073);
     EXPECT_EQ(singleTexts, 784);
