@@ -17,6 +17,7 @@
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
 #include "shell/AudioManager.h"
+#include "shell/HoverEffects.h"
 #include "shell/PlaceMobileButtons.h"
 #include "tooltips/HoverSpecialString.h"
 
@@ -494,26 +495,66 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene) {
     b.Link(game->scrollLocked, "scrollLocked");
     b.Link(game->gauntletLocked, "gauntletLocked");
 
-    // The two use controls below the other twelve, each with its count and its lock.
+    // The two use controls below the other twelve, each with its count, its countdown bar and
+    // its lock.
     engine::Object* grid = scene.FindIncludingInactive("itemsGrid");
     struct UseIcon {
         const char* name;
         const char* sprite;
+        const char* handler;
         const char* lock;
+        const char* bar;
+        const char* barText;
         float x;
     };
-    const UseIcon kUseIcons[] = {{"potionIcon", "treasurePotion", "itemBarTreasurEPotionLocked", -160},
-                                 {"knifeIcon", "knife", "itemBarKnifeLocked", 160}};
+    const UseIcon kUseIcons[] = {
+        {"potionIcon", "treasurePotion", "UpdateGame.UseTreasurePotion", "itemBarTreasurEPotionLocked",
+         "treasurePotionCountdownBar", "treasurePotionCountdownText", -320},
+        {"knifeIcon", "knife", "UpdateGame.UseKnife", "itemBarKnifeLocked", "knifeCountdownBar",
+         "knifeCountDownText", 320}};
     for (const UseIcon& u : kUseIcons) {
+        const bool potion = u.x < 0;
         Node icon = b.Child(*grid, u.name);
-        icon.Position({u.x, -760}).Size({140, 140});
+        icon.Position({u.x, 70}).Size({140, 140});
         icon.Image(u.sprite);
-        icon.Button();
+        b.BindClick(icon.Button(), u.handler);
+        (potion ? game->treasurePotionUpgrade : game->knifeUpgrade) = &icon.object();
+        engine::Label& count =
+            LabelAt(icon, potion ? "treasurePotionCounText" : "knifeCountText", {50, -55}, {80, 40}, 30, "0");
+        if (potion) {
+            game->treasurePotionCounText = &count;
+            // The potion's pick-up "+1" rises here, over its count.
+            game->treasurePotionCountText =
+                &LabelAt(icon, "treasurePotionCountText", {50, -55}, {80, 40}, 30);
+        } else {
+            game->knifeCountText = &count;
+        }
+        Node countdown = icon.Child(u.bar);
+        countdown.Position({0, -90}).Size({140, 30}).Active(false);
+        countdown.Image("countdownBar", Color{0.15f, 0.15f, 0.2f, 0.9f}).SetRaycastTarget(false);
+        (potion ? game->treasurePotionCountdownBar : game->knifeCountdownBar) = &countdown.object();
+        (potion ? game->treasurePotionCountdownText : game->knifeCountDownText) =
+            &LabelAt(countdown, u.barText, {0, 0}, {130, 28}, 22);
         Node lock = icon.Child(u.lock);
         lock.Position({0, 0}).Size({140, 140});
         lock.Image("lock", Color{0, 0, 0, 0.6f});
-        (u.x < 0 ? game->itemBarTreasurEPotionLocked : game->itemBarKnifeLocked) = &lock.object();
+        (potion ? game->itemBarTreasurEPotionLocked : game->itemBarKnifeLocked) = &lock.object();
     }
+
+    // The treasure potion's buff icon in the buff bar, its hover panel below it.
+    Node buffs(*scene.FindIncludingInactive("buffsBar"));
+    Node potionBuff = buffs.Child("treasurePotionIcon");
+    potionBuff.Position({360, 0}).Size({80, 80}).Active(false);
+    potionBuff.Image("treasurePotionIcon");
+    game->treasurePotionIcon = &potionBuff.object();
+    Node potionHover = potionBuff.Child("treasurePotionHover");
+    potionHover.Position({0, -160}).Size({460, 200}).Active(false);
+    potionHover.Image("panel", kPanelShade);
+    game->treasurePotionHover = &potionHover.object();
+    LabelAt(potionHover, "treasurePotionBuffHoverText", {0, 60}, {440, 40}, 26,
+            "<color=green>+3% TREASURE DROP CHANCE");
+    game->treasurePotionTimerrText =
+        &LabelAt(potionHover, "treasurePotionTimerrText", {0, 15}, {440, 40}, 26);
 
     // The barrel stands in the world; coins falling into its trigger fill it.
     Node barrel = b.Root("realBarrel").Tag("Barrel");
@@ -533,6 +574,33 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene) {
     drag.Image("barrelHandle");
     game->barrelDrag = &drag.object();
 
+    // The barrel's frame: a click on the handle collects while it is open, else opens it.
+    engine::Object& canvas = *scene.Find("Canvas");
+    auto& frame = drag.Add<ToolTipUpgrades>();
+    Node dark = b.Child(canvas, "bucketDark");
+    dark.Size({4000, 4000}).Active(false);
+    dark.Image("", Color{0, 0, 0, 0.6f});
+    Node hover = b.Child(canvas, "bucketHover");
+    hover.Size({110, 60}).Active(false);
+    hover.Image("panel", kPanelShade);
+    Text(hover, "bucketTitle", {0, 18}, {100, 16}, 8, "BARREL OF GOLD");
+    game->bucketGoldAmountText = &LabelAt(hover, "bucketGoldAmountText", {0, 2}, {100, 14}, 7);
+    Node collect = b.Child(canvas, "bucketCollect");
+    collect.Position({0, -120}).Size({220, 64}).Active(false);
+    collect.Image("button");
+    Text(collect, "bucketCollectText", {0, 0}, {210, 60}, 26, "COLLECT", kCaption);
+    Node close = b.Child(canvas, "bucketClose");
+    close.Position({230, 170}).Size({60, 60}).Active(false);
+    close.Image("close");
+    frame.bucketToolTip = &hover.object();
+    frame.bucketDark = &dark.object();
+    frame.bucketCollect = &collect.object();
+    frame.bucketClose = &close.object();
+    engine::Button& handle = drag.Button();
+    b.BindClick(handle, "UpdateGame.ClickBarrel");
+    b.BindClick(handle, "ToolTipUpgrades.OpenBucket", &drag.object());
+    b.BindClick(collect.Button(), "UpdateGame.ClickBarrel");
+    b.BindClick(close.Button(), "ToolTipUpgrades.CloseBucker", &drag.object());
 }
 
 }  // namespace
@@ -552,5 +620,6 @@ void BuildItemsScene(engine::Scene& scene, const GameSceneOptions& options) {
         if (auto* button = reset->GetComponent<engine::Button>()) {
             b.BindClick(*button, "SpecialUpgradesButtons.ResetSpecialUpgrades");
             b.BindClick(*button, "UseConsumable.ResetItems");
+            b.BindClick(*button, "UpdateGame.ResetUpdateGame");
         }
 }
