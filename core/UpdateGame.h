@@ -243,6 +243,12 @@ public:
     engine::Object* treasurePotionHover = nullptr;
     engine::Label* treasurePotionTimerrText = nullptr;
     engine::Label* bucketGoldAmountText = nullptr;
+    // The barrel's pictures: the barrel's and its handle's images, empty or full, and the frame.
+    engine::Image* realBarrelImage = nullptr;
+    engine::Image* barrelDragImage = nullptr;
+    std::string emtpyBarrel = "emtpyBarrel";
+    std::string fullBarrel = "fullBarrel";
+    engine::Object* bucketHover = nullptr;
     engine::Object* realBarrel = nullptr;
     engine::Object* fakfeBarrel = nullptr;
     engine::Object* barrelDrag = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
+#include "items/ItemHandles.h"
 #include "items/ShopItem.h"
 #include "items/SpecialUpgradesButtons.h"
 #include "items/UseConsumable.h"
@@ -453,7 +454,24 @@ void BuildItemsBar(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions
     Node hammer = b.Root("bigHammer");
     hammer.LocalPosition({0, 0, 1}).Size({1.5f, 1.5f}).Active(false);
     hammer.Image("bigHammer").SetRaycastTarget(false);
+    auto& hammerBox = hammer.Add<engine::BoxCollider2D>();
+    hammerBox.SetSize({1.2f, 1.2f});
+    hammerBox.SetTrigger(true);
+    auto& swing = hammer.Add<engine::Animation>();
+    swing.AddClip("bigHammerSwing", 0.25f);
+    swing.SetDefaultClip("bigHammerSwing");
+    hammer.Add<BigHammer>();
     items.bigHammer = &hammer.object();
+    // The key and lock-pick handles wait hidden in the world until the scene shows one.
+    for (const char* name : {"keyHandle", "lockPickHandle"}) {
+        Node handle = b.Root(name);
+        handle.LocalPosition({0, 0, 1}).Size({0.8f, 0.8f}).Active(false);
+        handle.Image(name == std::string("keyHandle") ? "key" : "lockPick").SetRaycastTarget(false);
+        auto& box = handle.Add<engine::BoxCollider2D>();
+        box.SetSize({0.8f, 0.8f});
+        box.SetTrigger(true);
+        handle.Add<UseKey>();
+    }
     b.Link(items.audioManager, "Audio");
 }
 
@@ -473,7 +491,7 @@ const LateControls kLateControls[] = {
      "UpgradeTreasurePotion"},
     {"enchantedHammerLocked", "lockedKnife", "PurchaseKnife", "upgradeKnife", "UpgradeKnife"}};
 
-void BuildLateItems(SceneBuilder& b, engine::Scene& scene) {
+void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
     engine::Object* core = scene.FindIncludingInactive("UpdateGame");
     if (!core) return;
     auto* game = core->GetComponent<UpdateGame>();
@@ -556,23 +574,49 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene) {
     game->treasurePotionTimerrText =
         &LabelAt(potionHover, "treasurePotionTimerrText", {0, 15}, {440, 40}, 26);
 
-    // The barrel stands in the world; coins falling into its trigger fill it.
+    // The barrel stands in the world; coins falling into its trigger fill it. The phone's view is
+    // narrower.
+    const engine::Vector3 barrelAt{desktop ? 3.5f : 1.4f, -3.2f, 0};
     Node barrel = b.Root("realBarrel").Tag("Barrel");
-    barrel.LocalPosition({3.5f, -3.2f, 0}).Size({1.4f, 1.4f}).Active(false);
-    barrel.Image("barrel");
+    barrel.LocalPosition(barrelAt).Size({1.4f, 1.4f}).Active(false);
+    auto& barrelImage = barrel.Image("emtpyBarrel");
     barrel.Add<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
     auto& trigger = barrel.Add<engine::BoxCollider2D>();
     trigger.SetSize({1.2f, 1.0f});
     trigger.SetTrigger(true);
     game->realBarrel = &barrel.object();
+    game->realBarrelImage = &barrelImage;
     Node front = b.Root("fakfeBarrel");
-    front.LocalPosition({3.5f, -3.2f, 0.5f}).Size({1.4f, 1.4f}).Active(false);
+    front.LocalPosition({barrelAt.x, barrelAt.y, 0.5f}).Size({1.4f, 1.4f}).Active(false);
     front.Image("barrelFront").SetRaycastTarget(false);
     game->fakfeBarrel = &front.object();
+
+    // Its handle rests on it: a click opens the barrel's frame, a sideways drag moves it along the
+    // chest background. While away from the barrel the handle shows a picture of it.
     Node drag = b.Root("barrelDrag");
-    drag.LocalPosition({3.5f, -4.1f, 0}).Size({1.4f, 0.4f}).Active(false);
-    drag.Image("barrelHandle");
+    drag.LocalPosition(barrelAt).Size({1.4f, 1.4f}).Active(false);
+    drag.Image("barrelHandle", Color{1, 1, 1, 0});
+    auto& handleBox = drag.Add<engine::BoxCollider2D>();
+    handleBox.SetSize({1.4f, 1.4f});
+    handleBox.SetTrigger(true);
     game->barrelDrag = &drag.object();
+    Node dragImage = drag.Child("barrelDragImage");
+    dragImage.Size({1.4f, 1.4f}).Active(false);
+    auto& dragPicture = dragImage.Image("emtpyBarrel");
+    dragPicture.SetRaycastTarget(false);
+    game->barrelDragImage = &dragPicture;
+    auto& mover = drag.Add<MoveBarrel>();
+    mover.realBarrel = &barrel.object();
+    mover.boarderBarrel = &front.object();
+    mover.image = &dragPicture;
+    mover.normalColor = Color::White();
+    mover.highlightColor = Color{1, 0.35f, 0.35f, 1};
+    // The strip of the play field a barrel may stand on, behind everything the pointer can touch.
+    Node background = b.Root("ChestBackground").Tag("ChestBackground");
+    background.LocalPosition({0, barrelAt.y, 5}).Size({desktop ? 9.0f : 4.4f, 1.4f});
+    auto& strip = background.Add<engine::BoxCollider2D>();
+    strip.SetSize({desktop ? 9.0f : 4.4f, 1.4f});
+    strip.SetTrigger(true);
 
     // The barrel's frame: a click on the handle collects while it is open, else opens it.
     engine::Object& canvas = *scene.Find("Canvas");
@@ -593,6 +637,8 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene) {
     close.Position({230, 170}).Size({60, 60}).Active(false);
     close.Image("close");
     frame.bucketToolTip = &hover.object();
+    game->bucketHover = &hover.object();
+    mover.barrelHover = &hover.object();
     frame.bucketDark = &dark.object();
     frame.bucketCollect = &collect.object();
     frame.bucketClose = &close.object();
@@ -613,7 +659,7 @@ void BuildItemsScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& items = b.Root("UseConsumable").Add<UseConsumable>();
     BuildItemsBar(b, scene, options, shop, items);
     b.Root("HoverSpecialString").Add<HoverSpecialString>();
-    BuildLateItems(b, scene);
+    BuildLateItems(b, scene, options.desktop);
 
     // Resetting all progress locks the shop's entries again and ends every item effect.
     if (engine::Object* reset = scene.FindIncludingInactive("lootSliderSettings/resetButton"))
