@@ -101,10 +101,10 @@ Node ButtonAt(Node parent, std::string name, Vector2 at, Vector2 size, std::stri
 // The auto-purchase switch explains itself: on the desktop its bar shows under the pointer; the
 // phone, where the switch itself does nothing, opens the bar as a pop-up with ON, OFF and close.
 void BuildAutoPurchaseInfo(SceneBuilder& b, engine::Scene& scene, Node layer, bool desktop) {
-    engine::Object* sw = scene.FindIncludingInactive("autoChestPurchaseBTN");
+    engine::Object* sw = scene.FindIncludingInactive("autoPurchaseBTN");
     if (!sw) return;
     Node area = b.Child(*sw, "AutoPurchaseChest");
-    area.Size({240, 80});
+    area.Size(sw->rect().sizeDelta());
     area.Image("", Color::Clear());
     auto& hover = area.Add<skillTreeHover>();
     engine::Button& button = area.Button();

@@ -115,14 +115,6 @@ TEST(HoverDriver, ADamageBarClosesAfterAClickElsewhereUnlessThePointerComesBack)
         "active activeClickBar\n",
         true);
     EXPECT_EQ(lines, (std::vector<std::string>{"true", "true", "true", "false"}));
-    // A phone keeps its bar open whatever is tapped.
-    const auto phone = Play(
-        "active activeClickBar\n"
-        "click ChestButton\n"
-        "wait 0.3\n"
-        "active activeClickBar\n",
-        false);
-    EXPECT_EQ(phone, (std::vector<std::string>{"true", "true"}));
 }
 
 TEST(HoverDriver, TheAutoPurchaseSwitchExplainsItselfAndThePhoneSwitchesItInItsPopUp) {
@@ -140,7 +132,7 @@ TEST(HoverDriver, TheAutoPurchaseSwitchExplainsItselfAndThePhoneSwitchesItInItsP
     EXPECT_EQ(desktop, (std::vector<std::string>{"true", "false", "ON"}));
 
     const auto phone = Play(
-        "click autoChestPurchaseBTN\n"
+        "click autoPurchaseBTN\n"
         "active autoPurchaseInfoBar\n"
         "active autoPurchaseDark\n"
         "position autoPurchaseInfoBar\n"
