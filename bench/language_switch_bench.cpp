@@ -25,6 +25,14 @@ void BM_EnglishLanguageButton(benchmark::State& state) {
 }
 BENCHMARK(BM_EnglishLanguageButton);
 
+void BM_JapaneseLanguageButton(benchmark::State& state) {
+    auto scene = StartedGame();
+    auto* localization = scene->FindComponent<Localization>(true);
+    for (auto _ : state) localization->JapaneseLanguage();
+    state.SetLabel("one switch: text table, 1,079 label rows, computed labels, refresh");
+}
+BENCHMARK(BM_JapaneseLanguageButton);
+
 void BM_WriteEnglishTextTable(benchmark::State& state) {
     for (auto _ : state) {
         Localization::WriteTextTable(EnglishTexts());

@@ -182,3 +182,4 @@ LabelArrayInfo LabelArray(LabelArrayId id);
 
 // The label tables, one per language that has one.
 std::span<const LabelRow> EnglishLabels();
+std::span<const LabelRow> JapaneseLabels();

@@ -382,6 +382,7 @@ LanguageTexts MakeJapanese() {
     t.nextLeveEqualSkillPoints = {&Localization::japaneseSemiBold, 55};
     t.levelText = {&Localization::japaneseMedium, 36};
     t.levelTextWord = "レベル";
+    t.labels = JapaneseLabels();
     return t;
 }
 
