@@ -166,9 +166,17 @@ TEST(JapaneseLabelTable, OwnSizesAreSmallerThanEnglishButThree) {
 }
 
 TEST(JapaneseLabelTable, SetsThirtyFourLineSpacings) {
+    GameHarness game(GameSceneOptions{.desktop = true});
+    game.StartGame();
+    auto& l = *game.scene().FindComponent<Localization>(true);
+    // A spacing no row gives shows which labels the switch gives one.
+    for (const LabelRow& row : JapaneseLabels())
+        if (engine::Label* label = FirstLabelOf(l, row)) label->SetLineSpacing(7);
+    l.JapaneseLanguage();
     std::map<std::string, float> spacings;
     for (const LabelRow& row : JapaneseLabels())
-        if (row.lineSpacing) spacings[RowName(row)] = *row.lineSpacing;
+        if (const engine::Label* label = FirstLabelOf(l, row); label && label->lineSpacing() != 7)
+            spacings[RowName(row)] = label->lineSpacing();
     int names = 0;
     for (const auto& [name, spacing] : spacings)
         if (IsRareTreasureName(name)) {
