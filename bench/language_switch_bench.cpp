@@ -33,6 +33,14 @@ void BM_JapaneseLanguageButton(benchmark::State& state) {
 }
 BENCHMARK(BM_JapaneseLanguageButton);
 
+void BM_ChineseLanguageButton(benchmark::State& state) {
+    auto scene = StartedGame();
+    auto* localization = scene->FindComponent<Localization>(true);
+    for (auto _ : state) localization->ChineseLanguage();
+    state.SetLabel("one switch: table, every label, refresh");
+}
+BENCHMARK(BM_ChineseLanguageButton);
+
 void BM_WriteEnglishTextTable(benchmark::State& state) {
     for (auto _ : state) {
         Localization::WriteTextTable(EnglishTexts());

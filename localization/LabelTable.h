@@ -272,3 +272,4 @@ LabelArrayInfo LabelArray(LabelArrayId id);
 std::span<const LabelRow> EnglishLabels();
 std::span<const LabelRow> RussianLabels();
 std::span<const LabelRow> JapaneseLabels();
+std::span<const LabelRow> ChineseLabels();
