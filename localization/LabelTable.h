@@ -270,6 +270,7 @@ LabelArrayInfo LabelArray(LabelArrayId id);
 
 // The label tables, one per language that has one.
 std::span<const LabelRow> EnglishLabels();
+std::span<const LabelRow> KoreanLabels();
 std::span<const LabelRow> RussianLabels();
 std::span<const LabelRow> JapaneseLabels();
 std::span<const LabelRow> ChineseLabels();
