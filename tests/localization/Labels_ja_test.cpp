@@ -548,6 +548,20 @@ TEST(JapaneseLabels, ARareTreasureNameTakesItsSizeFieldFoundOrNot) {
     RareTreasures::soulGemFound = 0;
 }
 
+// The settings screen's save button shows the table's caption.
+TEST(JapaneseLabels, TheSaveButtonReadsTheSaveCaptionInBothLayouts) {
+    for (bool desktop : {false, true}) {
+        GameHarness game(GameSceneOptions{.desktop = desktop});
+        game.StartGame();
+        auto* l = game.scene().FindComponent<Localization>(true);
+        ASSERT_NE(l->save_text, nullptr);
+        EXPECT_EQ(l->save_text->gameObject().parent(), &game.Object("saveBtn"));
+        l->JapaneseLanguage();
+        EXPECT_EQ(l->save_text->text(), "セーブ") << (desktop ? "desktop" : "phone");
+        PlaceMobileButtons::isMobile = false;
+    }
+}
+
 // Every property of every label the switch writes.
 struct Properties {
     std::string text, font;
