@@ -156,6 +156,8 @@ ArtKey ClassifySprite(std::string_view spriteName) {
     if (Has(s, "skillnode")) return {ArtKind::SkillNode, Has(s, "unlocked") ? 1 : 0};
     if (Has(s, "hover") && !Has(s, "bar") && !Has(s, "text") && !Has(s, "price")) return {ArtKind::Tooltip};
     if (Has(s, "prestigescreen")) return {ArtKind::Panel, 2};
+    // The settings' sound switches name the mini chest but are plain buttons.
+    if (Has(s, "soundon") || Has(s, "soundoff")) return {ArtKind::Button};
 
     // Loot and items first: their names hold words ("gold", "chest") of the broader pictures.
     // The longest gem name in the sprite name wins: "greendiamond" is no "diamond".

@@ -47,6 +47,10 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
         hover.hoverAnimationHeight = 8;
         if (auto* image = open->GetComponent<engine::Image>()) image->SetAlpha(hover.defaultAlpha);
     }
+    // It stands on the screen under the settings pop-up, not over it.
+    engine::Object* open = scene.FindIncludingInactive("Canvas/uniqueDropsButton");
+    engine::Object* settings = scene.FindIncludingInactive("Canvas/settingsPanels");
+    if (open && settings) open->SetSiblingIndex(settings->siblingIndex());
 
     // The chest info panel and its backdrop lie over every screen, so nothing drawn later covers
     // the opened panel or takes its taps; the welcome and welcome-back pop-ups of a start lie over

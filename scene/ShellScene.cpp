@@ -1,6 +1,7 @@
 // scene/ShellScene.cpp — the scene objects of the sound table, the settings screen, the desktop side
 // bars and panels, and, on the phone, the tab bar with its frames and the misc menu.
 #include <string>
+#include <tuple>
 
 #include "engine/Audio.h"
 #include "engine/Object.h"
@@ -146,8 +147,8 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
                    SettingsOptions& settings, UIelementsClick& ui, AudioOptionsManager& volumes) {
     Node bar = Panel(b.Child(canvas, "settingsPanels"), "settingsBar", {0, 0}, {1000, 900}, false);
     bar.Add<SoundOnEnable>();
-    Button(b, bar, "generalTab", {-200, 400}, {300, 80}, "UIelementsClick.OpenGeneralSettings");
-    Button(b, bar, "infoTab", {200, 400}, {300, 80}, "UIelementsClick.OpenInfoSettings");
+    Button(b, bar, "generalTab", {-90, 400}, {280, 80}, "UIelementsClick.OpenGeneralSettings");
+    Button(b, bar, "infoTab", {220, 400}, {280, 80}, "UIelementsClick.OpenInfoSettings");
     Button(b, bar, "settingsCloseTopTight", {460, 410}, {70, 70}, "UIelementsClick.ExitSettings");
 
     Node general = bar.Child("generalSettings");
@@ -196,8 +197,17 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
         &Label(mimic, "mimicTurnedOffText", {0, -60}, "Mimic chests are off", 26, false).object();
 
     Button(b, general, "discrodBtn", {-250, -180}, {200, 80}, "SettingsOptions.DiscordLick");
-    Button(b, general, "steamBTN", {0, -180}, {200, 80}, "SettingsOptions.SteamLink");
-    Button(b, general, "xTwitterBtn", {250, -180}, {200, 80}, "SettingsOptions.twitterLick");
+    // The store and social links are named like the community link: the names read alike in every
+    // language.
+    for (const auto& [name, at, handler, caption] :
+         {std::tuple{"steamBTN", 0.0f, "SettingsOptions.SteamLink", "STEAM"},
+          std::tuple{"xTwitterBtn", 250.0f, "SettingsOptions.twitterLick", "TWITTER"}}) {
+        Node link = Button(b, general, name, {at, -180}, {200, 80}, handler);
+        link.Child(std::string(name) + "Caption")
+            .Size({200, 50})
+            .Label(caption, 30, engine::Color{0.1f, 0.1f, 0.1f, 1})
+            .SetRaycastTarget(false);
+    }
     Button(b, general, "resetBtn", {-200, -320}, {260, 80}, "UIelementsClick.WishToResetButton");
     Button(b, general, "quitBtn", {200, -320}, {260, 80}, "UIelementsClick.ExitGame");
     // Saves at once, without waiting for the next save tick (the phone has it in its own frame).
