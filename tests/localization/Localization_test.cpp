@@ -2,6 +2,7 @@
 // stored choice applied at start, the switch and the labels it writes, and the refresh of the
 // texts other components built earlier.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -420,7 +421,8 @@ TEST(LanguageInTheGame, EachLanguageButtonAppliesItsLanguage) {
 
 TEST(LanguageInTheGame, TheLanguageChosenInOneRunIsTheLanguageOfTheNext) {
     Harness::Options options;
-    options.dataFolder = std::filesystem::path(::testing::TempDir()) / "brindlemoor-language-choice";
+    options.dataFolder = std::filesystem::path(::testing::TempDir()) /
+                         ("brindlemoor-language-choice-" + std::to_string(getpid()));
     std::filesystem::remove_all(options.dataFolder);
     std::filesystem::create_directories(options.dataFolder);
     {

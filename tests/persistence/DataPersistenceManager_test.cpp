@@ -3,6 +3,7 @@
 #include "persistence/DataPersistenceManager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -151,7 +152,8 @@ TEST_F(SaveManagerTest, StartUpHandsTheFileToTheComponentsAndKeepsWhatNoneCopies
     saved.purchasedChest2 = 3;       // its component is not in this scene
     saved.cursor10QuartzPrice = 77;  // no component copies it
     testsupport::Harness::Options options;
-    options.dataFolder = std::filesystem::path(::testing::TempDir()) / "brindlemoor-start-up-load";
+    options.dataFolder = std::filesystem::path(::testing::TempDir()) /
+                         ("brindlemoor-start-up-load-" + std::to_string(getpid()));
     std::filesystem::remove_all(options.dataFolder);
     std::filesystem::create_directories(options.dataFolder);
     ASSERT_TRUE(Storage::WriteAtomic(options.dataFolder / "save.json", WriteSaveText(saved)));

@@ -3,6 +3,7 @@
 #include "prestige/PlayerLevel.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -195,7 +196,9 @@ TEST(LevelFirstStart, ANewPlayerStartsAtLevelZeroWithNoPointsAndAnEmptyBar) {
 
 // A data folder kept over two runs of the game.
 std::filesystem::path KeptFolder(const char* name) {
-    const auto folder = std::filesystem::path(::testing::TempDir()) / name;
+    // One folder per process: test programs of other build folders may run at the same time.
+    const auto folder =
+        std::filesystem::path(::testing::TempDir()) / (std::string(name) + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

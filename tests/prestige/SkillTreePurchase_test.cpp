@@ -2,6 +2,7 @@
 // payment and counters, the bought look, the refresh's derived values, the start-up from a save
 // or an older file, and the missing-treasure button.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -295,7 +296,9 @@ TEST(SkillTreeSale, AGemSoldBeforeTheSetUpPaysItsPriceAndDropsSevenFiveTimes) {
 // --- Start-up --------------------------------------------------------------------------------
 
 std::filesystem::path KeptFolder(const char* name) {
-    const auto folder = std::filesystem::path(::testing::TempDir()) / name;
+    // One folder per process: test programs of other build folders may run at the same time.
+    const auto folder =
+        std::filesystem::path(::testing::TempDir()) / (std::string(name) + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
