@@ -3,6 +3,7 @@
 
 #include "core/UpdateGame.h"
 #include "engine/Animation.h"
+#include "loot/SpawnRewards.h"
 #include "prestige/PlayerLevel.h"
 #include "prestige/PrestigeCatalogue.h"
 #include "prestige/SkillTree.h"
@@ -128,6 +129,42 @@ engine::Object& Control(SceneBuilder& b, Node parent, const std::string& name, V
     return n.object();
 }
 
+// The loot spawner's finds light the same marks on the prestige bar, and show their large icon on
+// the banner a rare treasure's find uses.
+void LinkFoundIndicators(SceneBuilder& b, engine::Scene& scene, const SkillTree& tree) {
+    auto* spawner = scene.FindComponent<SpawnRewards>(true);
+    if (!spawner) throw scene::MissingSceneReference("SpawnRewards");
+    spawner->prestigeKeyFoundd = tree.prestigeKeyFoundd;
+    spawner->prestigeKeyNotFound = tree.prestigeKeyNotFound;
+    spawner->prestigeChestFoundd = tree.prestigeChestFoundd;
+    spawner->prestigeChestNotFound = tree.prestigeChestNotFound;
+    spawner->prestigeButtonRed = tree.prestigeButtonRed;
+    spawner->prestigeButtonGreen = tree.prestigeButtonGreen;
+    spawner->findTheChestAndKeyText = tree.findTheChestAndKeyText;
+    b.Link(spawner->prestigeExl, "prestigeExl");
+    b.Link(spawner->treasuresBar, "treasuresBar");
+    b.Link(spawner->treasureText, "foundRareTreasurePopUp_text");
+    engine::Object* banner = scene.FindIncludingInactive("rareTreasureBanner");
+    if (!banner) throw scene::MissingSceneReference("rareTreasureBanner");
+    struct Icon {
+        const char* name;
+        const char* sprite;
+        const char* phoneClip;
+        engine::Object** field;
+    };
+    for (const Icon& icon :
+         {Icon{"prestigeKeyIcon", "prestigekey", "PrestigeKeyMobile", &spawner->prestigeKeyIcon},
+          Icon{"prestigeChestIcon", "chest1 prestige", "PrestigeChestMobile", &spawner->prestigeChestIcon}}) {
+        Node n = Node(*banner).Child(icon.name).Position({0, 130}).Size({160, 160});
+        n.Image(icon.sprite).SetRaycastTarget(false);
+        auto& clips = n.Add<engine::Animation>();
+        clips.AddClip("prestigeKeyAnim", 2.2f);
+        clips.AddClip(icon.phoneClip, 2.2f);
+        n.Active(false);
+        *icon.field = &n.object();
+    }
+}
+
 // The prestige phase: the found indicators on the prestige bar, the confirmation pop-up, the
 // screen's leave controls and key animation, the exit screen's picks, and the save block.
 void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node screen, Node exit,
@@ -159,6 +196,7 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
     tree.findTheChestAndKeyText = &Text(bar, "findTheChestAndKeyText", {0, -180}, {440, 80}, 26,
                                         "Find the Prestige Key and Prestige Chest");
     tree.findTheChestAndKeyText->SetColor({1, 0, 0, 1});
+    LinkFoundIndicators(b, scene, tree);
 
     // The confirmation over a dark backdrop.
     Node root = Node(*canvas);
