@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/UiGraphic.h"
 
@@ -172,6 +173,93 @@ constexpr LabelRow FontElements(LabelArrayId id, int first, int last, FontField 
 
 }  // namespace labelrows
 
+// --- The other languages' tables, written as changes to the English desktop table ----------
+//
+// A language that has no phone values of its own derives its rows from the English table: every
+// English row gives a row for the same label, in the language's font (by its font map) at the
+// English desktop size, without a text or a line spacing; then the language's changes give the
+// texts, their own fonts, sizes and spacings.
+//
+//   Say(L::settings_text, "Настройки").Size(27)
+//   Change(L::chestPrice_text).Kind(LabelKind::FontOnly).Font(robotoBold).Size(25)
+//   ChangeElements(A::itemsPriceHover_text, 8, 8).Size(14)
+
+// The language's font for every label that English writes in `english`.
+struct FontMapping {
+    FontField english = nullptr;
+    FontField language = nullptr;
+};
+
+struct LabelChange {
+    LabelTarget target;
+    const char* text = nullptr;  // a text makes the row a text row
+    FontField font = nullptr;    // another font than the map gives
+    std::optional<float> size;   // another size than the English desktop size
+    std::optional<float> lineSpacing;
+    std::optional<LabelKind> kind;  // another kind than the English row's
+    bool credits = false;           // the text names the credits' settings
+
+    constexpr LabelChange Font(FontField value) const {
+        LabelChange c = *this;
+        c.font = value;
+        return c;
+    }
+    constexpr LabelChange Size(float value) const {
+        LabelChange c = *this;
+        c.size = value;
+        return c;
+    }
+    constexpr LabelChange Spacing(float value) const {
+        LabelChange c = *this;
+        c.lineSpacing = value;
+        return c;
+    }
+    constexpr LabelChange Kind(LabelKind value) const {
+        LabelChange c = *this;
+        c.kind = value;
+        return c;
+    }
+    constexpr LabelChange WithCredits() const {
+        LabelChange c = *this;
+        c.credits = true;
+        return c;
+    }
+};
+
+namespace labelchanges {
+
+constexpr LabelChange Change(LabelId id) {
+    LabelChange c;
+    c.target = labelrows::Single(id);
+    return c;
+}
+constexpr LabelChange Say(LabelId id, const char* text) {
+    LabelChange c = Change(id);
+    c.text = text;
+    return c;
+}
+constexpr LabelChange ChangeElements(LabelArrayId id, int first, int last) {
+    LabelChange c;
+    c.target = labelrows::Elements(id, first, last);
+    return c;
+}
+constexpr LabelChange SayElements(LabelArrayId id, int first, int last, const char* text) {
+    LabelChange c = ChangeElements(id, first, last);
+    c.text = text;
+    return c;
+}
+
+}  // namespace labelchanges
+
+// The rows of a language derived from the English table. Untouched rows stay untouched; the
+// state-dependent ones stay state-dependent (their look is the language's computed look); every
+// other row writes the mapped font (none where the map has no entry) and the English desktop
+// size. Each change then applies to the row of the same target (the same elements of an array),
+// in order; a change that no English row shares its target with (one element of a range) becomes
+// a row of its own after the derived ones, so it is written last.
+std::vector<LabelRow> DeriveLabels(std::span<const LabelRow> english, std::span<const FontMapping> fonts,
+                                   std::span<const LabelChange> changes);
+
 // The declared labels by name: "settings_text", and a row's name with its length.
 std::string_view LabelName(LabelId id);
 struct LabelArrayInfo {
@@ -182,3 +270,4 @@ LabelArrayInfo LabelArray(LabelArrayId id);
 
 // The label tables, one per language that has one.
 std::span<const LabelRow> EnglishLabels();
+std::span<const LabelRow> RussianLabels();

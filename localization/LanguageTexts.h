@@ -3,6 +3,7 @@
 // language keeps its table in its own file (Texts_en.cpp, Texts_ru.cpp, ...).
 #pragma once
 #include <array>
+#include <optional>
 #include <span>
 
 #include "engine/UiGraphic.h"
@@ -23,11 +24,15 @@ struct LanguageTexts {
 #undef BRINDLE_TEXT_LIST
 #undef BRINDLE_SIZE_LIST
 
-    // A label's font (one of the component's font assets) and size; no font leaves the
-    // label's look as it is.
+    // A label's font (one of the component's font assets), size and line spacing; no font
+    // leaves the label's look as it is, no line spacing leaves its spacing.
     struct Look {
+        Look() = default;
+        Look(engine::Font Localization::*f, float s, std::optional<float> spacing = std::nullopt)
+            : font(f), size(s), lineSpacing(spacing) {}
         engine::Font Localization::*font = nullptr;
         float size = 0;
+        std::optional<float> lineSpacing;
     };
     // The labels computed from the game's state. The rare-treasure names take their sizes from
     // rareTreasureSizes.

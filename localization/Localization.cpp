@@ -562,6 +562,7 @@ void Localization::WriteComputedLabels(const LanguageTexts& texts) {
         if (!label || !l.font) return;
         label->SetFont(this->*l.font);
         label->SetFontSize(l.size);
+        if (l.lineSpacing) label->SetLineSpacing(*l.lineSpacing);
     };
     const auto text = [](engine::Label* label, std::string value) {
         if (label) label->SetText(std::move(value));
@@ -573,6 +574,7 @@ void Localization::WriteComputedLabels(const LanguageTexts& texts) {
         if (!label) continue;
         if (texts.rareTreasureName.font) label->SetFont(this->*texts.rareTreasureName.font);
         label->SetFontSize(rareTreasureSizes[k]);
+        if (texts.rareTreasureName.lineSpacing) label->SetLineSpacing(*texts.rareTreasureName.lineSpacing);
         if (*kRareTreasureNameLabels[k].found == 1) label->SetText(rareTreasureNames[k]);
     }
 

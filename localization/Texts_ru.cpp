@@ -359,16 +359,17 @@ LanguageTexts MakeRussian() {
     t.secondsMimic = " СЕКУНД";
     t.rareTreasureDropChance = "+ШАНС ВЫПАДЕНИЯ РЕДКОГО СОКРОВИЩА ";
 
-    t.rareTreasureName = {&Localization::russianNono_Bold, 0};
+    t.rareTreasureName = {&Localization::russianNono_Bold, 0, -50};
     t.price200SkillPoints = {&Localization::russian_SemiBold, 12.6f};
     t.chestPrice = {&Localization::robotoBold, 25};
     t.chestHP = {&Localization::robotoBold, 34};
-    t.findThePrestigeKeyAncChest = {&Localization::russianNonoBoldOutLine, 14};
+    t.findThePrestigeKeyAncChest = {&Localization::russianNonoBoldOutLine, 14, -40};
     t.prestigeKeyDropChance = {&Localization::russianLight, 17};
     t.prestigeChestDropChance = {&Localization::russianLight, 17};
     t.nextLeveEqualSkillPoints = {&Localization::russian_SemiBold, 39};
     t.levelText = {&Localization::russianNono_Medium, 36};
     t.levelTextWord = "УРОВЕНЬ ";
+    t.labels = RussianLabels();
     return t;
 }
 

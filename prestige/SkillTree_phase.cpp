@@ -18,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
+#include "items/LateItem.h"
 #include "items/SpecialUpgradesButtons.h"
 #include "items/UseConsumable.h"
 #include "localization/Localization.h"
@@ -407,33 +408,8 @@ void SkillTree::StartNewPrestige() {
         LevelSlider->SetValue(0);
     }
 
-    // The four late items.
-    using U = UpdateGame;
-    const int w = wholeNumberIncrement;
-    U::knifeBuyPriceDouble = 2.5e46;
-    U::knifeGemPrice = U::knifeGemPrice2 = 3;
-    U::knifeLevel = 1;
-    U::knifeTimer = 8 + w;
-    U::knifeDropChance = 0.01f;
-    U::treasurePotionBuyPriceDouble = static_cast<double>(6.9e37f);
-    U::treasurePotionGemPrice = U::treasurePotionGemPrice2 = 3;
-    U::treasurePotionLevel = 1;
-    U::treasurePotionTimer = 13 + w;
-    U::treasurePotionDropChance = 0.03f;
-    U::barrelBuyPriceDouble = 6.5e10;
-    U::barrelGemPrice = 1;
-    U::barrelLevel = 1;
-    U::barrelGoldValue = 1;
-    U::barrelOfGoldAmountDouble = 0;
-    U::mimicChestBuyPriceDouble = 4.8e16;
-    U::mimicChestGemPrice = 1;
-    U::mimicChestLevel = 1;
-    U::mimicChestTimer = 300;
-    U::mimicPositiveBuffChance = 25;
-    U::mimicNegativeBuffChance = 75;
-    U::knifeBoughtFirstTime = U::barrelBoughtFirstTime = 0;
-    U::treasurePotionBoughtFirstTime = U::mimicChestBoughtFirstTime = 0;
-    U::changeBarrelTexture = true;
+    // The four late items: start prices, bought flags, levels and timers.
+    lateitems::StartNewRunAfterPrestige();
 
     UnlockChests::currentSellPrice = 1;
     RareDropsCollected::isGemCountUpdated = true;
@@ -442,7 +418,6 @@ void SkillTree::StartNewPrestige() {
     SpecialUpgradesButtons::specialTextChange = true;
     UC::changeCountText = true;
     ClickPower::cursorsPriceChanged = true;
-    U::changeItemUpdate = true;
     pressedPrestige = true;
     StartSequence(wait());
     CheckPriceTextColor();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -260,6 +261,8 @@ struct PlacedLabel {
     const char* parent;
     Vector2 at;
     Vector2 size;
+    // Labels whose letters are small for their screen are laid out smaller and drawn enlarged.
+    float scale = 1;
 };
 constexpr PlacedLabel kPlacedLabels[] = {
     {"settings_text", "settingsBar", {-380, 400}, {220, 60}},
@@ -298,9 +301,9 @@ constexpr PlacedLabel kPlacedLabels[] = {
     {"activeDamageLEVEL_text", "activeClickBar", {-160, 55}, {200, 40}},
     {"passiveDamageBar_text", "passiveClickBar", {-60, 140}, {500, 50}},
     {"passiveLEVEL_text", "passiveClickBar", {-160, 55}, {200, 40}},
-    {"welcome", "Welcomebar", {0, 290}, {800, 50}},
-    {"beforeWeCanStartPlaying", "Welcomebar", {0, 200}, {820, 90}},
-    {"changeAnyTime", "Welcomebar", {0, -110}, {820, 40}},
+    {"welcome", "Welcomebar", {0, 290}, {400, 25}, 2},
+    {"beforeWeCanStartPlaying", "Welcomebar", {0, 190}, {410, 55}, 2},
+    {"changeAnyTime", "Welcomebar", {0, -110}, {410, 20}, 2},
     {"playGame", "welcomeButton", {0, 0}, {}},
     {"welcomeBack", "offlineBar", {0, 235}, {860, 120}},
     {"thisHappendWhileGone", "offlineBar", {0, 205}, {860, 40}},
@@ -364,14 +367,17 @@ private:
             if (name != p.label) continue;
             if (engine::Object* parent = scene.FindIncludingInactive(p.parent)) {
                 const Vector2 size = p.size.x > 0 ? p.size : parent->rect().sizeDelta();
-                return New(*parent, name, p.at, size, true);
+                engine::Label& label = New(*parent, name, p.at, size, true);
+                if (p.scale != 1) scene::Node(label.gameObject()).Scale(p.scale);
+                return label;
             }
         }
         if (gemSlot) {
             // The tier caption under the gem's count; the chance lines wait for the gem's hover.
             const bool caption =
                 name.find("Chance") == std::string::npos && name.find("Double") == std::string::npos;
-            return New(*gemSlot, name, {40, -55}, {150, 24}, caption);
+            // The slots are dark cards, so their captions are white.
+            return New(*gemSlot, name, {40, -55}, {150, 24}, caption, engine::Color::White());
         }
         return New(Holder(screen), name, NextSpot(screen), {420, 40}, true);
     }
@@ -389,13 +395,13 @@ private:
         return scene.FindIncludingInactive(std::string(gems::kCatalogue[kind].nameLabel) + "Slot");
     }
 
-    engine::Label& New(engine::Object& parent, const std::string& name, Vector2 at, Vector2 size,
-                       bool active) {
+    engine::Label& New(engine::Object& parent, const std::string& name, Vector2 at, Vector2 size, bool active,
+                       std::optional<engine::Color> color = std::nullopt) {
         scene::SceneBuilder b(scene);
         scene::Node n = b.Child(parent, name);
         n.Position(at).Size(size).Active(active);
         const bool caption = parent.GetComponent<engine::Button>() != nullptr;
-        return n.Label("", 24, caption ? kCaption : engine::Color::White());
+        return n.Label("", 24, color.value_or(caption ? kCaption : engine::Color::White()));
     }
 
     // The screen's holder in the first panel the layout has (else the Canvas): hidden, since the

@@ -25,7 +25,8 @@ engine::Slider& LootSlider(SceneBuilder& b, Node parent, const std::string& name
     slider.SetMaxValue(200);
     slider.SetValueWithoutNotify(75);
     Node fill = n.Child(name + "Fill");
-    fill.Size({500, 40});
+    // The fill stretches over the value's share of the track: no size of its own.
+    fill.Size({0, 0});
     fill.Image("fill");
     slider.SetFillRect(&fill.object());
     b.BindValueChanged(slider, handler);

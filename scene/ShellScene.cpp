@@ -111,7 +111,8 @@ engine::Slider& VolumeSlider(SceneBuilder& b, Node parent, std::string name, Vec
     slider.SetMaxValue(1);
     slider.SetValueWithoutNotify(0.5f);
     Node fill = n.Child(name + "Fill");
-    fill.Size({360, 40});
+    // The fill stretches over the value's share of the track: no size of its own.
+    fill.Size({0, 0});
     fill.Image("fill");
     slider.SetFillRect(&fill.object());
     b.BindValueChanged(slider, std::move(handler));

@@ -323,7 +323,7 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
         icon.Size({60, 60}).Position({-80, -20});
         icon.Image("gem" + std::to_string(gem.number));
         Node name = b.Child(slot, gem.nameLabel);
-        name.Size({220, 40}).Position({0, 40});
+        name.Size({226, 56}).Position({0, 40});
         name.Label(gem.englishName, 22);
         Node count = b.Child(slot, gem.countLabel);
         count.Size({220, 50}).Position({0, -20});

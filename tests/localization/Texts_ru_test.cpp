@@ -176,6 +176,11 @@ TEST_F(RussianSwitch, WritesTheComputedLabelsInRussian) {
             }
             EXPECT_EQ(Look(c.label), c.look) << c.label->text();
         }
+        // The name labels, found or not, and the key-and-chest line bring their lines closer.
+        EXPECT_EQ(loc->brick_text->lineSpacing(), -50);
+        EXPECT_EQ(loc->soulGem_text->lineSpacing(), -50);
+        EXPECT_EQ(loc->findThePrestigeKeyAncChest_text->lineSpacing(), -40);
+        EXPECT_EQ(loc->prestigeKeyDropChance_text->lineSpacing(), 0);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/HealthBar.h"
 #include "engine/Object.h"
+#include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "engine/UiLayout.h"
 #include "shell/PlaceMobileButtons.h"
@@ -157,6 +158,26 @@ TEST_P(CoreLayout, TheHealthBarFillIsAsLongAsTheHealthLeft) {
         EXPECT_NEAR(fill.left, track.left, 0.01f);
         EXPECT_NEAR(fill.right - fill.left, full * c.share, 0.01f);
     }
+}
+
+// Every slider of the game (loot cap, sound, music, health, experience): the fill starts at the
+// track's left edge and covers the value's share of it, never more than the track.
+TEST_P(CoreLayout, EverySlidersFillCoversItsValuesShareOfTheTrack) {
+    GameHarness game(Layout(GetParam()));
+    game.StartGame();
+    int sliders = 0;
+    for (engine::Object* o : game.scene().AllObjects(true)) {
+        auto* slider = o->GetComponent<engine::Slider>();
+        if (!slider || !slider->fillRect()) continue;
+        ++sliders;
+        SCOPED_TRACE(o->name());
+        const Box track = BoxOf(*o);
+        const Box fill = BoxOf(*slider->fillRect());
+        EXPECT_NEAR(fill.left, track.left, 0.01f);
+        EXPECT_NEAR(fill.right - fill.left, (track.right - track.left) * slider->normalizedValue(), 0.01f);
+        EXPECT_NEAR(fill.top - fill.bottom, track.top - track.bottom, 0.01f);
+    }
+    EXPECT_GE(sliders, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, CoreLayout, ::testing::Bool(),
