@@ -25,6 +25,14 @@ void BM_EnglishLanguageButton(benchmark::State& state) {
 }
 BENCHMARK(BM_EnglishLanguageButton);
 
+void BM_ChineseLanguageButton(benchmark::State& state) {
+    auto scene = StartedGame();
+    auto* localization = scene->FindComponent<Localization>(true);
+    for (auto _ : state) localization->ChineseLanguage();
+    state.SetLabel("one switch: table, every label, refresh");
+}
+BENCHMARK(BM_ChineseLanguageButton);
+
 void BM_WriteEnglishTextTable(benchmark::State& state) {
     for (auto _ : state) {
         Localization::WriteTextTable(EnglishTexts());

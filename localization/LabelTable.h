@@ -271,3 +271,4 @@ LabelArrayInfo LabelArray(LabelArrayId id);
 // The label tables, one per language that has one.
 std::span<const LabelRow> EnglishLabels();
 std::span<const LabelRow> RussianLabels();
+std::span<const LabelRow> ChineseLabels();

@@ -260,16 +260,17 @@ LanguageTexts MakeChinese() {
     t.secondsMimic = "秒";
     t.rareTreasureDropChance = "+稀有宝藏掉落几率";
 
-    t.rareTreasureName = {&Localization::chineseFont, 0};
+    t.rareTreasureName = {&Localization::chineseFont, 0, -105};
     t.price200SkillPoints = {&Localization::chineseFont, 12.6f};
     t.chestPrice = {&Localization::chineseFont, 25};
     t.chestHP = {&Localization::chineseFont, 34};
-    t.findThePrestigeKeyAncChest = {&Localization::chineseFont, 11.5f};
+    t.findThePrestigeKeyAncChest = {&Localization::chineseFont, 11.5f, -75};
     t.prestigeKeyDropChance = {&Localization::chineseFont, 20};
     t.prestigeChestDropChance = {&Localization::chineseFont, 20};
     t.nextLeveEqualSkillPoints = {&Localization::chineseFont, 55};
     t.levelText = {&Localization::chineseFont, 36};
     t.levelTextWord = "等级 ";
+    t.labels = ChineseLabels();
     return t;
 }
 

@@ -84,4 +84,42 @@ TEST_F(LanguageDriver, TheScreensLabelsReadAsTheEnglishTableWritesThem) {
                   "LOCKED", "ACTIVE", "X1", "PLAY", "Brindlemoor is developed by: Elsie Brannock"}));
 }
 
+// After the Chinese button, the same labels read as the Chinese table writes them, on either
+// layout alike.
+TEST_F(LanguageDriver, TheChineseButtonWritesTheChineseTable) {
+    const std::string script =
+        "frames 2\n"
+        "invoke ChineseLanguageButton\n"
+        "frames 1\n"
+        "text welcomeBack\n"
+        "text enchantedHammer_text\n"
+        "text youCanAlsoHoldDown_text\n"
+        "text lockedPrestige_text[88]\n"
+        "text unlockedPrestige_text[0]\n"
+        "text activeDamageACTIVE_text\n"
+        "text active1XButtonText\n"
+        "text total1TrillionGold_text\n"
+        "text keepText_text\n"
+        "text purpleRupee_text\n"
+        "text developerInfo_text\n"
+        "get Localization.ChineseLanguageChosen\n"
+        "quit\n";
+    const std::vector<std::string> chinese = {"欢迎回来!",
+                                              "附魔锤子",
+                                              "您还可以按住左控制键购买最大数量",
+                                              "封锁",
+                                              "已解锁",
+                                              "主动伤害",
+                                              "X1",
+                                              "拥有总计1兆个金币",
+                                              "-声望升级\\n-稀有宝物\\n-成就",
+                                              "紫色盧比",
+                                              "《Brindlemoor》由 Elsie Brannock 开发",
+                                              "1"};
+    EXPECT_EQ(Run("phone.txt", script), chinese);
+    PlaceMobileButtons::isMobile = false;
+    std::filesystem::remove_all(folder / "data");
+    EXPECT_EQ(Run("desktop.txt", script, true), chinese);
+}
+
 }  // namespace
