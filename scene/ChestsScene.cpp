@@ -48,7 +48,8 @@ struct ChestsLayout {
 
 ChestsLayout LayoutFor(const GameSceneOptions& options) {
     if (options.desktop) return {{0, 20}, 300, {0, 300}, {-620, 120}, 1, {300, 300}, {-700, -420}};
-    return {{0, 120}, 330, {0, 420}, {0, 35}, 0.4f, {440, 470}, {-380, -380}};
+    // On a phone the name stands between the chest backdrop's upper corners and the gold bar.
+    return {{0, 120}, 330, {0, 455}, {0, 35}, 0.4f, {440, 470}, {-380, -380}};
 }
 
 Node Label(Node parent, std::string name, Vector2 at, float size, std::string text = "",
@@ -105,13 +106,21 @@ void BuildLock(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, 
 // The chest info: the name above the chest, the panel with the chest's numbers and gem icons.
 void BuildInfo(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, SelectChests& select,
                UnlockChests& unlock) {
+    const bool phone = at.panelScale < 1;
     Node area = b.Child(canvas, "chestInfoArea");
-    area.Position(at.infoArea).Size({560, 90});
+    area.Position(at.infoArea).Size(phone ? Vector2{460, 80} : Vector2{560, 90});
     area.Image("", Color::Clear());
     Node name = Label(area, "chestName", {0, 0}, 40, "Wooden Chest", Color::Yellow());
     name.Add<engine::Animation>().AddClip("chestNameAnim", 0.5f);
     auto& tooltip = area.Add<ToolTipChests>();
     b.BindClick(area.Button(), "ToolTipChests.OpenChestTooltip", &area.object());
+    // The phone's info button on the chest backdrop opens the same panel (the desktop shows the
+    // panel while the pointer is over the name).
+    Node info = b.Child(canvas, "infoTooltip");
+    info.Position({-360, 380}).Size({70, 70}).Active(phone);
+    info.Image("infoButton");
+    b.BindClick(info.Button(), "ToolTipChests.OpenChestTooltip", &area.object());
+    Label(info, "infoTooltipText", {0, 0}, 44, "i", Color{0.12f, 0.13f, 0.18f, 1}).Size({70, 62});
 
     Node dark = b.Child(canvas, "dark");
     dark.Size({4000, 4000}).Active(false);
@@ -175,16 +184,22 @@ void BuildInfo(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, 
 
 void BuildAutoPurchase(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at,
                        SelectChests& select) {
-    Node sw = b.Child(canvas, "autoChestPurchaseBTN");
-    sw.Position(at.autoSwitch).Size({240, 80});
+    // A phone enlarges the switch 1.44 times on the chest backdrop's corner: it is built smaller.
+    const float k = at.panelScale < 1 ? 1 / 1.44f : 1;
+    Node sw = b.Child(canvas, "autoPurchaseBTN");
+    sw.Position(at.autoSwitch).Size({240 * k, 80 * k});
     sw.Image("button");
     b.BindClick(sw.Button(), "SelectChests.autoChestPurchase");
-    Label(sw, "autoChestPurchaseText", {0, 30}, 22, "AUTO BUY");
-    Label(sw, "onOffText", {0, -12}, 30, "OFF", Color::Red());
-    Node off = sw.Child("autoChestPurchaseOffIcon").Position({100, 0}).Size({40, 40});
+    Node caption = Label(sw, "autoChestPurchaseText", {0, 30 * k}, 22 * k, "AUTO BUY");
+    Node state = Label(sw, "onOffText", {0, -12 * k}, 30 * k, "OFF", Color::Red());
+    if (k < 1) {
+        caption.Position({0, 16 * k}).Size({230 * k, 40 * k});
+        state.Position({0, -18 * k}).Size({200 * k, 42 * k});
+    }
+    Node off = sw.Child("autoChestPurchaseOffIcon").Position({100 * k, 0}).Size({40 * k, 40 * k});
     off.Image("close");
-    b.Link(select.onOffText, "Canvas/autoChestPurchaseBTN/onOffText");
-    b.Link(select.autoChestPurchaseOffIcon, "Canvas/autoChestPurchaseBTN/autoChestPurchaseOffIcon");
+    b.Link(select.onOffText, "Canvas/autoPurchaseBTN/onOffText");
+    b.Link(select.autoChestPurchaseOffIcon, "Canvas/autoPurchaseBTN/autoChestPurchaseOffIcon");
 }
 
 }  // namespace

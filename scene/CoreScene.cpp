@@ -41,8 +41,8 @@ struct CoreLayout {
 CoreLayout LayoutFor(const GameSceneOptions& options) {
     // On the desktop the damage panel and its buttons stand right of the chest, within the screen.
     if (options.desktop) return {{0, 20}, {0, -230}, {-700, 470}, {120, 470}, {560, 60}, {560, -380}, 170};
-    // On the phone the panel fills the space between the health bar and its buttons.
-    return {{0, 120}, {0, -200}, {0, 860}, {0, 760}, {0, -470}, {0, -820}, 180};
+    // On the phone the panels open as pop-ups between the chest backdrop and the tab bar.
+    return {{0, 120}, {0, -200}, {0, 860}, {0, 760}, {0, -530}, {0, -820}, 180};
 }
 
 Node Label(Node parent, std::string name, Vector2 at, float size, std::string text = "",
@@ -59,13 +59,29 @@ constexpr Color kCaption{0.12f, 0.13f, 0.18f, 1};
 constexpr Color kPanelShade{0.22f, 0.24f, 0.32f, 1};
 
 Node Button(SceneBuilder& b, Node parent, std::string name, Vector2 at, Vector2 size, std::string handler,
-            std::string caption = "") {
+            std::string caption = "", engine::EventArgument argument = {}) {
     Node n = parent.Child(name);
     n.Position(at).Size(size);
     n.Image(name);
-    b.BindClick(n.Button(), std::move(handler));
+    b.BindClick(n.Button(), std::move(handler), nullptr, std::move(argument));
     if (!caption.empty()) Label(n, name + "Text", {0, 0}, 28, std::move(caption), kCaption);
     return n;
+}
+
+// The backdrop behind the chest, and the parent that gathers the gold bar and the four buttons at
+// the backdrop's corners on a phone. The phone places them in small units of that parent (a
+// ninth of the screen's), so the parent is drawn nine times its size; on the desktop both wait
+// empty and hidden, the chest standing on the plain background.
+void BuildChestBackground(SceneBuilder& b, engine::Object& canvas, const GameSceneOptions& options) {
+    const bool phone = !options.desktop;
+    Node holder = b.Child(canvas, "chestBackgroundHolder");
+    holder.Position({0, 80});
+    Node background = holder.Child("chestBackground");
+    background.Size({160, 140}).Active(phone);
+    if (phone) background.Position({0, -60}).Scale({5.9f, 5.9f, 0});
+    background.Image("backdropPanel", Color{0.16f, 0.17f, 0.24f, 0.55f}).SetRaycastTarget(false);
+    Node parent = b.Child(canvas, "chestBackgroundParent");
+    parent.Position({0, 20}).Size({100, 100}).Scale({9, 9, 1}).Active(phone);
 }
 
 void BuildChest(SceneBuilder& b, engine::Object& canvas, const CoreLayout& at, HealthBar& bar) {
@@ -194,10 +210,17 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
     Node buttons = b.Child(canvas, "DamageButtons");
     buttons.Position(at.damageButtons).Size({700, 120});
     const float gap = at.damageButtonSpacing;
-    Button(b, buttons, "activeDamageBTN", {-gap, 0}, {2 * gap - 40, 110},
-           "ClickPower.OpenActiveDamageUpgrade", "ACTIVE");
-    Button(b, buttons, "passiveDamageBTN", {gap, 0}, {2 * gap - 40, 110},
-           "ClickPower.OpenPassiveDamageUpgrade", "PASSIVE");
+    const bool phone = !options.desktop;
+    // The desktop opens and closes each panel in place; a phone opens it as a pop-up over a dark
+    // backdrop, which its own close button takes away again.
+    // On a phone they are small: it puts them on the chest backdrop's lower corners, enlarged.
+    const Vector2 size = phone ? Vector2{150, 64} : Vector2{2 * gap - 40, 110};
+    Button(b, buttons, "activeBTN", {-gap, 0}, size,
+           phone ? "PlaceMobileButtons.OpenActiveOrPassive" : "ClickPower.OpenActiveDamageUpgrade", "ACTIVE",
+           phone ? engine::EventArgument{true} : engine::EventArgument{});
+    Button(b, buttons, "passiveBTN", {gap, 0}, size,
+           phone ? "PlaceMobileButtons.OpenActiveOrPassive" : "ClickPower.OpenPassiveDamageUpgrade",
+           "PASSIVE", phone ? engine::EventArgument{false} : engine::EventArgument{});
 
     struct Panel {
         const char* bar;
@@ -213,25 +236,31 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
         const char* maxHandler;
         const char* exit;
         const char* exitHandler;
+        const char* popUp;
+        const char* popUpClose;
     };
     const Panel panels[] = {
         {"activeClickBar", "activeDamageText", "activeLevelText", "activeDamagePriceText", "active1XButton",
          "activeMaxButton", "activeMaxUpgradeText", "activeUpgradeButton",
          "ClickPower.ClickPowerActiveButton", "ClickPower.Active1XButton", "ClickPower.ActiveMaxButton",
-         "exitActiveDamage", "ClickPower.ExitActiveDamage"},
+         "activeFrameExit", "ClickPower.ExitActiveDamage", "activeBar", "activeClose"},
         {"passiveClickBar", "passiveDamagePerSecond", "passiveLevelText", "passiveDamagePriceText",
          "passive1XButton", "passiveMaxButton", "passiveMaxUpgradeText", "passiveUpgradeButton",
          "ClickPower.ClickPowerPassiveButton", "ClickPower.Passive1XButton", "ClickPower.PassiveMaxButton",
-         "exitPassiveDamage", "ClickPower.ExitPassiveDamage"},
+         "passiveFrameExit", "ClickPower.ExitPassiveDamage", "passiveBar", "passiveClose"},
     };
-    // The panels hang under one holder: the phone place of an opened panel is relative to it.
+    // The panels hang under one holder: the phone place of an opened panel is relative to it. Each
+    // panel has a pop-up of its own around it, with the pop-up's close button: the desktop shows
+    // the pop-up always and never its close button, a phone moves the pop-ups over its backdrop.
     Node holder = b.Child(canvas, "DamagePanels");
     holder.Position(at.damagePanel);
-    const bool phone = !options.desktop;
     for (const Panel& p : panels) {
-        // The active panel is open from the start, in the place its button opens it at.
-        Node bar = holder.Child(p.bar);
-        bar.Size({700, 300}).Active(&p == &panels[0]);
+        Node popUp = holder.Child(p.popUp);
+        popUp.Active(!phone);
+        // On the desktop the active panel is open from the start; on a phone both wait in their
+        // closed pop-ups, each in the place its button opens it at.
+        Node bar = popUp.Child(p.bar);
+        bar.Size({700, 300}).Active(phone || &p == &panels[0]);
         if (phone) bar.Position({0, -70}).Scale({1.45f, 1.45f, 0});
         bar.Image("damagePanel", kPanelShade);
         Label(bar, p.damage, {0, 100}, 30);
@@ -243,6 +272,11 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
         Node buy = Button(b, bar, p.buy, {0, -110}, {300, 64}, p.buyHandler);
         Label(buy, p.modeText, {0, 0}, 30, "UPGRADE", kCaption);
         Button(b, bar, p.exit, {320, 120}, {56, 56}, p.exitHandler, "X");
+        // The phone binds the close button when it takes the pop-up over.
+        Node close = popUp.Child(p.popUpClose);
+        close.Position({464, 104}).Size({80, 80}).Active(false);
+        close.Image(p.popUpClose);
+        close.Button();
     }
     b.Link(power.activeClickBar, "activeClickBar");
     b.Link(power.passiveClickBar, "passiveClickBar");
@@ -312,6 +346,7 @@ void BuildCoreScene(engine::Scene& scene, const GameSceneOptions& options) {
     BuildPools(b, pools);
 
     auto& bar = b.Root("HealthBar").Add<HealthBar>();
+    BuildChestBackground(b, *canvas, options);
     BuildChest(b, *canvas, at, bar);
     BuildHealthBar(b, *canvas, at, bar);
 

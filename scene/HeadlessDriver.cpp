@@ -263,9 +263,9 @@ public:
             const engine::Texture& picture = engine::Cursor::texture();
             const engine::Vector2 spot = engine::Cursor::hotspot();
             out << (engine::Cursor::visible() ? "shown " : "hidden ")
-                << (engine::Cursor::isDefault() ? std::string("default") : picture.name) << " " << Num(spot.x) << " "
-                << Num(spot.y) << " " << (engine::Cursor::mode() == engine::CursorMode::Auto ? "auto" : "software")
-                << "\n";
+                << (engine::Cursor::isDefault() ? std::string("default") : picture.name) << " " << Num(spot.x)
+                << " " << Num(spot.y) << " "
+                << (engine::Cursor::mode() == engine::CursorMode::Auto ? "auto" : "software") << "\n";
             return true;
         }
         if (cmd == "get") {

@@ -532,7 +532,6 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene) {
     drag.LocalPosition({3.5f, -4.1f, 0}).Size({1.4f, 0.4f}).Active(false);
     drag.Image("barrelHandle");
     game->barrelDrag = &drag.object();
-
 }
 
 }  // namespace

@@ -312,6 +312,27 @@ void BuildTabBar(SceneBuilder& b, engine::Object& canvas, PlaceMobileButtons& ph
     };
     for (const FrameRow& r : rows)
         *r.field = &Container(frames, r.name, {0, 60}, {1000, 1500}, false).object();
+    // The damage panels' pop-ups open over the backdrop, below the other frames.
+    struct PopUpRow {
+        const char* name;
+        const char* close;
+        engine::Object** field;
+        engine::Object** closeField;
+    };
+    int index = phone.blackFrame->siblingIndex() + 1;
+    for (const PopUpRow& r :
+         {PopUpRow{"activeBar", "activeClose", &phone.activeBar, &phone.activeClose},
+          PopUpRow{"passiveBar", "passiveClose", &phone.passiveBar, &phone.passiveClose}}) {
+        engine::Object* popUp = canvas.scene().FindIncludingInactive(r.name);
+        if (!popUp) continue;
+        popUp->SetParent(&frames.object(), true);
+        popUp->SetSiblingIndex(index++);
+        *r.field = popUp;
+        if (engine::Object* close = popUp->FindChild(r.close)) {
+            b.BindClick(*close->GetComponent<engine::Button>(), "PlaceMobileButtons.CloseActiveOrPassive");
+            *r.closeField = close;
+        }
+    }
 
     Node misc = Panel(frames, "miscFrame", {0, -500}, {700, 500}, false);
     phone.miscFrame = &misc.object();
@@ -412,14 +433,17 @@ void BuildShellScene(engine::Scene& scene, const GameSceneOptions& options) {
     b.Link(phone.audioManager, "Audio");
     phone.setTransformPos = -20;
     BuildTabBar(b, canvas, phone);
+    // The gold bar keeps the name the coins fly to; the phone moves it onto the chest backdrop.
+    if (engine::Object* gold = canvas.FindChild("TotalGoldBar")) phone.layout["goldBar"] = gold;
     b.Link(phone.UIElements, "UIElements");
     phone.pcSettingFrame = ui.settingsBar;
     b.Link(phone.musicAndSound, "musicAndSound");
     b.Link(phone.resetBtn, "resetBtn");
     b.Link(phone.discrodBtn, "discrodBtn");
     b.Link(phone.xTwitterBtn, "xTwitterBtn");
-    b.LinkAll(phone.desktopOnlyWidgets, {"steamBTN", "generalTab", "infoTab", "resolution", "fullScreen",
-                                         "mimicSound", "miniSound", "settingsCloseTopTight"});
+    b.LinkAll(phone.desktopOnlyWidgets,
+              {"steamBTN", "generalTab", "infoTab", "resolution", "fullScreen", "mimicSound", "miniSound",
+               "settingsCloseTopTight", "passiveFrameExit", "activeFrameExit"});
 }
 
 namespace {

@@ -45,8 +45,8 @@ phone_screens=(
     "information|invoke miscTransform;frames 30;invoke miscInfoBtn"
     "achievements|invoke miscTransform;frames 30;invoke miscAchievementsBtn"
     "statistics|invoke miscTransform;frames 30;invoke miscStatsBtn"
-    "active-damage|invoke activeDamageBTN"
-    "passive-damage|invoke passiveDamageBTN"
+    "active-damage|invoke activeBTN"
+    "passive-damage|invoke passiveBTN"
 )
 desktop_screens=(
     "welcome|"
@@ -54,8 +54,8 @@ desktop_screens=(
     "consumables|invoke conumableBar"
     "prestige-bar|invoke prestigeBarLeft"
     "special-upgrades|invoke specialBar"
-    "active-damage|invoke activeDamageBTN"
-    "passive-damage|invoke passiveDamageBTN"
+    "active-damage|invoke activeBTN"
+    "passive-damage|invoke passiveBTN"
     "settings|invoke settingsButton"
     "settings-info|invoke settingsButton;frames 30;invoke infoTab"
     "stats-achievements|invoke OpenStatsAndAch"

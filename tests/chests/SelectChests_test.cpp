@@ -214,7 +214,7 @@ TEST_F(Chests, AutoPurchaseNeedsMoreGoldThanTheNextPrice) {
     EXPECT_EQ(ActiveChest(), 3);
     game.Get<SelectChests>("SelectChests").turnOffAutoPurchase();
     EXPECT_EQ(game.Text("onOffText"), "OFF");
-    EXPECT_TRUE(Shown("Canvas/autoChestPurchaseBTN/autoChestPurchaseOffIcon"));
+    EXPECT_TRUE(Shown("autoPurchaseBTN/autoChestPurchaseOffIcon"));
 }
 
 TEST_F(Chests, TheDesktopSwitchFlipsAndThePhoneIgnoresIt) {

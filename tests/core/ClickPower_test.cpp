@@ -11,6 +11,7 @@
 #include "engine/Object.h"
 #include "engine/UiGraphic.h"
 #include "shell/AudioManager.h"
+#include "shell/PlaceMobileButtons.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -176,26 +177,58 @@ TEST_F(Upgrades, PriceLabelsAreGreenWhileTheBalanceCoversThem) {
 TEST_F(Upgrades, ThePanelsOpenOneAtATimeAndTakeThePhonePlace) {
     engine::Object& active = game.Object("activeClickBar");
     engine::Object& passive = game.Object("passiveClickBar");
-    // The active panel is open from the start; its button closes and reopens it.
-    EXPECT_TRUE(active.activeSelf());
-    game.Click("activeDamageBTN");
+    // A phone opens the panels as pop-ups (both panels stay open inside them); the toggles still
+    // open one at a time, each put in the phone's place.
+    for (engine::Object* o : {&active, &passive}) {
+        o->transform().SetLocalScale({1, 1, 1});
+        o->transform().SetLocalPosition({0, 0, 0});
+    }
+    passive.SetActive(false);
+    power->OpenActiveDamageUpgrade();
     EXPECT_FALSE(active.activeSelf());
-    game.Click("activeDamageBTN");
+    power->OpenActiveDamageUpgrade();
     EXPECT_TRUE(active.activeSelf());
     EXPECT_EQ(active.transform().localScale(), (engine::Vector3{1.45f, 1.45f, 0}));
     EXPECT_EQ(active.transform().localPosition(), (engine::Vector3{0, -70, 0}));
-    game.Click("passiveDamageBTN");
+    power->OpenPassiveDamageUpgrade();
     EXPECT_FALSE(active.activeSelf());
     EXPECT_TRUE(passive.activeSelf());
     EXPECT_EQ(passive.transform().localScale(), (engine::Vector3{1.45f, 1.45f, 0}));
     EXPECT_EQ(passive.transform().localPosition(), (engine::Vector3{0, -70, 0}));
-    game.Click("passiveDamageBTN");
+    power->OpenPassiveDamageUpgrade();
     EXPECT_FALSE(passive.activeSelf());
+}
+
+TEST(DesktopUpgrades, TheButtonsOpenThePanelsOneAtATimeInPlace) {
+    GameSceneOptions options;
+    options.desktop = true;
+    PlaceMobileButtons::isMobile = false;
+    GameHarness game(options);
+    game.StartGame();
+    engine::Object& active = game.Object("activeClickBar");
+    engine::Object& passive = game.Object("passiveClickBar");
+    // The active panel is open from the start; its button closes and reopens it.
+    EXPECT_TRUE(active.activeInHierarchy());
+    game.Click("activeBTN");
+    EXPECT_FALSE(active.activeSelf());
+    game.Click("activeBTN");
+    EXPECT_TRUE(active.activeInHierarchy());
+    game.Click("passiveBTN");
+    EXPECT_FALSE(active.activeSelf());
+    EXPECT_TRUE(passive.activeInHierarchy());
+    // Not moved: the desktop's place is the scene's.
+    EXPECT_EQ(passive.transform().localScale(), (engine::Vector3{1, 1, 1}));
+    game.Click("passiveFrameExit");
+    EXPECT_FALSE(passive.activeSelf());
+    // The phone's close buttons stay hidden.
+    EXPECT_FALSE(game.Object("activeClose").activeInHierarchy());
+    EXPECT_FALSE(game.Object("passiveClose").activeInHierarchy());
 }
 
 TEST_F(Upgrades, TheBuyButtonWorksThroughThePointer) {
     UpdateGame::totalGoldHigher = 5;
-    // The active panel is open from the start.
+    // A phone opens the panel from its button first.
+    game.Click("activeBTN");
     game.Click("activeUpgradeButton");
     EXPECT_EQ(ClickPower::activeUpgradeLevel, 1);
     EXPECT_EQ(UpdateGame::totalGoldHigher, 0);

@@ -88,7 +88,7 @@ TEST(CursorsDriver, ThePointerOverTheCardsAndTheChest) {
         "wait 1\n"
         "click welcomeButton\n"
         // The active damage panel opens over the cursor panel at start.
-        "click exitActiveDamage\n"
+        "click activeFrameExit\n"
         "wait 0.5\n"
         "pointer-move Cursor1Upgrade\n"
         "frames 2\n"

@@ -348,7 +348,7 @@ TEST(SceneLabels, ComponentsThatWriteARowsTextShareItsLabel) {
         {l->yes_text, "yesResetBtn"},
         {l->no_text, "noResetBtn"},
         {l->chestPurchase_text, "purchaseChest"},
-        {l->activeDamageACTIVE_text, "activeDamageBTN"},
+        {l->activeDamageACTIVE_text, "activeBTN"},
         {l->X1_text2, "active1XButton"},
         {l->MAX_text3, "passiveMaxButton"},
         {l->resetGame_text, "resetBtn"},

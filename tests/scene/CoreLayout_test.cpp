@@ -74,14 +74,18 @@ Box ScreenOf(GameHarness& game) {
 class CoreLayout : public ::testing::TestWithParam<bool> {};
 
 TEST_P(CoreLayout, TheChestScreenStaysOnScreenAndNothingCoversItsNeighbour) {
-    GameHarness game(Layout(GetParam()));
+    const bool desktop = GetParam();
+    GameHarness game(Layout(desktop));
     game.StartGame();
     const Box screen = ScreenOf(game);
-    // The damage panel is open from the start, so its prices and levels show.
+    // The desktop's damage panel is open from the start, so its prices and levels show; a phone
+    // keeps it in a closed pop-up until its button is tapped.
+    EXPECT_EQ(game.Object("activeClickBar").activeInHierarchy(), desktop);
+    if (!desktop) game.Click("activeBTN");
     EXPECT_TRUE(game.Object("activeClickBar").activeInHierarchy());
-    for (const char* name :
-         {"TotalGoldBar", "TopBar", "ChestButton", "HealthBarFrame", "activeClickBar", "exitActiveDamage",
-          "activeUpgradeButton", "activeDamageBTN", "passiveDamageBTN"}) {
+    const char* close = desktop ? "activeFrameExit" : "activeClose";
+    for (const char* name : {"TotalGoldBar", "TopBar", "ChestButton", "HealthBarFrame", "activeClickBar",
+                             close, "activeUpgradeButton", "activeBTN", "passiveBTN"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(Inside(BoxOf(game.Object(name)), screen));
     }
@@ -91,9 +95,9 @@ TEST_P(CoreLayout, TheChestScreenStaysOnScreenAndNothingCoversItsNeighbour) {
     };
     const Pair apart[] = {
         {"goldBarCoin", "goldAmountText"},         {"TotalGoldBar", "topActiveDamage"},
-        {"activeClickBar", "activeDamageBTN"},     {"activeClickBar", "passiveDamageBTN"},
+        {"activeClickBar", "activeBTN"},           {"activeClickBar", "passiveBTN"},
         {"activeClickBar", "HealthBarFrame"},      {"activeClickBar", "ChestButton"},
-        {"activeClickBar", "damagePerSecondText"}, {"activeDamageBTN", "passiveDamageBTN"},
+        {"activeClickBar", "damagePerSecondText"}, {"activeBTN", "passiveBTN"},
     };
     for (const Pair& p : apart) {
         SCOPED_TRACE(std::string(p.a) + " / " + p.b);
@@ -114,18 +118,24 @@ TEST_P(CoreLayout, TheChestScreenStaysOnScreenAndNothingCoversItsNeighbour) {
             EXPECT_FALSE(Overlap(BoxOf(game.Object(p.a)), BoxOf(game.Object(p.b))));
         }
     }
-    // The passive panel opens in the same place.
-    game.Click("passiveDamageBTN");
+    // The passive panel opens in the same place (a phone closes the active pop-up first: its
+    // backdrop lies over the buttons).
+    if (!desktop) game.Click("activeClose");
+    game.Click("passiveBTN");
     ASSERT_TRUE(game.Object("passiveClickBar").activeInHierarchy());
     EXPECT_TRUE(Inside(BoxOf(game.Object("passiveClickBar")), screen));
-    EXPECT_FALSE(Overlap(BoxOf(game.Object("passiveClickBar")), BoxOf(game.Object("passiveDamageBTN"))));
+    EXPECT_FALSE(Overlap(BoxOf(game.Object("passiveClickBar")), BoxOf(game.Object("passiveBTN"))));
+    if (!desktop) {
+        EXPECT_TRUE(Inside(BoxOf(game.Object("passiveClose")), screen));
+        EXPECT_FALSE(game.Object("activeClickBar").activeInHierarchy());
+    }
 }
 
 TEST_P(CoreLayout, ButtonCaptionsStandOutFromTheirButtons) {
     GameHarness game(Layout(GetParam()));
     game.StartGame();
     for (const char* button :
-         {"activeDamageBTN", "passiveDamageBTN", "active1XButton", "activeMaxButton", "activeUpgradeButton",
+         {"activeBTN", "passiveBTN", "active1XButton", "activeMaxButton", "activeUpgradeButton",
           "passive1XButton", "passiveMaxButton", "passiveUpgradeButton"}) {
         SCOPED_TRACE(button);
         engine::Object& o = game.Object(button);

@@ -203,4 +203,49 @@ TEST(ShellDriver, ThePhoneOpensAndClosesItsTapTooltips) {
                                                "false", "true", "true", "false", "false", "false"}));
 }
 
+// The phone's damage pop-ups: each button opens its panel over the dark backdrop, the panel takes
+// the taps (a purchase goes through), and the close button takes backdrop and pop-up away.
+TEST(ShellDriver, ThePhoneOpensEachDamagePanelAsAPopUpOverTheBackdrop) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shell-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const auto lines = RunScript(folder, "damage",
+                                 "set SaveAndLoad.firstClick 1\n"
+                                 "frames 3\n"
+                                 "active activeClickBar\n"
+                                 "set UpdateGame.totalGoldHigher 100\n"
+                                 "click activeBTN\n"
+                                 "active blackFrame\n"
+                                 "active activeClickBar\n"
+                                 "active activeClose\n"
+                                 "active passiveClickBar\n"
+                                 "click activeUpgradeButton\n"
+                                 "get ClickPower.activeUpgradeLevel\n"
+                                 // The backdrop takes a tap meant for the chest under it.
+                                 "pointer-down 540 1080\n"
+                                 "pointer-up\n"
+                                 "frames 2\n"
+                                 "get HealthBar.chest1Health\n"
+                                 "click activeClose\n"
+                                 "active blackFrame\n"
+                                 "active activeClickBar\n"
+                                 "click passiveBTN\n"
+                                 "active passiveClickBar\n"
+                                 "active activeClickBar\n"
+                                 "click passiveUpgradeButton\n"
+                                 "get ClickPower.passiveUpgradeLevel\n"
+                                 "click passiveClose\n"
+                                 "active blackFrame\n"
+                                 "active passiveClickBar\n"
+                                 // A tab switch closes an open pop-up too.
+                                 "click activeBTN\n"
+                                 "click chestTransform\n"
+                                 "active activeClickBar\n"
+                                 "active blackFrame\n");
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"false", "true", "true", "true", "false", "1", "20", "false", "false",
+                                        "true", "false", "1", "false", "false", "false", "false"}));
+}
+
 }  // namespace
