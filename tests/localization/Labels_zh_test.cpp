@@ -577,7 +577,8 @@ TEST(ChineseLabelTexts, KeepTheEnglishNumbersAndCarryTagsAndBreaksOnlyWhereGiven
     // Given texts that drop or change a figure of the English one.
     const std::set<std::string> otherFigures = {"newChestsDes1_2_text",
                                                 "enchantedGoldenHoverLockPickKeys_text"};
-    const std::set<std::string> allowedWords = {"Brindlemoor", "Discord", "Passive", "damage"};
+    // Besides those rows, only the game's name stands in Latin letters.
+    const std::set<std::string> allowedWords = {"Brindlemoor"};
 
     const std::regex number("[0-9]+");
     const std::regex word("[A-Za-z]{2,}");
@@ -596,8 +597,10 @@ TEST(ChineseLabelTexts, KeepTheEnglishNumbersAndCarryTagsAndBreaksOnlyWhereGiven
         }
         EXPECT_EQ(text.find('\n') != std::string::npos, broken.count(name) > 0) << name << ": " << text;
         EXPECT_EQ(HasChineseLetter(text), !latin.count(name)) << name << ": " << text;
-        for (const std::string& w : Matches(std::regex_replace(text, markup, ""), word))
-            EXPECT_TRUE(allowedWords.count(w)) << name << " keeps the English word " << w << ": " << text;
+        if (!latin.count(name)) {
+            for (const std::string& w : Matches(std::regex_replace(text, markup, ""), word))
+                EXPECT_TRUE(allowedWords.count(w)) << name << " keeps the English word " << w << ": " << text;
+        }
         if (otherFigures.count(name)) continue;
         const auto chineseNumbers = Matches(text, number);
         for (const std::string& n : Matches(english, number))
