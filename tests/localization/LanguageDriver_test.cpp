@@ -122,4 +122,37 @@ TEST_F(LanguageDriver, TheChineseButtonWritesTheChineseTable) {
     EXPECT_EQ(Run("desktop.txt", script, true), chinese);
 }
 
+// After the Russian button, the labels read as the Russian table writes them, on either layout.
+TEST_F(LanguageDriver, TheRussianButtonWritesTheRussianTable) {
+    const std::string script =
+        "frames 2\n"
+        "invoke RussianLanguageButton\n"
+        "frames 1\n"
+        "text welcomeBack\n"
+        "text enchantedHammer_text\n"
+        "text youCanAlsoHoldDown_text\n"
+        "text lockedPrestige_text[88]\n"
+        "text activeDamageACTIVE_text\n"
+        "text active1XButtonText\n"
+        "text keepText_text\n"
+        "text goldenTouchBuff\n"
+        "text developerInfo_text\n"
+        "get Localization.RussianLanguageChosen\n"
+        "quit\n";
+    const std::vector<std::string> russian = {"С ВОЗВРАЩЕНИЕМ!",
+                                              "ЗАЧАРОВАННЫЙ МОЛОТ",
+                                              "Вы также можете удерживать LEFT CONTROL, чтобы купить МАКС",
+                                              "ЗАБЛОКИРОВАНО",
+                                              "АКТИВНЫЙ",
+                                              "X1",
+                                              "- Престижные улучшения\\n- Редкие сокровища\\n- Достижения",
+                                              "<color=yellow>+6-10 ВЫПАДЕНИЕ ЗОЛОТОЙ МОНЕТЫ",
+                                              "Brindlemoor разработан: Elsie Brannock",
+                                              "1"};
+    EXPECT_EQ(Run("phone.txt", script), russian);
+    PlaceMobileButtons::isMobile = false;
+    std::filesystem::remove_all(folder / "data");
+    EXPECT_EQ(Run("desktop.txt", script, true), russian);
+}
+
 }  // namespace
