@@ -33,6 +33,14 @@ void BM_RussianLanguageButton(benchmark::State& state) {
 }
 BENCHMARK(BM_RussianLanguageButton);
 
+void BM_JapaneseLanguageButton(benchmark::State& state) {
+    auto scene = StartedGame();
+    auto* localization = scene->FindComponent<Localization>(true);
+    for (auto _ : state) localization->JapaneseLanguage();
+    state.SetLabel("one switch: text table, 1,079 label rows, computed labels, refresh");
+}
+BENCHMARK(BM_JapaneseLanguageButton);
+
 void BM_ChineseLanguageButton(benchmark::State& state) {
     auto scene = StartedGame();
     auto* localization = scene->FindComponent<Localization>(true);

@@ -84,6 +84,36 @@ TEST_F(LanguageDriver, TheScreensLabelsReadAsTheEnglishTableWritesThem) {
                   "LOCKED", "ACTIVE", "X1", "PLAY", "Brindlemoor is developed by: Elsie Brannock"}));
 }
 
+// Japanese writes one value per label on every device.
+TEST_F(LanguageDriver, AfterTheJapaneseButtonTheLabelsReadJapanese) {
+    const std::string script =
+        "frames 2\n"
+        "invoke JapaneseLanguageButton\n"
+        "text welcomeBack\n"
+        "text enchantedHammer_text\n"
+        "text keepText_text\n"
+        "text lockedPrestige_text[88]\n"
+        "text activeDamageACTIVE_text\n"
+        "text reinforcedHover_text\n"
+        "text skullDropChance_text\n"
+        "text developerInfo_text\n"
+        "quit\n";
+    const std::vector<std::string> japanese = {"おかえりなさい!",
+                                               "魔法のハンマー",
+                                               "-プレステージアップグレード\\n-珍しい宝物\\n-実績",
+                                               "ロックされた",
+                                               "アクティ",
+                                               "強化チェスト",
+                                               "0,0278%<color=white>ドロップチャンス",
+                                               "Brindlemoorの開発者：Elsie Brannock"};
+    EXPECT_EQ(Run("phone.txt", script), japanese);
+    PlaceMobileButtons::isMobile = false;
+    std::filesystem::remove_all(folder / "data");
+    Localization::JapaneseLanguageChosen = 0;
+    EXPECT_EQ(Run("desktop.txt", script, true), japanese);
+    Localization::JapaneseLanguageChosen = 0;
+}
+
 // After the Chinese button, the same labels read as the Chinese table writes them, on either
 // layout alike.
 TEST_F(LanguageDriver, TheChineseButtonWritesTheChineseTable) {
