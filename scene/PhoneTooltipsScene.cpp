@@ -36,10 +36,10 @@ Node Frame(Node parent, std::string name, Vector2 at, Vector2 size) {
 }
 
 Node TapButton(SceneBuilder& b, Node parent, std::string name, Vector2 at, Vector2 size, std::string handler,
-               bool active, engine::EventArgument argument = {}) {
-    Node n = parent.Child(name);
+               bool active, engine::EventArgument argument = {}, std::string sprite = "button") {
+    Node n = parent.Child(std::move(name));
     n.Position(at).Size(size).Active(active);
-    n.Image(std::move(name));
+    n.Image(std::move(sprite));
     b.BindClick(n.Button(), std::move(handler), nullptr, argument);
     return n;
 }
@@ -94,7 +94,7 @@ void BuildCursorTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, Plac
         }
     }
     phone.cursorCloseBtn = &TapButton(b, layer, "cursorCloseBtn", {0, -472}, {40, 16},
-                                      "PlaceMobileButtons.CloseCursorToolTip", false)
+                                      "PlaceMobileButtons.CloseCursorToolTip", false, {}, "close")
                                 .object();
 }
 
@@ -104,15 +104,15 @@ void BuildGemTooltips(Node layer, PlaceMobileButtons& phone) {
     phone.treasureTooltips.assign(35, nullptr);
     for (const GemKind& gem : gems::kCatalogue) {
         const auto i = static_cast<size_t>(gem.number - 1);
-        Node tooltip = Frame(layer, "treasureTooltip" + std::to_string(gem.number), {0, -250}, {110, 16});
+        Node tooltip = Frame(layer, "treasureTooltip" + std::to_string(gem.number), {0, -250}, {140, 16});
         tooltip.Child(std::string(gem.nameLabel) + "TooltipIcon")
-            .Position({-46, 0})
+            .Position({-62, 0})
             .Size({12, 12})
             .Image("gem" + std::to_string(gem.number));
         if (i < SpawnRewards::kPanelLabelStems.size()) {
             const std::string stem = SpawnRewards::kPanelLabelStems[i];
-            Line(tooltip, stem + "ChanceText", {6, 3.5f}, {88, 7}, 0.2f);
-            Line(tooltip, stem + "DoubleValue", {6, -3.5f}, {88, 7}, 0.2f);
+            Line(tooltip, stem + "ChanceText", {-4, 3.5f}, {96, 7}, 0.15f);
+            Line(tooltip, stem + "DoubleValue", {-4, -3.5f}, {96, 7}, 0.15f);
         }
         phone.treasureTooltips[static_cast<size_t>(gem.number)] = &tooltip.object();
     }
