@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/UiGraphic.h"
 #include "persistence/IDataPersistence.h"
 
 namespace engine {
@@ -114,6 +115,19 @@ public:
     // A treasure potion's countdown runs.
     static inline bool treasurePotionActive = false;
 
+    // Not saved: the seconds left of each running mimic buff and debuff.
+    static inline float goldBuffTimer = 0.0f;
+    static inline float damageBuffTimer = 0.0f;
+    static inline float XPBuffTimer = 0.0f;
+    static inline float treasureDropBuffTimer = 0.0f;
+    static inline float goldCoinDropBuffTimer = 0.0f;
+    static inline float rareTreasureBuffTimer = 0.0f;
+    static inline float goldDebuffTimer = 0.0f;
+    static inline float damageDebuffTimer = 0.0f;
+    static inline float XPDebuffTimer = 0.0f;
+    static inline float treasureDropDebuffTimer = 0.0f;
+    static inline float goldCoinDropDebuffTimer = 0.0f;
+
     // Refresh requests of the item screens, the barrel and the mimic spawn.
     static inline bool changeItemUpdate = false;
     static inline bool changeBarrelTexture = false;
@@ -177,6 +191,21 @@ public:
     void ClickBarrel();
     // The late items' share of resetting all progress.
     void ResetUpdateGame();
+    // The pop-up of a served mimic request, and the eleven effects' countdowns.
+    engine::Sequence mimicChestTextPopUp();
+    engine::Sequence StartGoldBuff();
+    engine::Sequence StartDamageBuff();
+    engine::Sequence StartXPBuff();
+    engine::Sequence StartTreasureDropBuff();
+    engine::Sequence StartGoldCoinBuff();
+    engine::Sequence StartRareTreasureBuff();
+    engine::Sequence StartGoldDebuff();
+    engine::Sequence StartDamageDebuff();
+    engine::Sequence StartXPDebuff();
+    engine::Sequence StartTreasureDropDebuff();
+    engine::Sequence StartGoldCoinDebuff();
+    // Gives a pick-up text back to the gold-text pool after a while.
+    engine::Sequence ReturnTextFromPoolDelayed(engine::Object* itemsText, float delayTime);
     // Starts the mimic spawn countdown, keeping its handle.
     void StartMimicCountdown();
     // Whether the mimic spawn countdown is running.
@@ -249,6 +278,50 @@ public:
     std::string emtpyBarrel = "emtpyBarrel";
     std::string fullBarrel = "fullBarrel";
     engine::Object* bucketHover = nullptr;
+    // The late items' shop labels.
+    engine::Label *knifeLeveLText = nullptr, *treasurePotionLeveLText = nullptr, *barrelLeveLText = nullptr,
+                  *mimicChestLeveLText = nullptr;
+    engine::Label *knifeOwnedText = nullptr, *treasurePotionOwnedText = nullptr;
+    engine::Label *knifePriceText = nullptr, *treasurePotionPriceText = nullptr, *barrelPriceText = nullptr,
+                  *mimicChestPriceText = nullptr;
+    engine::Label *knifeGemPriceText = nullptr, *knifeGemPriceText2 = nullptr,
+                  *treasurePotionGemPriceText = nullptr, *treasurePotionGemPriceText2 = nullptr,
+                  *barrelGemPriceText = nullptr, *mimicChestGemPriceText = nullptr;
+    engine::Label* barrelHoverPriceText = nullptr;
+    engine::Label *knifeDropChanceText = nullptr, *knifeBuffText = nullptr, *knifeHoverPriceText = nullptr,
+                  *treasurePotionDropChanceText = nullptr, *treasurePotionBuffText = nullptr,
+                  *treasurePotionHoverPriceText = nullptr, *barrelBuffText = nullptr,
+                  *mimicChestBuffText = nullptr, *mimicChestHoverPriceText = nullptr,
+                  *mimicChestTimerInfo = nullptr;
+    // The mimic buffs' icons, hover panels, labels and running countdowns.
+    engine::Object *positiveGoldIcon = nullptr, *positiveDamageIcon = nullptr, *positiveXPIcon = nullptr,
+                   *positiveTreasureIcon = nullptr, *positiveCoinDropIcon = nullptr,
+                   *rareTreasureBuffIcon = nullptr, *negativeGoldIcon = nullptr,
+                   *negativeDamageIcon = nullptr, *negativeXPIcon = nullptr, *negativeTreasureIcon = nullptr,
+                   *negativeGoldCoinIcon = nullptr;
+    engine::Object *positiveGoldHover = nullptr, *positiveDamageHover = nullptr, *positiveXPHover = nullptr,
+                   *positiveTreasureHover = nullptr, *positiveColdCoinHover = nullptr,
+                   *rareTreasureBuffHover = nullptr, *negativeGoldHover = nullptr,
+                   *negativeDamageHover = nullptr, *negativeXPHover = nullptr,
+                   *negativeTreasureHover = nullptr, *negativeColdCoinHover = nullptr;
+    engine::Label *goldBuffText = nullptr, *damageBuffText = nullptr, *XPBuffText = nullptr,
+                  *treasureDropBuffText = nullptr, *goldCoinBuffText = nullptr, *goldDebuffText = nullptr,
+                  *damageDebuffText = nullptr, *xpDebuffText = nullptr, *treasureDropDebuffText = nullptr,
+                  *goldCoinDebuffText = nullptr;
+    engine::Label *goldBuffTimerText = nullptr, *damageBuffTimerrText = nullptr, *XPBuffTimerrText = nullptr,
+                  *treasureDropTimerrText = nullptr, *goldCoinTimerrText = nullptr,
+                  *rareTreasureTimerrText = nullptr, *goldDebuffTimerText = nullptr,
+                  *damageDebuffTimerText = nullptr, *XPDebuffTimerText = nullptr,
+                  *treasureDebuffTimerText = nullptr, *goldCoinDebuffTimerText = nullptr;
+    engine::SequenceHandle goldBuffCoroutine, damageBuffCoroutine, XPBuffCoroutine, treasureDropBuffCoroutine,
+        goldCoinDropBuffCoroutine, rareTreasureDropCoroutine, goldDebuffCoroutine, damageDebuffCoroutine,
+        XPDebuffCoroutine, treasureDopDebuffCoroutine, goldCoinDebuffCoroutine;
+    // The pop-up's font in each language.
+    engine::Font english{"english"};
+    engine::Font russian{"russian"};
+    engine::Font japanese{"japanese"};
+    engine::Font chinese{"chinese"};
+    engine::Font korean{"korean"};
     engine::Object* realBarrel = nullptr;
     engine::Object* fakfeBarrel = nullptr;
     engine::Object* barrelDrag = nullptr;
@@ -309,6 +382,9 @@ public:
 
 protected:
     void Start() override;
+    // The item and buff screen: the barrel's picture, the mimic spawn, the late items' labels and
+    // colours, the pick-up pop-ups and the mimic requests.
+    void Update() override;
 
 private:
     // The delayed start-up step, 0.3 s after the start.
@@ -316,6 +392,10 @@ private:
     void Buy(int item);
     void Level(int item);
     void PlaySound(const char* clip);
+    void RefreshItemLabels();
+    void ShowPickUp(engine::Label* countLabel);
+    void ServeMimicRequests();
+    engine::Sequence BuffCountdown(int kind);
     // Hides the mimic buffs' icons and hover panels.
     void HideBuffIcons();
     // Hands back to their pools the pop-up texts whose return a stopped sequence would have made.

@@ -203,8 +203,6 @@ void UpdateGame::ResetUpdateGame() {
     GiveBackPopUps();
 }
 
-void UpdateGame::HideBuffIcons() {}
-
 void UpdateGame::GiveBackPopUps() {
     if (ObjectPooling::instance) {
         for (engine::Object* text : goldTextsOut) ObjectPooling::instance->ReturnGoldTextFromPool(*text);

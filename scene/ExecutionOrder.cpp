@@ -90,6 +90,8 @@ std::vector<std::type_index> GameExecutionOrder() {
             typeid(HoverSpecialString), typeid(SpecialUpgradesButtons),
             // The items bar redraws the counts the shop and this frame's uses changed.
             typeid(UseConsumable),
+            // The late items' labels and the mimic requests of this frame's clicks.
+            typeid(UpdateGame),
             // The level bar shows this frame's experience and levels up once when it is full.
             typeid(PlayerLevel),
             // The records last (keep them at the end): the statistics lines and the achievement

@@ -12,6 +12,7 @@
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "items/ItemHandles.h"
+#include "items/MimicBuff.h"
 #include "items/ShopItem.h"
 #include "items/SpecialUpgradesButtons.h"
 #include "items/UseConsumable.h"
@@ -483,13 +484,75 @@ struct LateControls {
     const char* buyHandler;
     const char* upgrade;
     const char* upgradeHandler;
+    const char* levelName;
+    engine::Label* UpdateGame::*level;
+    const char* ownedName;
+    engine::Label* UpdateGame::*owned;
+    const char* priceName;
+    engine::Label* UpdateGame::*price;
+    const char* gemPriceName;
+    engine::Label* UpdateGame::*gemPrice;
+    const char* gemPrice2Name;
+    engine::Label* UpdateGame::*gemPrice2;
+    struct Line {
+        const char* name;
+        engine::Label* UpdateGame::*label;
+    } tooltips[4];
 };
+using UG = UpdateGame;
+// clang-format off
 const LateControls kLateControls[] = {
-    {"barrelLocked", "lockedBarrel", "PurchaseBarrel", "upgradeBarrel", "UpgradeBarrel"},
-    {"mimicChestLocked", "lockedMimicChest", "PurchaseMimicChest", "upgradeMimicChest", "UpgradeMimicChest"},
+    {"barrelLocked", "lockedBarrel", "PurchaseBarrel", "upgradeBarrel", "UpgradeBarrel",
+     "barrelLeveLText", &UG::barrelLeveLText, nullptr, nullptr, "barrelPriceText", &UG::barrelPriceText,
+     "barrelGemPriceText", &UG::barrelGemPriceText, nullptr, nullptr,
+     {{"barrelBuffText", &UG::barrelBuffText}, {"barrelHoverPriceText", &UG::barrelHoverPriceText}}},
+    {"mimicChestLocked", "lockedMimicChest", "PurchaseMimicChest", "upgradeMimicChest", "UpgradeMimicChest",
+     "mimicChestLeveLText", &UG::mimicChestLeveLText, nullptr, nullptr, "mimicChestPriceText", &UG::mimicChestPriceText,
+     "mimicChestGemPriceText", &UG::mimicChestGemPriceText, nullptr, nullptr,
+     {{"mimicChestBuffText", &UG::mimicChestBuffText}, {"mimicChestTimerInfo", &UG::mimicChestTimerInfo},
+      {"mimicChestHoverPriceText", &UG::mimicChestHoverPriceText}}},
     {"treasurePotionLocked", "lockedTreasurePotion", "PurchaseTreasurePotion", "upgradeTreasurePotion",
-     "UpgradeTreasurePotion"},
-    {"enchantedHammerLocked", "lockedKnife", "PurchaseKnife", "upgradeKnife", "UpgradeKnife"}};
+     "UpgradeTreasurePotion", "treasurePotionLeveLText", &UG::treasurePotionLeveLText,
+     "treasurePotionOwnedText", &UG::treasurePotionOwnedText, "treasurePotionPriceText", &UG::treasurePotionPriceText,
+     "treasurePotionGemPriceText", &UG::treasurePotionGemPriceText, "treasurePotionGemPriceText2",
+     &UG::treasurePotionGemPriceText2,
+     {{"treasurePotionBuffText", &UG::treasurePotionBuffText},
+      {"treasurePotionDropChanceText", &UG::treasurePotionDropChanceText},
+      {"treasurePotionHoverPriceText", &UG::treasurePotionHoverPriceText}}},
+    {"enchantedHammerLocked", "lockedKnife", "PurchaseKnife", "upgradeKnife", "UpgradeKnife",
+     "knifeLeveLText", &UG::knifeLeveLText, "knifeOwnedText", &UG::knifeOwnedText, "knifePriceText",
+     &UG::knifePriceText, "knifeGemPriceText", &UG::knifeGemPriceText, "knifeGemPriceText2", &UG::knifeGemPriceText2,
+     {{"knifeBuffText", &UG::knifeBuffText}, {"knifeDropChanceText", &UG::knifeDropChanceText},
+      {"knifeHoverPriceText", &UG::knifeHoverPriceText}}}};
+// clang-format on
+
+// The mimic buffs' bar below the potions' one: each icon with its hover panel and labels.
+const char* const kIconSprites[mimicbuffs::kKindCount] = {
+    "positiveGoldIcon",     "positiveDamagePotionIcon",   "positiveXPIcon",      "positiveTreasurePotionIcon",
+    "positiveCoinDropIcon", "rareTreasureBuffIcon",       "negativeGoldIcon",    "negativeDamagePotionIcon",
+    "negativeXPIcon",       "negativeTreasurePotionIcon", "negativeGoldCoinIcon"};
+void BuildMimicBuffs(engine::Scene& scene, UpdateGame& game) {
+    Node buffs(*scene.FindIncludingInactive("buffsBar"));
+    Node bar = buffs.Child("mimicBuffsBar");
+    bar.Position({0, -95}).Size({1000, 90});
+    int slot = 0;
+    for (const MimicBuffKind& kind : mimicbuffs::Kinds()) {
+        Node icon = bar.Child(kind.iconName);
+        icon.Position({-450.0f + 90.0f * static_cast<float>(slot++), 0}).Size({80, 80}).Active(false);
+        icon.Image(kIconSprites[slot - 1]);
+        game.*kind.icon = &icon.object();
+        Node hover = icon.Child(kind.hoverName);
+        hover.Position({0, -160}).Size({460, 200}).Active(false);
+        hover.Image("panel", kPanelShade);
+        game.*kind.hover = &hover.object();
+        if (kind.amountLabel)
+            game.*kind.amountLabel = &LabelAt(hover, kind.amountLabelName, {0, 60}, {440, 40}, 26);
+        else
+            LabelAt(hover, "rareTreasureBuffHoverText", {0, 60}, {440, 40}, 26,
+                    "<color=green>RARE TREASURES ROLL FIVE TIMES");
+        game.*kind.timerLabel = &LabelAt(hover, kind.timerLabelName, {0, 15}, {440, 40}, 26);
+    }
+}
 
 void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
     engine::Object* core = scene.FindIncludingInactive("UpdateGame");
@@ -498,8 +561,25 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
     if (!game) return;
     for (const LateControls& c : kLateControls) {
         Node entry(*scene.FindIncludingInactive(c.entry));
-        Control(b, entry, c.buy, {-115, -45}, {220, 64}, std::string("UpdateGame.") + c.buyHandler);
-        Control(b, entry, c.upgrade, {115, -45}, {220, 64}, std::string("UpdateGame.") + c.upgradeHandler);
+        Node buy =
+            Control(b, entry, c.buy, {-115, -45}, {220, 64}, std::string("UpdateGame.") + c.buyHandler);
+        Node upgrade = Control(b, entry, c.upgrade, {115, -45}, {220, 64},
+                               std::string("UpdateGame.") + c.upgradeHandler);
+        game->*c.level = LabelOf(Text(entry, c.levelName, {-150, 15}, {150, 34}, 24));
+        if (c.owned) game->*c.owned = LabelOf(Text(entry, c.ownedName, {40, 15}, {200, 34}, 24));
+        game->*c.price = LabelOf(Text(buy, c.priceName, {0, 0}, {210, 60}, 26, "", kCaption));
+        game->*c.gemPrice =
+            LabelOf(Text(upgrade, c.gemPriceName, {c.gemPrice2 ? -50.0f : 0.0f, 0}, {110, 60}, 26));
+        if (c.gemPrice2) game->*c.gemPrice2 = LabelOf(Text(upgrade, c.gemPrice2Name, {50, 0}, {110, 60}, 26));
+        // The item's tooltip lines, shown with the entry's information.
+        Node info = entry.Child(std::string(c.entry) + "Info");
+        info.Position({0, 0}).Size({470, 170}).Active(false);
+        float y = 60;
+        for (const auto& t : c.tooltips) {
+            if (!t.name) break;
+            game->*t.label = LabelOf(Text(info, t.name, {0, y}, {460, 36}, 22));
+            y -= 40;
+        }
     }
     Node maxMimic = Text(Node(*scene.FindIncludingInactive("mimicChestLocked")), "maxMimicChest", {0, 15},
                          {200, 34}, 24, "MAX", Color::Red());
@@ -660,6 +740,8 @@ void BuildItemsScene(engine::Scene& scene, const GameSceneOptions& options) {
     BuildItemsBar(b, scene, options, shop, items);
     b.Root("HoverSpecialString").Add<HoverSpecialString>();
     BuildLateItems(b, scene, options.desktop);
+    if (engine::Object* core = scene.FindIncludingInactive("UpdateGame"))
+        if (auto* game = core->GetComponent<UpdateGame>()) BuildMimicBuffs(scene, *game);
 
     // Resetting all progress locks the shop's entries again and ends every item effect.
     if (engine::Object* reset = scene.FindIncludingInactive("lootSliderSettings/resetButton"))

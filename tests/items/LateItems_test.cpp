@@ -226,9 +226,10 @@ TEST_F(LateItems, AFirstMimicChestWhileACountdownRunsLeavesTheCountdownAlone) {
     EXPECT_EQ(U::mimicChestBoughtFirstTime, 1);
     EXPECT_EQ(MimicChestsOut(), 1);
     EXPECT_FALSE(U::isMimicCountdown);
-    // Once it ends the next mimic is due and the way is open again.
+    // Once it ends the next mimic comes and the way is open again.
     game.RunFor(301);
-    EXPECT_TRUE(U::startMimicChest);
+    EXPECT_FALSE(U::startMimicChest);
+    EXPECT_EQ(MimicChestsOut(), 2);
     EXPECT_TRUE(U::isMimicCountdown);
 }
 
