@@ -33,6 +33,14 @@ void BM_ChineseLanguageButton(benchmark::State& state) {
 }
 BENCHMARK(BM_ChineseLanguageButton);
 
+void BM_KoreanLanguageButton(benchmark::State& state) {
+    auto scene = StartedGame();
+    auto* localization = scene->FindComponent<Localization>(true);
+    for (auto _ : state) localization->KoreanLanguage();
+    state.SetLabel("one switch: table, every label, refresh");
+}
+BENCHMARK(BM_KoreanLanguageButton);
+
 void BM_WriteEnglishTextTable(benchmark::State& state) {
     for (auto _ : state) {
         Localization::WriteTextTable(EnglishTexts());

@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "persistence/IDataPersistence.h"
@@ -167,6 +168,15 @@ public:
     void PurchaseItemSound();
     void UseItemSound();
     void UpgradeSound();
+    // The knife and the treasure potion used from the items bar, and their countdowns.
+    void UseKnife();
+    void UseTreasurePotion();
+    engine::Sequence SetKifeCountDown();
+    engine::Sequence StartCountdown();
+    // Empties the barrel into the balance while its frame is open.
+    void ClickBarrel();
+    // The late items' share of resetting all progress.
+    void ResetUpdateGame();
     // Starts the mimic spawn countdown, keeping its handle.
     void StartMimicCountdown();
     // Whether the mimic spawn countdown is running.
@@ -216,6 +226,29 @@ public:
     std::string basicHexValue = "#FFFFFF";
     std::string adventurerHexValue = "#FFB76C";
     engine::Label* knifeCountText = nullptr;
+    // The seconds left of the running knife and treasure potion.
+    float knifeCountDownTime = 0.0f;
+    float treasurePotionCountdownTime = 0.0f;
+    // The two use controls in the items bar, their counts, countdown bars and the potion's icon.
+    engine::Object* knifeUpgrade = nullptr;
+    engine::Object* treasurePotionUpgrade = nullptr;
+    engine::Label* treasurePotionCounText = nullptr;
+    // Where the potion's "+1" rises and its last-potion tint shows.
+    engine::Label* treasurePotionCountText = nullptr;
+    engine::Object* knifeCountdownBar = nullptr;
+    engine::Label* knifeCountDownText = nullptr;
+    engine::Object* treasurePotionCountdownBar = nullptr;
+    engine::Label* treasurePotionCountdownText = nullptr;
+    engine::Object* treasurePotionIcon = nullptr;
+    engine::Object* treasurePotionHover = nullptr;
+    engine::Label* treasurePotionTimerrText = nullptr;
+    engine::Label* bucketGoldAmountText = nullptr;
+    // The barrel's pictures: the barrel's and its handle's images, empty or full, and the frame.
+    engine::Image* realBarrelImage = nullptr;
+    engine::Image* barrelDragImage = nullptr;
+    std::string emtpyBarrel = "emtpyBarrel";
+    std::string fullBarrel = "fullBarrel";
+    engine::Object* bucketHover = nullptr;
     engine::Object* realBarrel = nullptr;
     engine::Object* fakfeBarrel = nullptr;
     engine::Object* barrelDrag = nullptr;
@@ -283,6 +316,12 @@ private:
     void Buy(int item);
     void Level(int item);
     void PlaySound(const char* clip);
+    // Hides the mimic buffs' icons and hover panels.
+    void HideBuffIcons();
+    // Hands back to their pools the pop-up texts whose return a stopped sequence would have made.
+    void GiveBackPopUps();
+    std::vector<engine::Object*> goldTextsOut;
+    std::vector<engine::Object*> miniChestTextsOut;
 
     engine::SequenceHandle mimicTimer;
 };

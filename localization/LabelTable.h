@@ -270,5 +270,6 @@ LabelArrayInfo LabelArray(LabelArrayId id);
 
 // The label tables, one per language that has one.
 std::span<const LabelRow> EnglishLabels();
+std::span<const LabelRow> KoreanLabels();
 std::span<const LabelRow> RussianLabels();
 std::span<const LabelRow> ChineseLabels();

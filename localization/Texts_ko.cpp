@@ -380,17 +380,18 @@ LanguageTexts MakeKorean() {
     t.rareTreasureDropChance = "+레이 보물 드롭 확률";
 
     // Every computed label takes the Korean font; the rare-treasure names take their sizes from
-    // rareTreasureSizes.
-    t.rareTreasureName = {&Localization::koreanFont, 0};
+    // rareTreasureSizes. The names, found or not, and the prestige find line close up their lines.
+    t.rareTreasureName = {&Localization::koreanFont, 0, -105};
     t.price200SkillPoints = {&Localization::koreanFont, 12.6f};
     t.chestPrice = {&Localization::koreanFont, 25};
     t.chestHP = {&Localization::koreanFont, 34};
-    t.findThePrestigeKeyAncChest = {&Localization::koreanFont, 14};
+    t.findThePrestigeKeyAncChest = {&Localization::koreanFont, 14, -35};
     t.prestigeKeyDropChance = {&Localization::koreanFont, 20};
     t.prestigeChestDropChance = {&Localization::koreanFont, 20};
     t.nextLeveEqualSkillPoints = {&Localization::koreanFont, 55};
     t.levelText = {&Localization::koreanFont, 36};
     t.levelTextWord = "레벨 ";
+    t.labels = KoreanLabels();
     return t;
 }
 

@@ -40,7 +40,7 @@ struct CoreLayout {
 
 CoreLayout LayoutFor(const GameSceneOptions& options) {
     // On the desktop the damage panel and its buttons stand right of the chest, within the screen.
-    if (options.desktop) return {{0, 20}, {0, -230}, {-700, 470}, {120, 470}, {560, 60}, {560, -380}, 170};
+    if (options.desktop) return {{0, 20}, {0, -230}, {-700, 470}, {120, 470}, {560, 20}, {560, -380}, 170};
     // On the phone the panels open as pop-ups between the chest backdrop and the tab bar.
     return {{0, 120}, {0, -200}, {0, 860}, {0, 760}, {0, -530}, {0, -820}, 180};
 }

@@ -23,15 +23,17 @@ using engine::Vector2;
 using scene::Node;
 using scene::SceneBuilder;
 
-// Three cards a row, seven rows, filling the 480 × 780 panel.
-constexpr Vector2 kCardSize{156, 108};
+// Three cards a row, seven rows, filling the 960 × 1560 panel. The cards are laid out at the size
+// their captions' letters are made for; the desktop draws the panel at half that size.
+constexpr Vector2 kCardSize{312, 216};
 constexpr Color kCaption{0.12f, 0.13f, 0.18f, 1};
-constexpr float kSmall = 11;
+constexpr float kSmall = 22;
+constexpr float kTiny = 20;
 
 Vector2 CardPosition(int number) {
     const int column = (number - 1) % 3;
     const int row = (number - 1) / 3;
-    return {-160.0f + 160.0f * static_cast<float>(column), 336.0f - 112.0f * static_cast<float>(row)};
+    return {-320.0f + 320.0f * static_cast<float>(column), 672.0f - 224.0f * static_cast<float>(row)};
 }
 
 // A label that never takes the pointer, so the button or card under it keeps it.
@@ -52,28 +54,28 @@ void BuildCard(SceneBuilder& b, Node card, int number, ClickPower& power) {
     const CursorCardLabels& labels = cursors::kCardLabels[number - 1];
 
     Node equip = card.Child("Cursor" + n);
-    equip.Position({-52, 24}).Size({48, 48});
+    equip.Position({-104, 48}).Size({96, 96});
     equip.Image("cursor" + n);
     b.BindClick(equip.Button(), "ClickPower.EquippCursor" + n);
     equip.Add<HoverSetStrings>();
 
     Node upgrade = card.Child("Cursor" + n + "Upgrade");
-    upgrade.Position({26, -40}).Size({100, 22});
+    upgrade.Position({52, -80}).Size({200, 44});
     upgrade.Image("smallButton");
     b.BindClick(upgrade.Button(), "ClickPower.UpgradeCursor" + n);
     upgrade.Add<HoverSetStrings>();
-    Text(upgrade, "Cursor" + n + "UpgradeText", {0, 0}, {100, 22}, "UPGRADE", kSmall, kCaption);
+    Text(upgrade, "Cursor" + n + "UpgradeText", {0, 0}, {200, 44}, "UPGRADE", kSmall, kCaption);
 
-    Text(card, labels.level, {-52, -12}, {52, 18}, "Lvl 1", kSmall);
-    Text(card, labels.hoverLevel, {58, 44}, {36, 14}, "Lvl 1", 10);
-    Text(card, "equippedTextCursor" + n, {-52, -30}, {52, 18}, "Unequipped", 10, Color::Red());
+    Text(card, labels.level, {-104, -24}, {104, 36}, "Lvl 1", kSmall);
+    Text(card, labels.hoverLevel, {116, 88}, {72, 28}, "Lvl 1", kTiny);
+    Text(card, "equippedTextCursor" + n, {-100, -62}, {108, 40}, "Unequipped", 16, Color::Red());
     // The four stat lines; a stat the cursor lacks keeps this text for good.
     for (int s = 0; s < kCursorStatCount; ++s)
-        Text(card, labels.stats[s], {20, 32.0f - 13.0f * static_cast<float>(s)}, {96, 13},
-             cursor.value[s] ? "" : "-", 10);
+        Text(card, labels.stats[s], {40, 64.0f - 26.0f * static_cast<float>(s)}, {200, 26},
+             cursor.value[s] ? "" : "-", kTiny);
     // The gem prices, one to three, side by side above the level-up button.
     for (int i = 0; i < cursor.priceCount; ++i)
-        Text(card, labels.prices[i], {-4.0f + 32.0f * static_cast<float>(i), -21}, {30, 12}, "1", 10);
+        Text(card, labels.prices[i], {-8.0f + 64.0f * static_cast<float>(i), -38}, {60, 26}, "1", kTiny);
 
     b.Link(power.cursorButtons[number - 1], prefix + "Cursor" + n);
     b.Link(power.equippedTextCursor[number - 1], "equippedTextCursor" + n);
@@ -92,7 +94,7 @@ void BuildCover(SceneBuilder& b, Node card, int number) {
     cover.Image("lockedCard", Color{0.55f, 0.55f, 0.6f, 1});
     auto& hint = cover.Add<LockedCursorsHover>();
     // The hint shows just above the cover.
-    cover.Child("setBar").Position({0, 70});
+    cover.Child("setBar").Position({0, 140});
     b.Link(hint.cursorNotUnlockeBar, "cursorNotUnlockeBar");
     b.Link(hint.setBar, "cursorCard" + n + "/Cursor" + n + "/setBar");
     b.Link(hint.chestNumberLocked, "chestNumberLocked");
@@ -108,7 +110,7 @@ void BuildCursorsScene(engine::Scene& scene, const GameSceneOptions& options) {
     engine::Object* panel = scene.FindIncludingInactive(panelName);
     if (!panel) throw scene::MissingSceneReference(panelName);
     Node cards = b.Child(*panel, "cursorCards");
-    cards.Size({480, 780}).Scale(options.desktop ? 1.0f : 2.0f);
+    cards.Size({960, 1560}).Scale(options.desktop ? 0.5f : 1.0f);
     engine::Object* bar = &cards.object();
     engine::Object* powerObject = scene.FindIncludingInactive("ClickPower");
     ClickPower* power = powerObject ? powerObject->GetComponent<ClickPower>() : nullptr;
@@ -132,9 +134,9 @@ void BuildCursorsScene(engine::Scene& scene, const GameSceneOptions& options) {
 
     // The locked cursor's hint, over the cards; it never takes the pointer from them.
     Node hintBar = b.Child(*bar, "cursorNotUnlockeBar");
-    hintBar.Size({150, 30}).Active(false);
+    hintBar.Size({300, 60}).Active(false);
     hintBar.Image("hintPanel", Color{0.08f, 0.08f, 0.1f, 0.9f}).SetRaycastTarget(false);
-    Text(hintBar, "chestNumberLocked", {0, 0}, {150, 30}, "", 16);
+    Text(hintBar, "chestNumberLocked", {0, 0}, {300, 60}, "", 32);
 
     // The chest shows the equipped cursor's picture as the pointer.
     engine::Object* chest = scene.FindIncludingInactive("ChestButton");

@@ -48,8 +48,9 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     }
 
     // The chest info panel and its backdrop lie over every screen, so nothing drawn later covers
-    // the opened panel or takes its taps.
-    for (const char* top : {"Canvas/dark", "Canvas/chestHoverBar"})
+    // the opened panel or takes its taps; the welcome and welcome-back pop-ups of a start lie over
+    // everything.
+    for (const char* top : {"Canvas/dark", "Canvas/chestHoverBar", "Canvas/Welcomebar", "Canvas/offlineBar"})
         if (engine::Object* o = scene.FindIncludingInactive(top)) o->SetAsLastSibling();
 
     scene::SceneBuilder::Finish(scene);

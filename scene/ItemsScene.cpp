@@ -11,12 +11,14 @@
 #include "engine/Scene.h"
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
+#include "items/ItemHandles.h"
 #include "items/ShopItem.h"
 #include "items/SpecialUpgradesButtons.h"
 #include "items/UseConsumable.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
 #include "shell/AudioManager.h"
+#include "shell/HoverEffects.h"
 #include "shell/PlaceMobileButtons.h"
 #include "tooltips/HoverSpecialString.h"
 
@@ -457,7 +459,24 @@ void BuildItemsBar(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions
     Node hammer = b.Root("bigHammer");
     hammer.LocalPosition({0, 0, 1}).Size({1.5f, 1.5f}).Active(false);
     hammer.Image("bigHammer").SetRaycastTarget(false);
+    auto& hammerBox = hammer.Add<engine::BoxCollider2D>();
+    hammerBox.SetSize({1.2f, 1.2f});
+    hammerBox.SetTrigger(true);
+    auto& swing = hammer.Add<engine::Animation>();
+    swing.AddClip("bigHammerSwing", 0.25f);
+    swing.SetDefaultClip("bigHammerSwing");
+    hammer.Add<BigHammer>();
     items.bigHammer = &hammer.object();
+    // The key and lock-pick handles wait hidden in the world until the scene shows one.
+    for (const char* name : {"keyHandle", "lockPickHandle"}) {
+        Node handle = b.Root(name);
+        handle.LocalPosition({0, 0, 1}).Size({0.8f, 0.8f}).Active(false);
+        handle.Image(name == std::string("keyHandle") ? "key" : "lockPick").SetRaycastTarget(false);
+        auto& box = handle.Add<engine::BoxCollider2D>();
+        box.SetSize({0.8f, 0.8f});
+        box.SetTrigger(true);
+        handle.Add<UseKey>();
+    }
     b.Link(items.audioManager, "Audio");
 }
 
@@ -477,7 +496,7 @@ const LateControls kLateControls[] = {
      "UpgradeTreasurePotion"},
     {"enchantedHammerLocked", "lockedKnife", "PurchaseKnife", "upgradeKnife", "UpgradeKnife"}};
 
-void BuildLateItems(SceneBuilder& b, engine::Scene& scene) {
+void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
     engine::Object* core = scene.FindIncludingInactive("UpdateGame");
     if (!core) return;
     auto* game = core->GetComponent<UpdateGame>();
@@ -499,44 +518,140 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene) {
     b.Link(game->scrollLocked, "scrollLocked");
     b.Link(game->gauntletLocked, "gauntletLocked");
 
-    // The two use controls below the other twelve, each with its count and its lock.
+    // The two use controls below the other twelve, each with its count, its countdown bar and
+    // its lock.
     engine::Object* grid = scene.FindIncludingInactive("itemsGrid");
     struct UseIcon {
         const char* name;
         const char* sprite;
+        const char* handler;
         const char* lock;
+        const char* bar;
+        const char* barText;
         float x;
     };
-    const UseIcon kUseIcons[] = {{"potionIcon", "treasurePotion", "itemBarTreasurEPotionLocked", -160},
-                                 {"knifeIcon", "knife", "itemBarKnifeLocked", 160}};
+    const UseIcon kUseIcons[] = {
+        {"potionIcon", "treasurePotion", "UpdateGame.UseTreasurePotion", "itemBarTreasurEPotionLocked",
+         "treasurePotionCountdownBar", "treasurePotionCountdownText", -320},
+        {"knifeIcon", "knife", "UpdateGame.UseKnife", "itemBarKnifeLocked", "knifeCountdownBar",
+         "knifeCountDownText", 320}};
     for (const UseIcon& u : kUseIcons) {
+        const bool potion = u.x < 0;
         Node icon = b.Child(*grid, u.name);
-        icon.Position({u.x, -760}).Size({140, 140});
+        icon.Position({u.x, 70}).Size({140, 140});
         icon.Image(u.sprite);
-        icon.Button();
+        b.BindClick(icon.Button(), u.handler);
+        (potion ? game->treasurePotionUpgrade : game->knifeUpgrade) = &icon.object();
+        engine::Label& count =
+            LabelAt(icon, potion ? "treasurePotionCounText" : "knifeCountText", {50, -55}, {80, 40}, 30, "0");
+        if (potion) {
+            game->treasurePotionCounText = &count;
+            // The potion's pick-up "+1" rises here, over its count.
+            game->treasurePotionCountText =
+                &LabelAt(icon, "treasurePotionCountText", {50, -55}, {80, 40}, 30);
+        } else {
+            game->knifeCountText = &count;
+        }
+        Node countdown = icon.Child(u.bar);
+        countdown.Position({0, -90}).Size({140, 30}).Active(false);
+        countdown.Image("countdownBar", Color{0.15f, 0.15f, 0.2f, 0.9f}).SetRaycastTarget(false);
+        (potion ? game->treasurePotionCountdownBar : game->knifeCountdownBar) = &countdown.object();
+        (potion ? game->treasurePotionCountdownText : game->knifeCountDownText) =
+            &LabelAt(countdown, u.barText, {0, 0}, {130, 28}, 22);
         Node lock = icon.Child(u.lock);
         lock.Position({0, 0}).Size({140, 140});
         lock.Image("lock", Color{0, 0, 0, 0.6f});
-        (u.x < 0 ? game->itemBarTreasurEPotionLocked : game->itemBarKnifeLocked) = &lock.object();
+        (potion ? game->itemBarTreasurEPotionLocked : game->itemBarKnifeLocked) = &lock.object();
     }
 
-    // The barrel stands in the world; coins falling into its trigger fill it.
+    // The treasure potion's buff icon in the buff bar, its hover panel below it.
+    Node buffs(*scene.FindIncludingInactive("buffsBar"));
+    Node potionBuff = buffs.Child("treasurePotionIcon");
+    potionBuff.Position({360, 0}).Size({80, 80}).Active(false);
+    potionBuff.Image("treasurePotionIcon");
+    game->treasurePotionIcon = &potionBuff.object();
+    Node potionHover = potionBuff.Child("treasurePotionHover");
+    potionHover.Position({0, -160}).Size({460, 200}).Active(false);
+    potionHover.Image("panel", kPanelShade);
+    game->treasurePotionHover = &potionHover.object();
+    LabelAt(potionHover, "treasurePotionBuffHoverText", {0, 60}, {440, 40}, 26,
+            "<color=green>+3% TREASURE DROP CHANCE");
+    game->treasurePotionTimerrText =
+        &LabelAt(potionHover, "treasurePotionTimerrText", {0, 15}, {440, 40}, 26);
+
+    // The barrel stands in the world; coins falling into its trigger fill it. The phone's view is
+    // narrower.
+    const engine::Vector3 barrelAt{desktop ? 3.5f : 1.4f, -3.2f, 0};
     Node barrel = b.Root("realBarrel").Tag("Barrel");
-    barrel.LocalPosition({3.5f, -3.2f, 0}).Size({1.4f, 1.4f}).Active(false);
-    barrel.Image("barrel");
+    barrel.LocalPosition(barrelAt).Size({1.4f, 1.4f}).Active(false);
+    auto& barrelImage = barrel.Image("emtpyBarrel");
     barrel.Add<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
     auto& trigger = barrel.Add<engine::BoxCollider2D>();
     trigger.SetSize({1.2f, 1.0f});
     trigger.SetTrigger(true);
     game->realBarrel = &barrel.object();
+    game->realBarrelImage = &barrelImage;
     Node front = b.Root("fakfeBarrel");
-    front.LocalPosition({3.5f, -3.2f, 0.5f}).Size({1.4f, 1.4f}).Active(false);
+    front.LocalPosition({barrelAt.x, barrelAt.y, 0.5f}).Size({1.4f, 1.4f}).Active(false);
     front.Image("barrelFront").SetRaycastTarget(false);
     game->fakfeBarrel = &front.object();
+
+    // Its handle rests on it: a click opens the barrel's frame, a sideways drag moves it along the
+    // chest background. While away from the barrel the handle shows a picture of it.
     Node drag = b.Root("barrelDrag");
-    drag.LocalPosition({3.5f, -4.1f, 0}).Size({1.4f, 0.4f}).Active(false);
-    drag.Image("barrelHandle");
+    drag.LocalPosition(barrelAt).Size({1.4f, 1.4f}).Active(false);
+    drag.Image("barrelHandle", Color{1, 1, 1, 0});
+    auto& handleBox = drag.Add<engine::BoxCollider2D>();
+    handleBox.SetSize({1.4f, 1.4f});
+    handleBox.SetTrigger(true);
     game->barrelDrag = &drag.object();
+    Node dragImage = drag.Child("barrelDragImage");
+    dragImage.Size({1.4f, 1.4f}).Active(false);
+    auto& dragPicture = dragImage.Image("emtpyBarrel");
+    dragPicture.SetRaycastTarget(false);
+    game->barrelDragImage = &dragPicture;
+    auto& mover = drag.Add<MoveBarrel>();
+    mover.realBarrel = &barrel.object();
+    mover.boarderBarrel = &front.object();
+    mover.image = &dragPicture;
+    mover.normalColor = Color::White();
+    mover.highlightColor = Color{1, 0.35f, 0.35f, 1};
+    // The strip of the play field a barrel may stand on, behind everything the pointer can touch.
+    Node background = b.Root("ChestBackground").Tag("ChestBackground");
+    background.LocalPosition({0, barrelAt.y, 5}).Size({desktop ? 9.0f : 4.4f, 1.4f});
+    auto& strip = background.Add<engine::BoxCollider2D>();
+    strip.SetSize({desktop ? 9.0f : 4.4f, 1.4f});
+    strip.SetTrigger(true);
+
+    // The barrel's frame: a click on the handle collects while it is open, else opens it.
+    engine::Object& canvas = *scene.Find("Canvas");
+    auto& frame = drag.Add<ToolTipUpgrades>();
+    Node dark = b.Child(canvas, "bucketDark");
+    dark.Size({4000, 4000}).Active(false);
+    dark.Image("", Color{0, 0, 0, 0.6f});
+    Node hover = b.Child(canvas, "bucketHover");
+    hover.Size({110, 60}).Active(false);
+    hover.Image("panel", kPanelShade);
+    Text(hover, "bucketTitle", {0, 18}, {100, 16}, 8, "BARREL OF GOLD");
+    game->bucketGoldAmountText = &LabelAt(hover, "bucketGoldAmountText", {0, 2}, {100, 14}, 7);
+    Node collect = b.Child(canvas, "bucketCollect");
+    collect.Position({0, -120}).Size({220, 64}).Active(false);
+    collect.Image("button");
+    Text(collect, "bucketCollectText", {0, 0}, {210, 60}, 26, "COLLECT", kCaption);
+    Node close = b.Child(canvas, "bucketClose");
+    close.Position({230, 170}).Size({60, 60}).Active(false);
+    close.Image("close");
+    frame.bucketToolTip = &hover.object();
+    game->bucketHover = &hover.object();
+    mover.barrelHover = &hover.object();
+    frame.bucketDark = &dark.object();
+    frame.bucketCollect = &collect.object();
+    frame.bucketClose = &close.object();
+    engine::Button& handle = drag.Button();
+    b.BindClick(handle, "UpdateGame.ClickBarrel");
+    b.BindClick(handle, "ToolTipUpgrades.OpenBucket", &drag.object());
+    b.BindClick(collect.Button(), "UpdateGame.ClickBarrel");
+    b.BindClick(close.Button(), "ToolTipUpgrades.CloseBucker", &drag.object());
 }
 
 }  // namespace
@@ -549,12 +664,13 @@ void BuildItemsScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& items = b.Root("UseConsumable").Add<UseConsumable>();
     BuildItemsBar(b, scene, options, shop, items);
     b.Root("HoverSpecialString").Add<HoverSpecialString>();
-    BuildLateItems(b, scene);
+    BuildLateItems(b, scene, options.desktop);
 
     // Resetting all progress locks the shop's entries again and ends every item effect.
     if (engine::Object* reset = scene.FindIncludingInactive("lootSliderSettings/resetButton"))
         if (auto* button = reset->GetComponent<engine::Button>()) {
             b.BindClick(*button, "SpecialUpgradesButtons.ResetSpecialUpgrades");
             b.BindClick(*button, "UseConsumable.ResetItems");
+            b.BindClick(*button, "UpdateGame.ResetUpdateGame");
         }
 }

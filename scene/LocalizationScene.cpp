@@ -293,7 +293,7 @@ constexpr PlacedLabel kPlacedLabels[] = {
     {"resetConfirmation_text", "resetBlock", {0, 60}, {560, 120}},
     {"yes_text", "yesResetBtn", {0, 0}, {}},
     {"no_text", "noResetBtn", {0, 0}, {}},
-    {"treasureBar_text", "treasureBar", {0, 730}, {900, 60}},
+    {"treasureBar_text", "treasureBar", {0, 762}, {900, 50}},
     {"chestPurchase_text", "purchaseChest", {0, 70}, {320, 50}},
     {"chestTREASURESDROP_text", "chestHoverBar", {0, -130}, {600, 30}},
     {"activeDamageBar_text", "activeClickBar", {-60, 140}, {500, 50}},

@@ -129,7 +129,8 @@ void BuildLootScene(engine::Scene& scene, const GameSceneOptions& options) {
 
     Node itemsBar = b.Child(*canvas, options.desktop ? "itemsBarImage" : "treasureTabImage");
     itemsBar.Position(at.itemsBar).Size(at.itemsBarSize);
-    itemsBar.Image(options.desktop ? "panel" : "tab");
+    // Gems and items fly into a loot bag.
+    itemsBar.Image("itemsBag");
     if (options.desktop)
         WorldBar(b, "ItemsDropBar", "ItemsBar", itemsBar);
     else

@@ -187,7 +187,7 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
     Node holder(holderObject ? *holderObject : canvas);
     if (desktop) {
         // The way to the collection, with the marker of a new find.
-        Node open = Control(b, Node(canvas), "uniqueDropsButton", {-300, 400}, {100, 100},
+        Node open = Control(b, Node(canvas), "uniqueDropsButton", {-300, 365}, {100, 100},
                             "UIelementsClick.OpenUniqueDrops");
         Note(open, "exPopUp", {45, 45}, {30, 30}, false);
         // The phone's tab marker has no tab here: it waits in a hidden holder.

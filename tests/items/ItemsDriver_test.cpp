@@ -35,7 +35,8 @@ TEST_P(ItemsDriver, CountsComeBackAfterARestartAndAUseShowsItsBuff) {
     ASSERT_EQ(first.rc, 0) << first.err;
     const std::string openItems = GetParam() ? "click conumableBar\n" : "click itemsTransform\n";
     const ScriptRun second = Play(folder,
-                                  "wait 0.8\n" + openItems +
+                                  // The welcome-back pop-up lies over every screen until it is closed.
+                                  "wait 1\nclick offlineOkButton\n" + openItems +
                                       "get UseConsumable.KeysCount\n"
                                       "get UseConsumable.damagePotioncount\n"
                                       "text keysAmountText\n"

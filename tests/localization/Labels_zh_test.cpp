@@ -15,6 +15,7 @@
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "localization/LabelTable.h"
+#include "localization/LanguageTexts.h"
 #include "localization/Localization.h"
 #include "prestige/PlayerLevel.h"
 #include "shell/PlaceMobileButtons.h"
@@ -576,7 +577,8 @@ TEST(ChineseLabelTexts, KeepTheEnglishNumbersAndCarryTagsAndBreaksOnlyWhereGiven
     // Given texts that drop or change a figure of the English one.
     const std::set<std::string> otherFigures = {"newChestsDes1_2_text",
                                                 "enchantedGoldenHoverLockPickKeys_text"};
-    const std::set<std::string> allowedWords = {"Brindlemoor", "Discord", "Passive", "damage"};
+    // Besides those rows, only the game's name stands in Latin letters.
+    const std::set<std::string> allowedWords = {"Brindlemoor"};
 
     const std::regex number("[0-9]+");
     const std::regex word("[A-Za-z]{2,}");
@@ -595,8 +597,10 @@ TEST(ChineseLabelTexts, KeepTheEnglishNumbersAndCarryTagsAndBreaksOnlyWhereGiven
         }
         EXPECT_EQ(text.find('\n') != std::string::npos, broken.count(name) > 0) << name << ": " << text;
         EXPECT_EQ(HasChineseLetter(text), !latin.count(name)) << name << ": " << text;
-        for (const std::string& w : Matches(std::regex_replace(text, markup, ""), word))
-            EXPECT_TRUE(allowedWords.count(w)) << name << " keeps the English word " << w << ": " << text;
+        if (!latin.count(name)) {
+            for (const std::string& w : Matches(std::regex_replace(text, markup, ""), word))
+                EXPECT_TRUE(allowedWords.count(w)) << name << " keeps the English word " << w << ": " << text;
+        }
         if (otherFigures.count(name)) continue;
         const auto chineseNumbers = Matches(text, number);
         for (const std::string& n : Matches(english, number))
@@ -604,6 +608,76 @@ TEST(ChineseLabelTexts, KeepTheEnglishNumbersAndCarryTagsAndBreaksOnlyWhereGiven
     }
     EXPECT_EQ(texts, 784);
     EXPECT_EQ(withTags, 56 + 25);
+}
+
+std::string ChineseText(const std::string& name) {
+    for (const LabelRow& row : ChineseLabels())
+        if (RowName(row) == name && row.text) return row.text;
+    ADD_FAILURE() << "no Chinese text for " << name;
+    return "";
+}
+
+// Cursor and gem names read as the text table's lines name them.
+TEST(ChineseLabelTexts, CursorAndGemNamesAreTheTextTablesNames) {
+    const char* cursors[] = {"gentleTap",      "relaxedPalm", "galeForce",    "radiantTouch",   "energySurge",
+                             "phantomPalm",    "steelStrike", "lethalTouch",  "precisionPoint", "vortexTap",
+                             "cursedClaw",     "sniperClick", "shadowSurge",  "cripplingCrush", "rapidClick",
+                             "celestialTouch", "arcaneClick", "eternalTouch", "doomTouch",      "solarSweep",
+                             "infernoFist"};
+    const LanguageTexts& table = ChineseTexts();
+    for (size_t i = 0; i < std::size(cursors); ++i) {
+        const std::string line = table.cursorEquippedTexts[i];
+        const std::string prefix = "已装备 = <color=green>";
+        ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
+        const std::string name = line.substr(prefix.size());
+        EXPECT_EQ(ChineseText(std::string(cursors[i]) + "_text"), name) << cursors[i];
+        EXPECT_EQ(ChineseText(std::string(cursors[i]) + "2_text"), name) << cursors[i];
+    }
+    const char* gems[] = {
+        "quartz",          "amethyst",       "yellowTopaz",      "albite",           "redGarnet",
+        "aquamarine",      "yellowSapphire", "pinkTourmaline",   "aventurine",       "redRuby",
+        "diamond",         "grandidierite",  "violetCrystal",    "akoyaPearl",       "purpleRupee",
+        "emerald",         "greenDiamond",   "fireOpal",         "gemSilica",        "pinkPlort",
+        "goldenSeaPearl",  "kyanite",        "blackOpal",        "painite",          "tanzanite",
+        "astralium",       "elysiumPrism",   "aerthfireOpal",    "eldrichStarstone", "chronolithShard",
+        "sideriumEssence", "quadarite",      "radiantNovaStone", "soluniumShard"};
+    for (size_t i = 0; i < std::size(gems); ++i) {
+        const std::string line = table.gemGainedTexts[i];
+        // "获得的" + name + "有"
+        const std::string name =
+            line.substr(std::string("获得的").size(),
+                        line.size() - std::string("获得的").size() - std::string("有").size());
+        EXPECT_EQ(ChineseText(std::string(gems[i]) + "_text"), name) << gems[i];
+    }
+}
+
+// The collection's second name labels read what a found treasure's name label shows.
+TEST(ChineseLabels, EachRareTreasuresSecondNameIsItsFoundName) {
+    int* found[] = {
+        &RareTreasures::skullFound,    &RareTreasures::trophyFound,     &RareTreasures::swordFound,
+        &RareTreasures::ringFound,     &RareTreasures::starFound,       &RareTreasures::cloverFound,
+        &RareTreasures::crownFound,    &RareTreasures::bookFound,       &RareTreasures::guitarFOund,
+        &RareTreasures::talarianFound, &RareTreasures::runeFound,       &RareTreasures::backPackFound,
+        &RareTreasures::shieldFound,   &RareTreasures::pillBottleFound, &RareTreasures::medalFound,
+        &RareTreasures::cookieFound,   &RareTreasures::presentFound,    &RareTreasures::axeFound,
+        &RareTreasures::coin100XFound, &RareTreasures::envelopeFound,   &RareTreasures::potionFound,
+        &RareTreasures::soulGemFound,  &RareTreasures::scrollFound,     &RareTreasures::brickFound,
+        &RareTreasures::chickenFound};
+    GameHarness game(GameSceneOptions{.desktop = true});
+    game.StartGame();
+    for (int* f : found) *f = 1;
+    game.scene().FindComponent<Localization>(true)->ChineseLanguage();
+    for (const char* name :
+         {"pirateSkull",   "demonicSword",     "mysticRing",    "trophy",       "fallenStar",
+          "clover",        "kingsCrown",       "spellBook",     "guitar",       "talarian",
+          "mythrune",      "explorerBackpack", "vikingShield",  "pillBottle",   "victoryMedal",
+          "cookie",        "christmasPresent", "battleAxe",     "goldCoin100X", "sealedEnvelope",
+          "strangePotion", "soulGem",          "ancientScroll", "brick",        "rubberChicken"}) {
+        const std::string first = LabelOfRow(game, std::string(name) + "_text").text();
+        EXPECT_TRUE(HasChineseLetter(first)) << name << ": " << first;
+        EXPECT_EQ(LabelOfRow(game, std::string(name) + "2_text").text(), first) << name;
+    }
+    for (int* f : found) *f = 0;
 }
 
 }  // namespace
