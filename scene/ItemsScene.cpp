@@ -565,7 +565,7 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
     }
 
     // The treasure potion's buff icon in the buff bar, its hover panel below it.
-    Node buffs(*scene.FindIncludingInactive("buffsBar"));
+    Node buffs(*scene.FindIncludingInactive("allBuffs"));
     Node potionBuff = buffs.Child("treasurePotionIcon");
     potionBuff.Position({360, 0}).Size({80, 80}).Active(false);
     potionBuff.Image("treasurePotionIcon");
