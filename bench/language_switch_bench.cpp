@@ -25,6 +25,22 @@ void BM_EnglishLanguageButton(benchmark::State& state) {
 }
 BENCHMARK(BM_EnglishLanguageButton);
 
+void BM_RussianLanguageButton(benchmark::State& state) {
+    auto scene = StartedGame();
+    auto* localization = scene->FindComponent<Localization>(true);
+    for (auto _ : state) localization->RussianLanguage();
+    state.SetLabel("one switch: table, every label, refresh");
+}
+BENCHMARK(BM_RussianLanguageButton);
+
+void BM_JapaneseLanguageButton(benchmark::State& state) {
+    auto scene = StartedGame();
+    auto* localization = scene->FindComponent<Localization>(true);
+    for (auto _ : state) localization->JapaneseLanguage();
+    state.SetLabel("one switch: text table, 1,079 label rows, computed labels, refresh");
+}
+BENCHMARK(BM_JapaneseLanguageButton);
+
 void BM_ChineseLanguageButton(benchmark::State& state) {
     auto scene = StartedGame();
     auto* localization = scene->FindComponent<Localization>(true);

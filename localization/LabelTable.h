@@ -272,4 +272,5 @@ LabelArrayInfo LabelArray(LabelArrayId id);
 std::span<const LabelRow> EnglishLabels();
 std::span<const LabelRow> KoreanLabels();
 std::span<const LabelRow> RussianLabels();
+std::span<const LabelRow> JapaneseLabels();
 std::span<const LabelRow> ChineseLabels();

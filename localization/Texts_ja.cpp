@@ -372,16 +372,17 @@ LanguageTexts MakeJapanese() {
     t.secondsMimic = "秒";
     t.rareTreasureDropChance = "+レアトレジャードロップチャンス";
 
-    t.rareTreasureName = {&Localization::japaneseBold, 0};
+    t.rareTreasureName = {&Localization::japaneseBold, 0, -40};
     t.price200SkillPoints = {&Localization::japaneseSemiBold, 12.6f};
     t.chestPrice = {&Localization::japaneseBold, 25};
     t.chestHP = {&Localization::japaneseBold, 34};
-    t.findThePrestigeKeyAncChest = {&Localization::japaneseBoldOutline, 14};
+    t.findThePrestigeKeyAncChest = {&Localization::japaneseBoldOutline, 14, -50};
     t.prestigeKeyDropChance = {&Localization::japaneseBoldOutline, 16};
     t.prestigeChestDropChance = {&Localization::japaneseBoldOutline, 16};
     t.nextLeveEqualSkillPoints = {&Localization::japaneseSemiBold, 55};
     t.levelText = {&Localization::japaneseMedium, 36};
     t.levelTextWord = "レベル";
+    t.labels = JapaneseLabels();
     return t;
 }
 

@@ -38,6 +38,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     BuildPrestigeScene(scene, options);
     BuildRecordsScene(scene, options);
     BuildShellTapTooltips(scene, options);
+    BuildShellHovers(scene, options);
     BuildLocalizationLabels(scene, options);
 
     // The way to the unique drops rises and brightens under the pointer (desktop).

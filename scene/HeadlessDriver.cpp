@@ -252,6 +252,13 @@ public:
             out << (control->interactable() ? "true" : "false") << "\n";
             return true;
         }
+        if (cmd == "outline") {
+            const std::string name = ObjectArgument(line, "outline OBJECT");
+            auto* rim = Single(name, false).GetComponent<engine::Outline>();
+            if (!rim) throw ScriptError{"\"" + name + "\" has no outline"};
+            out << (rim->enabled() ? "on" : "off") << "\n";
+            return true;
+        }
         if (cmd == "position") {
             const std::string name = ObjectArgument(line, "position OBJECT");
             const engine::Vector3 p = Single(name, false).transform().position();

@@ -141,6 +141,7 @@ const KnownLabel kKnownLabels[] = {
     {"music_text", "musicSliderText", true},
     {"sound_text", "audioSliderText", true},
     {"gameSaves_Text", "savedGameText", false},
+    {"save_text", "saveGameText", true},
     {"levelText_text", "PlayerLevelText", false},
     {"nextLeveEqualSkillPoints_text", "nextSkillPoints", false},
     {"clickDamageTopBar_text", "topActiveDamage", false},

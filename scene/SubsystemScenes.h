@@ -19,5 +19,7 @@ void BuildPrestigeScene(engine::Scene& scene, const GameSceneOptions& options);
 void BuildRecordsScene(engine::Scene& scene, const GameSceneOptions& options);
 // The phone's tap tooltips, over the panels the subsystems built.
 void BuildShellTapTooltips(engine::Scene& scene, const GameSceneOptions& options);
+// What the pointer does over the built screens, and the pointer's looks.
+void BuildShellHovers(engine::Scene& scene, const GameSceneOptions& options);
 // Last: the fixed labels of every screen, linked to the objects the others declared.
 void BuildLocalizationLabels(engine::Scene& scene, const GameSceneOptions& options);

@@ -47,6 +47,17 @@ void RotatingCursor::Start() {
     engine::Cursor::SetVisible(false);
     const engine::Vector2 p = engine::Input::mousePosition();
     prev_position = {p.x, static_cast<float>(engine::Screen::height()) - p.y};
+    started = true;
+}
+
+// The picture stands in for the system pointer only while it is drawn: on a screen that closes,
+// the system pointer comes back, and goes again when the screen opens again.
+void RotatingCursor::OnEnable() {
+    if (started) engine::Cursor::SetVisible(false);
+}
+
+void RotatingCursor::OnDisable() {
+    if (started) engine::Cursor::SetVisible(true);
 }
 
 // The picture turns toward the pointer's travel, by at most 10 degrees an update.

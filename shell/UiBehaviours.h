@@ -38,7 +38,12 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnGUI() override;
+
+private:
+    bool started = false;
 };
 
 // The pointer's picture over a control (desktop).

@@ -526,6 +526,27 @@ TEST(KoreanLabels, TheKoreanButtonGivesEveryDeviceTheSameLooks) {
     }
 }
 
+// Russian gives many labels other sizes and spacings (the names -50, the find line -40,
+// `youOpened` -35): Korean after Russian writes what Korean after English writes.
+TEST(KoreanLabels, AfterRussianKoreanWritesWhatItWritesAfterEnglish) {
+    GameHarness fromEnglish(GameSceneOptions{.desktop = true});
+    fromEnglish.StartGame();
+    fromEnglish.scene().FindComponent<Localization>(true)->KoreanLanguage();
+    const auto expected = WrittenByKorean(fromEnglish);
+
+    GameHarness fromRussian(GameSceneOptions{.desktop = true});
+    fromRussian.StartGame();
+    auto& l = *fromRussian.scene().FindComponent<Localization>(true);
+    l.RussianLanguage();
+    ASSERT_EQ(LabelOfRow(fromRussian, "youOpened").lineSpacing(), -35);
+    l.KoreanLanguage();
+    const auto written = WrittenByKorean(fromRussian);
+    ASSERT_EQ(written.size(), expected.size());
+    for (const auto& [label, look] : expected) EXPECT_EQ(written.at(label), look) << label;
+    EXPECT_EQ(LabelOfRow(fromRussian, "pirateSkull_text").lineSpacing(), -105);
+    EXPECT_EQ(LabelOfRow(fromRussian, "findThePrestigeKeyAncChest_text").lineSpacing(), -35);
+}
+
 TEST(KoreanLabels, OneSwitchLeavesWhatTwoLeave) {
     GameHarness game;
     game.StartGame();

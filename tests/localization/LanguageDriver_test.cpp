@@ -84,6 +84,36 @@ TEST_F(LanguageDriver, TheScreensLabelsReadAsTheEnglishTableWritesThem) {
                   "LOCKED", "ACTIVE", "X1", "PLAY", "Brindlemoor is developed by: Elsie Brannock"}));
 }
 
+// Japanese writes one value per label on every device.
+TEST_F(LanguageDriver, AfterTheJapaneseButtonTheLabelsReadJapanese) {
+    const std::string script =
+        "frames 2\n"
+        "invoke JapaneseLanguageButton\n"
+        "text welcomeBack\n"
+        "text enchantedHammer_text\n"
+        "text keepText_text\n"
+        "text lockedPrestige_text[88]\n"
+        "text activeDamageACTIVE_text\n"
+        "text reinforcedHover_text\n"
+        "text skullDropChance_text\n"
+        "text developerInfo_text\n"
+        "quit\n";
+    const std::vector<std::string> japanese = {"おかえりなさい!",
+                                               "魔法のハンマー",
+                                               "-プレステージアップグレード\\n-珍しい宝物\\n-実績",
+                                               "ロックされた",
+                                               "アクティ",
+                                               "強化チェスト",
+                                               "0,0278%<color=white>ドロップチャンス",
+                                               "Brindlemoorの開発者：Elsie Brannock"};
+    EXPECT_EQ(Run("phone.txt", script), japanese);
+    PlaceMobileButtons::isMobile = false;
+    std::filesystem::remove_all(folder / "data");
+    Localization::JapaneseLanguageChosen = 0;
+    EXPECT_EQ(Run("desktop.txt", script, true), japanese);
+    Localization::JapaneseLanguageChosen = 0;
+}
+
 // After the Chinese button, the same labels read as the Chinese table writes them, on either
 // layout alike.
 TEST_F(LanguageDriver, TheChineseButtonWritesTheChineseTable) {
@@ -120,6 +150,39 @@ TEST_F(LanguageDriver, TheChineseButtonWritesTheChineseTable) {
     PlaceMobileButtons::isMobile = false;
     std::filesystem::remove_all(folder / "data");
     EXPECT_EQ(Run("desktop.txt", script, true), chinese);
+}
+
+// After the Russian button, the labels read as the Russian table writes them, on either layout.
+TEST_F(LanguageDriver, TheRussianButtonWritesTheRussianTable) {
+    const std::string script =
+        "frames 2\n"
+        "invoke RussianLanguageButton\n"
+        "frames 1\n"
+        "text welcomeBack\n"
+        "text enchantedHammer_text\n"
+        "text youCanAlsoHoldDown_text\n"
+        "text lockedPrestige_text[88]\n"
+        "text activeDamageACTIVE_text\n"
+        "text active1XButtonText\n"
+        "text keepText_text\n"
+        "text goldenTouchBuff\n"
+        "text developerInfo_text\n"
+        "get Localization.RussianLanguageChosen\n"
+        "quit\n";
+    const std::vector<std::string> russian = {"С ВОЗВРАЩЕНИЕМ!",
+                                              "ЗАЧАРОВАННЫЙ МОЛОТ",
+                                              "Вы также можете удерживать LEFT CONTROL, чтобы купить МАКС",
+                                              "ЗАБЛОКИРОВАНО",
+                                              "АКТИВНЫЙ",
+                                              "X1",
+                                              "- Престижные улучшения\\n- Редкие сокровища\\n- Достижения",
+                                              "<color=yellow>+6-10 ВЫПАДЕНИЕ ЗОЛОТОЙ МОНЕТЫ",
+                                              "Brindlemoor разработан: Elsie Brannock",
+                                              "1"};
+    EXPECT_EQ(Run("phone.txt", script), russian);
+    PlaceMobileButtons::isMobile = false;
+    std::filesystem::remove_all(folder / "data");
+    EXPECT_EQ(Run("desktop.txt", script, true), russian);
 }
 
 }  // namespace

@@ -1,0 +1,217 @@
+// scene/HoverScene.cpp — what the pointer does over the built screens: the frames shown beside a
+// control under the pointer (buff panels, shop rows), the auto-purchase information bar with its
+// phone pop-up, the sliding buy-mode control, the damage bars that close on a click elsewhere,
+// the outlines of the treasures lying in the world, and the pointer's own looks.
+#include <string>
+
+#include "engine/Input.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/UiControls.h"
+#include "engine/UiGraphic.h"
+#include "loot/ObjectPooling.h"
+#include "loot/SpawnRewards.h"
+#include "scene/SceneBuilder.h"
+#include "scene/SubsystemScenes.h"
+#include "shell/AudioManager.h"
+#include "shell/HoverEffects.h"
+#include "shell/UiBehaviours.h"
+#include "treasures/RareTreasureKind.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using scene::Node;
+using scene::SceneBuilder;
+
+constexpr Color kFrameShade{0.1f, 0.11f, 0.16f, 0.94f};
+
+// The five buff icons of the buff bar, each with the panel that explains it.
+constexpr const char* kBuffIcons[5][2] = {{"lootPotionBuffIcon", "lootPotionBuffHover"},
+                                          {"damagePotionBuffIcon", "damagePotionBuffHover"},
+                                          {"xpPotionBuffIcon", "xpPotionBuffHover"},
+                                          {"goldenTouchBuffIcon", "goldenTouchBuffHover"},
+                                          {"elixirBuffIcon", "elixirBuffHover"}};
+
+// The shop rows that have an information panel (named after the row, with "Info").
+constexpr const char* kShopRows[] = {
+    "lockPickEntry",      "hammerUpgrade",   "lootPotionLocked", "damagePotionLocked", "XPPotionLocked",
+    "goldenTouchUpgrade", "miniChestLocked", "keyUpgrade",       "treasureBagLocked",  "scrollLocked",
+    "gauntletLocked",     "elixirLocked",    "relicLocked"};
+
+// A frame beside a control while the pointer is over it (desktop).
+ToolTipUpgrades& FrameOnHover(engine::Object& control, engine::Object& frame, engine::Object& place) {
+    auto& tooltip = control.AddComponent<ToolTipUpgrades>();
+    tooltip.UpgradesHover = &frame;
+    tooltip.setBar = &place;
+    return tooltip;
+}
+
+void BuildBuffFrames(SceneBuilder& b, engine::Scene& scene) {
+    for (const auto& row : kBuffIcons) {
+        engine::Object* icon = scene.FindIncludingInactive(row[0]);
+        engine::Object* panel = scene.FindIncludingInactive(row[1]);
+        if (!icon || !panel) continue;
+        Node place = b.Child(*icon, std::string(row[1]) + "Place");
+        place.Position({0, -160});
+        FrameOnHover(*icon, *panel, place);
+    }
+}
+
+// On the desktop a shop row's information opens left of the shop, large enough to read; on the
+// phone the same panel is the row's tap tooltip. Either way it gets a dark ground under its lines.
+void BuildShopFrames(SceneBuilder& b, engine::Scene& scene, bool desktop) {
+    engine::Object* bar = desktop ? scene.FindIncludingInactive("specialUpgradesBar") : nullptr;
+    Node place = bar ? b.Child(*bar, "shopTooltipPlace") : Node(*scene.Find("Canvas"));
+    if (bar) place.Position({-480, 330});
+    for (const char* row : kShopRows) {
+        engine::Object* entry = scene.FindIncludingInactive(row);
+        engine::Object* info = scene.FindIncludingInactive(std::string(row) + "Info");
+        if (!entry || !info) continue;
+        Node(*info).Image("panel", kFrameShade).SetRaycastTarget(false);
+        if (!desktop) continue;
+        // The list is drawn small in the side bar: the frame is drawn at about full size.
+        info->transform().SetLocalScale({2.1f, 2.1f, 1});
+        FrameOnHover(*entry, *info, place);
+    }
+}
+
+Node Backdrop(Node parent, std::string name) {
+    Node n = parent.Child(std::move(name));
+    n.Size({1080, 1920}).Active(false);
+    n.Image("solid", Color{0, 0, 0, 0.7f});
+    return n;
+}
+
+Node ButtonAt(Node parent, std::string name, Vector2 at, Vector2 size, std::string sprite,
+              std::string caption = "") {
+    Node n = parent.Child(std::move(name));
+    n.Position(at).Size(size);
+    n.Image(std::move(sprite));
+    n.Button();
+    if (!caption.empty())
+        n.Child(n.object().name() + "Text")
+            .Size(size)
+            .Label(std::move(caption), 22, Color{0.12f, 0.13f, 0.18f, 1})
+            .SetRaycastTarget(false);
+    return n;
+}
+
+// The auto-purchase switch explains itself: on the desktop its bar shows under the pointer; the
+// phone, where the switch itself does nothing, opens the bar as a pop-up with ON, OFF and close.
+void BuildAutoPurchaseInfo(SceneBuilder& b, engine::Scene& scene, Node layer, bool desktop) {
+    engine::Object* sw = scene.FindIncludingInactive("autoPurchaseBTN");
+    if (!sw) return;
+    Node area = b.Child(*sw, "AutoPurchaseChest");
+    area.Size(sw->rect().sizeDelta());
+    area.Image("", Color::Clear());
+    auto& hover = area.Add<skillTreeHover>();
+    engine::Button& button = area.Button();
+    // The area covers the switch, so it passes the desktop's click on to it.
+    b.BindClick(button, "SelectChests.autoChestPurchase");
+    b.BindClick(button, "skillTreeHover.OpenFrame", &area.object());
+    b.Link(hover.audioManager, "Audio");
+
+    Node dark = Backdrop(layer, "autoPurchaseDark");
+    Node bar = (desktop ? Node(*sw) : layer).Child("autoPurchaseInfoBar");
+    bar.Position(desktop ? Vector2{0, 120} : Vector2{0, 64}).Size({250, 110}).Active(false);
+    bar.Image("panel", kFrameShade).SetRaycastTarget(!desktop);
+    bar.Child("autoPurchaseInfoText")
+        .Position({0, desktop ? 0.0f : 22.0f})
+        .Size({236, 56})
+        .Label("Buys the next chest by itself once the gold for it is there.", 12)
+        .SetRaycastTarget(false);
+    hover.bar = &bar.object();
+    hover.dark = &dark.object();
+    if (desktop) return;
+    Node on = ButtonAt(bar, "autoPurchaseOnBtn", {-55, -30}, {90, 34}, "button", "ON");
+    b.BindClick(*on.object().GetComponent<engine::Button>(), "SelectChests.AutoChest", nullptr, false);
+    Node off = ButtonAt(bar, "autoPurchaseOffBtn", {55, -30}, {90, 34}, "button", "OFF");
+    b.BindClick(*off.object().GetComponent<engine::Button>(), "SelectChests.AutoChest", nullptr, true);
+    Node close = ButtonAt(bar, "autoPurchaseCloseBtn", {112, 42}, {24, 24}, "close");
+    b.BindClick(*close.object().GetComponent<engine::Button>(), "skillTreeHover.CloseFrame", &area.object());
+    hover.onBtn = &on.object();
+    hover.offBtn = &off.object();
+    hover.closeBtn = &close.object();
+}
+
+// The buy-mode buttons slide out to the left under the pointer; the arrow tells which way.
+void BuildSlidingBuyModes(SceneBuilder& b, engine::Scene& scene) {
+    engine::Object* modes = scene.FindIncludingInactive("shopBuyModes");
+    if (!modes) return;
+    Node open = b.Child(*modes, "buyModesOpenArrow");
+    open.Position({215, 0}).Size({30, 40});
+    open.Image("arrowLeft").SetRaycastTarget(false);
+    Node back = b.Child(*modes, "buyModesBackArrow");
+    back.Position({215, 0}).Size({30, 40}).Active(false);
+    back.Image("arrowRight").SetRaycastTarget(false);
+    auto& slide = modes->AddComponent<HoverMax>();
+    slide.openArrow = &open.object();
+    slide.backArrow = &back.object();
+}
+
+// The damage upgrade bars close when the player clicks anywhere else (desktop).
+void BuildSelfClosingBars(engine::Scene& scene) {
+    for (const char* name : {"activeClickBar", "passiveClickBar"})
+        if (engine::Object* bar = scene.FindIncludingInactive(name)) bar->AddComponent<UpgradeBarInactive>();
+}
+
+// What lies in the world to be clicked: an outline on its picture and the hand pointer over it.
+void MarkClickable(engine::Object& object, bool outline) {
+    if (outline) {
+        auto& rim = object.AddComponent<engine::Outline>();
+        rim.SetEffectColor(Color{1, 0.85f, 0.3f, 1});
+        rim.SetEffectDistance({4, -4});
+        rim.SetEnabled(false);
+        object.AddComponent<outlineHover>().outline = &rim;
+    }
+    object.AddComponent<CursorHoverOver>().handIcon = engine::Texture{"handPointer", 64, 64};
+}
+
+void BuildWorldPointers(engine::Scene& scene) {
+    for (const RareTreasureKind& kind : raretreasures::kCatalogue)
+        if (engine::Object* o = scene.FindIncludingInactive(kind.objectName)) MarkClickable(*o, true);
+    if (auto* spawner = scene.FindComponent<SpawnRewards>(true))
+        for (engine::Object* o : {spawner->prestigeKey, spawner->prestigeChest})
+            if (o) MarkClickable(*o, true);
+    if (auto* pools = scene.FindComponent<ObjectPooling>(true))
+        for (PoolKind kind : {PoolKind::TreasureBag, PoolKind::SoulGem})
+            if (engine::Object* t = pools->Template(kind)) MarkClickable(*t, false);
+}
+
+// Over the full-screen panels the pointer takes the game's own picture (desktop).
+void BuildPanelPointers(engine::Scene& scene) {
+    for (const char* name : {"settingsBar", "uniqueDropsBar", "statsAndAchBar"})
+        if (engine::Object* bars = scene.FindIncludingInactive(name))
+            bars->AddComponent<CursorUIElements>().mainCursor = engine::Texture{"mainPointer", 64, 64};
+}
+
+// On the skill-tree screen the pointer is a picture that turns toward where it travels.
+void BuildTurningPointer(SceneBuilder& b, engine::Scene& scene) {
+    engine::Object* screen = scene.FindIncludingInactive("prestigeScreenAnim");
+    if (!screen) return;
+    Node holder = b.Child(*screen, "rotatingCursor");
+    auto& pointer = holder.Add<RotatingCursor>();
+    pointer.cursorTexture = engine::Texture{"prestigePointer", 48, 48};
+    // The picture points up and to the left; its tip is the hot spot.
+    pointer.textureAngle = 45;
+    pointer.pixelsHotSpot = {0, 0};
+}
+
+}  // namespace
+
+void BuildShellHovers(engine::Scene& scene, const GameSceneOptions& options) {
+    SceneBuilder b(scene);
+    Node layer = b.Child(*scene.Find("Canvas"), "hoverFrames");
+    layer.Size(options.desktop ? Vector2{1920, 1080} : Vector2{1080, 1920});
+    BuildBuffFrames(b, scene);
+    BuildShopFrames(b, scene, options.desktop);
+    BuildAutoPurchaseInfo(b, scene, layer, options.desktop);
+    BuildSlidingBuyModes(b, scene);
+    BuildSelfClosingBars(scene);
+    BuildWorldPointers(scene);
+    BuildPanelPointers(scene);
+    // A phone has no pointer to draw.
+    if (options.desktop) BuildTurningPointer(b, scene);
+}

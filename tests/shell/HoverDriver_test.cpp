@@ -1,0 +1,216 @@
+// What the pointer does over the game's controls, played through the headless driver on the
+// scene as the window builds it: frames beside a control, the sliding buy-mode control, the
+// damage bars that close on a click elsewhere, the auto-purchase information and its phone
+// pop-up, and the outlines and pointer pictures of what lies in the world.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/UiGraphic.h"
+#include "loot/SpawnRewards.h"
+#include "scene/HeadlessDriver.h"
+#include "tests/support/DriverScript.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/TextLines.h"
+#include "treasures/RareTreasureKind.h"
+
+namespace {
+
+using testsupport::Lines;
+
+std::vector<std::string> Play(const std::string& script, bool desktop) {
+    DriverOptions options;
+    options.desktop = desktop;
+    const auto run =
+        testsupport::PlayOnce("hover", "set SaveAndLoad.firstClick 1\nframes 3\n" + script, options);
+    EXPECT_EQ(run.rc, 0) << run.err;
+    return Lines(run.out);
+}
+
+float X(const std::string& position) {
+    return std::stof(position.substr(0, position.find(' ')));
+}
+
+TEST(HoverDriver, AShopRowAndABuffIconShowTheirFramesOnlyWhileThePointerIsOverThem) {
+    const auto lines = Play(
+        "click specialBar\n"
+        // The click closes the damage bar that lies over the side bar at start.
+        "wait 0.2\n"
+        "active lockPickEntryInfo\n"
+        // Over the row's own buy button the pointer is still over the row.
+        "pointer-move PurchaseLockPick\n"
+        "frames 1\n"
+        "active lockPickEntryInfo\n"
+        "position lockPickEntryInfo\n"
+        "position shopTooltipPlace\n"
+        "pointer-move ChestButton\n"
+        "frames 1\n"
+        "active lockPickEntryInfo\n"
+        "set UseConsumable.lootPotionCount 1\n"
+        "click conumableBar\n"
+        "click lootPotionIcon\n"
+        "active lootPotionBuffHover\n"
+        "pointer-enter lootPotionBuffIcon\n"
+        "active lootPotionBuffHover\n"
+        "pointer-exit lootPotionBuffIcon\n"
+        "active lootPotionBuffHover\n",
+        true);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "false");
+    EXPECT_EQ(lines[1], "true");
+    // The frame stands where the shop's frames are placed, left of the shop.
+    EXPECT_NEAR(X(lines[2]), X(lines[3]), 0.01f);
+    EXPECT_EQ(lines[4], "false");
+    EXPECT_EQ(lines[5], "false");
+    EXPECT_EQ(lines[6], "true");
+    EXPECT_EQ(lines[7], "false");
+}
+
+TEST(HoverDriver, TheBuyModeControlSlidesLeftUnderThePointerAndBack) {
+    const auto lines = Play(
+        "click specialBar\n"
+        "position shopBuyModes\n"
+        "pointer-enter shopBuyModes\n"
+        "active buyModesOpenArrow\n"
+        "active buyModesBackArrow\n"
+        "wait 1\n"
+        "position shopBuyModes\n"
+        "pointer-exit shopBuyModes\n"
+        "active buyModesOpenArrow\n"
+        "active buyModesBackArrow\n"
+        "wait 1\n"
+        "position shopBuyModes\n",
+        true);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[1], "false");
+    EXPECT_EQ(lines[2], "true");
+    EXPECT_EQ(lines[4], "true");
+    EXPECT_EQ(lines[5], "false");
+    // 205 units of the canvas to the left, then back to rest.
+    const float canvasScale = 720.0f / 1080.0f;
+    EXPECT_NEAR(X(lines[3]) - X(lines[0]), -205 * canvasScale, 0.1f);
+    EXPECT_NEAR(X(lines[6]), X(lines[0]), 0.1f);
+}
+
+// A click elsewhere closes the damage bar 0.12 s later, unless the pointer is back over the bar
+// by then.
+TEST(HoverDriver, ADamageBarClosesAfterAClickElsewhereUnlessThePointerComesBack) {
+    const auto lines = Play(
+        "active activeClickBar\n"
+        "pointer-down ChestButton\n"
+        "frames 1\n"
+        "pointer-up\n"
+        "pointer-move activeDamageText\n"
+        "wait 0.3\n"
+        "active activeClickBar\n"
+        "pointer-move ChestButton\n"
+        "pointer-down ChestButton\n"
+        "pointer-up\n"
+        "wait 0.05\n"
+        "active activeClickBar\n"
+        "wait 0.1\n"
+        "active activeClickBar\n",
+        true);
+    EXPECT_EQ(lines, (std::vector<std::string>{"true", "true", "true", "false"}));
+}
+
+TEST(HoverDriver, TheAutoPurchaseSwitchExplainsItselfAndThePhoneSwitchesItInItsPopUp) {
+    const auto desktop = Play(
+        "pointer-move AutoPurchaseChest\n"
+        "frames 1\n"
+        "active autoPurchaseInfoBar\n"
+        "pointer-move ChestButton\n"
+        "frames 1\n"
+        "active autoPurchaseInfoBar\n"
+        // The desktop's click still reaches the switch under the information area.
+        "click AutoPurchaseChest\n"
+        "text onOffText\n",
+        true);
+    EXPECT_EQ(desktop, (std::vector<std::string>{"true", "false", "ON"}));
+
+    const auto phone = Play(
+        "click autoPurchaseBTN\n"
+        "active autoPurchaseInfoBar\n"
+        "active autoPurchaseDark\n"
+        "position autoPurchaseInfoBar\n"
+        "click autoPurchaseOnBtn\n"
+        "text onOffText\n"
+        "get SelectChests.isAutoPurchaseOn\n"
+        "click autoPurchaseOffBtn\n"
+        "text onOffText\n"
+        "click autoPurchaseCloseBtn\n"
+        "active autoPurchaseInfoBar\n"
+        "active autoPurchaseDark\n",
+        false);
+    ASSERT_EQ(phone.size(), 8u);
+    const std::vector<std::string>& tail = phone;
+    EXPECT_EQ(tail[0], "true");
+    EXPECT_EQ(tail[1], "true");
+    EXPECT_EQ(tail[3], "ON");
+    EXPECT_EQ(tail[4], "true");
+    EXPECT_EQ(tail[5], "OFF");
+    EXPECT_EQ(tail[6], "false");
+    EXPECT_EQ(tail[7], "false");
+}
+
+// On the skill-tree screen a turning picture stands in for the system pointer, which comes back
+// when the screen closes; over a full-screen panel the pointer takes the game's own picture.
+TEST(HoverDriver, ThePointerLooksOfTheSkillTreeAndThePanels) {
+    const auto lines = Play(
+        "pointer\n"
+        "invoke ViewPrestigeScreen\n"
+        "frames 2\n"
+        "pointer\n"
+        "invoke exitPrestigeScreenButtonOnlyView\n"
+        "frames 2\n"
+        "pointer\n"
+        "invoke ViewPrestigeScreen\n"
+        "frames 2\n"
+        "pointer\n"
+        "invoke exitPrestigeScreenButtonOnlyView\n"
+        "invoke settingsButton\n"
+        "frames 2\n"
+        "pointer-move generalTab\n"
+        "pointer\n"
+        "pointer-move 5 5\n"
+        "pointer\n",
+        true);
+    EXPECT_EQ(lines, (std::vector<std::string>{"shown default 0 0 auto", "hidden default 0 0 auto",
+                                               "shown default 0 0 auto", "hidden default 0 0 auto",
+                                               "shown mainPointer 0 0 auto", "shown default 0 0 auto"}));
+}
+
+// The treasures and finds lying in the world light up their outline and take the hand pointer
+// while the pointer is over them (desktop); a tinted picture keeps no outline.
+TEST(HoverScene, WhatLiesInTheWorldIsOutlinedAndTakesTheHandPointer) {
+    testsupport::GameHarness game(GameSceneOptions{true});
+    game.StartGame();
+    auto& spawner = game.Get<SpawnRewards>("SpawnRewards");
+    for (engine::Object* o :
+         {game.scene().FindIncludingInactive(raretreasures::kCatalogue.front().objectName),
+          game.scene().FindIncludingInactive(raretreasures::kCatalogue.back().objectName),
+          spawner.prestigeKey, spawner.prestigeChest}) {
+        ASSERT_NE(o, nullptr);
+        SCOPED_TRACE(o->name());
+        o->SetActive(true);
+        auto* rim = o->GetComponent<engine::Outline>();
+        ASSERT_NE(rim, nullptr);
+        EXPECT_FALSE(rim->enabled());
+        engine::Input::SendEnter(*o);
+        EXPECT_TRUE(rim->enabled());
+        EXPECT_EQ(engine::Cursor::texture().name, "handPointer");
+        engine::Input::SendExit(*o);
+        EXPECT_FALSE(rim->enabled());
+        EXPECT_TRUE(engine::Cursor::isDefault());
+        o->GetComponent<engine::Image>()->SetColor(engine::Color{0.8f, 0.8f, 0.8f, 1});
+        engine::Input::SendEnter(*o);
+        EXPECT_FALSE(rim->enabled());
+        engine::Input::SendExit(*o);
+        o->SetActive(false);
+    }
+}
+
+}  // namespace
