@@ -348,10 +348,11 @@ void BuildTabBar(SceneBuilder& b, engine::Object& canvas, PlaceMobileButtons& ph
     Button(b, misc, "miscInfoBtn", {0, 210}, {500, 90}, "PlaceMobileButtons.OpenInformation");
     Button(b, misc, "miscAchievementsBtn", {0, 90}, {500, 90}, "PlaceMobileButtons.OpenAchivements");
     Button(b, misc, "miscStatsBtn", {0, -30}, {500, 90}, "PlaceMobileButtons.OpenStats");
-    Node save = Button(b, misc, "saveBtn", {0, -350}, {200, 44}, "DataPersistenceManager.SaveTheGameData");
+    // Its caption takes the label table's size, enlarged with the button.
+    Node save = Button(b, misc, "saveBtn", {0, -350}, {200, 60}, "DataPersistenceManager.SaveTheGameData");
     save.Child("saveGameText")
-        .Size({200, 30})
-        .Label("SAVE", 20, engine::Color{0.1f, 0.1f, 0.1f, 1})
+        .Size({190, 56})
+        .Label("SAVE", 36, engine::Color{0.1f, 0.1f, 0.1f, 1})
         .SetRaycastTarget(false);
 
     Node screen = b.Child(canvas, "settingsScreen");
