@@ -9,6 +9,11 @@
 
 namespace app {
 
+namespace {
+// The clip the start-up plays at once, looping, and the longest to make.
+constexpr std::string_view kMusic = "music";
+}  // namespace
+
 SdlAudioBackend::~SdlAudioBackend() {
     if (!open) return;
     Mix_HaltChannel(-1);
@@ -31,12 +36,19 @@ bool SdlAudioBackend::Open(std::string& error) {
     }
     Mix_AllocateChannels(48);
     open = true;
+    if (const ClipRecipe* music = FindRecipe(kMusic))
+        musicAhead =
+            std::async(std::launch::async, [recipe = *music, sampleRate = rate, channels = outChannels] {
+                return Synthesize(recipe, sampleRate, channels);
+            });
     return true;
 }
 
 const SdlAudioBackend::Clip& SdlAudioBackend::ClipFor(const std::string& name, float pitch) {
     const auto key = std::make_pair(name, pitch);
     if (auto it = clips.find(key); it != clips.end()) return it->second;
+    if (musicAhead.valid() && name == kMusic && pitch == 1.0f)
+        return clips.emplace(key, Clip{musicAhead.get()}).first->second;
     const ClipRecipe* recipe = FindRecipe(name);
     if (!recipe) {
         if (warned.insert(name).second) engine::LogWarning("No synthesised sound for clip: " + name);

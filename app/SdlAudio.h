@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -52,6 +53,10 @@ private:
     const Clip& ClipFor(const std::string& name, float pitch);
     void Release(std::uint64_t source);
     void ApplyVolume(const Voice& voice);
+
+    // The music, made on a worker from the device's opening on, so that the window's start-up does
+    // not wait for it; its first play takes it (waiting only for what is left).
+    std::future<std::vector<std::int16_t>> musicAhead;
 
     bool open = false;
     int rate = 44100;

@@ -221,6 +221,11 @@ std::string SaveSceneAsPng(const engine::Scene& scene, const std::string& path) 
 }
 
 int RunWindow(const WindowOptions& options) {
+    // A save on a slow disk must not hold up a frame; quitting waits for it.
+    engine::Storage::SetBackgroundWrites(true);
+    struct EndBackgroundWrites {
+        ~EndBackgroundWrites() { engine::Storage::SetBackgroundWrites(false); }
+    } endBackgroundWrites;
     if (!options.dataDir.empty()) {
         const auto folder = engine::Storage::SetDataFolder(options.dataDir);
         if (!folder.ok) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <variant>
 
@@ -117,10 +118,15 @@ std::variant<std::map<std::string, Value, std::less<>>, std::string> Parse(const
     return values;
 }
 
+// Through the storage's writer: with background writes on, a failure is logged once known and
+// the write counts as done here.
 StorageResult Write() {
-    StorageResult result = Storage::WriteAtomic(Prefs::FilePath(), Dump());
-    if (!result.ok) LogError("Could not save the preferences: " + result.error);
-    return result;
+    auto result = std::make_shared<StorageResult>();
+    Storage::QueueWriteAtomic(Prefs::FilePath(), Dump(), [result](const StorageResult& failed) {
+        *result = failed;
+        LogError("Could not save the preferences: " + failed.error);
+    });
+    return *result;
 }
 
 void Store(std::string_view key, Value value) {

@@ -5,11 +5,14 @@
 //   [Frame] start-up and the seven steps of one frame
 #include "engine/Scene.h"
 
+#include "engine/Storage.h"
+
 #include <algorithm>
 #include <climits>
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Storage.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -394,6 +397,8 @@ void Scene::RunStartUp() {
 
 void Scene::RunFrame(float frameTime) {
     if (!running) RunStartUp();
+    // Failures of background writes finished since the last frame reach the log.
+    Storage::ReportFinishedWrites();
     // 1. Clocks and the input state.
     Time::Advance(frameTime);
     for (size_t i = 0; i < systems.size(); ++i) systems[i]->SampleInput();
@@ -448,6 +453,8 @@ void Scene::Quit() {
     const std::vector<Component*> all = components;
     for (Component* c : all)
         if (!c->owner->destroyed && c->owner->hierarchyActive) c->OnApplicationQuit();
+    // What quitting saved is on disk before the program goes on to end.
+    Storage::WaitForWrites();
 }
 
 }  // namespace engine

@@ -3,15 +3,22 @@
 #include "engine/Storage.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -27,12 +34,24 @@ namespace {
 struct StorageState {
     std::optional<fs::path> chosenFolder;
     fs::path createdDefault;
+    // Read by the background writer too.
+    std::mutex faultMutex;
     std::optional<Storage::WriteFault> fault;
+    bool background = false;
 };
 
 StorageState& State() {
     static StorageState state;
     return state;
+}
+
+// Waits for the background writer (below).
+void Settle();
+
+std::optional<Storage::WriteFault> TakeFault() {
+    StorageState& s = State();
+    std::lock_guard lock(s.faultMutex);
+    return std::exchange(s.fault, std::nullopt);
 }
 
 std::error_code LastError(int error = errno) {
@@ -159,23 +178,24 @@ fs::path Storage::PathInDataFolder(std::string_view fileName) {
 }
 
 bool Storage::Exists(const fs::path& path) {
+    Settle();
     std::error_code error;
     return fs::exists(path, error);
 }
 
 TextRead Storage::ReadText(const fs::path& path) {
+    Settle();
     return ReadWhole<std::string>(path);
 }
 
 BytesRead Storage::ReadBytes(const fs::path& path) {
+    Settle();
     return ReadWhole<std::vector<std::uint8_t>>(path);
 }
 
-StorageResult Storage::WriteAtomic(const fs::path& path, std::string_view bytes) {
-    return WriteAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-}
+namespace {
 
-StorageResult Storage::WriteAtomic(const fs::path& path, std::span<const std::uint8_t> bytes) {
+StorageResult WriteAtomicNow(const fs::path& path, std::span<const std::uint8_t> bytes) {
     if (path.filename().empty()) return Failed("write", path, EISDIR);
     const fs::path folder = FolderOf(path);
     // A hidden, unique name beside the target, so the rename stays within one file system.
@@ -189,11 +209,11 @@ StorageResult Storage::WriteAtomic(const fs::path& path, std::span<const std::ui
     };
 
     std::size_t size = bytes.size();
-    std::optional<WriteFault> fault = std::exchange(State().fault, std::nullopt);
+    std::optional<Storage::WriteFault> fault = TakeFault();
     if (fault) size = std::min(size, fault->afterBytes);
     if (!WriteAll(fd, bytes.data(), size)) return abandon(errno);
     if (fault) {
-        if (fault->kind == WriteFaultKind::Crash) ::_exit(kCrashExitCode);
+        if (fault->kind == Storage::WriteFaultKind::Crash) ::_exit(Storage::kCrashExitCode);
         return abandon(ENOSPC);
     }
     if (::fsync(fd) != 0) return abandon(errno);
@@ -212,14 +232,198 @@ StorageResult Storage::WriteAtomic(const fs::path& path, std::span<const std::ui
     return StorageResult::Success();
 }
 
-StorageResult Storage::Copy(const fs::path& from, const fs::path& to) {
-    BytesRead read = ReadBytes(from);
+StorageResult CopyNow(const fs::path& from, const fs::path& to) {
+    BytesRead read = ReadWhole<std::vector<std::uint8_t>>(from);
     if (!read.ok)
         return StorageResult::Failure("Could not copy to " + to.string() + ": " + read.error, read.code);
-    return WriteAtomic(to, read.content);
+    return WriteAtomicNow(to, read.content);
+}
+
+// [the background writer]
+struct Job {
+    fs::path target;
+    std::optional<fs::path> copyFrom;  // a copy; else a write of `bytes`
+    std::string bytes;
+    Storage::FailureReport onFailure;
+};
+
+struct FailedJob {
+    Storage::FailureReport report;
+    StorageResult result;
+};
+
+thread_local bool onWriterThread = false;
+
+struct Writer {
+    std::mutex mutex;
+    std::condition_variable work;  // a job came, the hold ended or the process ends
+    std::condition_variable done;  // the queue ran empty
+    std::deque<Job> queue;
+    bool running = false;  // a job taken from the queue is not finished
+    bool held = false;
+    bool stopping = false;
+    std::vector<FailedJob> failures;
+    std::atomic<bool> failuresWaiting{false};
+    pid_t process = ::getpid();
+    std::thread thread;
+
+    void Run() {
+        onWriterThread = true;
+        std::unique_lock lock(mutex);
+        for (;;) {
+            work.wait(lock, [&] { return stopping || (!held && !queue.empty()); });
+            if (queue.empty()) return;  // stopping, with everything written
+            Job job = std::move(queue.front());
+            queue.pop_front();
+            running = true;
+            lock.unlock();
+            StorageResult result =
+                job.copyFrom
+                    ? CopyNow(*job.copyFrom, job.target)
+                    : WriteAtomicNow(job.target,
+                                     std::span(reinterpret_cast<const std::uint8_t*>(job.bytes.data()),
+                                               job.bytes.size()));
+            lock.lock();
+            running = false;
+            if (!result.ok && job.onFailure) {
+                failures.push_back({std::move(job.onFailure), std::move(result)});
+                failuresWaiting = true;
+            }
+            if (queue.empty()) done.notify_all();
+        }
+    }
+};
+
+// The process's writer, made on the first queued job. A child made by fork has no writer thread:
+// it makes its own, leaving the parent's copy untouched.
+Writer* writer = nullptr;
+
+// At the end of the process every queued job is still carried out.
+struct WriterStop {
+    ~WriterStop() {
+        if (writer == nullptr || writer->process != ::getpid()) return;
+        {
+            std::lock_guard lock(writer->mutex);
+            writer->stopping = true;
+        }
+        writer->work.notify_all();
+        writer->thread.join();
+        for (const FailedJob& failed : writer->failures)
+            std::fprintf(stderr, "Error: %s\n", failed.result.error.c_str());
+    }
+};
+
+Writer& TheWriter() {
+    if (writer == nullptr) {
+        State();  // made first, so that it outlives the writer
+        static WriterStop stop;
+        static const bool forkHandled = [] {
+            return ::pthread_atfork(nullptr, nullptr, [] { writer = nullptr; }) == 0;
+        }();
+        (void)forkHandled;
+        writer = new Writer;
+        writer->thread = std::thread([w = writer] { w->Run(); });
+    }
+    return *writer;
+}
+
+void Queue(Job job) {
+    Writer& w = TheWriter();
+    {
+        std::lock_guard lock(w.mutex);
+        // A newer content of the file last queued takes the place of the older one.
+        if (!job.copyFrom && !w.queue.empty() && !w.queue.back().copyFrom &&
+            w.queue.back().target == job.target)
+            w.queue.back() = std::move(job);
+        else
+            w.queue.push_back(std::move(job));
+    }
+    w.work.notify_one();
+}
+
+void Report(std::vector<FailedJob> failures) {
+    for (FailedJob& failed : failures) failed.report(failed.result);
+}
+
+// Before any other operation: the files as the queued jobs leave them.
+void Settle() {
+    if (!onWriterThread) Storage::WaitForWrites();
+}
+
+}  // namespace
+
+StorageResult Storage::WriteAtomic(const fs::path& path, std::string_view bytes) {
+    return WriteAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+StorageResult Storage::WriteAtomic(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    Settle();
+    return WriteAtomicNow(path, bytes);
+}
+
+StorageResult Storage::Copy(const fs::path& from, const fs::path& to) {
+    Settle();
+    return CopyNow(from, to);
+}
+
+void Storage::SetBackgroundWrites(bool enabled) {
+    if (!enabled) WaitForWrites();
+    State().background = enabled;
+}
+
+void Storage::QueueWriteAtomic(const fs::path& path, std::string bytes, FailureReport onFailure) {
+    if (!State().background) {
+        const StorageResult result = WriteAtomic(path, bytes);
+        if (!result.ok && onFailure) onFailure(result);
+        return;
+    }
+    Queue({path, std::nullopt, std::move(bytes), std::move(onFailure)});
+}
+
+void Storage::QueueCopy(const fs::path& from, const fs::path& to, FailureReport onFailure) {
+    if (!State().background) {
+        const StorageResult result = Copy(from, to);
+        if (!result.ok && onFailure) onFailure(result);
+        return;
+    }
+    Queue({to, from, {}, std::move(onFailure)});
+}
+
+void Storage::WaitForWrites() {
+    if (writer == nullptr) return;
+    std::vector<FailedJob> failures;
+    {
+        std::unique_lock lock(writer->mutex);
+        writer->done.wait(lock, [] { return writer->queue.empty() && !writer->running; });
+        failures.swap(writer->failures);
+        writer->failuresWaiting = false;
+    }
+    Report(std::move(failures));
+}
+
+void Storage::ReportFinishedWrites() {
+    if (writer == nullptr || !writer->failuresWaiting) return;
+    std::vector<FailedJob> failures;
+    {
+        std::lock_guard lock(writer->mutex);
+        failures.swap(writer->failures);
+        writer->failuresWaiting = false;
+    }
+    Report(std::move(failures));
+}
+
+void Storage::HoldBackgroundWrites(bool held) {
+    if (!held && writer == nullptr) return;
+    Writer& w = TheWriter();
+    {
+        std::lock_guard lock(w.mutex);
+        w.held = held;
+    }
+    w.work.notify_all();
 }
 
 StorageResult Storage::Delete(const fs::path& path) {
+    Settle();
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Failed("delete", path);
     return StorageResult::Success();
 }
@@ -240,6 +444,7 @@ StorageResult Storage::CreateFolders(const fs::path& path) {
 }
 
 StorageRead<fs::path> Storage::MoveAside(const fs::path& path, std::string_view suffix) {
+    Settle();
     StorageRead<fs::path> result;
     fs::path target = path;
     target += suffix;
@@ -277,6 +482,7 @@ bool IsLeftoverTemporary(const std::string& name) {
 }  // namespace
 
 int Storage::RemoveLeftoverTemporaries(const fs::path& folder) {
+    Settle();
     int removed = 0;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -287,7 +493,9 @@ int Storage::RemoveLeftoverTemporaries(const fs::path& folder) {
 }
 
 void Storage::InjectWriteFault(std::optional<WriteFault> fault) {
-    State().fault = fault;
+    StorageState& s = State();
+    std::lock_guard lock(s.faultMutex);
+    s.fault = fault;
 }
 
 }  // namespace engine

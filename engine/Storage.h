@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -74,6 +75,26 @@ public:
     // mid-write (".<name>.tmp-XXXXXX" in `folder`); no other file is touched. Gives how many went.
     static int RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 
+    // Replacing writes on a background writer, so that a slow disk never holds up a frame. The
+    // writer runs its jobs one at a time in the order they were queued; a queued write whose file
+    // gets a newer content before it started is replaced by the newer one (nothing else is
+    // dropped). Every other operation here first waits until the writer is done, so a read, a copy
+    // or a rename always sees the files as the queued writes leave them. Off (the default), the
+    // queued forms write at once. `onFailure` runs on the thread that next waits for the writer or
+    // calls ReportFinishedWrites (at once when off).
+    using FailureReport = std::function<void(const StorageResult&)>;
+    static void SetBackgroundWrites(bool enabled);
+    // WriteAtomic, queued.
+    static void QueueWriteAtomic(const std::filesystem::path& path, std::string bytes,
+                                 FailureReport onFailure = {});
+    // Copy, queued: it copies the file as the writes queued before it leave it.
+    static void QueueCopy(const std::filesystem::path& from, const std::filesystem::path& to,
+                          FailureReport onFailure = {});
+    // Waits until every queued job is done, then reports the failures of finished ones.
+    static void WaitForWrites();
+    // Reports the failures of the jobs finished so far, without waiting.
+    static void ReportFinishedWrites();
+
     // Test hook: the next WriteAtomic stops after writing `afterBytes` bytes of its temporary file.
     // Fail: it then fails as a full disk would (temporary removed, error returned).
     // Crash: the process ends at once with exit code kCrashExitCode, as if killed, leaving the
@@ -85,6 +106,8 @@ public:
     };
     static constexpr int kCrashExitCode = 86;
     static void InjectWriteFault(std::optional<WriteFault> fault);
+    // Test hook: a slow disk. While held, the background writer starts no job.
+    static void HoldBackgroundWrites(bool held);
 };
 
 }  // namespace engine

@@ -47,6 +47,11 @@ GameDataJSON ReadRecord(const std::filesystem::path& path) {
     return std::move(*parsed.data);
 }
 
+void LogSaveError(const std::filesystem::path& fullPath, const std::exception& failure) {
+    engine::LogError("Error occured when trying to save data to file: " + fullPath.string() + "\n" +
+                     ErrorText(failure));
+}
+
 }  // namespace
 
 FileDataHandler::FileDataHandler(std::string dataDirPath, std::string dataFileName)
@@ -87,23 +92,29 @@ void FileDataHandler::Save(const GameDataJSON& data, const std::string& profileI
     const std::filesystem::path fullPath = SavePath(profileId);
     const std::filesystem::path backupFilePath = WithSuffix(fullPath, backUpExtension);
     int& saveIncrement = DataPersistenceManager::saveIncrement;
+    // The writes go to the storage's writer, which may finish them after this frame; a failure
+    // is logged when it is known.
+    auto logFailure = [fullPath](const engine::StorageResult& result) {
+        LogSaveError(fullPath, SaveFailure("IOError", result.error));
+    };
     try {
         if (saveIncrement == 1) {
             const std::filesystem::path folder = fullPath.parent_path();
-            if (!folder.empty() && !engine::Storage::Exists(folder))
+            std::error_code ignored;
+            if (!folder.empty() && !std::filesystem::exists(folder, ignored))
                 Check(engine::Storage::CreateFolders(folder));
-            Check(engine::Storage::WriteAtomic(fullPath, WriteSaveText(data)));
+            engine::Storage::QueueWriteAtomic(fullPath, WriteSaveText(data), logFailure);
         }
         if (saveIncrement == 2) {
+            // Reading waits for the write before: the file verified is the one on disk.
             if (!Load(profileId, true))
                 throw SaveFailure("SaveError",
                                   "Save file could not be verified and backup could not be created.");
-            Check(engine::Storage::Copy(fullPath, backupFilePath));
+            engine::Storage::QueueCopy(fullPath, backupFilePath, logFailure);
             saveIncrement = 0;
         }
     } catch (const std::exception& failure) {
-        engine::LogError("Error occured when trying to save data to file: " + fullPath.string() + "\n" +
-                         ErrorText(failure));
+        LogSaveError(fullPath, failure);
         // A failed verification starts the cycle again, so that the next tick writes the file.
         if (saveIncrement == 2) saveIncrement = 0;
     }

@@ -526,6 +526,11 @@ int RunDriverScript(const DriverOptions& options, const std::function<void(engin
     struct RestoreLog {
         ~RestoreLog() { engine::SetLogToStderr(true); }
     } restoreLog;
+    // Saves are written off the frame, as in the window; the run ends with them on disk.
+    engine::Storage::SetBackgroundWrites(true);
+    struct EndBackgroundWrites {
+        ~EndBackgroundWrites() { engine::Storage::SetBackgroundWrites(false); }
+    } endBackgroundWrites;
 
     auto scene = std::make_unique<engine::Scene>();
     Driver driver(*scene, options, out);

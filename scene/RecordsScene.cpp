@@ -79,16 +79,19 @@ Node ScrollView(Node parent, const std::string& name, Vector2 at, Vector2 size, 
     return content;
 }
 
-// The lines stand in one column, a row of text each.
+// The lines stand in one column, a row of text each; on the phone, whose list is drawn larger, a
+// row has room for a line that wraps.
 constexpr float kLineHeight = 36;
+constexpr float kPhoneLineHeight = 72;
 
-void BuildLines(SceneBuilder& b, Node parent, Stats& stats, Vector2 at, Vector2 viewSize) {
-    const float height = kLineHeight * static_cast<float>(kLineNames.size());
+void BuildLines(SceneBuilder& b, Node parent, Stats& stats, Vector2 at, Vector2 viewSize,
+                float lineHeight = kLineHeight) {
+    const float height = lineHeight * static_cast<float>(kLineNames.size());
     Node content = ScrollView(parent, "statsLines", at, viewSize, height);
     for (size_t i = 0; i < kLineNames.size(); ++i) {
         Node line = content.Child(kLineNames[i]);
-        line.Position({0, height / 2 - kLineHeight * (static_cast<float>(i) + 0.5f)})
-            .Size({viewSize.x, kLineHeight});
+        line.Position({0, height / 2 - lineHeight * (static_cast<float>(i) + 0.5f)})
+            .Size({viewSize.x, lineHeight});
         line.Label("", 27);
         b.Link(stats.lines[i], kLineNames[i]);
     }
@@ -134,9 +137,11 @@ void BuildRecordsScene(engine::Scene& scene, const GameSceneOptions& options) {
         BuildLines(b, bar, stats, {-240, 0}, {480, 920});
         BuildMarkers(b, bar, achievements, {260, 0}, {420, 920});
     } else {
-        BuildLines(b, Node(*scene.FindIncludingInactive("statsScroll")), stats, {0, 0}, {440, 620});
-        BuildMarkers(b, Node(*scene.FindIncludingInactive("achivementsSCroll")), achievements, {0, 0},
-                     {400, 620});
+        // Below the screen's title, above the tab bar.
+        BuildLines(b, Node(*scene.FindIncludingInactive("statsScroll")), stats, {0, -100}, {440, 500},
+                   kPhoneLineHeight);
+        BuildMarkers(b, Node(*scene.FindIncludingInactive("achivementsSCroll")), achievements, {0, -100},
+                     {400, 500});
     }
 
     // The control that opens and closes the panel; the phone reaches the statistics through its

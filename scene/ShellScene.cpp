@@ -373,10 +373,12 @@ void BuildTabBar(SceneBuilder& b, engine::Object& canvas, PlaceMobileButtons& ph
     Node lists = Panel(b.Child(canvas, "statsAchPanels"), "statsAchFrame", {0, 38}, {1000, 1500}, false);
     phone.statsAchFrame = &lists.object();
     phone.achText = &Label(lists, "achText", {0, 650}, "Achievements", 48, false).object();
-    phone.achivementsSCroll = &Panel(lists, "achivementsSCroll", {0, -23}, {900, 1200}, false).object();
+    // The two lists scroll over the frame's own dark face.
+    phone.achivementsSCroll =
+        &Panel(lists, "achivementsSCroll", {0, -23}, {900, 1200}, false, Color::Clear()).object();
     phone.statsText = &Label(lists, "statsText", {0, 650}, "Statistics", 48, false).object();
-    phone.statsScroll = &Panel(lists, "statsScroll", {0, -23}, {900, 1200}, false).object();
-    phone.achStatsExitBtn = &Button(b, lists, "achStatsExitBtn", {460, 700}, {80, 80},
+    phone.statsScroll = &Panel(lists, "statsScroll", {0, -23}, {900, 1200}, false, Color::Clear()).object();
+    phone.achStatsExitBtn = &Button(b, lists, "achStatsExitBtn", {360, 287}, {80, 80},
                                     "PlaceMobileButtons.CloseCurrentMisc", false)
                                  .object();
 

@@ -7,7 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <thread>
 
 using engine::Storage;
 using testing::HasSubstr;
@@ -23,6 +26,8 @@ protected:
         root = name;
     }
     void TearDown() override {
+        Storage::HoldBackgroundWrites(false);
+        Storage::SetBackgroundWrites(false);
         std::error_code ignored;
         fs::permissions(root / "locked", fs::perms::owner_all, ignored);
         fs::remove_all(root, ignored);
@@ -232,6 +237,72 @@ TEST_F(StorageFiles, DefaultDataFolderFollowsXdgThenHome) {
         EXPECT_EQ(Storage::DataFolder(), c.expected) << (c.xdg ? c.xdg : "(unset)");
         EXPECT_TRUE(fs::is_directory(c.expected));
         EXPECT_EQ(Mode(c.expected), 0700u);
+    }
+}
+
+// A slow disk: the writer is held while the jobs queue up, then let go.
+TEST_F(StorageFiles, BackgroundJobsRunInOrderAndANewerContentReplacesOnlyTheLastQueued) {
+    Storage::SetBackgroundWrites(true);
+    Storage::HoldBackgroundWrites(true);
+    std::vector<std::string> failures;
+    auto note = [&failures](const engine::StorageResult& failed) { failures.push_back(failed.error); };
+    const fs::path save = root / "save.json";
+    const fs::path backup = root / "save.json.bak";
+    const fs::path nowhere = root / "missing" / "save.json";
+    Storage::QueueWriteAtomic(save, "first", note);
+    Storage::QueueCopy(save, backup, note);  // the copy comes after the write, so it copies "first"
+    Storage::QueueWriteAtomic(save, "second", note);
+    Storage::QueueWriteAtomic(save, "third", note);  // "second" was never started: it goes
+    Storage::QueueWriteAtomic(nowhere, "a", note);
+    Storage::QueueWriteAtomic(nowhere, "b", note);  // replaces "a": one failure, not two
+    Storage::QueueWriteAtomic(save, "fourth", note);
+
+    // Nothing is on disk yet and nothing has failed (looked at without waiting for the writer).
+    EXPECT_FALSE(fs::exists(save));
+    EXPECT_FALSE(fs::exists(backup));
+    Storage::ReportFinishedWrites();
+    EXPECT_TRUE(failures.empty());
+
+    Storage::HoldBackgroundWrites(false);
+    // A read waits for the writer, and the failures are reported on the waiting thread.
+    EXPECT_EQ(Text(save), "fourth");
+    EXPECT_EQ(Text(backup), "first");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_THAT(failures[0], HasSubstr(nowhere.string()));
+    EXPECT_EQ(Entries(root), (std::vector<std::string>{"save.json", "save.json.bak"}));
+}
+
+TEST_F(StorageFiles, AnOperationAfterQueuedJobsSeesWhatTheyLeave) {
+    Storage::SetBackgroundWrites(true);
+    const fs::path save = root / "save.json";
+    struct Case {
+        const char* what;
+        std::function<void()> operation;
+        std::function<void()> check;
+    };
+    const std::vector<Case> cases = {
+        {"a replacing write goes after the queued one",
+         [&] { ASSERT_TRUE(Storage::WriteAtomic(save, "now").ok); }, [&] { EXPECT_EQ(Text(save), "now"); }},
+        {"a deletion removes the file the queued write made", [&] { ASSERT_TRUE(Storage::Delete(save).ok); },
+         [&] { EXPECT_FALSE(fs::exists(save)); }},
+        {"moving aside moves the queued content",
+         [&] { ASSERT_TRUE(Storage::MoveAside(save, ".unreadable").ok); },
+         [&] { EXPECT_EQ(Text(root / "save.json.unreadable"), "queued"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Storage::HoldBackgroundWrites(true);
+        Storage::QueueWriteAtomic(save, "queued");
+        // Let the writer go only once the operation is waiting for it.
+        std::thread disk([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            Storage::HoldBackgroundWrites(false);
+        });
+        c.operation();
+        disk.join();
+        c.check();
+        std::error_code ignored;
+        fs::remove(root / "save.json.unreadable", ignored);
     }
 }
 

@@ -473,6 +473,10 @@ TEST(RussianLabels, OnEveryDevice) {
         popUp.SetText("ВЫ НАШЛИ КИРПИЧ!");  // a found pop-up on screen is emptied too
         game.scene().FindComponent<Localization>(true)->RussianLanguage();
         ExpectRussian(game, d.name);
+        // The save button shows the save label itself.
+        auto& save = LabelOfRow(game, "save_text");
+        EXPECT_EQ(save.text(), "СОХРАНИТЬ") << d.name;
+        EXPECT_EQ(save.gameObject().parent()->name(), "saveBtn") << d.name;
         RareTreasures::brickFound = 0;
         PlaceMobileButtons::isFoldPhone = false;
         PlaceMobileButtons::isMobile = false;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/UpdateGame.h"
@@ -242,6 +243,32 @@ TEST_F(SaveManagerTest, AnOrderlyQuitWritesTheLatestState) {
     RunUntil(4.0f);
     harness->scene().Quit();
     ExpectFile(savePath(), 77, true);
+}
+
+TEST_F(SaveManagerTest, ASaveOnASlowDiskDoesNotHoldUpTheFramesAndQuittingWaitsForIt) {
+    Build();
+    harness->StartUp();
+    Storage::SetBackgroundWrites(true);
+    Storage::HoldBackgroundWrites(true);  // the disk takes as long as the test wants
+    UpdateGame::totalGoldHigher = 40;
+    RunUntil(4.0f);
+    // The tick at 2 s went by and the frames after it ran, with its write still waiting.
+    EXPECT_EQ(keeper->saves, 1);
+    EXPECT_EQ(DataPersistenceManager::saveIncrement, 1);
+    EXPECT_FALSE(std::filesystem::exists(savePath()));
+
+    UpdateGame::totalGoldHigher = 55;
+    std::thread disk([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        Storage::HoldBackgroundWrites(false);
+    });
+    harness->scene().Quit();
+    // Looked at without waiting for the writer: the save at quit is already on disk.
+    const bool onDisk = std::filesystem::exists(savePath());
+    disk.join();
+    EXPECT_TRUE(onDisk);
+    ExpectFile(savePath(), 55, true);
+    EXPECT_EQ(harness->logs().Texts(LogLevel::Error), std::vector<std::string>{});
 }
 
 TEST_F(SaveManagerTest, AFailedVerificationDoesNotStopLaterSaves) {

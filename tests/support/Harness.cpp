@@ -49,6 +49,8 @@ void Harness::ResetEngineState(uint32_t seed) {
     engine::Random::SetScriptFailureHook([](const std::string& message) { ADD_FAILURE() << message; });
     engine::Random::Seed(seed);
     engine::WallClock::SetOverride(std::nullopt);
+    engine::Storage::HoldBackgroundWrites(false);
+    engine::Storage::SetBackgroundWrites(false);
     engine::Storage::InjectWriteFault(std::nullopt);
 }
 
