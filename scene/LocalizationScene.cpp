@@ -141,9 +141,9 @@ const KnownLabel kKnownLabels[] = {
     {"music_text", "musicSliderText", true},
     {"sound_text", "audioSliderText", true},
     {"gameSaves_Text", "savedGameText", false},
-    // The save button's caption: the desktop's in the general settings, the phone's in its frame.
+    // The save button's caption: the desktop's in the general settings, the phone's in its misc menu.
     {"save_text", "generalSettings/saveBtn/saveGameText", true},
-    {"save_text", "mobileSettingFrame/saveBtn/saveGameText", true},
+    {"save_text", "miscFrame/saveBtn/saveGameText", true},
     {"levelText_text", "PlayerLevelText", false},
     {"nextLeveEqualSkillPoints_text", "nextSkillPoints", false},
     {"clickDamageTopBar_text", "topActiveDamage", false},
