@@ -10,6 +10,7 @@
 #include "engine/Fields.h"
 #include "engine/NumberFormat.h"
 #include "engine/Prefs.h"
+#include "items/SpecialUpgradesButtons.h"
 #include "loot/SpawnRewards.h"
 #include "prestige/PlayerLevel.h"
 #include "scene/Handlers.h"
@@ -627,4 +628,9 @@ void Localization::ChangeAllText() {
     // The gem chance lines and the item texts are rebuilt by their owners in the next frame.
     SpawnRewards::changeDropChanceValues = true;
     UpdateGame::changeItemUpdate = true;
+    // The shop entries' level and owned lines and the damage panel's price lines are composed from
+    // the table only when their owners rebuild them; without these requests they would keep the old
+    // language until the next purchase, beside labels already in the new one.
+    SpecialUpgradesButtons::changeText = true;
+    ClickPower::cursorsPriceChanged = true;
 }

@@ -330,6 +330,12 @@ void Achievements::Start() {
     StartSequence(wait());
 }
 
+std::string_view Achievements::CaptionOfMarker(int marker) {
+    for (const AchievementRow& row : kAchievements)
+        if (row.marker == marker) return row.caption;
+    return {};
+}
+
 engine::Sequence Achievements::wait() {
     co_await engine::Wait(0.5f);
     // A player coming from an earlier version brings the older file's 92 slots; a file that

@@ -171,6 +171,9 @@ public:
                                                                              "level200",
                                                                              "goldCoin100X",
                                                                              "useChicken"};
+    // The label that captions the achievement a marker shows; empty for a marker no achievement
+    // shows.
+    static std::string_view CaptionOfMarker(int marker);
     std::array<engine::Object*, kMarkerCount> markers{};
 
     // Kept for callers that announce an achievement by name; earning is the frame step's alone.

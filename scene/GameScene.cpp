@@ -39,6 +39,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     BuildRecordsScene(scene, options);
     BuildShellTapTooltips(scene, options);
     BuildShellHovers(scene, options);
+    BuildPhoneTooltipLists(scene, options);
     BuildLocalizationLabels(scene, options);
 
     // The way to the unique drops rises and brightens under the pointer (desktop).

@@ -21,5 +21,7 @@ void BuildRecordsScene(engine::Scene& scene, const GameSceneOptions& options);
 void BuildShellTapTooltips(engine::Scene& scene, const GameSceneOptions& options);
 // What the pointer does over the built screens, and the pointer's looks.
 void BuildShellHovers(engine::Scene& scene, const GameSceneOptions& options);
+// The tooltips of the cursors, gems, rare treasures and achievements.
+void BuildPhoneTooltipLists(engine::Scene& scene, const GameSceneOptions& options);
 // Last: the fixed labels of every screen, linked to the objects the others declared.
 void BuildLocalizationLabels(engine::Scene& scene, const GameSceneOptions& options);

@@ -185,4 +185,50 @@ TEST_F(LanguageDriver, TheRussianButtonWritesTheRussianTable) {
     EXPECT_EQ(Run("desktop.txt", script, true), russian);
 }
 
+// The shop entries and the damage panel compose their lines from the table themselves; a language
+// button must bring them over too, not leave them in the old language until the next purchase.
+TEST_F(LanguageDriver, TheShopAndDamagePanelLinesFollowTheLanguageButton) {
+    struct Case {
+        const char* button;
+        int* flag;
+        std::vector<std::string> lines;  // lock pick level, hammer owned, active and passive price
+    };
+    const Case cases[] = {
+        {"JapaneseLanguageButton",
+         &Localization::JapaneseLanguageChosen,
+         {"レベル1", "所有:0", "価格: 5ゴールド", "価格: 10ゴールド"}},
+        {"RussianLanguageButton",
+         &Localization::RussianLanguageChosen,
+         {"УРОВЕНЬ 1", "В наличии: 0", "ЦЕНА: 5 ЗОЛОТО", "ЦЕНА: 10 ЗОЛОТО"}},
+        {"KoreanLanguageButton",
+         &Localization::KoreanLanguageChosen,
+         {"레벨 1", "소유 중: 0", "가격: 5골드", "가격: 10골드"}},
+    };
+    const std::string read =
+        "text SpecialUpgradesButtons.lockPickLevelText\n"
+        "text SpecialUpgradesButtons.hammerCountText\n"
+        "text activeDamagePriceText\n"
+        "text passiveDamagePriceText\n";
+    const std::vector<std::string> english = {"Lvl 1", "Owned: 0", "PRICE: 5 GOLD", "PRICE: 10 GOLD"};
+    for (const bool desktop : {false, true}) {
+        for (const Case& c : cases) {
+            // Back to English as well: the lines follow every switch, not only the first.
+            const std::string script = "frames 40\n" + read + "invoke " + c.button + "\nframes 2\n" + read +
+                                       "invoke EnglishLanguageButton\nframes 2\n" + read + "quit\n";
+            const auto out = Run("lines.txt", script, desktop);
+            ASSERT_EQ(out.size(), 12u) << c.button << " desktop " << desktop;
+            const std::vector<std::string> before(out.begin(), out.begin() + 4);
+            const std::vector<std::string> switched(out.begin() + 4, out.begin() + 8);
+            const std::vector<std::string> back(out.begin() + 8, out.end());
+            EXPECT_EQ(before, english) << c.button << " desktop " << desktop;
+            EXPECT_EQ(switched, c.lines) << c.button << " desktop " << desktop;
+            EXPECT_EQ(back, english) << c.button << " desktop " << desktop;
+            PlaceMobileButtons::isMobile = false;
+            *c.flag = 0;
+            Localization::EnglishLanguageChosen = 0;
+            std::filesystem::remove_all(folder / "data");
+        }
+    }
+}
+
 }  // namespace

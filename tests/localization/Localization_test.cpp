@@ -9,12 +9,14 @@
 
 #include "chests/SelectChests.h"
 #include "chests/UnlockChests.h"
+#include "core/ClickPower.h"
 #include "core/TotalGoldAmount.h"
 #include "core/UpdateGame.h"
 #include "engine/Object.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/UiControls.h"
+#include "items/SpecialUpgradesButtons.h"
 #include "localization/Localization.h"
 #include "loot/SpawnRewards.h"
 #include "prestige/PlayerLevel.h"
@@ -333,6 +335,8 @@ TEST_F(Switch, TheRefreshWritesTheChestPriceAndHealthAndAsksForTheGemAndItemText
     SelectChests::ChestHealth = 2.5e6;
     SpawnRewards::changeDropChanceValues = false;
     UpdateGame::changeItemUpdate = false;
+    SpecialUpgradesButtons::changeText = false;
+    ClickPower::cursorsPriceChanged = false;
     loc->EnglishLanguage();
     EXPECT_EQ(loc->chestPrice_text->text(), "1.5 OCT");
     EXPECT_EQ(loc->chestHP_text->text(), "2.5M");
@@ -341,6 +345,9 @@ TEST_F(Switch, TheRefreshWritesTheChestPriceAndHealthAndAsksForTheGemAndItemText
     EXPECT_EQ(loc->chestHP_text->fontSize(), 34);
     EXPECT_TRUE(SpawnRewards::changeDropChanceValues);
     EXPECT_TRUE(UpdateGame::changeItemUpdate);
+    // The shop's level and owned lines and the damage price lines are rebuilt in the new language.
+    EXPECT_TRUE(SpecialUpgradesButtons::changeText);
+    EXPECT_TRUE(ClickPower::cursorsPriceChanged);
 }
 
 TEST_F(Switch, PressingTheActiveLanguageAgainGivesTheSameScreen) {

@@ -54,8 +54,11 @@ void Report(int pipe, std::int64_t state) {
 
 // The saving game: from the state it finds, it writes the next state and verifies it, over and
 // over, as the save ticks do, reporting each state once its write has returned.
-[[noreturn]] void SaveForever(const std::filesystem::path& folder, int pipe) {
+// With `background`, the writes go through the storage's background writer, as in the game, and
+// a state is reported once the writer has put it on disk.
+[[noreturn]] void SaveForever(const std::filesystem::path& folder, int pipe, bool background = false) {
     engine::SetLogToStderr(false);
+    engine::Storage::SetBackgroundWrites(background);
     FileDataHandler handler(folder.string(), "save.json");
     const auto loaded = handler.Load("", true);
     std::int64_t state = loaded ? loaded->playerLevel : 0;
@@ -64,6 +67,7 @@ void Report(int pipe, std::int64_t state) {
         const GameDataJSON record = StateRecord(++state);
         DataPersistenceManager::saveIncrement = 1;
         handler.Save(record, "");
+        if (background) engine::Storage::WaitForWrites();
         Report(pipe, state);
         DataPersistenceManager::saveIncrement = 2;
         handler.Save(record, "");
@@ -133,6 +137,45 @@ TEST(SaveCrash, AKilledSaveAlwaysLeavesTheLastOrThePreviousState) {
             EXPECT_TRUE(name.find(".tmp-") == std::string::npos || name == "notes.tmp-keepme") << name;
         }
         EXPECT_TRUE(engine::Storage::Exists(folder / "notes.tmp-keepme"));
+    }
+}
+
+TEST(SaveCrash, AKilledBackgroundWriterAlwaysLeavesTheLastOrThePreviousState) {
+    testsupport::Harness harness;
+    const std::filesystem::path folder = harness.dataFolder();
+    std::mt19937 random(20261227);
+    for (int round = 0; round < 20; ++round) {
+        int pipes[2];
+        ASSERT_EQ(pipe(pipes), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipes[0]);
+            SaveForever(folder, pipes[1], true);
+        }
+        close(pipes[1]);
+        std::int64_t started = -1;
+        ASSERT_EQ(read(pipes[0], &started, sizeof started), static_cast<ssize_t>(sizeof started));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 25000)(random)));
+        ASSERT_EQ(kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        std::int64_t last = started;
+        std::int64_t state = 0;
+        while (read(pipes[0], &state, sizeof state) == static_cast<ssize_t>(sizeof state)) last = state;
+        close(pipes[0]);
+
+        engine::LogCapture log;
+        FileDataHandler handler(folder.string(), "save.json");
+        const auto loaded = handler.Load("", true);
+        if (last == 0 && !loaded) continue;
+        ASSERT_TRUE(loaded) << "round " << round << ": a new game after the state " << last;
+        const std::int64_t found = loaded->playerLevel;
+        EXPECT_TRUE(found == last || found == last + 1)
+            << "round " << round << ": " << found << " after " << last;
+        EXPECT_EQ(WriteSaveText(*loaded), WriteSaveText(StateRecord(found))) << "round " << round;
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
     }
 }
 

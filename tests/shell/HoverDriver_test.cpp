@@ -214,3 +214,108 @@ TEST(HoverScene, WhatLiesInTheWorldIsOutlinedAndTakesTheHandPointer) {
 }
 
 }  // namespace
+
+namespace {
+
+// On the phone the cursors, gems, rare treasures and achievements open their tooltips on a tap,
+// over a dark backdrop, and their close buttons take them away again.
+TEST(HoverDriver, ThePhoneOpensAndClosesTheTooltipsOfCursorsGemsTreasuresAndAchievements) {
+    const auto lines = Play(
+        "set UnlockChests.boughtChest3 1\n"
+        "click cursorTransform\n"
+        "wait 0.6\n"
+        // Cursor 4's chest is bought, cursor 5's is not.
+        "text cursorInfoText0\n"
+        "text cursorInfoText1\n"
+        "interactable cursorInfoBox3\n"
+        "interactable cursorInfoBox4\n"
+        "click cursorInfoBox0\n"
+        "active cursorTooltip1\n"
+        "active tooltipBlackFrame\n"
+        "frames 3\n"
+        // The tooltip shows the cursor's lines with the next level's gain.
+        "text cursor1ActivePercentText\n"
+        "click cursorCloseBtn\n"
+        "active cursorTooltip1\n"
+        "active tooltipBlackFrame\n"
+        "click treasureTransform\n"
+        "click quartz_textSlot\n"
+        "active treasureTooltip1\n"
+        "text quartzChanceText\n"
+        "click closeTreasureTooltip\n"
+        "active treasureTooltip1\n"
+        "click rareTreasureTransform\n"
+        "click rareTreasureOpenBtn\n"
+        "click skullSlot\n"
+        "active rareTreasureTooltip1\n"
+        "active rareTreasureToolTipBlackBlock\n"
+        "text pirateSkull2_text\n"
+        "active skullNotFoundHover\n"
+        "click rareTreasureClose\n"
+        "active rareTreasureTooltip1\n"
+        "click miscTransform\n"
+        "click miscAchievementsBtn\n"
+        "click goldCoinAch1Ach\n"
+        "active CurrentAchOpen\n"
+        "active blackACHscreen\n"
+        "text drop25GoldCoins_text\n"
+        "click CloseAch\n"
+        "active blackACHscreen\n"
+        "count CurrentAchOpen\n"
+        // The cookie's caption keeps its secret until the cookie is found.
+        "invoke findCookieAch\n"
+        "text findTheCookie_text\n"
+        "invoke CloseAch\n"
+        "set RareTreasures.cookieFound 1\n"
+        "frames 2\n"
+        "invoke findCookieAch\n"
+        "text findTheCookie_text\n"
+        "get ToolTipUpgrades.hoveringChicken\n"
+        "invoke CloseAch\n"
+        "invoke AchUseChicken\n"
+        "get ToolTipUpgrades.hoveringChicken\n",
+        false);
+    const std::vector<std::string> expected{"Info",
+                                            "Chest\\n5",
+                                            "true",
+                                            "false",
+                                            "true",
+                                            "true",
+                                            "+5% Active damage <color=green>(+3%)<color=green>",
+                                            "false",
+                                            "false",
+                                            "true",
+                                            "1.60% Chance to drop from a chest",
+                                            "false",
+                                            "true",
+                                            "true",
+                                            "PIRATE SKULL",
+                                            "true",
+                                            "false",
+                                            "true",
+                                            "true",
+                                            "Drop 25 gold coins from chests",
+                                            "false",
+                                            "0",
+                                            "???????????",
+                                            "Find the cookie!",
+                                            "false",
+                                            "true"};
+    EXPECT_EQ(lines, expected);
+}
+
+// The desktop shows an achievement's caption above it while the pointer is over it.
+TEST(HoverDriver, TheDesktopShowsAnAchievementsCaptionUnderThePointer) {
+    const auto lines = Play(
+        "click OpenStatsAndAch\n"
+        "active goldCoinAch1Tooltip\n"
+        "pointer-enter goldCoinAch1Ach\n"
+        "active goldCoinAch1Tooltip\n"
+        "text drop25GoldCoins_text\n"
+        "pointer-exit goldCoinAch1Ach\n"
+        "active goldCoinAch1Tooltip\n",
+        true);
+    EXPECT_EQ(lines, (std::vector<std::string>{"false", "true", "Drop 25 gold coins from chests", "false"}));
+}
+
+}  // namespace

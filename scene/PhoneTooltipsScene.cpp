@@ -1,0 +1,225 @@
+// scene/PhoneTooltipsScene.cpp — the tooltips of the cursors, gems, rare treasures and
+// achievements. The phone opens each on a tap over a dark backdrop, with its close button; the
+// achievements also show theirs under the desktop's pointer. The labels placed here are the ones
+// the language switch writes, found by their names once every screen is built.
+#include <array>
+#include <string>
+
+#include "cursors/CursorCardLabels.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/UiControls.h"
+#include "engine/UiGraphic.h"
+#include "loot/SpawnRewards.h"
+#include "records/Achievements.h"
+#include "scene/SceneBuilder.h"
+#include "scene/SubsystemScenes.h"
+#include "shell/HoverEffects.h"
+#include "shell/PlaceMobileButtons.h"
+#include "treasures/GemCatalogue.h"
+#include "treasures/RareTreasureKind.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using scene::Node;
+using scene::SceneBuilder;
+
+constexpr Color kFrameShade{0.1f, 0.11f, 0.16f, 0.94f};
+
+Node Frame(Node parent, std::string name, Vector2 at, Vector2 size) {
+    Node n = parent.Child(std::move(name));
+    n.Position(at).Size(size).Active(false);
+    n.Image("panel", kFrameShade);
+    return n;
+}
+
+Node TapButton(SceneBuilder& b, Node parent, std::string name, Vector2 at, Vector2 size, std::string handler,
+               bool active, engine::EventArgument argument = {}) {
+    Node n = parent.Child(name);
+    n.Position(at).Size(size).Active(active);
+    n.Image(std::move(name));
+    b.BindClick(n.Button(), std::move(handler), nullptr, argument);
+    return n;
+}
+
+// A label of the tooltip drawn at `scale` of its font: the language switch sets the font sizes,
+// the tooltip keeps its lines within its frame.
+engine::Label& Line(Node parent, std::string name, Vector2 at, Vector2 size, float scale,
+                    std::string text = "") {
+    Node n = parent.Child(std::move(name));
+    n.Position(at).Size({size.x / scale, size.y / scale}).Scale(scale);
+    auto& label = n.Label(std::move(text), 30);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+// Moves a label that another screen built into the tooltip, at the tooltip's scale.
+void MoveInto(engine::Scene& scene, const char* name, Node frame, Vector2 at, Vector2 size, float scale) {
+    engine::Object* o = scene.FindIncludingInactive(name);
+    if (!o) return;
+    o->SetParent(&frame.object(), false);
+    Node n(*o);
+    n.Position(at).Size({size.x / scale, size.y / scale}).Scale(scale);
+}
+
+// [cursors] Each card gets an info button that names the chest unlocking the cursor until it can be
+// inspected; the tooltip holds the cursor's picture, its level and its stat lines.
+void BuildCursorTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, PlaceMobileButtons& phone) {
+    phone.cursorTooltips.assign(21, nullptr);
+    phone.cursorInfoBoxes.clear();
+    phone.cursorInfoText.clear();
+    for (int number = 1; number <= 21; ++number) {
+        const std::string n = std::to_string(number);
+        const CursorCardLabels& labels = cursors::kCardLabels[number - 1];
+        Node tooltip = Frame(layer, "cursorTooltip" + n, {0, -366}, {160, 70});
+        tooltip.Child("cursorTooltipPicture" + n).Position({-62, 12}).Size({30, 30}).Image("cursor" + n);
+        MoveInto(scene, labels.hoverLevel, tooltip, {-62, -18}, {34, 12}, 0.3f);
+        for (int s = 0; s < 4; ++s)
+            MoveInto(scene, labels.stats[s], tooltip, {18, 24.0f - 15.0f * static_cast<float>(s)}, {120, 14},
+                     0.3f);
+        phone.cursorTooltips[static_cast<size_t>(number - 1)] = &tooltip.object();
+
+        engine::Object* card = scene.FindIncludingInactive("cursorCard" + n);
+        Node box = TapButton(b, card ? Node(*card) : layer, "cursorInfoBox" + std::to_string(number - 1),
+                             {54, 36}, {44, 30}, "PlaceMobileButtons.OpenCursorTooltips", true, number - 1);
+        phone.cursorInfoBoxes.push_back(box.object().GetComponent<engine::Button>());
+        if (number >= 4) {
+            auto& label =
+                Line(box, "cursorInfoText" + std::to_string(number - 4), {0, 0}, {44, 30}, 0.35f, "????");
+            label.SetColor(Color{0.1f, 0.1f, 0.1f, 1});
+            box.object().GetComponent<engine::Button>()->SetInteractable(false);
+            phone.cursorInfoText.push_back(&label);
+        }
+    }
+    phone.cursorCloseBtn = &TapButton(b, layer, "cursorCloseBtn", {0, -472}, {40, 16},
+                                      "PlaceMobileButtons.CloseCursorToolTip", false)
+                                .object();
+}
+
+// [gems] A gem's tooltip holds its drop chance and its chance to come doubled; the close button of
+// the gem tooltips moves into the one opened.
+void BuildGemTooltips(Node layer, PlaceMobileButtons& phone) {
+    phone.treasureTooltips.assign(35, nullptr);
+    for (const GemKind& gem : gems::kCatalogue) {
+        const auto i = static_cast<size_t>(gem.number - 1);
+        Node tooltip = Frame(layer, "treasureTooltip" + std::to_string(gem.number), {0, -250}, {110, 16});
+        tooltip.Child(std::string(gem.nameLabel) + "TooltipIcon")
+            .Position({-46, 0})
+            .Size({12, 12})
+            .Image("gem" + std::to_string(gem.number));
+        if (i < SpawnRewards::kPanelLabelStems.size()) {
+            const std::string stem = SpawnRewards::kPanelLabelStems[i];
+            Line(tooltip, stem + "ChanceText", {6, 3.5f}, {88, 7}, 0.2f);
+            Line(tooltip, stem + "DoubleValue", {6, -3.5f}, {88, 7}, 0.2f);
+        }
+        phone.treasureTooltips[static_cast<size_t>(gem.number)] = &tooltip.object();
+    }
+    // The close button sits on the tooltip's right edge, at the tooltip's scale.
+    if (phone.closeTreasureTooltip) phone.closeTreasureTooltip->rect().SetSizeDelta({16, 9});
+}
+
+// [rare treasures] The collection's treasures open their tooltip: the treasure's title with the
+// found or the not-found note under it, as the collection shows them.
+constexpr std::array<const char*, 25> kTreasureTitles{
+    "pirateSkull",   "trophy",           "demonicSword",  "mysticRing",   "fallenStar",
+    "clover",        "kingsCrown",       "spellBook",     "guitar",       "talarian",
+    "mythrune",      "explorerBackpack", "vikingShield",  "pillBottle",   "victoryMedal",
+    "cookie",        "christmasPresent", "battleAxe",     "goldCoin100X", "sealedEnvelope",
+    "strangePotion", "soulGem",          "ancientScroll", "brick",        "rubberChicken"};
+constexpr std::array<const char*, 25> kTreasureRewards{
+    "skull",     "trophy",  "sword",    "ring",     "fallenStar", "clover",   "kingsCrown",
+    "spellBook", "guitar",  "talarian", "mythrune", "backPack",   "shield",   "pillBottle",
+    "medal",     "cookie",  "present",  "axe",      "coin100X",   "envelope", "potion",
+    "soulGem",   "sscroll", "brick",    "chicken"};
+
+void BuildRareTreasureTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, PlaceMobileButtons& phone) {
+    phone.rareTreasureTooltip.assign(25, nullptr);
+    for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
+        const auto i = static_cast<size_t>(kind.number - 1);
+        Node tooltip =
+            Frame(layer, "rareTreasureTooltip" + std::to_string(kind.number), {0, 10.5f}, {480, 260});
+        tooltip.Child("rareTreasureTooltipIcon" + std::to_string(kind.number))
+            .Position({-170, 40})
+            .Size({110, 110})
+            .Image("rareTreasure" + std::to_string(kind.number));
+        Line(tooltip, std::string(kTreasureTitles[i]) + "2_text", {50, 80}, {340, 50}, 1);
+        Line(tooltip, std::string(kTreasureRewards[i]) + "FoundReward_text", {50, 20}, {340, 50}, 1);
+        for (const char* note : {kind.foundHover, kind.notFoundHover})
+            if (engine::Object* o = scene.FindIncludingInactive(note)) {
+                o->SetParent(&tooltip.object(), false);
+                Node(*o).Position({0, -80}).Size({440, 60});
+            }
+        phone.rareTreasureTooltip[i] = &tooltip.object();
+        if (engine::Object* slot = scene.FindIncludingInactive(kind.slot)) {
+            Node n(*slot);
+            if (!slot->GetComponent<engine::Image>()) n.Image("", Color::Clear());
+            b.BindClick(n.Button(), "PlaceMobileButtons.OpenRareTreasureTooltip", nullptr, kind.number - 1);
+        }
+    }
+    // The rare-treasure close button is drawn over the tooltips.
+    if (phone.rareTreasureClose) phone.rareTreasureClose->SetAsLastSibling();
+    b.Link(phone.lockedTreasureBtn, "treasureButtonLockIcon");
+}
+
+// [achievements] Each achievement of the list is a place on it, under its marker; its tooltip is the
+// achievement's caption. The desktop shows it above the place while the pointer is over it; the
+// phone opens it on a tap, with the shared close button.
+void BuildAchievementTooltips(SceneBuilder& b, engine::Scene& scene, Node frames, bool desktop,
+                              PlaceMobileButtons* phone) {
+    for (int i = 0; i < Achievements::kMarkerCount; ++i) {
+        const std::string name(Achievements::kMarkerNames[static_cast<size_t>(i)]);
+        engine::Object* marker = scene.FindIncludingInactive(name);
+        const std::string_view caption = Achievements::CaptionOfMarker(i);
+        if (!marker || caption.empty() || !marker->parent()) continue;
+        const std::string placeName = name == "useChicken" ? "AchUseChicken" : name + "Ach";
+        Node place = Node(*marker->parent()).Child(placeName);
+        place.Position(marker->rect().anchoredPosition()).Size({52, 52});
+        place.Image("panel", Color{1, 1, 1, 0.18f});
+        // The marker ticks the place: it lies over it and leaves it the pointer.
+        place.object().SetSiblingIndex(marker->siblingIndex());
+        if (auto* tick = marker->GetComponent<engine::Image>()) tick->SetRaycastTarget(false);
+
+        Node tooltip = Frame(frames, name + "Tooltip", {0, 0}, {300, 80});
+        engine::Label& text = Line(tooltip, std::string(caption), {0, 0}, {290, 70}, 1);
+        auto& hover = place.Add<ToolTipUpgrades>();
+        hover.UpgradesHover = &tooltip.object();
+        Node spot = place.Child(name + "TooltipPlace");
+        spot.Position({0, 70});
+        hover.setBar = &spot.object();
+        if (!desktop) {
+            // The shared close button is shown first, so the tooltip finds it by its name.
+            auto& button = place.Button();
+            b.BindClick(button, "PlaceMobileButtons.SetAchFrame");
+            b.BindClick(button, "ToolTipUpgrades.OpenFrameMobile", &place.object());
+        }
+        if (!phone) continue;
+        if (caption == "findTheCookie_text") phone->cookieFoundTooltip = &text;
+        if (caption == "cookieClicker_text") phone->cookieClickerTooptip = &text;
+        if (caption == "useTheChicken_text") phone->usedChickenTooltip = &text;
+    }
+}
+
+}  // namespace
+
+void BuildPhoneTooltipLists(engine::Scene& scene, const GameSceneOptions& options) {
+    SceneBuilder b(scene);
+    engine::Object* layerObject = options.desktop ? nullptr : scene.FindIncludingInactive("tapTooltips");
+    auto* phone = scene.FindComponent<PlaceMobileButtons>(true);
+    if (layerObject && phone) {
+        Node layer(*layerObject);
+        BuildCursorTooltips(b, scene, layer, *phone);
+        BuildGemTooltips(layer, *phone);
+        BuildRareTreasureTooltips(b, scene, layer, *phone);
+        // The achievement tooltips open over the achievements' backdrop, the close button with them.
+        if (phone->closeACH) phone->closeACH->SetName("CloseAch");
+        BuildAchievementTooltips(b, scene, layer, false, phone);
+        if (phone->toolTipTransform) phone->toolTipTransform->SetAsLastSibling();
+        return;
+    }
+    engine::Object* panel = scene.FindIncludingInactive("statsAndAchBar");
+    if (!panel) return;
+    Node frames = b.Child(*panel, "achievementTooltips");
+    BuildAchievementTooltips(b, scene, frames, true, nullptr);
+}
