@@ -13,6 +13,7 @@
 #include "core/ClickPower.h"
 #include "core/HealthBar.h"
 #include "core/UpdateGame.h"
+#include "engine/Animation.h"
 #include "engine/Camera.h"
 #include "engine/Fields.h"
 #include "engine/Input.h"
@@ -20,6 +21,7 @@
 #include "engine/Object.h"
 #include "engine/Physics2D.h"
 #include "engine/Random.h"
+#include "engine/References.h"
 #include "engine/Scene.h"
 #include "engine/Storage.h"
 #include "engine/Time.h"
@@ -62,6 +64,16 @@ const engine::FieldTable kRunFields{
     {BRINDLE_FIELD(SpawnRewards, changeDropChanceValues), BRINDLE_FIELD(SpawnRewards, gemOnScreenCount),
      BRINDLE_FIELD(SpawnRewards, maxTreasuresBags), BRINDLE_FIELD(SpawnRewards, treasureXPMouse),
      BRINDLE_FIELD(SpawnRewards, quartzDropChance)}};
+
+const engine::ReferenceTable kRefs{
+    "SpawnRewards",
+    {BRINDLE_REF(SpawnRewards, prestigeKey), BRINDLE_REF(SpawnRewards, prestigeChest),
+     BRINDLE_REF(SpawnRewards, prestigeKeyIcon), BRINDLE_REF(SpawnRewards, prestigeChestIcon),
+     BRINDLE_REF(SpawnRewards, treasuresBar), BRINDLE_REF(SpawnRewards, treasureText),
+     BRINDLE_REF(SpawnRewards, prestigeKeyFoundd), BRINDLE_REF(SpawnRewards, prestigeKeyNotFound),
+     BRINDLE_REF(SpawnRewards, prestigeChestFoundd), BRINDLE_REF(SpawnRewards, prestigeChestNotFound),
+     BRINDLE_REF(SpawnRewards, prestigeButtonRed), BRINDLE_REF(SpawnRewards, prestigeButtonGreen),
+     BRINDLE_REF(SpawnRewards, findTheChestAndKeyText), BRINDLE_REF(SpawnRewards, prestigeExl)}};
 
 const scene::HandlerTable kHandlers{BRINDLE_HANDLER(SpawnRewards, spawnRewards),
                                     BRINDLE_HANDLER(SpawnRewards, ClickPrestigeKey),
@@ -153,6 +165,17 @@ bool SoundOn() {
     return AudioManager::audioMuted == 1;
 }
 
+void Show(engine::Object* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+// The hint under the prestige button, in the given colour.
+void SetHint(engine::Label* hint, const std::string& text, engine::Color colour) {
+    if (!hint) return;
+    hint->SetText(text);
+    hint->SetColor(colour);
+}
+
 // The 50 ms after a treasure-bag use's bags are out, the use ends.
 engine::Task EndTreasureBagUse() {
     co_await engine::Delay(50);
@@ -190,6 +213,7 @@ engine::Sequence SpawnRewards::wait() {
         StartSequence(deleteOldSaveFile());
     }
     for (int k = 1; k <= 34; ++k) GemCurrentChance(k) = GemBaseChance(k);
+    RefreshPrestigeIndicators();
     RareTreasuresChances();
     changeDropChanceValues = true;
 }
@@ -753,12 +777,51 @@ void SpawnRewards::PrestigeChestDrop() {
     }
 }
 
+// A find: the banner with the large icon for 2.2 s, then the mark on the prestige tab.
 engine::Sequence SpawnRewards::PrestigeAnim(bool chest) {
-    if (engine::Object* found = chest ? prestigeChest : prestigeKey) found->SetActive(false);
+    engine::Object* icon = chest ? prestigeChestIcon : prestigeKeyIcon;
+    Show(chest ? prestigeChest : prestigeKey, false);
+    Show(icon, true);
+    Show(treasuresBar, true);
+    if (treasureText)
+        treasureText->SetText(chest ? Localization::youFoundPrestigeChest
+                                    : Localization::youFoundPrestigeKey);
+    if (auto* animation = icon ? icon->GetComponent<engine::Animation>() : nullptr)
+        animation->Play(!PlaceMobileButtons::isMobile ? "prestigeKeyAnim"
+                        : chest                       ? "PrestigeChestMobile"
+                                                      : "PrestigeKeyMobile");
     co_await engine::Wait(2.2f);
+
     if (SoundOn()) PlaySound("PrestigeAnimSound");
+    Show(treasuresBar, false);
     co_await engine::Wait(0.5f);
+
+    Show(prestigeExl, true);
+    Show(icon, false);
     (chest ? prestigeChestFound : prestigeKeyFound) = 1;
+    Show(chest ? prestigeChestFoundd : prestigeKeyFoundd, true);
+    Show(chest ? prestigeChestNotFound : prestigeKeyNotFound, false);
+    if (prestigeKeyFound == 1 && prestigeChestFound == 1) ShowBothFound();
+}
+
+void SpawnRewards::ShowBothFound() {
+    Show(prestigeButtonRed, false);
+    Show(prestigeButtonGreen, true);
+    SetHint(findTheChestAndKeyText, Localization::youFoundThePrestigeKetAndChest, {0, 1, 0, 1});
+}
+
+void SpawnRewards::RefreshPrestigeIndicators() {
+    if (prestigeKeyFound == 1) {
+        Show(prestigeKeyFoundd, true);
+        Show(prestigeKeyNotFound, false);
+        SetHint(findTheChestAndKeyText, Localization::FindThePrestigeKeyandChest, {1, 0, 0, 1});
+    }
+    if (prestigeChestFound == 1) {
+        Show(prestigeChestFoundd, true);
+        Show(prestigeChestNotFound, false);
+        SetHint(findTheChestAndKeyText, Localization::FindThePrestigeKeyandChest, {1, 0, 0, 1});
+        if (prestigeKeyFound == 1) ShowBothFound();
+    }
 }
 
 void SpawnRewards::PlaySound(const char* clip) {

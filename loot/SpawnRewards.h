@@ -159,6 +159,21 @@ public:
     std::array<engine::Object*, 25> rareTreasures{};  // skull … chicken; absent ones are skipped
     engine::Object* prestigeKey = nullptr;
     engine::Object* prestigeChest = nullptr;
+    // A find's banner: the large icon, the bar and its text.
+    engine::Object* prestigeKeyIcon = nullptr;
+    engine::Object* prestigeChestIcon = nullptr;
+    engine::Object* treasuresBar = nullptr;
+    engine::Label* treasureText = nullptr;
+    // The prestige tab's marks of the two finds, its red and green button, its hint and the
+    // tab's attention mark.
+    engine::Object* prestigeKeyFoundd = nullptr;
+    engine::Object* prestigeKeyNotFound = nullptr;
+    engine::Object* prestigeChestFoundd = nullptr;
+    engine::Object* prestigeChestNotFound = nullptr;
+    engine::Object* prestigeButtonRed = nullptr;
+    engine::Object* prestigeButtonGreen = nullptr;
+    engine::Label* findTheChestAndKeyText = nullptr;
+    engine::Object* prestigeExl = nullptr;
     // The treasure panel's labels (kind 1 first); absent ones are skipped.
     // The treasure panel's labels of gem kind k are stem + "ChanceText" and stem + "DoubleValue".
     static constexpr std::array<const char*, 34> kPanelLabelStems{
@@ -180,6 +195,9 @@ private:
     engine::Sequence wait();
     engine::Sequence deleteOldSaveFile();
     engine::Sequence PrestigeAnim(bool chest);
+    // The prestige tab's marks as the two found flags stand; the green state once both are 1.
+    void RefreshPrestigeIndicators();
+    void ShowBothFound();
     void PlaySound(const char* clip);
     void RecomputeDropChances();
     void ServeHitFlags();

@@ -150,6 +150,7 @@ static const engine::FieldTable kNodeFields{"SkillTree",
                                              BRINDLE_FIELD(SkillTree, special7RelicXP),
                                              BRINDLE_FIELD(SkillTree, special7RelicTGOLD),
                                              BRINDLE_FIELD(SkillTree, startWithItemCount),
+                                             BRINDLE_FIELD(SkillTree, startItemsClearPending),
                                              BRINDLE_FIELD(SkillTree, skillTreeSpecial4Double),
                                              BRINDLE_FIELD(SkillTree, isPrestiged),
                                              BRINDLE_FIELD(SkillTree, wholeNumberIncrement),
@@ -258,11 +259,9 @@ void SkillTree::DelayedSetUp() {
     if (strongerSpecial5Bought == 1)
         skillTreeLootPotionStack = skillTreeDamagePotionStack = skillTreeXPPotionStack =
             skillTreeElixirStack = 2;
-    // The last bought of the four sets the count: all four give 5.
-    if (startWithItem1Bought == 1) startWithItemCount = 1;
-    if (startWithItem2Bought == 1) startWithItemCount = 2;
-    if (startWithItem3Bought == 1) startWithItemCount = 3;
-    if (startWithItem4Bought == 1) startWithItemCount = 5;
+    // The last bought of the four sets the count (all four give 5), less the picks a phase has
+    // already taken, so a node bought between picks adds only what it adds.
+    startWithItemCount = StartItemAllowance();
     UseConsumable::potionStack = true;
     UnlockMissingTreasureButton();
 }
@@ -312,6 +311,10 @@ void SkillTree::BuyNode(int number) {
     PlayerLevel::skillPoints -= *node.priceField;
     *node.flag = 1;
     ApplySkillTreeNodeEffect(number);
+    // A start-with-item node bought between picks adds only its own picks to those taken.
+    for (const int* startWith :
+         {&startWithItem1Bought, &startWithItem2Bought, &startWithItem3Bought, &startWithItem4Bought})
+        if (node.flag == startWith) startWithItemCount = StartItemAllowance();
 
     SkillTreeBranchWidgets& w = branchWidgets[static_cast<size_t>(node.branch)];
     const int i = node.step - 1;

@@ -244,6 +244,9 @@ public:
     static inline float special7RelicTGOLD = 0.0f;
     // Start items still to be chosen on the prestige's exit screen.
     static inline int startWithItemCount = 0;
+    // True from a prestige's confirmation until the start-item counts of the ending run are
+    // cleared: at 1.5 s, or at the first pick or the leaving if either comes sooner.
+    static inline bool startItemsClearPending = false;
 
     void LoadData(const GameDataJSON& data) override;
     void SaveData(GameDataJSON& data) override;
@@ -295,6 +298,11 @@ public:
     void StartNewPrestige();
     // The item clear of a phase: the 14 start-item counts back to 0.
     static void ClearStartItems();
+    // The phase's one item clear, if it has not happened yet.
+    static void ClearPendingStartItems();
+    // The picks still open: the allowance of the highest start-with-item node bought, less the
+    // picks already taken; without such a node the count stays as it is.
+    int StartItemAllowance() const;
 
     // Picks taken on the exit screen in this phase.
     int itemsChosen = 0;

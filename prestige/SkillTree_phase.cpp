@@ -95,17 +95,17 @@ const std::array<int*, 26> kBoughtChests{
     &UL::boughtChest22, &UL::boughtChest23, &UL::boughtChest24, &UL::boughtChest25, &UL::boughtChest26,
     &UL::boughtChest27};
 
-// The allowance the start-with-item nodes give; the highest bought wins, all four give 5.
-int AllowanceFromNodes() {
-    int count = SkillTree::startWithItemCount;
-    if (SkillTree::startWithItem1Bought == 1) count = 1;
-    if (SkillTree::startWithItem2Bought == 1) count = 2;
-    if (SkillTree::startWithItem3Bought == 1) count = 3;
-    if (SkillTree::startWithItem4Bought == 1) count = 5;
-    return count;
-}
-
 }  // namespace
+
+// The allowance the start-with-item nodes give; the highest bought wins, all four give 5.
+int SkillTree::StartItemAllowance() const {
+    int count = 0;
+    if (startWithItem1Bought == 1) count = 1;
+    if (startWithItem2Bought == 1) count = 2;
+    if (startWithItem3Bought == 1) count = 3;
+    if (startWithItem4Bought == 1) count = 5;
+    return count == 0 ? startWithItemCount : count - itemsChosen;
+}
 
 void SkillTree::Play(const char* clip) {
     if (AudioManager::audioMuted != 1) return;
@@ -165,9 +165,11 @@ void SkillTree::ClickOkOnPrestige() {
     Play("UIClick3");
     isInsideskillTree = true;
     isPrestiged = true;
-    startWithItemCount = AllowanceFromNodes();
+    startWithItemCount = StartItemAllowance();
     if (keyAnim) originalPosition = keyAnim->transform().position();
     Stats::prestigedTimesCount += 1;
+    // The ending run's items are cleared once, before the first pick can raise a count.
+    startItemsClearPending = true;
     StartSequence(setItems());
     Show(prestigeChestPopUp, false);
     if (keyAnim) {
@@ -189,6 +191,8 @@ void SkillTree::stayInSkillTree() {
 }
 
 void SkillTree::ExitSkillTree() {
+    // Leaving within 1.5 s without a pick still leaves the ending run's items behind.
+    ClearPendingStartItems();
     Show(blockSaveButton, false);
     UIelementsClick::hideCursors = false;
     Play("PrestigeAnimSound");
@@ -247,10 +251,12 @@ void SkillTree::openExitScreen() {
         for (engine::Object* icon : startWithIcons) Show(icon, false);
     } else {
         Show(startWithLocked, false);
+        // Only the items bought in the run now ending are offered; an entry opened in an earlier
+        // phase locks again.
         for (int k = 0; k < 14; ++k) {
-            if (*kStartItems[static_cast<size_t>(k)].boughtFirstTime != 1) continue;
-            Show(At(startWithLocks, k), false);
-            Show(At(startWithIcons, k), true);
+            const bool offered = *kStartItems[static_cast<size_t>(k)].boughtFirstTime == 1;
+            Show(At(startWithLocks, k), !offered);
+            Show(At(startWithIcons, k), offered);
         }
     }
     if (chooseItemText) {
@@ -262,6 +268,9 @@ void SkillTree::openExitScreen() {
 
 void SkillTree::Pick(int k) {
     if (k < 0 || k >= static_cast<int>(kStartItems.size())) return;
+    // A pick beyond the allowance, or of an item not bought in this run, changes nothing.
+    if (startWithItemCount <= 0 || *kStartItems[static_cast<size_t>(k)].boughtFirstTime != 1) return;
+    ClearPendingStartItems();
     Show(At(pickShades, k), false);
     *kStartItems[static_cast<size_t>(k)].count += 1;
     itemsChosen += 1;
@@ -324,9 +333,10 @@ void SkillTree::isItemCountTotal() {
 void SkillTree::chooseSomethingElse() {
     itemsChosen = 0;
     Show(choseItemsPupUp, false);
-    startWithItemCount = AllowanceFromNodes();
+    startWithItemCount = StartItemAllowance();
     for (engine::Object* count : itemsCountText) Show(count, false);
     ClearStartItems();
+    startItemsClearPending = false;
     for (engine::Object* shade : pickShades) Show(shade, true);
 }
 
@@ -334,6 +344,12 @@ void SkillTree::chooseSomethingElse() {
 
 void SkillTree::ClearStartItems() {
     for (const StartItem& item : kStartItems) *item.count = 0;
+}
+
+void SkillTree::ClearPendingStartItems() {
+    if (!startItemsClearPending) return;
+    startItemsClearPending = false;
+    ClearStartItems();
 }
 
 void SkillTree::StartNewPrestigeClick() {
@@ -428,7 +444,7 @@ engine::Sequence SkillTree::prestigeChestWait() {
 
 engine::Sequence SkillTree::setItems() {
     co_await engine::Wait(1.5f);
-    ClearStartItems();
+    ClearPendingStartItems();
     SaveAndLoad::resetMiniChests = false;
     SaveAndLoad::resetMimicChest = false;
 }

@@ -163,6 +163,7 @@ const KnownLabel kKnownLabels[] = {
     {"chestPurchasedName_text", "chestName", false},
     {"prestigeKeyDropChance_text", "chestHoverBar/prestigeKeyDropChance", false},
     {"prestigeChestDropChance_text", "chestHoverBar/prestigeChestDropChance", false},
+    {"findThePrestigeKeyAncChest_text", "findTheChestAndKeyText", false},
     {"totalGold_text", "goldAmountText", false},
     {"X1_text2", "active1XButtonText", false},
     {"X1_text3", "passive1XButtonText", true},

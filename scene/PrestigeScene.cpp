@@ -3,6 +3,8 @@
 
 #include "core/UpdateGame.h"
 #include "engine/Animation.h"
+#include "engine/UiControls.h"
+#include "loot/SpawnRewards.h"
 #include "prestige/PlayerLevel.h"
 #include "prestige/PrestigeCatalogue.h"
 #include "prestige/SkillTree.h"
@@ -123,9 +125,120 @@ engine::Object& Control(SceneBuilder& b, Node parent, const std::string& name, V
     n.Image("button");
     b.BindClick(n.Button(), "SkillTree." + handler);
     if (!caption.empty())
-        n.Child(name + "Text").Size(size).Label(std::move(caption), 26).SetRaycastTarget(false);
+        n.Child(name + "Text")
+            .Size(size)
+            .Label(std::move(caption), 26, Color{0.1f, 0.1f, 0.1f, 1})
+            .SetRaycastTarget(false);
     n.Active(shown);
     return n.object();
+}
+
+// The loot spawner's finds light the same marks on the prestige bar, and show their large icon on
+// the banner a rare treasure's find uses.
+void LinkFoundIndicators(SceneBuilder& b, engine::Scene& scene, const SkillTree& tree) {
+    auto* spawner = scene.FindComponent<SpawnRewards>(true);
+    if (!spawner) throw scene::MissingSceneReference("SpawnRewards");
+    spawner->prestigeKeyFoundd = tree.prestigeKeyFoundd;
+    spawner->prestigeKeyNotFound = tree.prestigeKeyNotFound;
+    spawner->prestigeChestFoundd = tree.prestigeChestFoundd;
+    spawner->prestigeChestNotFound = tree.prestigeChestNotFound;
+    spawner->prestigeButtonRed = tree.prestigeButtonRed;
+    spawner->prestigeButtonGreen = tree.prestigeButtonGreen;
+    spawner->findTheChestAndKeyText = tree.findTheChestAndKeyText;
+    b.Link(spawner->prestigeExl, "prestigeExl");
+    b.Link(spawner->treasuresBar, "treasuresBar");
+    b.Link(spawner->treasureText, "foundRareTreasurePopUp_text");
+    engine::Object* banner = scene.FindIncludingInactive("rareTreasureBanner");
+    if (!banner) throw scene::MissingSceneReference("rareTreasureBanner");
+    struct Icon {
+        const char* name;
+        const char* sprite;
+        const char* phoneClip;
+        engine::Object** field;
+    };
+    for (const Icon& icon :
+         {Icon{"prestigeKeyIcon", "prestigekey", "PrestigeKeyMobile", &spawner->prestigeKeyIcon},
+          Icon{"prestigeChestIcon", "chest1 prestige", "PrestigeChestMobile", &spawner->prestigeChestIcon}}) {
+        Node n = Node(*banner).Child(icon.name).Position({0, 130}).Size({160, 160});
+        n.Image(icon.sprite).SetRaycastTarget(false);
+        auto& clips = n.Add<engine::Animation>();
+        clips.AddClip("prestigeKeyAnim", 2.2f);
+        clips.AddClip(icon.phoneClip, 2.2f);
+        n.Active(false);
+        *icon.field = &n.object();
+    }
+}
+
+engine::Object& Required(engine::Scene& scene, const char* name) {
+    engine::Object* o = scene.FindIncludingInactive(name);
+    if (!o) throw scene::MissingSceneReference(name);
+    return *o;
+}
+
+// The bars the end of a phase shows or hides, and the scroll bars it sets back to the top. On the
+// desktop the item and cursor bars are the side bars' tabs, the shop and treasure bars the
+// content of their panels, so showing them changes nothing the player chose; on a phone each bar
+// stands for the tab frame that holds it, so hiding them closes the tabs and nothing else.
+void LinkBars(engine::Scene& scene, SkillTree& tree, bool desktop) {
+    // The shop's content under the name the phase uses, where the list stood.
+    engine::Object& shopPanel = Required(scene, desktop ? "specialUpgradesBar" : "shopFrame");
+    engine::Object& list = Required(scene, "shopList");
+    Node shop = Node(shopPanel).Child("shopBar").Size(shopPanel.rect().sizeDelta());
+    shop.object().SetSiblingIndex(list.siblingIndex());
+    list.SetParent(&shop.object(), false);
+
+    // The phone's prestige tab shows the prestige bar: the finds' marks and the green button.
+    engine::Object& prestigeBar = Required(scene, "prestigeBar");
+    if (!desktop) {
+        prestigeBar.SetParent(&Required(scene, "prestigeFrame"), false);
+        prestigeBar.transform().SetLocalScale({1.8f, 1.8f, 1});
+        prestigeBar.SetActive(true);
+    }
+    if (desktop) {
+        tree.itemsBar = &Required(scene, "itemsBar");
+        tree.cursorBar = &Required(scene, "cursorBar");
+        tree.shopBar = &shop.object();
+        tree.treasureBar = &Required(scene, "treasureBar");
+        tree.prestigeBar = &prestigeBar;
+    } else {
+        tree.itemsBar = &Required(scene, "itemsFrame");
+        tree.cursorBar = &Required(scene, "cursorsFrame");
+        tree.shopBar = &shopPanel;
+        tree.treasureBar = &Required(scene, "treasuresFrame");
+        tree.prestigeBar = &Required(scene, "prestigeFrame");
+    }
+
+    // Each panel's scroll bar along its right edge, moving the panel's content; 1 is the top.
+    struct Scroll {
+        const char* name;
+        const char* desktopPanel;
+        const char* phonePanel;
+        const char* content;
+        engine::Scrollbar** field;
+    };
+    const Scroll scrolls[] = {
+        {"shopScroll", "specialUpgradesBar", "shopFrame", "shopBar", &tree.shopScroll},
+        {"cursorsScroll", "cursorUpgradesBar", "cursorsFrame", "cursorCards", &tree.cursorsScroll},
+        {"itemsScroll", "consumablesBar", "itemsFrame", "itemsGrid", &tree.itemsScroll},
+        {"treasuresScroll", "rareDropsBar", "treasuresFrame", "treasureBar", &tree.treasuresScroll},
+    };
+    for (const Scroll& sc : scrolls) {
+        engine::Object& panel = Required(scene, desktop ? sc.desktopPanel : sc.phonePanel);
+        const Vector2 size = panel.rect().sizeDelta();
+        Node bar = Node(panel).Child(sc.name).Position({size.x / 2 - 10, 0}).Size({12, size.y - 60});
+        bar.Image("panel", Color{0, 0, 0, 0.25f});
+        Node handle = bar.Child(std::string(sc.name) + "Handle").Size({12, size.y - 60});
+        handle.Image("panel", Color{1, 1, 1, 0.35f}).SetRaycastTarget(false);
+        auto& scrollbar = bar.Add<engine::Scrollbar>();
+        scrollbar.SetHandleRect(&handle.object());
+        scrollbar.SetSize(1);
+        scrollbar.SetValueWithoutNotify(1);
+        auto& view = bar.Add<engine::ScrollRect>();
+        view.SetViewport(&panel);
+        view.SetContent(&Required(scene, sc.content));
+        view.SetVerticalScrollbar(&scrollbar);
+        *sc.field = &scrollbar;
+    }
 }
 
 // The prestige phase: the found indicators on the prestige bar, the confirmation pop-up, the
@@ -159,6 +272,7 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
     tree.findTheChestAndKeyText = &Text(bar, "findTheChestAndKeyText", {0, -180}, {440, 80}, 26,
                                         "Find the Prestige Key and Prestige Chest");
     tree.findTheChestAndKeyText->SetColor({1, 0, 0, 1});
+    LinkFoundIndicators(b, scene, tree);
 
     // The confirmation over a dark backdrop.
     Node root = Node(*canvas);
@@ -231,9 +345,7 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
         tree.blockSaveButton = &block.object();
     }
     b.Link(tree.maxMiniChestText, "maxMiniChestText");
-    tree.itemsBar = scene.FindIncludingInactive("itemsBar");
-    tree.cursorBar = scene.FindIncludingInactive("cursorBar");
-    tree.prestigeBar = barObject;
+    LinkBars(scene, tree, options.desktop);
 }
 
 // The adventurer upgrades' widget lists on the game-wide component, by branch.
