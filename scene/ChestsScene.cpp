@@ -62,8 +62,8 @@ Node Label(Node parent, std::string name, Vector2 at, float size, std::string te
 
 void BuildArrows(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, SelectChests& select,
                  UnlockChests& unlock) {
-    Node arrows = b.Child(canvas, "ChestArrows");
-    arrows.Position(at.chest);
+    // The arrows stand either side of the chest; a phone enlarges them a little about its middle.
+    Node arrows = b.Child(canvas, "chestArrowsHolder").Position(at.chest).Child("chestArros");
     for (int n = 1; n <= 40; ++n) {
         if (n <= 39) {
             const std::string name = "arrowNextChest" + std::to_string(n);
@@ -71,8 +71,8 @@ void BuildArrows(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at
             next.Scale(0.7681164f);
             next.Image("arrow right");
             b.BindClick(next.Button(), "SelectChests.clickArrowNextChest" + std::to_string(n));
-            b.Link(select.arrowNextChest[n - 1], "Canvas/ChestArrows/" + name);
-            if (n >= 2) b.Link(unlock.arrowNextChest[n - 1], "Canvas/ChestArrows/" + name);
+            b.Link(select.arrowNextChest[n - 1], "Canvas/chestArrowsHolder/chestArros/" + name);
+            if (n >= 2) b.Link(unlock.arrowNextChest[n - 1], "Canvas/chestArrowsHolder/chestArros/" + name);
         }
         if (n >= 2) {
             const std::string name = "arrowBackChest" + std::to_string(n);
@@ -80,7 +80,7 @@ void BuildArrows(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at
             back.Scale(0.7681164f);
             back.Image("arrow left");
             b.BindClick(back.Button(), "SelectChests.clickArrowBackChest" + std::to_string(n));
-            b.Link(select.arrowBackChest[n - 1], "Canvas/ChestArrows/" + name);
+            b.Link(select.arrowBackChest[n - 1], "Canvas/chestArrowsHolder/chestArros/" + name);
         }
     }
 }

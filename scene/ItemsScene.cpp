@@ -396,8 +396,13 @@ void BuildItemsBar(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions
 
     // The buff bar along the top: one icon per running potion, its hover panel below it.
     engine::Object& canvas = *scene.Find("Canvas");
-    Node buffs = b.Child(canvas, "buffsBar");
-    buffs.Position(options.desktop ? Vector2{-300, 380} : Vector2{0, 640}).Size({600, 90});
+    // A phone places the bar at (-13.69, 200) in its holder and enlarges it 1.3 times: the holder
+    // undoes both, so the bar stays where it is built.
+    Node buffsHolder = b.Child(canvas, "allBuffsHolder");
+    if (!options.desktop) buffsHolder.Position({10.53f, 486.15f}).Scale({1 / 1.3f, 1 / 1.3f, 1});
+    Node buffs = buffsHolder.Child("allBuffs");
+    buffs.Position(options.desktop ? Vector2{-300, 380} : Vector2{-13.69f, 200}).Size({600, 90});
+    if (!options.desktop) buffs.Scale({1.3f, 1.3f, 0});
     for (int i = 0; i < 5; ++i) {
         const BuffIcon& row = kBuffIcons[i];
         Node icon = buffs.Child(row.name);
@@ -640,7 +645,7 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
     }
 
     // The treasure potion's buff icon in the buff bar, its hover panel below it.
-    Node buffs(*scene.FindIncludingInactive("buffsBar"));
+    Node buffs(*scene.FindIncludingInactive("allBuffs"));
     Node potionBuff = buffs.Child("treasurePotionIcon");
     potionBuff.Position({360, 0}).Size({80, 80}).Active(false);
     potionBuff.Image("treasurePotionIcon");

@@ -136,8 +136,14 @@ void BuildLootScene(engine::Scene& scene, const GameSceneOptions& options) {
     else
         WorldBar(b, "TreasureMobileBTN", "TreasureMobileBTN", itemsBar);
 
-    Node xpBar = b.Child(*canvas, "experienceBarImage");
-    xpBar.Position(at.xpBar).Size(at.xpBarSize);
+    // A phone shrinks the level bar to 0.71 of its size (0.628 on a fold phone): its holder is as
+    // much larger, so the bar keeps the size it is built at.
+    Node xpHolder = b.Child(*canvas, "levelBarHolder");
+    xpHolder.Position(at.xpBar);
+    if (!options.desktop) xpHolder.Scale({1 / 0.71f, 1 / 0.71f, 1});
+    Node xpBar = xpHolder.Child("levelBar");
+    xpBar.Size(at.xpBarSize);
+    if (!options.desktop) xpBar.Scale({0.71f, 0.71f, 0});
     xpBar.Image("bar");
     spawner.xpBar = &WorldBar(b, "XPBar", "XPBar", xpBar);
 

@@ -31,8 +31,8 @@ engine::Label& Text(Node parent, const std::string& name, Vector2 at, Vector2 si
 // The level on the experience bar: the bar's value, the level, the experience and the balance,
 // and the pop-up of a level-up's skill points.
 void BuildPlayerLevel(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& options) {
-    engine::Object* bar = scene.FindIncludingInactive("experienceBarImage");
-    if (!bar) throw scene::MissingSceneReference("experienceBarImage");
+    engine::Object* bar = scene.FindIncludingInactive("levelBar");
+    if (!bar) throw scene::MissingSceneReference("levelBar");
     auto& level = b.Root("PlayerLevel").Add<PlayerLevel>();
     Node xpBar(*bar);
 

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/UiControls.h"
+#include "persistence/SaveAndLoad.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
 #include "shell/AudioManager.h"
@@ -223,6 +224,11 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
     Node info = bar.Child("infoSettings");
     info.Size({1000, 800}).Active(false);
     Label(info, "settingsInfoText", {0, 0}, "", 30);
+    // The texts on the special chests and the developer's, in groups the phone moves into its
+    // information frame.
+    for (const auto& [name, y] : {std::pair{"reinforcedText", 270.0f}, std::pair{"enchantedText", 120.0f},
+                                  std::pair{"bossChestText", 0.0f}, std::pair{"devInfoText", -285.0f}})
+        info.Child(name).Position({0, y}).Size({900, 130});
 
     Node reset = Panel(bar, "wishToResetBar", {0, 0}, {1000, 900}, false, Color{0, 0, 0, 0.6f});
     Node block = Panel(reset, "resetBlock", {0, 0}, {600, 300});
@@ -344,12 +350,20 @@ void BuildTabBar(SceneBuilder& b, engine::Object& canvas, PlaceMobileButtons& ph
         }
     }
 
-    Node misc = Panel(frames, "miscFrame", {0, -500}, {700, 500}, false);
+    // The misc menu: its four screens, and under them the save button, which the phone layout
+    // enlarges 2.08 times.
+    Node misc = Panel(frames, "miscFrame", {0, -330}, {700, 860}, false);
     phone.miscFrame = &misc.object();
-    Button(b, misc, "miscSettingsBtn", {0, 180}, {500, 90}, "PlaceMobileButtons.OpenSettings");
-    Button(b, misc, "miscInfoBtn", {0, 60}, {500, 90}, "PlaceMobileButtons.OpenInformation");
-    Button(b, misc, "miscAchievementsBtn", {0, -60}, {500, 90}, "PlaceMobileButtons.OpenAchivements");
-    Button(b, misc, "miscStatsBtn", {0, -180}, {500, 90}, "PlaceMobileButtons.OpenStats");
+    Button(b, misc, "miscSettingsBtn", {0, 330}, {500, 90}, "PlaceMobileButtons.OpenSettings");
+    Button(b, misc, "miscInfoBtn", {0, 210}, {500, 90}, "PlaceMobileButtons.OpenInformation");
+    Button(b, misc, "miscAchievementsBtn", {0, 90}, {500, 90}, "PlaceMobileButtons.OpenAchivements");
+    Button(b, misc, "miscStatsBtn", {0, -30}, {500, 90}, "PlaceMobileButtons.OpenStats");
+    // Its caption takes the label table's size, enlarged with the button.
+    Node save = Button(b, misc, "saveBtn", {0, -350}, {200, 60}, "DataPersistenceManager.SaveTheGameData");
+    save.Child("saveGameText")
+        .Size({190, 56})
+        .Label("SAVE", 36, engine::Color{0.1f, 0.1f, 0.1f, 1})
+        .SetRaycastTarget(false);
 
     Node screen = b.Child(canvas, "settingsScreen");
     screen.Size({1080, 1920}).Active(false);
@@ -357,12 +371,6 @@ void BuildTabBar(SceneBuilder& b, engine::Object& canvas, PlaceMobileButtons& ph
     Node mobileSettings = Panel(screen, "mobileSettingFrame", {0, 0}, {1000, 1300}, false);
     mobileSettings.Add<SoundOnEnable>();
     phone.mobileSettingFrame = &mobileSettings.object();
-    Node save =
-        Button(b, mobileSettings, "saveBtn", {0, -420}, {220, 90}, "DataPersistenceManager.SaveTheGameData");
-    save.Child("saveGameText")
-        .Size({220, 50})
-        .Label("SAVE", 36, engine::Color{0.1f, 0.1f, 0.1f, 1})
-        .SetRaycastTarget(false);
     phone.closeSettings = &Button(b, screen, "closeSettings", {460, 620}, {80, 80},
                                   "PlaceMobileButtons.CloseCurrentMisc", false)
                                .object();
@@ -445,8 +453,20 @@ void BuildShellScene(engine::Scene& scene, const GameSceneOptions& options) {
     b.Link(phone.audioManager, "Audio");
     phone.setTransformPos = -20;
     BuildTabBar(b, canvas, phone);
-    // The gold bar keeps the name the coins fly to; the phone moves it onto the chest backdrop.
+    // Objects the phone layout moves that carry the names their own components give them: the
+    // gold bar keeps the name the coins fly to, the misc menu and the welcome screen theirs.
     if (engine::Object* gold = canvas.FindChild("TotalGoldBar")) phone.layout["goldBar"] = gold;
+    phone.layout["miscScreen"] = phone.miscFrame;
+    if (auto* saveAndLoad = canvas.scene().FindComponent<SaveAndLoad>(true))
+        saveAndLoad->miscScreen = phone.miscFrame;
+    // The phone shows the welcome screen at 0.54 of its size, on a holder enlarged as much.
+    if (engine::Object* welcome = canvas.FindChild("Welcomebar")) {
+        Node holder = b.Child(canvas, "firstTimePlayingHolder");
+        holder.Scale({1 / 0.54f, 1 / 0.54f, 1});
+        holder.object().SetSiblingIndex(welcome->siblingIndex());
+        welcome->SetParent(&holder.object(), true);
+        phone.layout["firstTimePlayingScreen"] = welcome;
+    }
     b.Link(phone.UIElements, "UIElements");
     phone.pcSettingFrame = ui.settingsBar;
     b.Link(phone.musicAndSound, "musicAndSound");

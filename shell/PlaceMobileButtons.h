@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,9 @@ public:
     // The damage pop-ups of the chest background.
     void OpenActiveOrPassive(bool isActive);
     void CloseActiveOrPassive();
+
+    // The names of the other panels' objects that the start-up re-layout looks for.
+    static std::span<const char* const> LayoutNames();
 
     // Phone re-layout steps of the start-up.
     void SetShopAndCursors();

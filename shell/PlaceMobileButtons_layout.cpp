@@ -120,6 +120,10 @@ constexpr const char* kLayoutNames[] = {"firstTimePlayingScreen",
 
 }  // namespace
 
+std::span<const char* const> PlaceMobileButtons::LayoutNames() {
+    return kLayoutNames;
+}
+
 // Names the scene does not hold are left out: their panels are laid out as they are.
 void PlaceMobileButtons::FindLayoutObjects() {
     for (const char* name : kLayoutNames) {

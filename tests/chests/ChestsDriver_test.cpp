@@ -30,7 +30,7 @@ TEST(ChestsDriver, AScriptBuysTheSecondChestAndTheViewFollows) {
     const ScriptRun run = PlayOnce("buy.txt",
                                    "set SaveAndLoad.firstClick 1\n"
                                    "wait 0.8\n"
-                                   "click Canvas/ChestArrows/arrowNextChest1\n"
+                                   "click Canvas/chestArrowsHolder/chestArros/arrowNextChest1\n"
                                    "wait 0.4\n"
                                    "active Canvas/lockedChest\n"
                                    "text chestPriceText\n"
@@ -40,7 +40,7 @@ TEST(ChestsDriver, AScriptBuysTheSecondChestAndTheViewFollows) {
                                    "get UpdateGame.totalGoldHigher\n"
                                    "text chestName\n"
                                    "active Canvas/lockedChest\n"
-                                   "active Canvas/ChestArrows/arrowNextChest2\n"
+                                   "active Canvas/chestArrowsHolder/chestArros/arrowNextChest2\n"
                                    "wait 0.5\n"
                                    "text chest1HealtchText\n"
                                    "quit\n");
@@ -76,7 +76,7 @@ TEST(ChestsDriver, TheResetControlPutsTheChestViewBackAsANewGameHasIt) {
         script << "set SaveAndLoad.firstClick 1\nwait 0.8\n";
         // Ten chests bought, one after the other, ending on chest 11.
         for (int n = 1; n <= 10; ++n)
-            script << "click Canvas/ChestArrows/arrowNextChest" << n
+            script << "click Canvas/chestArrowsHolder/chestArros/arrowNextChest" << n
                    << "\nwait 0.4\nset UpdateGame.totalGoldHigher 1e30\nclick "
                       "Canvas/lockedChest/purchaseChest\nwait 0.4\n";
         script << "get UnlockChests.timesPurchasedChests\n"
@@ -85,11 +85,11 @@ TEST(ChestsDriver, TheResetControlPutsTheChestViewBackAsANewGameHasIt) {
                   "get SelectChests.chest1Active\n"
                   "get SelectChests.chest11Active\n"
                   "active Canvas/lockedChest\n"
-                  "active Canvas/ChestArrows/arrowNextChest1\n"
-                  "active Canvas/ChestArrows/arrowNextChest11\n"
-                  "active Canvas/ChestArrows/arrowBackChest2\n"
+                  "active Canvas/chestArrowsHolder/chestArros/arrowNextChest1\n"
+                  "active Canvas/chestArrowsHolder/chestArros/arrowNextChest11\n"
+                  "active Canvas/chestArrowsHolder/chestArros/arrowBackChest2\n"
                   // The next purchase is chest 2's, at chest 2's price.
-                  "click Canvas/ChestArrows/arrowNextChest1\n"
+                  "click Canvas/chestArrowsHolder/chestArros/arrowNextChest1\n"
                   "wait 0.4\n"
                   "text chestPriceText\n"
                   "set UpdateGame.totalGoldHigher 500\n"

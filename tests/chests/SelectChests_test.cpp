@@ -47,7 +47,7 @@ struct Chests : ::testing::Test {
         game.ClearSounds();
     }
     std::string Arrow(const char* kind, int n) {
-        return "Canvas/ChestArrows/arrow" + std::string(kind) + "Chest" + std::to_string(n);
+        return "Canvas/chestArrowsHolder/chestArros/arrow" + std::string(kind) + "Chest" + std::to_string(n);
     }
     bool Shown(const std::string& path) { return game.Object(path).activeSelf(); }
     int ActiveChest() {
@@ -118,7 +118,7 @@ TEST_F(Chests, TheStartChestIsTheHighestBought) {
         EXPECT_EQ(SelectChests::chestNotUnlocked, c.locked) << c.highestBought;
         EXPECT_EQ(SelectChests::ChestHealth, Chest(c.shown).health) << c.highestBought;
         EXPECT_EQ(SelectChests::randomMaxGold, Chest(c.shown).maxCoinValue) << c.highestBought;
-        EXPECT_EQ(fresh.Object("Canvas/ChestArrows/arrowNextChest39").activeSelf(), false);
+        EXPECT_EQ(fresh.Object("Canvas/chestArrowsHolder/chestArros/arrowNextChest39").activeSelf(), false);
     }
 }
 

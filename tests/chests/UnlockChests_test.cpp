@@ -57,7 +57,7 @@ TEST_F(Purchase, BuyingChestTwoWithEnoughGoldOpensItAndShowsTheWayOn) {
     EXPECT_EQ(UnlockChests::timesPurchasedChests, 1);
     EXPECT_EQ(UnlockChests::boughtChest2, 1);
     EXPECT_FALSE(game.Object("Canvas/lockedChest").activeSelf());
-    EXPECT_TRUE(game.Object("Canvas/ChestArrows/arrowNextChest2").activeSelf());
+    EXPECT_TRUE(game.Object("Canvas/chestArrowsHolder/chestArros/arrowNextChest2").activeSelf());
     EXPECT_FALSE(SelectChests::notUnlockedChest);
     EXPECT_FALSE(SelectChests::chestNotUnlocked);
     EXPECT_EQ(game.Text("chestName"), "Timberwood Chest Unlocked");

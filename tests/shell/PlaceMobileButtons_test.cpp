@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,63 @@ TEST(PhoneLayout, TheFoldPhoneTakesItsSmallerScalesAndTheChickenARowOfItsOwn) {
         EXPECT_EQ(points.anchoredPosition(), (engine::Vector2{0, 0}));
         EXPECT_EQ(PlaceMobileButtons::isFoldPhone, fold);
         PlaceMobileButtons::isFoldPhone = false;
+    }
+}
+
+// Every object the start-up re-layout looks for is in the scene, in both layouts, so the phone
+// reaches it and places it. A few carry the names their own components give them.
+TEST(PhoneLayoutNames, TheReLayoutFindsEveryObjectItLooksForInBothLayouts) {
+    const std::map<std::string, std::string> sceneName = {
+        {"goldBar", "TotalGoldBar"}, {"miscScreen", "miscFrame"}, {"firstTimePlayingScreen", "Welcomebar"}};
+    // Not built yet: the buy-mode selector's own pieces, the loot parents, the settings' save notes
+    // and the scrolling prestige screen.
+    const std::set<std::string> waiting = {"purchasingMaxText",
+                                           "max1xArrow",
+                                           "max1XframeImage",
+                                           "selectScrenBtns",
+                                           "x1Button",
+                                           "maxButton",
+                                           "treasuresParent",
+                                           "goldParent",
+                                           "dropsParent",
+                                           "skillPoint",
+                                           "statsAchBox",
+                                           "collectableTreasure",
+                                           "cantSaveBlock",
+                                           "gameSave15Text",
+                                           "backToOpeningChestScreen",
+                                           "wouldLikeToPrestigeScreen",
+                                           "wouldExitTOpRight",
+                                           "prestigeScroll",
+                                           "scrollBar",
+                                           "prestigeObjects",
+                                           "scrollTransform",
+                                           "prestigeSkillPointsText",
+                                           "transformPrestige"};
+    // The phone's own frames, which a desktop scene does not build.
+    const std::set<std::string> phoneOnly = {"allBottomsBtns", "infoFrame", "mobileSettingFrame",
+                                             "miscScreen"};
+    for (bool desktop : {false, true}) {
+        SCOPED_TRACE(desktop ? "desktop" : "phone");
+        PlaceMobileButtons::isMobile = false;
+        PlaceMobileButtons::isFoldPhone = false;
+        GameSceneOptions options;
+        options.desktop = desktop;
+        GameHarness game(options);
+        game.harness().StartUp();
+        const PlaceMobileButtons* phone =
+            desktop ? nullptr : &game.Get<PlaceMobileButtons>("PlaceMobileButtons");
+        for (const char* name : PlaceMobileButtons::LayoutNames()) {
+            const bool expected = !waiting.count(name) && (!desktop || !phoneOnly.count(name));
+            const auto mapped = sceneName.find(name);
+            const std::string inScene = mapped == sceneName.end() ? name : mapped->second;
+            const bool found = game.scene().FindIncludingInactive(inScene) != nullptr;
+            EXPECT_EQ(found, expected) << (found ? "still listed as waiting: " : "missing: ") << name;
+            if (phone && expected) {
+                const auto it = phone->layout.find(name);
+                EXPECT_TRUE(it != phone->layout.end() && it->second) << "the phone does not reach " << name;
+            }
+        }
     }
 }
 

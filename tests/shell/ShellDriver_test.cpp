@@ -123,8 +123,7 @@ TEST(ShellDriver, TheSaveButtonWritesAtOnceOnBothLayouts) {
         std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shell-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         const std::filesystem::path folder = pattern;
-        const std::string open =
-            desktop ? "click settingsButton\n" : "click miscTransform\nclick miscSettingsBtn\n";
+        const std::string open = desktop ? "click settingsButton\n" : "click miscTransform\n";
         const auto lines = RunScript(folder, "save",
                                      "set SaveAndLoad.firstClick 1\nframes 5\n" + open +
                                          "set UpdateGame.totalGoldHigher 4321\n"
@@ -246,6 +245,55 @@ TEST(ShellDriver, ThePhoneOpensEachDamagePanelAsAPopUpOverTheBackdrop) {
     EXPECT_EQ(lines,
               (std::vector<std::string>{"false", "true", "true", "true", "false", "1", "20", "false", "false",
                                         "true", "false", "1", "false", "false", "false", "false"}));
+}
+
+// The phone's start-up re-layout as the player sees it: the chest backdrop's corners hold the
+// damage, info and auto-purchase buttons, the gold bar stands over it, the save button sits under
+// the misc menu and the chest texts in the information frame; a fold phone's arrows stand closer.
+TEST(ShellDriver, ThePhoneReLayoutPlacesTheObjectsItMoves) {
+    struct Case {
+        const char* object;
+        float x, y;          // screen point on a phone
+        float foldX, foldY;  // on a fold phone
+    };
+    const Case cases[] = {
+        {"activeBTN", 189, 629, 189, 629},
+        {"passiveBTN", 891, 629, 891, 629},
+        {"autoPurchaseBTN", 891, 1331, 891, 1331},
+        {"infoTooltip", 180, 1328.3f, 180, 1328.3f},
+        {"chestBackgroundParent/TotalGoldBar", 540, 1502, 540, 1502},
+        {"chestBackground", 540, 980, 540, 980},
+        {"arrowNextChest1", 883.2f, 1080, 824.46f, 1080},
+        {"saveBtn", 540, 280, 540, 280},
+        {"devInfoText", 536, 1050, 536, 1050},
+        {"reinforcedText", 536, 1173, 536, 1173},
+        {"allBuffs", 540, 1600, 540, 1600},
+        {"welcomeButton", 540, 740, 540, 740},
+    };
+    std::string script = "set SaveAndLoad.firstClick 1\nframes 3\n";
+    for (const Case& c : cases) script += std::string("position ") + c.object + "\n";
+    for (bool fold : {false, true}) {
+        SCOPED_TRACE(fold ? "fold phone" : "phone");
+        std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shell-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        const std::filesystem::path folder = pattern;
+        const auto path = folder / "layout.txt";
+        std::ofstream(path) << script;
+        DriverOptions options;
+        options.scriptPath = path.string();
+        options.dataDir = (folder / "data").string();
+        if (fold) options.deviceModel = "SM-F916B";
+        std::ostringstream out, err;
+        EXPECT_EQ(RunHeadlessDriver(options, out, err), 0) << err.str();
+        std::filesystem::remove_all(folder);
+        std::istringstream in(out.str());
+        for (const Case& c : cases) {
+            float x = 0, y = 0, z = 0;
+            ASSERT_TRUE(in >> x >> y >> z) << c.object;
+            EXPECT_NEAR(x, fold ? c.foldX : c.x, 0.01f) << c.object;
+            EXPECT_NEAR(y, fold ? c.foldY : c.y, 0.01f) << c.object;
+        }
+    }
 }
 
 }  // namespace
