@@ -537,7 +537,7 @@ const char* const kIconSprites[mimicbuffs::kKindCount] = {
     "positiveCoinDropIcon", "rareTreasureBuffIcon",       "negativeGoldIcon",    "negativeDamagePotionIcon",
     "negativeXPIcon",       "negativeTreasurePotionIcon", "negativeGoldCoinIcon"};
 void BuildMimicBuffs(engine::Scene& scene, UpdateGame& game) {
-    Node buffs(*scene.FindIncludingInactive("buffsBar"));
+    Node buffs(*scene.FindIncludingInactive("allBuffs"));
     Node bar = buffs.Child("mimicBuffsBar");
     bar.Position({0, -95}).Size({1000, 90});
     int slot = 0;
