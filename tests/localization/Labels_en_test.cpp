@@ -18,6 +18,7 @@
 #include "loot/SpawnRewards.h"
 #include "shell/PlaceMobileButtons.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LabelRows.h"
 
 namespace {
 
@@ -82,45 +83,9 @@ TEST(EnglishLabelTable, HasOneRowPerDeclaredLabelWithTheCountsOfEachKind) {
 
 // --- Applying English -----------------------------------------------------------------------
 
-struct Look {
-    const char* label;
-    std::optional<std::string> text;  // none: not checked
-    const char* font;
-    float size;
-    float lineSpacing;
-};
-
-// A table label by its row's name ("levelUp_text[20]"), wherever the scene keeps it.
-engine::Label& LabelOfRow(GameHarness& game, const std::string& name) {
-    auto& l = *game.scene().FindComponent<Localization>(true);
-    const size_t bracket = name.find('[');
-    engine::Label* found = nullptr;
-    if (bracket == std::string::npos) {
-        for (size_t i = 0; i < kSingleLabelCount; ++i)
-            if (LabelName(static_cast<LabelId>(i)) == name) found = l.SingleLabel(static_cast<LabelId>(i));
-    } else {
-        const std::string array = name.substr(0, bracket);
-        const size_t index = std::stoul(name.substr(bracket + 1));
-        for (size_t a = 0; a < kLabelArrayCount; ++a)
-            if (LabelArray(static_cast<LabelArrayId>(a)).name == array)
-                found = l.LabelArrayElements(static_cast<LabelArrayId>(a))[index];
-    }
-    if (!found) ADD_FAILURE() << "no table label " << name;
-    static engine::Label dummy;
-    return found ? *found : dummy;
-}
-
-void ExpectLooks(GameHarness& game, const std::vector<Look>& looks, const char* device) {
-    for (const Look& l : looks) {
-        auto& label = LabelOfRow(game, l.label);
-        if (l.text) {
-            EXPECT_EQ(label.text(), *l.text) << l.label << " on " << device;
-        }
-        EXPECT_EQ(label.font().name, l.font) << l.label << " on " << device;
-        EXPECT_EQ(label.fontSize(), l.size) << l.label << " on " << device;
-        EXPECT_EQ(label.lineSpacing(), l.lineSpacing) << l.label << " on " << device;
-    }
-}
+using Look = testsupport::LabelLook;
+using testsupport::ExpectLooks;
+using testsupport::LabelOfRow;
 
 // The rows as they stand on every device but where a phone row says otherwise.
 const std::vector<Look> kCommonLooks = {

@@ -21,6 +21,7 @@
 #include "shell/PlaceMobileButtons.h"
 #include "tests/support/DriverScript.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LabelRows.h"
 #include "tests/support/TextLines.h"
 #include "treasures/RareTreasures.h"
 
@@ -339,25 +340,7 @@ TEST(KoreanLabelTable, EveryTranslatedTextKeepsTheRulesOfItsRow) {
 
 // --- Applying Korean ------------------------------------------------------------------------
 
-// A table label by its row's name ("levelUp_text[20]"), wherever the scene keeps it.
-engine::Label& LabelOfRow(GameHarness& game, const std::string& name) {
-    auto& l = *game.scene().FindComponent<Localization>(true);
-    const size_t bracket = name.find('[');
-    engine::Label* found = nullptr;
-    if (bracket == std::string::npos) {
-        for (size_t i = 0; i < kSingleLabelCount; ++i)
-            if (LabelName(static_cast<LabelId>(i)) == name) found = l.SingleLabel(static_cast<LabelId>(i));
-    } else {
-        const std::string array = name.substr(0, bracket);
-        const size_t index = std::stoul(name.substr(bracket + 1));
-        for (size_t a = 0; a < kLabelArrayCount; ++a)
-            if (LabelArray(static_cast<LabelArrayId>(a)).name == array)
-                found = l.LabelArrayElements(static_cast<LabelArrayId>(a))[index];
-    }
-    if (!found) ADD_FAILURE() << "no table label " << name;
-    static engine::Label dummy;
-    return found ? *found : dummy;
-}
+using testsupport::LabelOfRow;
 
 // Every label's four properties, by the row's name.
 struct LabelState {

@@ -18,6 +18,7 @@
 #include "localization/Localization.h"
 #include "shell/PlaceMobileButtons.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LabelRows.h"
 #include "treasures/RareTreasures.h"
 
 namespace {
@@ -363,24 +364,7 @@ TEST(RussianLabelTable, EveryTranslatedTextKeepsTheRules) {
 // --- Switching to Russian in the game -------------------------------------------------------
 
 // A table label by its row's name ("levelUp_text[20]").
-engine::Label& LabelOfRow(GameHarness& game, const std::string& name) {
-    auto& l = *game.scene().FindComponent<Localization>(true);
-    const size_t bracket = name.find('[');
-    engine::Label* found = nullptr;
-    if (bracket == std::string::npos) {
-        for (size_t i = 0; i < kSingleLabelCount; ++i)
-            if (LabelName(static_cast<LabelId>(i)) == name) found = l.SingleLabel(static_cast<LabelId>(i));
-    } else {
-        const std::string array = name.substr(0, bracket);
-        const size_t index = std::stoul(name.substr(bracket + 1));
-        for (size_t a = 0; a < kLabelArrayCount; ++a)
-            if (LabelArray(static_cast<LabelArrayId>(a)).name == array)
-                found = l.LabelArrayElements(static_cast<LabelArrayId>(a))[index];
-    }
-    if (!found) ADD_FAILURE() << "no table label " << name;
-    static engine::Label dummy;
-    return found ? *found : dummy;
-}
+using testsupport::LabelOfRow;
 
 struct Look {
     std::string label;
