@@ -19,6 +19,7 @@
 #include "shell/AudioManager.h"
 #include "shell/UIelementsClick.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ShopScreen.h"
 #include "treasures/RareDropsCollected.h"
 
 namespace {
@@ -28,20 +29,8 @@ using G = RareDropsCollected;
 using testsupport::GameHarness;
 using Sounds = std::vector<std::string>;
 
-struct LateItems : ::testing::Test {
-    GameHarness game;
-
-    void SetUp() override {
-        game.StartGame();
-        AudioManager::audioMuted = 1;
-        game.Click("shopTransform");
-        game.ClearSounds();
-    }
+struct LateItems : testsupport::ShopScreen {
     U& core() { return game.Get<U>("UpdateGame"); }
-    void ChooseMax() {
-        game.Click("purchaseMax");
-        game.ClearSounds();
-    }
     int MimicChestsOut() {
         return static_cast<int>(initialMimics - ObjectPooling::instance->Queue(PoolKind::MimicChest).size());
     }

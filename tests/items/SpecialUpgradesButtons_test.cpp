@@ -26,6 +26,7 @@
 #include "records/Stats.h"
 #include "shell/AudioManager.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ShopScreen.h"
 #include "treasures/RareDropsCollected.h"
 
 namespace {
@@ -34,20 +35,8 @@ using S = SpecialUpgradesButtons;
 using testsupport::GameHarness;
 using Sounds = std::vector<std::string>;
 
-struct Shop : ::testing::Test {
-    GameHarness game;
-
-    void SetUp() override {
-        game.StartGame();
-        AudioManager::audioMuted = 1;
-        game.Click("shopTransform");
-        game.ClearSounds();
-    }
+struct Shop : testsupport::ShopScreen {
     S& shop() { return game.Get<S>("SpecialUpgradesButtons"); }
-    void ChooseMax() {
-        game.Click("purchaseMax");
-        game.ClearSounds();
-    }
     // Mini chests handed out by their pool.
     int ActiveMiniChests() {
         return 25 - static_cast<int>(ObjectPooling::instance->Queue(PoolKind::MiniChest).size());
