@@ -110,17 +110,18 @@ public:
     }
 
     // What is wrong with the screen the scene shows now, one line a fault.
-    std::vector<std::string> Check(const engine::Scene& scene) {
+    std::vector<std::string> Check(const engine::Scene& scene, bool dump = false) {
         const int w = engine::Screen::width(), h = engine::Screen::height();
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
         std::vector<std::string> faults;
         {
             app::SceneRenderer drawer(renderer, fonts);
-            Collect(scene, drawer, h);
+            Collect(scene, drawer, w, h);
             PaintBackgrounds(scene, drawer, renderer, w, h);
             SDL_RenderPresent(renderer);
             FindFaults(surface, faults);
+            if (dump) Dump();
         }
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
@@ -128,16 +129,52 @@ public:
     }
 
 private:
-    void Collect(const engine::Scene& scene, app::SceneRenderer& drawer, int screenHeight) {
+    void Collect(const engine::Scene& scene, app::SceneRenderer& drawer, int screenWidth, int screenHeight) {
         elements.clear();
-        std::function<void(const engine::Object&, bool)> visit = [&](const engine::Object& o,
-                                                                     bool underCanvas) {
-            if (!o.activeInHierarchy()) return;
-            underCanvas = underCanvas || o.GetComponent<engine::Canvas>();
-            if (underCanvas) Add(o, drawer, static_cast<float>(screenHeight));
-            for (const engine::Object* child : o.children()) visit(*child, underCanvas);
-        };
-        for (const engine::Object* root : scene.roots()) visit(*root, false);
+        // A scroll view shows its content only inside its own rectangle, as the window draws it.
+        std::function<void(const engine::Object&, bool, SDL_FRect, bool)> visit =
+            [&](const engine::Object& o, bool underCanvas, SDL_FRect clip, bool clipped) {
+                if (!o.activeInHierarchy()) return;
+                underCanvas = underCanvas || o.GetComponent<engine::Canvas>();
+                if (underCanvas) {
+                    Add(o, drawer, static_cast<float>(screenHeight), clip, clipped);
+                    if (o.GetComponent<engine::ScrollRect>()) {
+                        clip = Overlap(clip, BoxOf(o, static_cast<float>(screenHeight)));
+                        clipped = true;
+                    }
+                }
+                for (const engine::Object* child : o.children()) visit(*child, underCanvas, clip, clipped);
+            };
+        const SDL_FRect screen{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+        for (const engine::Object* root : scene.roots()) visit(*root, false, screen, false);
+    }
+
+    static SDL_FRect BoxOf(const engine::Object& o, float screenHeight) {
+        const auto c = o.rect().WorldCorners();
+        const float bw = std::hypot(c[3].x - c[0].x, c[3].y - c[0].y);
+        const float bh = std::hypot(c[1].x - c[0].x, c[1].y - c[0].y);
+        return {(c[0].x + c[2].x) / 2 - bw / 2, screenHeight - (c[0].y + c[2].y) / 2 - bh / 2, bw, bh};
+    }
+
+    // A screen-wide clip leaves the element as it is; a scroll view's clip hides what lies
+    // outside it and cuts what crosses its edge.
+    void Add(const engine::Object& o, app::SceneRenderer& drawer, float screenHeight, SDL_FRect clip,
+             bool clipped) {
+        const size_t before = elements.size();
+        Add(o, drawer, screenHeight);
+        if (!clipped) return;
+        for (size_t i = before; i < elements.size();) {
+            Element& e = elements[i];
+            const SDL_FRect shown = Overlap(e.isText ? e.ink : e.box, clip);
+            if (shown.w < 1 || shown.h < 1) {
+                elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            e.box = Overlap(e.box, clip);
+            if (e.isText) e.ink = shown;
+            e.order = static_cast<int>(i);
+            ++i;
+        }
     }
 
     void Add(const engine::Object& o, app::SceneRenderer& drawer, float screenHeight) {
@@ -231,6 +268,13 @@ private:
                                  std::to_string(int(e->box.w)) + "x" + std::to_string(int(e->box.h)) + ")");
         }
 
+        for (const Element* e : shown) {
+            // Nothing a player reads or presses is cut by the screen's edge.
+            const SDL_FRect& r = e->isText ? e->ink : e->box;
+            if (r.x < -2 || r.y < -2 || r.x + r.w > surface->w + 2 || r.y + r.h > surface->h + 2)
+                faults.push_back("cut by the screen's edge: " + Describe(*e));
+        }
+
         for (std::size_t i = 0; i < shown.size(); ++i) {
             for (std::size_t j = i + 1; j < shown.size(); ++j) {
                 const Element& a = *shown[i];
@@ -278,13 +322,28 @@ private:
         }
     }
 
+    // Every element of the screen with its place (the ink of a text), for mending a layout.
+    void Dump() const {
+        for (const Element& e : elements) {
+            const SDL_FRect& r = e.box;
+            std::fprintf(stderr, "%4d %-50s box %6.0f %6.0f %5.0f x %-5.0f", e.order, Describe(e).c_str(),
+                         r.x, r.y, r.w, r.h);
+            if (e.isText)
+                std::fprintf(stderr, " ink %6.0f %6.0f %5.0f x %-5.0f size %.1f", e.ink.x, e.ink.y, e.ink.w,
+                             e.ink.h, e.style.size);
+            std::fprintf(stderr, "%s%s\n", e.isControl ? " control" : "", e.covers ? " covers" : "");
+        }
+    }
+
     app::FontLibrary fonts;
     std::vector<Element> elements;
 };
 
 // Opens a screen as a player does, in a language, and lists its faults.
 std::vector<std::string> FaultsOf(bool desktop, const char* language, const Screen& screen,
-                                  ScreenCheck& check) {
+                                  ScreenCheck& check, bool dump) {
+    // The screen the window opens: a portrait phone, or a desktop screen of the layout's size.
+    if (!desktop) engine::Screen::SetResolution(1080, 1920, true);
     testsupport::GameHarness game(GameSceneOptions{desktop});
     game.StartGame();
     if (std::string(language) != "English") {
@@ -296,36 +355,20 @@ std::vector<std::string> FaultsOf(bool desktop, const char* language, const Scre
         game.Frames(40);
     }
     game.Frames(30);
-    return check.Check(game.scene());
+    return check.Check(game.scene(), dump);
 }
 
 // The screens that read today; the others are still being built (see the layout notes). A
 // screen joins this list once it passes, and never leaves it.
 const std::set<std::string> kScreensThatRead = {
-    "phone/English/rare-treasures",
-    "phone/Russian/rare-treasures",
-    "phone/Japanese/rare-treasures",
-    "phone/Chinese/rare-treasures",
-    "phone/Korean/rare-treasures",
-    "phone/English/prestige",
-    "phone/Russian/prestige",
-    "phone/Japanese/prestige",
-    "phone/Chinese/prestige",
-    "phone/Korean/prestige",
-    "phone/English/misc",
-    "phone/Russian/misc",
-    "phone/Japanese/misc",
-    "phone/Chinese/misc",
-    "phone/Korean/misc",
-    "phone/English/settings",
-    "phone/Russian/settings",
-    "phone/Japanese/settings",
-    "phone/Chinese/settings",
-    "phone/Korean/settings",
-    "phone/English/information",
-    "phone/Russian/information",
-    "phone/Japanese/information",
-    "phone/Chinese/information",
+    "phone/English/rare-treasures", "phone/Russian/rare-treasures", "phone/Japanese/rare-treasures",
+    "phone/Chinese/rare-treasures", "phone/Korean/rare-treasures",  "phone/English/prestige",
+    "phone/Russian/prestige",       "phone/Japanese/prestige",      "phone/Chinese/prestige",
+    "phone/Korean/prestige",        "phone/English/misc",           "phone/Russian/misc",
+    "phone/Japanese/misc",          "phone/Chinese/misc",           "phone/Korean/misc",
+    "phone/English/settings",       "phone/Russian/settings",       "phone/Japanese/settings",
+    "phone/Chinese/settings",       "phone/Korean/settings",        "phone/English/information",
+    "phone/Russian/information",    "phone/Japanese/information",   "phone/Chinese/information",
     "phone/Korean/information",
 };
 
@@ -337,7 +380,11 @@ TEST(ScreenLayout, EveryScreenReadsInBothLayoutsAndAllLanguages) {
             for (const Screen& screen : desktop ? kDesktopScreens : kPhoneScreens) {
                 const std::string id =
                     std::string(desktop ? "desktop" : "phone") + "/" + language + "/" + screen.name;
-                auto faults = FaultsOf(desktop, language, screen, check);
+                // BRINDLE_LAYOUT_ONLY=phone/English/main checks only the screens whose name holds
+                // that text, and lists their elements with their places.
+                const char* only = std::getenv("BRINDLE_LAYOUT_ONLY");
+                if (only && id.find(only) == std::string::npos) continue;
+                auto faults = FaultsOf(desktop, language, screen, check, only != nullptr);
                 std::sort(faults.begin(), faults.end());
                 faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
                 if (!faults.empty()) report[id] = faults;
