@@ -364,7 +364,10 @@ const std::set<std::string> kScreensThatRead = {
     "phone/English/settings",       "phone/Russian/settings",       "phone/Japanese/settings",
     "phone/Chinese/settings",       "phone/Korean/settings",        "phone/English/information",
     "phone/Russian/information",    "phone/Japanese/information",   "phone/Chinese/information",
-    "phone/Korean/information",
+    "phone/Korean/information",     "phone/English/active-damage",  "phone/Russian/active-damage",
+    "phone/Japanese/active-damage", "phone/Chinese/active-damage",  "phone/Korean/active-damage",
+    "phone/English/passive-damage", "phone/Russian/passive-damage", "phone/Japanese/passive-damage",
+    "phone/Chinese/passive-damage", "phone/Korean/passive-damage",
 };
 
 TEST(ScreenLayout, EveryScreenReadsInBothLayoutsAndAllLanguages) {
