@@ -101,6 +101,34 @@ TEST(HoverDriver, TheBuyModeControlSlidesLeftUnderThePointerAndBack) {
     EXPECT_NEAR(X(lines[6]), X(lines[0]), 0.1f);
 }
 
+// The desktop's damage buttons fade back once the pointer leaves them and light up as it comes
+// near either of them; on a phone they keep their colour, as there is no pointer to come near.
+TEST(HoverDriver, TheDamageButtonsFadeBackAwayFromThePointerOnlyOnTheDesktop) {
+    const auto desktop = Play(
+        "pointer-move activeBTN\n"
+        "wait 0.3\n"
+        "color activeBTN\n"
+        "pointer-move ChestButton\n"
+        "wait 0.3\n"
+        "color activeBTN\n"
+        "color passiveBTN\n"
+        "pointer-move passiveBTN\n"
+        "wait 0.3\n"
+        "color activeBTN\n"
+        "color passiveBTN\n",
+        true);
+    EXPECT_EQ(desktop,
+              (std::vector<std::string>{"1 1 1 1", "1 1 1 0.35", "1 1 1 0.35", "1 1 1 1", "1 1 1 1"}));
+
+    const auto phone = Play(
+        "count damageButtonsHover\n"
+        "click ChestButton\n"
+        "wait 0.3\n"
+        "color activeBTN\n",
+        false);
+    EXPECT_EQ(phone, (std::vector<std::string>{"0", "1 1 1 1"}));
+}
+
 // A click elsewhere closes the damage bar 0.12 s later, unless the pointer is back over the bar
 // by then.
 TEST(HoverDriver, ADamageBarClosesAfterAClickElsewhereUnlessThePointerComesBack) {
