@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/UiGraphic.h"
 #include "items/MimicBuff.h"
+#include "localization/Localization.h"
 #include "loot/SpawnRewards.h"
 #include "scene/HeadlessDriver.h"
 #include "tests/support/DriverScript.h"
@@ -310,6 +311,36 @@ TEST(HoverScene, WhatLiesInTheWorldIsOutlinedAndTakesTheHandPointer) {
         EXPECT_FALSE(rim->enabled());
         engine::Input::SendExit(*o);
         o->SetActive(false);
+    }
+}
+
+// The reward caption of a rare treasure's phone tooltip is small print in every language's label
+// table; the tooltip draws it large enough to read beside the treasure's title.
+TEST(HoverScene, ThePhonesRareTreasureTooltipDrawsItsRewardCaptionLargeEnoughToRead) {
+    testsupport::GameHarness game(GameSceneOptions{false});
+    game.StartGame();
+    const auto drawnSize = [](const engine::Object& o) {
+        return o.GetComponent<engine::Label>()->fontSize() * o.transform().lossyScale().y;
+    };
+    const auto endsWith = [](const std::string& name, const std::string& tail) {
+        return name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    for (Language language :
+         {Language::English, Language::Russian, Language::Japanese, Language::Chinese, Language::Korean}) {
+        game.Get<Localization>("Localization").ApplyLanguage(language);
+        game.Frames(1);
+        for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
+            const engine::Object& tooltip = game.Object("rareTreasureTooltip" + std::to_string(kind.number));
+            const engine::Object *title = nullptr, *caption = nullptr;
+            for (const engine::Object* child : tooltip.children()) {
+                if (endsWith(child->name(), "2_text")) title = child;
+                if (endsWith(child->name(), "FoundReward_text")) caption = child;
+            }
+            ASSERT_TRUE(title && caption) << tooltip.name();
+            SCOPED_TRACE(caption->name());
+            EXPECT_GE(drawnSize(*caption), 12.0f);
+            EXPECT_GE(drawnSize(*caption), 0.6f * drawnSize(*title));
+        }
     }
 }
 
