@@ -341,6 +341,9 @@ const std::set<std::string> kScreensThatRead = {
     "phone/Chinese/settings",       "phone/Korean/settings",        "phone/English/information",
     "phone/Russian/information",    "phone/Japanese/information",   "phone/Chinese/information",
     "phone/Korean/information",
+    "desktop/English/stats-achievements",
+    "desktop/Chinese/stats-achievements",
+    "desktop/Korean/stats-achievements",
 };
 
 TEST(ScreenLayout, EveryScreenReadsInBothLayoutsAndAllLanguages) {
