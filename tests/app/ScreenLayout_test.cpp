@@ -116,7 +116,7 @@ public:
     }
 
     // What is wrong with the screen the scene shows now, one line a fault.
-    std::vector<std::string> Check(const engine::Scene& scene) {
+    std::vector<std::string> Check(const engine::Scene& scene, bool dump = false) {
         const int w = engine::Screen::width(), h = engine::Screen::height();
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -127,6 +127,7 @@ public:
             PaintBackgrounds(scene, drawer, renderer, w, h);
             SDL_RenderPresent(renderer);
             FindFaults(surface, faults);
+            if (dump) Dump();
         }
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
@@ -257,6 +258,13 @@ private:
                                  std::to_string(int(e->box.w)) + "x" + std::to_string(int(e->box.h)) + ")");
         }
 
+        for (const Element* e : shown) {
+            // Nothing a player reads or presses is cut by the screen's edge.
+            const SDL_FRect r = Shown(*e);
+            if (r.x < -2 || r.y < -2 || r.x + r.w > surface->w + 2 || r.y + r.h > surface->h + 2)
+                faults.push_back("cut by the screen's edge: " + Describe(*e));
+        }
+
         for (std::size_t i = 0; i < shown.size(); ++i) {
             for (std::size_t j = i + 1; j < shown.size(); ++j) {
                 const Element& a = *shown[i];
@@ -308,13 +316,29 @@ private:
         }
     }
 
+    // Every element of the screen with its place (the ink of a text), for mending a layout.
+    void Dump() const {
+        for (const Element& e : elements) {
+            const SDL_FRect r = Shown(e);
+            if (r.w <= 0 || r.h <= 0) continue;
+            std::fprintf(stderr, "%4d %-50s box %6.0f %6.0f %5.0f x %-5.0f", e.order, Describe(e).c_str(),
+                         e.box.x, e.box.y, e.box.w, e.box.h);
+            if (e.isText)
+                std::fprintf(stderr, " ink %6.0f %6.0f %5.0f x %-5.0f size %.1f", e.ink.x, e.ink.y, e.ink.w,
+                             e.ink.h, e.style.size);
+            std::fprintf(stderr, "%s%s\n", e.isControl ? " control" : "", e.covers ? " covers" : "");
+        }
+    }
+
     app::FontLibrary fonts;
     std::vector<Element> elements;
 };
 
 // Opens a screen as a player does, in a language, and lists its faults.
 std::vector<std::string> FaultsOf(bool desktop, const char* language, const Screen& screen,
-                                  ScreenCheck& check) {
+                                  ScreenCheck& check, bool dump) {
+    // The screen the window opens: a portrait phone, or a desktop screen of the layout's size.
+    if (!desktop) engine::Screen::SetResolution(1080, 1920, true);
     testsupport::GameHarness game(GameSceneOptions{desktop});
     game.StartGame();
     if (std::string(language) != "English") {
@@ -326,21 +350,47 @@ std::vector<std::string> FaultsOf(bool desktop, const char* language, const Scre
         game.Frames(40);
     }
     game.Frames(30);
-    return check.Check(game.scene());
+    return check.Check(game.scene(), dump);
 }
 
 // The screens that read today; the others are still being built (see the layout notes). A
 // screen joins this list once it passes, and never leaves it.
 const std::set<std::string> kScreensThatRead = {
-    "phone/English/rare-treasures", "phone/Russian/rare-treasures", "phone/Japanese/rare-treasures",
-    "phone/Chinese/rare-treasures", "phone/Korean/rare-treasures",  "phone/English/prestige",
-    "phone/Russian/prestige",       "phone/Japanese/prestige",      "phone/Chinese/prestige",
-    "phone/Korean/prestige",        "phone/English/misc",           "phone/Russian/misc",
-    "phone/Japanese/misc",          "phone/Chinese/misc",           "phone/Korean/misc",
-    "phone/English/settings",       "phone/Russian/settings",       "phone/Japanese/settings",
-    "phone/Chinese/settings",       "phone/Korean/settings",        "phone/English/information",
-    "phone/Russian/information",    "phone/Japanese/information",   "phone/Chinese/information",
+    "phone/English/rare-treasures",
+    "phone/Russian/rare-treasures",
+    "phone/Japanese/rare-treasures",
+    "phone/Chinese/rare-treasures",
+    "phone/Korean/rare-treasures",
+    "phone/English/prestige",
+    "phone/Russian/prestige",
+    "phone/Japanese/prestige",
+    "phone/Chinese/prestige",
+    "phone/Korean/prestige",
+    "phone/English/misc",
+    "phone/Russian/misc",
+    "phone/Japanese/misc",
+    "phone/Chinese/misc",
+    "phone/Korean/misc",
+    "phone/English/settings",
+    "phone/Russian/settings",
+    "phone/Japanese/settings",
+    "phone/Chinese/settings",
+    "phone/Korean/settings",
+    "phone/English/information",
+    "phone/Russian/information",
+    "phone/Japanese/information",
+    "phone/Chinese/information",
     "phone/Korean/information",
+    "phone/English/active-damage",
+    "phone/Russian/active-damage",
+    "phone/Japanese/active-damage",
+    "phone/Chinese/active-damage",
+    "phone/Korean/active-damage",
+    "phone/English/passive-damage",
+    "phone/Russian/passive-damage",
+    "phone/Japanese/passive-damage",
+    "phone/Chinese/passive-damage",
+    "phone/Korean/passive-damage",
     "desktop/English/stats-achievements",
     "desktop/Chinese/stats-achievements",
     "desktop/Korean/stats-achievements",
@@ -354,7 +404,11 @@ TEST(ScreenLayout, EveryScreenReadsInBothLayoutsAndAllLanguages) {
             for (const Screen& screen : desktop ? kDesktopScreens : kPhoneScreens) {
                 const std::string id =
                     std::string(desktop ? "desktop" : "phone") + "/" + language + "/" + screen.name;
-                auto faults = FaultsOf(desktop, language, screen, check);
+                // BRINDLE_LAYOUT_ONLY=phone/English/main checks only the screens whose name holds
+                // that text, and lists their elements with their places.
+                const char* only = std::getenv("BRINDLE_LAYOUT_ONLY");
+                if (only && id.find(only) == std::string::npos) continue;
+                auto faults = FaultsOf(desktop, language, screen, check, only != nullptr);
                 std::sort(faults.begin(), faults.end());
                 faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
                 if (!faults.empty()) report[id] = faults;
