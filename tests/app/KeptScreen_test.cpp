@@ -260,9 +260,10 @@ TEST_P(KeptScreenTest, TheWindowShowsWhatAWholePassDrawsWhileDrawingOnlyTheChang
         EXPECT_EQ(Differing(frame.shown, frame.drawnWhole), 0) << c.what;
         EXPECT_EQ(frame.changesOnly, c.changesOnly) << c.what;
         // The software renderer places scaled copies to a pixel less exactly than GL does.
-        if (GetParam().scalesAsGl || frame.scale == 1)
+        if (GetParam().scalesAsGl || frame.scale == 1) {
             EXPECT_EQ(Differing(frame.shown, frame.drawnAsBefore), 0)
                 << c.what << ", against the window before";
+        }
     }
 
     // The picture's pixels lost (the renderer's targets reset): drawn whole again.
