@@ -347,8 +347,11 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
     tree.exitPrestigeScreenButtonOnlyView = &Control(b, screen, "exitPrestigeScreenButtonOnlyView", corner,
                                                      {160, 70}, "ExitPrestigeOnlyViewing", "EXIT", false);
     tree.onlyViewingPrestigeScreen =
-        &Box(screen, "onlyViewingPrestigeScreen", {0, options.desktop ? corner.y - 80 : 680.0f},
-             options.desktop ? Vector2{600, 60} : Vector2{1000, 60}, false, Color{0, 0, 0, 0.4f});
+        options.desktop ? &Box(screen, "onlyViewingPrestigeScreen", {0, corner.y - 80}, {600, 60}, false,
+                               Color{0, 0, 0, 0.4f})
+                        // On the phone it grounds the next level's line in the header.
+                        : &Box(Node(Required(scene, "transformPrestige")), "onlyViewingPrestigeScreen",
+                               {0, -55}, {1000, 130}, false, Color{0, 0, 0, 0.4f});
     Node key = screen.Child("keyAnim").Position({0, -200}).Size({120, 120});
     key.Image("prestigeKey");
     key.Add<engine::Animation>().SetDefaultClip("keyAnim");
@@ -696,8 +699,8 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
                 options.desktop ? &screen.object() : scene.FindIncludingInactive("transformPrestige");
             level->nextSkillPoints->gameObject().SetParent(header, false);
             Node(level->nextSkillPoints->gameObject())
-                .Position(options.desktop ? Vector2{0, 440} : Vector2{0, -25})
-                .Size({900, 70});
+                .Position(options.desktop ? Vector2{0, 440} : Vector2{0, -55})
+                .Size(options.desktop ? Vector2{900, 70} : Vector2{900, 130});
         }
         tree.PlayerLevelText = level->PlayerLevelText;
         tree.LevelSlider = level->LevelSlider;
