@@ -209,22 +209,9 @@ TEST(PhoneLayout, TheFoldPhoneTakesItsSmallerScalesAndTheChickenARowOfItsOwn) {
 TEST(PhoneLayoutNames, TheReLayoutFindsEveryObjectItLooksForInBothLayouts) {
     const std::map<std::string, std::string> sceneName = {
         {"goldBar", "TotalGoldBar"}, {"miscScreen", "miscFrame"}, {"firstTimePlayingScreen", "Welcomebar"}};
-    // Not built yet: the settings' save notes, the statistics box, the skill points and the
-    // scrolling prestige screen.
-    const std::set<std::string> waiting = {"skillPoint",
-                                           "statsAchBox",
-                                           "collectableTreasure",
-                                           "cantSaveBlock",
-                                           "gameSave15Text",
-                                           "backToOpeningChestScreen",
-                                           "wouldLikeToPrestigeScreen",
-                                           "wouldExitTOpRight",
-                                           "prestigeScroll",
-                                           "scrollBar",
-                                           "prestigeObjects",
-                                           "scrollTransform",
-                                           "prestigeSkillPointsText",
-                                           "transformPrestige"};
+    // Not built yet: the settings' save notes, the statistics box and the skill points.
+    const std::set<std::string> waiting = {"skillPoint", "statsAchBox", "collectableTreasure",
+                                           "cantSaveBlock", "gameSave15Text"};
     for (bool desktop : {false, true}) {
         SCOPED_TRACE(desktop ? "desktop" : "phone");
         PlaceMobileButtons::isMobile = false;
