@@ -436,6 +436,8 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
             style.lineSpacing = label->lineSpacing();
             style.hAlign = AlignFor(label->alignment());
             style.wrap = wrap;
+            if (wrap && label->autoSize())
+                style.size = texts.FittingSize(label->text(), style, textBox, pixelScale);
             if (const auto* outline = object.GetComponent<engine::Outline>(); outline && outline->enabled()) {
                 // The rim: the same text in the outline's colour, set off by its distance.
                 TextStyle rim = style;

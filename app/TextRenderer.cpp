@@ -125,6 +125,19 @@ SDL_FRect TextRenderer::Bounds(std::string_view text, const TextStyle& style, co
     return entry ? Place(*entry, style, box, pixelsPerUnit) : SDL_FRect{box.x, box.y, 0, 0};
 }
 
+bool TextRenderer::Fits(const SDL_FRect& ink, const SDL_FRect& box, float size) {
+    return ink.w <= box.w + 2 && ink.h <= box.h + std::max(4.0f, size * 0.5f);
+}
+
+float TextRenderer::FittingSize(std::string_view text, const TextStyle& style, const SDL_FRect& box,
+                                float pixelsPerUnit) {
+    TextStyle fitted = style;
+    const float smallest = style.size * 0.4f;
+    while (fitted.size > smallest && !Fits(Bounds(text, fitted, box, pixelsPerUnit), box, fitted.size))
+        fitted.size = std::max(smallest, fitted.size * 0.92f);
+    return fitted.size;
+}
+
 SDL_Texture* TextRenderer::Picture(std::string_view text, const TextStyle& style, const SDL_FRect& box,
                                    float pixelsPerUnit) {
     const Entry* entry = Find(text, style, box, pixelsPerUnit);

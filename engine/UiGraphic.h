@@ -77,6 +77,10 @@ public:
     void SetLineSpacing(float value) { spacing = value; }
     TextAlignment alignment() const { return align; }
     void SetAlignment(TextAlignment value) { align = value; }
+    // A label that shrinks its text below its font size when the text, wrapped, would not fit
+    // its box (an amount that grows far beyond what the box was made for).
+    bool autoSize() const { return shrinks; }
+    void SetAutoSize(bool value) { shrinks = value; }
 
     // The width the text needs on one line per line break, tags left out. Headless this is the
     // glyph count of the longest line times the font size times kGlyphWidth; the window installs
@@ -92,6 +96,7 @@ private:
     float size = 36;
     float spacing = 0;
     TextAlignment align = TextAlignment::Center;
+    bool shrinks = false;
 };
 
 // The text a label shows, its colour and style tags taken out (a tag that cannot be read stays,

@@ -183,6 +183,8 @@ void BuildGoldBar(SceneBuilder& b, engine::Object& canvas, const CoreLayout& at,
     Node amount = Label(goldBar, "goldAmountText", {40, 0}, 40, "0");
     amount.Size({360, 56});
     amount.object().GetComponent<engine::Label>()->SetAlignment(engine::TextAlignment::Left);
+    // A balance of thousands of its largest number name is written smaller, on the bar.
+    amount.object().GetComponent<engine::Label>()->SetAutoSize(true);
     goldBar.Child("textParent").Position({0, -70});
     b.Child(canvas, "barrelParent").Position({at.goldBar.x, at.goldBar.y - 300});
     Label(goldBar, "savedGameText", {0, -120}, 30, "GAME SAVED").Active(false);
@@ -203,6 +205,9 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
     Label(top, "topPassiveDamage", {-135, 0}, 26).Size({268, 26 * 2.8f});
     Label(top, "topCritChance", {135, 0}, 26).Size({268, 26 * 2.8f});
     Label(top, "topCritDamage", {405, 0}, 26).Size({268, 26 * 2.8f});
+    // The two damage figures grow without end; past two lines they are written smaller.
+    for (const char* name : {"topActiveDamage", "topPassiveDamage"})
+        top.object().FindChild(name)->GetComponent<engine::Label>()->SetAutoSize(true);
     Label(b.Child(canvas, "DamageUnderChest").Position({at.healthBar.x, at.healthBar.y - 60}),
           "damagePerSecondText", {0, 0}, 28);
     Label(b.Child(canvas, "EquippedCursor").Position({at.topBar.x, at.topBar.y - 60}),

@@ -73,9 +73,11 @@ void BuildCard(SceneBuilder& b, Node card, int number, ClickPower& power) {
     for (int s = 0; s < kCursorStatCount; ++s)
         Text(card, labels.stats[s], {40, 64.0f - 26.0f * static_cast<float>(s)}, {200, 26},
              cursor.value[s] ? "" : "-", kTiny);
-    // The gem prices, one to three, side by side above the level-up button.
+    // The gem prices, one to three, side by side above the level-up button; a price that has
+    // grown past its slot is written smaller.
     for (int i = 0; i < cursor.priceCount; ++i)
-        Text(card, labels.prices[i], {-8.0f + 64.0f * static_cast<float>(i), -38}, {60, 26}, "1", kTiny);
+        Text(card, labels.prices[i], {-8.0f + 64.0f * static_cast<float>(i), -38}, {60, 26}, "1", kTiny)
+            .SetAutoSize(true);
 
     b.Link(power.cursorButtons[number - 1], prefix + "Cursor" + n);
     b.Link(power.equippedTextCursor[number - 1], "equippedTextCursor" + n);

@@ -69,7 +69,8 @@ void BuildOfflineBar(SceneBuilder& b, engine::Object& canvas, OfflineProgress& o
     Node bar = b.Child(canvas, "offlineBar").Size({900, 600}).Active(false);
     bar.Image("panel", kPopUpShade);
     bar.Child("timePassedText").Position({0, 160}).Size({820, 80}).Label("", 36);
-    bar.Child("offlineGainsText").Position({0, 0}).Size({820, 220}).Label("", 32);
+    // Earnings of a long absence can be long numbers; they shrink to stay in the pop-up.
+    bar.Child("offlineGainsText").Position({0, 0}).Size({820, 220}).Label("", 32).SetAutoSize(true);
     Node ok = bar.Child("offlineOkButton").Position({0, -200}).Size({300, 90});
     ok.Image("button");
     b.BindClick(ok.Button(), "OfflineProgress.ClickOkOnOfflineBar");

@@ -204,6 +204,7 @@ private:
                 e.style.wrap = bw > 0 && bh > 0;
                 e.style.color = label->color();
                 e.style.color.a *= label->drawnAlpha();
+                if (label->autoSize()) e.style.size = drawer.text().FittingSize(e.text, e.style, box, 1);
                 e.ink = drawer.text().Bounds(e.text, e.style, box, 1);
                 e.clip = clip;
                 e.order = static_cast<int>(elements.size());
