@@ -158,10 +158,11 @@ private:
     std::vector<Object*> templates;
     std::vector<Component*> components;  // every live component, in creation order
     std::vector<Component*> executionSorted;
-    // Beside executionSorted: which components take part in the per-frame steps and in the
-    // drawing call-ins now (enabled on an active object, and having the call), kept up to date
-    // as components are enabled and disabled, so a frame skips the pooled ones without looking.
-    std::vector<uint8_t> steps, draws;
+    // Beside executionSorted, one bit per place: which components take part in the per-frame
+    // steps and in the drawing call-ins now (enabled on an active object, and having the call),
+    // kept up to date as components are enabled and disabled, so a frame skips the pooled ones
+    // 64 at a time without looking at them.
+    std::vector<uint64_t> steps, draws;
     bool orderDirty = true;
     std::vector<Component*> pendingStart;  // enabled, not yet started
     std::vector<FrameSystem*> systems;
