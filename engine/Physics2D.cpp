@@ -643,7 +643,14 @@ const std::string& Collider2D::tag() const {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    return gameObject().GetComponent<Rigidbody2D>();
+    // Components are only ever added to an object, so the first body stays the first body
+    // while the object has as many components as when it was looked up.
+    const size_t count = gameObject().components().size();
+    if (count != bodyLookedUpAt) {
+        body = gameObject().GetComponent<Rigidbody2D>();
+        bodyLookedUpAt = count;
+    }
+    return body;
 }
 
 bool Collider2D::TakesPart() const {
@@ -676,7 +683,10 @@ float CircleCollider2D::WorldRadius() const {
 bool CircleCollider2D::OverlapPoint(Vector2 worldPoint) const {
     const float r = WorldRadius();
     if (r <= 0) return false;
-    const Vector2 d = worldPoint - WorldCentre();
+    // A circle about the object's own origin is centred where the object stands, whatever
+    // its turn: no need to turn the offset.
+    const Vector2 centre = offset() == Vector2{0, 0} ? Vector2(transform().position()) : WorldCentre();
+    const Vector2 d = worldPoint - centre;
     return Dot(d, d) <= r * r;
 }
 

@@ -32,6 +32,12 @@ std::vector<Scene*>& LiveScenes() {
 
 Scene::Scene() {
     LiveScenes().push_back(this);
+    Restamp();
+}
+
+void Scene::Restamp() {
+    static uint64_t last = 0;
+    stamp = ++last;
 }
 
 Scene::~Scene() {
@@ -59,6 +65,7 @@ Scene& Scene::Current() {
 // [Objects]
 
 Object& Scene::NewObject(std::string name) {
+    Restamp();
     objects.push_back(std::unique_ptr<Object>(new Object(*this, std::move(name))));
     return *objects.back();
 }
@@ -144,6 +151,7 @@ Object& Scene::Instantiate(const Object& templ, Object* parent) {
 
 void Scene::Destroy(Object& object) {
     if (object.destroyed || &object.scene() != this) return;
+    Restamp();
     std::vector<Object*> subtree{&object};
     for (size_t i = 0; i < subtree.size(); ++i)
         for (Object* child : subtree[i]->childObjs) subtree.push_back(child);
@@ -164,6 +172,7 @@ void Scene::Destroy(Object& object) {
 }
 
 void Scene::DetachFromParent(Object& object) {
+    Restamp();
     auto& list =
         object.parentObj ? object.parentObj->childObjs : (object.templateRoot ? templates : rootObjs);
     std::erase(list, &object);
