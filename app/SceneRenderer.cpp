@@ -1,4 +1,3 @@
-#include <cstdio>
 // The drawing pass of the window over the scene's objects.
 #include "app/SceneRenderer.h"
 
@@ -100,6 +99,12 @@ void SceneRenderer::EndFrame() {
     texts.EndFrame();
 }
 
+void SceneRenderer::ForgetPictures() {
+    sprites.Forget();
+    texts.Forget();
+    played.clear();
+}
+
 bool SceneRenderer::Place(const engine::Object& object, bool underCanvas, SDL_FRect& box, float& angle,
                           float& scale) const {
     auto corners = object.rect().WorldCorners();  // lower left, upper left, upper right, lower right
@@ -142,6 +147,37 @@ void SceneRenderer::Draw(const engine::Scene& scene, int screenWidth, int screen
     recorded.resize(used);
     unplayed = true;
     Play();
+}
+
+void SceneRenderer::ScaleRecorded(float factor) {
+    if (!unplayed || !(factor > 0) || !std::isfinite(factor)) return;
+    auto scaled = [factor](const SDL_FRect& r) {
+        return SDL_FRect{r.x * factor, r.y * factor, r.w * factor, r.h * factor};
+    };
+    for (DrawCommand& c : recorded) {
+        switch (c.kind) {
+            case DrawCommand::Kind::Clip:
+                // As the renderer scales a clip: corner and sides each rounded down, in doubles.
+                if (c.clipped) {
+                    auto down = [factor](int v) {
+                        return static_cast<int>(
+                            std::floor(static_cast<double>(v) * static_cast<double>(factor)));
+                    };
+                    c.clip = {down(c.clip.x), down(c.clip.y), down(c.clip.w), down(c.clip.h)};
+                }
+                break;
+            case DrawCommand::Kind::Sprite:
+                c.sprite.box = scaled(c.sprite.box);
+                c.sprite.pivot = {c.sprite.pivot.x * factor, c.sprite.pivot.y * factor};
+                c.pixelsPerUnit /= factor;
+                break;
+            case DrawCommand::Kind::Text:
+                c.box = scaled(c.box);
+                c.style.size *= factor;
+                c.pixelsPerUnit /= factor;
+                break;
+        }
+    }
 }
 
 void SceneRenderer::DrawGui(const std::vector<engine::GuiDrawCall>& calls, float pixelsPerUnit) {
@@ -362,6 +398,8 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
             engine::Color tint{1, 1, 1, 1};
             if (auto it = tints.find(image); it != tints.end()) tint = it->second;
             const engine::Color own = image->color();
+            if (const auto* outline = object.GetComponent<engine::Outline>(); outline && outline->enabled())
+                RecordRim(*image, *outline, box, angle, image->drawnAlpha() * tint.a);
             DrawCommand& command = Add(DrawCommand::Kind::Sprite);
             command.name.assign(image->sprite());
             command.pixelsPerUnit = pixelScale;
@@ -426,6 +464,25 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
         clips.pop_back();
         RecordClip(clips.size() == 1 ? nullptr : &clips.back());
     }
+}
+
+// The rim: the picture in the outline's colour, set off by its distance each way, under the
+// picture itself.
+void SceneRenderer::RecordRim(const engine::Image& image, const engine::Outline& outline,
+                              const SDL_FRect& box, float angle, float alpha) {
+    const engine::Color c = outline.effectColor();
+    const auto d = outline.effectDistance();
+    for (const float sx : {1.0f, -1.0f})
+        for (const float sy : {1.0f, -1.0f}) {
+            DrawCommand& command = Add(DrawCommand::Kind::Sprite);
+            command.name.assign(image.sprite());
+            command.pixelsPerUnit = pixelScale;
+            SpriteDraw& draw = command.sprite;
+            draw = SpriteDraw{};
+            draw.box = {box.x + sx * d.x, box.y - sy * d.y, box.w, box.h};
+            draw.angle = angle;
+            draw.color = {c.r, c.g, c.b, c.a * alpha};
+        }
 }
 
 void SceneRenderer::RecordText(std::string_view text, const TextStyle& style, const SDL_FRect& box) {

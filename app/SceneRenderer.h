@@ -22,8 +22,10 @@
 namespace engine {
 class Camera;
 class Graphic;
+class Image;
 class Label;
 class Object;
+class Outline;
 class Scene;
 }  // namespace engine
 
@@ -57,12 +59,19 @@ public:
     void DrawGui(const std::vector<engine::GuiDrawCall>& calls, float pixelsPerUnit);
     // Lets go of pictures and texts no longer shown.
     void EndFrame();
+    // Drops every picture and text made so far and forgets the pass on screen (the renderer lost
+    // its textures): the next pass paints them again and draws everything.
+    void ForgetPictures();
 
     // The same in two halves: Record writes the pass down (scene, then the immediate-mode
     // pictures), Changed tells whether it differs from the pass played last, Play draws it.
     void Record(const engine::Scene& scene, int screenWidth, int screenHeight, float pixelsPerUnit,
                 const std::vector<engine::GuiDrawCall>& gui);
     bool Changed() const { return !unplayed || recorded != played; }
+    // Turns the pass just recorded from screen pixels into output pixels, `factor` of them to a
+    // screen pixel, to be played at the renderer's own scale (clips rounded as the renderer
+    // rounds them). Played so, every step and clip lies on whole output pixels.
+    void ScaleRecorded(float factor);
     void Play();
     // Play over a screen cleared to `background`, unless the pass begins with an opaque picture
     // over the whole of a screen of `screenWidth` x `screenHeight` (then nothing of the clear shows).
@@ -90,6 +99,8 @@ private:
     DrawCommand& Add(DrawCommand::Kind kind);
     void RecordClip(const SDL_Rect* clip);
     void RecordText(std::string_view text, const TextStyle& style, const SDL_FRect& box);
+    void RecordRim(const engine::Image& image, const engine::Outline& outline, const SDL_FRect& box,
+                   float angle, float alpha);
     // The pixels a step can touch (renderer coordinates, rounded out).
     SDL_Rect Touched(const DrawCommand& command);
     void DrawObject(const engine::Object& object, bool underCanvas);

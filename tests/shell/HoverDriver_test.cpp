@@ -10,6 +10,8 @@
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/UiGraphic.h"
+#include "items/MimicBuff.h"
+#include "localization/Localization.h"
 #include "loot/SpawnRewards.h"
 #include "scene/HeadlessDriver.h"
 #include "tests/support/DriverScript.h"
@@ -32,6 +34,11 @@ std::vector<std::string> Play(const std::string& script, bool desktop) {
 
 float X(const std::string& position) {
     return std::stof(position.substr(0, position.find(' ')));
+}
+
+float Y(const std::string& position) {
+    const size_t from = position.find(' ') + 1;
+    return std::stof(position.substr(from, position.find(' ', from) - from));
 }
 
 TEST(HoverDriver, AShopRowAndABuffIconShowTheirFramesOnlyWhileThePointerIsOverThem) {
@@ -74,12 +81,12 @@ TEST(HoverDriver, TheBuyModeControlSlidesLeftUnderThePointerAndBack) {
         "click specialBar\n"
         "position shopBuyModes\n"
         "pointer-enter shopBuyModes\n"
-        "active buyModesOpenArrow\n"
+        "active max1xArrow\n"
         "active buyModesBackArrow\n"
         "wait 1\n"
         "position shopBuyModes\n"
         "pointer-exit shopBuyModes\n"
-        "active buyModesOpenArrow\n"
+        "active max1xArrow\n"
         "active buyModesBackArrow\n"
         "wait 1\n"
         "position shopBuyModes\n",
@@ -93,6 +100,34 @@ TEST(HoverDriver, TheBuyModeControlSlidesLeftUnderThePointerAndBack) {
     const float canvasScale = 720.0f / 1080.0f;
     EXPECT_NEAR(X(lines[3]) - X(lines[0]), -205 * canvasScale, 0.1f);
     EXPECT_NEAR(X(lines[6]), X(lines[0]), 0.1f);
+}
+
+// The desktop's damage buttons fade back once the pointer leaves them and light up as it comes
+// near either of them; on a phone they keep their colour, as there is no pointer to come near.
+TEST(HoverDriver, TheDamageButtonsFadeBackAwayFromThePointerOnlyOnTheDesktop) {
+    const auto desktop = Play(
+        "pointer-move activeBTN\n"
+        "wait 0.3\n"
+        "color activeBTN\n"
+        "pointer-move ChestButton\n"
+        "wait 0.3\n"
+        "color activeBTN\n"
+        "color passiveBTN\n"
+        "pointer-move passiveBTN\n"
+        "wait 0.3\n"
+        "color activeBTN\n"
+        "color passiveBTN\n",
+        true);
+    EXPECT_EQ(desktop,
+              (std::vector<std::string>{"1 1 1 1", "1 1 1 0.35", "1 1 1 0.35", "1 1 1 1", "1 1 1 1"}));
+
+    const auto phone = Play(
+        "count damageButtonsHover\n"
+        "click ChestButton\n"
+        "wait 0.3\n"
+        "color activeBTN\n",
+        false);
+    EXPECT_EQ(phone, (std::vector<std::string>{"0", "1 1 1 1"}));
 }
 
 // A click elsewhere closes the damage bar 0.12 s later, unless the pointer is back over the bar
@@ -156,6 +191,72 @@ TEST(HoverDriver, TheAutoPurchaseSwitchExplainsItselfAndThePhoneSwitchesItInItsP
     EXPECT_EQ(tail[7], "false");
 }
 
+// Every mimic effect running at once: the script that starts them, and one pass over their icons.
+std::string AllMimicEffects() {
+    std::string script;
+    for (const char* request :
+         {"mimicGoodGold", "mimicGoodDamage", "mimicPositiveXP", "mimicGoodTreasureDrop",
+          "mimicGoodGoldCoinDrop", "mimicGoodRareTreasureDrop", "mimicEvilGold", "mimicEvilDamage",
+          "mimicEvilXP", "mimicEvilTreasureDrop", "mimicEvilGoldCoinDrop"})
+        script += "set mimicChest." + std::string(request) + " 1\n";
+    return script + "frames 1\n";
+}
+
+// The desktop shows a mimic effect's panel while the pointer is over its icon, below the icon.
+TEST(HoverDriver, EachMimicEffectShowsItsPanelWhileThePointerIsOverItsIcon) {
+    std::string script = AllMimicEffects();
+    for (const MimicBuffKind& kind : mimicbuffs::Kinds()) {
+        const std::string icon = kind.iconName, panel = kind.hoverName;
+        script += "active " + panel + "\npointer-move " + icon + "\nframes 1\nactive " + panel +
+                  "\nposition " + panel + "\nposition " + icon + "\n";
+    }
+    script += "pointer-move ChestButton\nframes 1\nactive positiveGoldHover\n";
+    const auto lines = Play(script, true);
+    ASSERT_EQ(lines.size(), 4 * mimicbuffs::kKindCount + 1u);
+    for (size_t k = 0; k < mimicbuffs::kKindCount; ++k) {
+        SCOPED_TRACE(mimicbuffs::Kinds()[k].hoverName);
+        // Shown only once the pointer moved over its own icon (off the one before).
+        EXPECT_EQ(lines[4 * k], "false");
+        EXPECT_EQ(lines[4 * k + 1], "true");
+        EXPECT_NEAR(X(lines[4 * k + 2]), X(lines[4 * k + 3]), 0.01f);
+        EXPECT_LT(Y(lines[4 * k + 2]), Y(lines[4 * k + 3]));
+    }
+    EXPECT_EQ(lines.back(), "false");
+}
+
+// The phone opens a mimic effect's panel with a tap on its icon, over a dark ground; the panel's
+// close button or a tap on the ground closes it, and the panel goes when its effect ends.
+TEST(HoverDriver, ThePhoneOpensEachMimicEffectsPanelOnATapAndClosesIt) {
+    std::string script = AllMimicEffects();
+    for (const MimicBuffKind& kind : mimicbuffs::Kinds()) {
+        const std::string panel = kind.hoverName;
+        script += "click " + std::string(kind.iconName) + "\nactive " + panel + "\nactive " + panel +
+                  "Dark\nclick " + panel + "Close\nactive " + panel + "\nactive-self " + panel + "Dark\n";
+    }
+    // A tap on the ground, away from the panel, closes it too.
+    script +=
+        "click negativeXPIcon\npointer-down 540 200\npointer-up\nactive negativeXPHover\nactive-self "
+        "negativeXPHoverDark\n"
+        // A new gold buff of 15 seconds ends while its panel is open.
+        "draws int 16\ndraws float 15\nset mimicChest.mimicGoodGold 1\nframes 1\n"
+        "click positiveGoldIcon\nwait 16\nactive positiveGoldIcon\nactive positiveGoldHover\n"
+        // The potions' panels open the same way.
+        "set UseConsumable.lootPotionCount 1\ninvoke lootPotionIcon\nframes 1\nclick lootPotionBuffIcon\n"
+        "active lootPotionBuffHover\nclick lootPotionBuffHoverClose\nactive lootPotionBuffHover\n";
+    auto lines = Play(script, false);
+    ASSERT_EQ(lines.size(), 4 * mimicbuffs::kKindCount + 6u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
+              (std::vector<std::string>{"true", "false"}));
+    lines.resize(lines.size() - 2);
+    for (size_t k = 0; k < mimicbuffs::kKindCount; ++k) {
+        SCOPED_TRACE(mimicbuffs::Kinds()[k].hoverName);
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 4 * k, lines.begin() + 4 * k + 4),
+                  (std::vector<std::string>{"true", "true", "false", "false"}));
+    }
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
+              (std::vector<std::string>{"false", "false", "false", "false"}));
+}
+
 // On the skill-tree screen a turning picture stands in for the system pointer, which comes back
 // when the screen closes; over a full-screen panel the pointer takes the game's own picture.
 TEST(HoverDriver, ThePointerLooksOfTheSkillTreeAndThePanels) {
@@ -210,6 +311,36 @@ TEST(HoverScene, WhatLiesInTheWorldIsOutlinedAndTakesTheHandPointer) {
         EXPECT_FALSE(rim->enabled());
         engine::Input::SendExit(*o);
         o->SetActive(false);
+    }
+}
+
+// The reward caption of a rare treasure's phone tooltip is small print in every language's label
+// table; the tooltip draws it large enough to read beside the treasure's title.
+TEST(HoverScene, ThePhonesRareTreasureTooltipDrawsItsRewardCaptionLargeEnoughToRead) {
+    testsupport::GameHarness game(GameSceneOptions{false});
+    game.StartGame();
+    const auto drawnSize = [](const engine::Object& o) {
+        return o.GetComponent<engine::Label>()->fontSize() * o.transform().lossyScale().y;
+    };
+    const auto endsWith = [](const std::string& name, const std::string& tail) {
+        return name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    for (Language language :
+         {Language::English, Language::Russian, Language::Japanese, Language::Chinese, Language::Korean}) {
+        game.Get<Localization>("Localization").ApplyLanguage(language);
+        game.Frames(1);
+        for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
+            const engine::Object& tooltip = game.Object("rareTreasureTooltip" + std::to_string(kind.number));
+            const engine::Object *title = nullptr, *caption = nullptr;
+            for (const engine::Object* child : tooltip.children()) {
+                if (endsWith(child->name(), "2_text")) title = child;
+                if (endsWith(child->name(), "FoundReward_text")) caption = child;
+            }
+            ASSERT_TRUE(title && caption) << tooltip.name();
+            SCOPED_TRACE(caption->name());
+            EXPECT_GE(drawnSize(*caption), 12.0f);
+            EXPECT_GE(drawnSize(*caption), 0.6f * drawnSize(*title));
+        }
     }
 }
 
