@@ -402,6 +402,9 @@ const std::set<std::string> kScreensThatRead = {
     "phone/Japanese/chests",
     "phone/Chinese/chests",
     "phone/Korean/chests",
+    "desktop/English/stats-achievements",
+    "desktop/Chinese/stats-achievements",
+    "desktop/Korean/stats-achievements",
 };
 // clang-format on
 
