@@ -351,7 +351,7 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
     popUp.Active(false);
     tree.prestigeChestPopUp = &popUp.object();
 
-    // The screen: its scrolling content, its two leave controls, the key and the prestige chest.
+    // The screen: its two leave controls, the key and the prestige chest.
     const Vector2 corner = options.desktop ? Vector2{860, 480} : Vector2{440, 880};
     tree.exitPrestigeScreenButton =
         &Control(b, screen, "exitPrestigeScreenButton", corner, {160, 70}, "openExitScreen", "EXIT");
