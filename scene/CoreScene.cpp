@@ -205,8 +205,11 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
     Label(top, "topCritDamage", {405, 0}, 26).Size({268, 26 * 2.8f});
     Label(b.Child(canvas, "DamageUnderChest").Position({at.healthBar.x, at.healthBar.y - 60}),
           "damagePerSecondText", {0, 0}, 28);
-    Label(b.Child(canvas, "EquippedCursor").Position({at.topBar.x, at.topBar.y - 60}),
-          "currentlyEquippedText", {0, 0}, 26);
+    Node equipped = b.Child(canvas, "EquippedCursor").Position({at.topBar.x, at.topBar.y - 60});
+    Label(equipped, "currentlyEquippedText", {0, 0}, 26);
+    // On a phone the line stands on the light top of the backdrop, where its red "NONE" would
+    // not read: it is written in a dark slot.
+    if (!options.desktop) equipped.Size({600, 40}).Image("sunkenSlot");
 
     Node buttons = b.Child(canvas, "DamageButtons");
     buttons.Position(at.damageButtons).Size({700, 120});
