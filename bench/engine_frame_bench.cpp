@@ -88,6 +88,8 @@ Field BuildField() {
     engine::Physics2D::IgnoreLayerCollision(kFlyingLayer, kLyingLayer);
     engine::Physics2D::IgnoreLayerCollision(kFlyingLayer, 0);
     engine::Physics2D::IgnoreLayerCollision(kLyingLayer, kBarLayer);
+    // As in the game, flying coins pass each other.
+    engine::Physics2D::IgnoreLayerCollision(kFlyingLayer, kFlyingLayer);
 
     Object& camera = s.CreateObject("Main Camera");
     camera.SetTag("MainCamera");

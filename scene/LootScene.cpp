@@ -63,7 +63,10 @@ void ScreenEdge(SceneBuilder& b, const std::string& name, Vector2 min, Vector2 m
     place.viewportMax = max;
 }
 
-// Lying loot rests on the floor; flying loot passes everything but its bar and other flying loot;
+// Lying loot rests on the floor; flying loot passes everything but its bar and other flying loot,
+// except that flying coins pass each other: a flight puts its coin where it should be every
+// frame whatever pushed it, and a coin heeds no touch but its bar's, so coins knocking together
+// in the air would only cost the physics time (a flying gem or item does heed any touch);
 // orbs touch only their bar.
 void SetLootLayers() {
     for (int layer = 0; layer < 32; ++layer) {
@@ -76,6 +79,7 @@ void SetLootLayers() {
     }
     engine::Physics2D::SetLayerCollision(kLyingLootLayer, kFlyingCoinLayer, false);
     engine::Physics2D::SetLayerCollision(kLyingLootLayer, kFlyingGemLayer, false);
+    engine::Physics2D::SetLayerCollision(kFlyingCoinLayer, kFlyingCoinLayer, false);
 }
 
 engine::Object& Physical(engine::Object& templ, int layer, float gravity) {

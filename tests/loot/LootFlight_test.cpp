@@ -18,6 +18,7 @@
 #include "engine/Object.h"
 #include "engine/Physics2D.h"
 #include "engine/Scene.h"
+#include "loot/LootLayers.h"
 #include "loot/SpawnRewards.h"
 #include "prestige/PlayerLevel.h"
 #include "records/Stats.h"
@@ -79,6 +80,31 @@ TEST_P(LootFlight, OpenedChestsCoinsFlyIntoTheGoldBarAndTheBalanceShows) {
     // The orb of the opening reached the experience bar and went home.
     EXPECT_EQ(PlayerLevel::experienceGained, PlayerLevel::xpChestDrop);
     for (engine::Object* orb : ActiveNamed(game.scene(), "XPOrb(Clone)")) ADD_FAILURE() << orb->Path();
+}
+
+// What loot touches on its way: lying loot rests on the floor and on itself and lets flying loot
+// through; every flight reaches its bar; a flying gem hears the touch of any flying loot; flying
+// coins, which heed only their bar, pass each other; orbs touch nothing but their bar.
+TEST(LootLayers, LootTouchesWhatItHeedsAndPassesTheRest) {
+    GameHarness game(GameSceneOptions{});
+    struct Pair {
+        int a, b;
+        bool touch;
+    };
+    const Pair pairs[] = {
+        {kLyingLootLayer, kLootFloorLayer, true},       {kLyingLootLayer, kLyingLootLayer, true},
+        {kLyingLootLayer, kLootBarLayer, true},         {kFlyingCoinLayer, kLootBarLayer, true},
+        {kFlyingGemLayer, kLootBarLayer, true},         {kExperienceOrbLayer, kLootBarLayer, true},
+        {kFlyingGemLayer, kFlyingGemLayer, true},       {kFlyingGemLayer, kFlyingCoinLayer, true},
+        {kFlyingCoinLayer, kFlyingCoinLayer, false},    {kFlyingCoinLayer, kLootFloorLayer, false},
+        {kFlyingGemLayer, kLootFloorLayer, false},      {kLyingLootLayer, kFlyingCoinLayer, false},
+        {kLyingLootLayer, kFlyingGemLayer, false},      {kExperienceOrbLayer, kLyingLootLayer, false},
+        {kExperienceOrbLayer, kFlyingCoinLayer, false}, {kExperienceOrbLayer, kLootFloorLayer, false},
+    };
+    for (const Pair& p : pairs) {
+        EXPECT_EQ(engine::Physics2D::GetLayerCollision(p.a, p.b), p.touch) << p.a << " " << p.b;
+        EXPECT_EQ(engine::Physics2D::GetLayerCollision(p.b, p.a), p.touch) << p.b << " " << p.a;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, LootFlight, ::testing::Bool(),
