@@ -225,6 +225,8 @@ ArtKey ClassifySprite(std::string_view spriteName) {
     if (Has(s, "fullscreen") || Has(s, "toggleon") || Has(s, "toggleoff"))
         return {ArtKind::Toggle, s.ends_with("on") ? 1 : 0};
     if (Has(s, "exl") || Has(s, "exclamation")) return {ArtKind::Marker};
+    // The mark of a switch that is off: a red disc with a white bar.
+    if (Has(s, "officon")) return {ArtKind::Marker, 1};
     if (Has(s, "plus")) return {ArtKind::Plus};
     if (Has(s, "achievement") || Has(s, "medal")) return {ArtKind::Medal};
     if (Has(s, "statsandach")) return {ArtKind::StatsIcon};
@@ -947,6 +949,10 @@ void PaintInterface(const Pen& stretched, const Pen& round, const ArtKey& key) {
         case ArtKind::Marker:
             round.Circle(0, 0, 0.95f, {150, 20, 20});
             round.Circle(0, 0, 0.82f, {230, 50, 50});
+            if (key.index == 1) {
+                round.Box(-0.52f, -0.14f, 0.52f, 0.14f, {255, 255, 255}, 0.06f);
+                break;
+            }
             round.Line(0, -0.5f, 0, 0.15f, 0.2f, {255, 255, 255});
             round.Circle(0, 0.46f, 0.11f, {255, 255, 255});
             break;

@@ -47,7 +47,8 @@ struct ChestsLayout {
 };
 
 ChestsLayout LayoutFor(const GameSceneOptions& options) {
-    if (options.desktop) return {{0, 20}, 300, {0, 300}, {-620, 120}, 1, {300, 300}, {-700, -420}};
+    // The desktop's auto-purchase switch stands under the chest's numbers, between the side bars.
+    if (options.desktop) return {{0, 20}, 300, {0, 300}, {-620, 120}, 1, {300, 300}, {0, -470}};
     // On a phone the name stands between the chest backdrop's upper corners and the gold bar.
     return {{0, 120}, 330, {0, 455}, {0, 35}, 0.4f, {440, 470}, {-380, -380}};
 }
@@ -185,19 +186,33 @@ void BuildInfo(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, 
 void BuildAutoPurchase(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at,
                        SelectChests& select) {
     // A phone enlarges the switch 1.44 times on the chest backdrop's corner: it is built smaller.
-    const float k = at.panelScale < 1 ? 1 / 1.44f : 1;
+    const bool phone = at.panelScale < 1;
+    const float k = phone ? 1 / 1.44f : 1;
     Node sw = b.Child(canvas, "autoPurchaseBTN");
     sw.Position(at.autoSwitch).Size({240 * k, 80 * k});
     sw.Image("button");
     b.BindClick(sw.Button(), "SelectChests.autoChestPurchase");
     Node caption = Label(sw, "autoChestPurchaseText", {0, 30 * k}, 22 * k, "AUTO BUY");
     Node state = Label(sw, "onOffText", {0, -12 * k}, 30 * k, "OFF", Color::Red());
-    if (k < 1) {
+    if (phone) {
         caption.Position({0, 16 * k}).Size({230 * k, 40 * k});
         state.Position({0, -18 * k}).Size({200 * k, 42 * k});
+    } else {
+        // The desktop's switch is a dark knob with the state in its middle (red and green read
+        // on it) and the off mark at its left end; the question stands above it on the
+        // background, in two lines, its small letters drawn twice as large.
+        sw.Size({300, 80});
+        sw.object().GetComponent<engine::Image>()->SetSprite("switchPanel");
+        sw.object().GetComponent<engine::Image>()->SetColor(Color{0.5f, 0.5f, 0.5f, 1});
+        caption.Position({0, 78}).Size({240, 36}).Scale(2);
+        state.Position({12, 0}).Size({200, 60});
     }
     Node off = sw.Child("autoChestPurchaseOffIcon").Position({100 * k, 0}).Size({40 * k, 40 * k});
     off.Image("close");
+    if (!phone) {
+        off.Position({-112, 0}).Size({38, 38});
+        off.object().GetComponent<engine::Image>()->SetSprite("autoPurchaseOffIcon");
+    }
     b.Link(select.onOffText, "Canvas/autoPurchaseBTN/onOffText");
     b.Link(select.autoChestPurchaseOffIcon, "Canvas/autoPurchaseBTN/autoChestPurchaseOffIcon");
 }

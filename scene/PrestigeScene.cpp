@@ -45,8 +45,10 @@ void BuildPlayerLevel(SceneBuilder& b, engine::Scene& scene, const GameSceneOpti
     slider.SetMaxValue(250);
     level.LevelSlider = &slider;
 
-    const float y = options.desktop ? 30 : 28;
-    level.PlayerLevelText = &Text(xpBar, "PlayerLevelText", {-300, y}, {200, 40}, 30, "LEVEL 0");
+    const float y = options.desktop ? 27 : 28;
+    // Room for the level's longest word ("УРОВЕНЬ 100") on one line.
+    const Vector2 levelSize = options.desktop ? Vector2{300, 40} : Vector2{200, 40};
+    level.PlayerLevelText = &Text(xpBar, "PlayerLevelText", {-300, y}, levelSize, 30, "LEVEL 0");
     level.xpNeededtext = &Text(xpBar, "xpNeededtext", {0, 0}, {400, 30}, 22, "0/250XP");
     level.skillPointsText = &Text(xpBar, "skillPointsText", {300, y}, {120, 40}, 30, "0");
     level.nextSkillPoints = &Text(xpBar, "nextSkillPoints", {0, -34}, {600, 34}, 24);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -121,13 +123,27 @@ public:
             PaintBackgrounds(scene, drawer, renderer, w, h);
             SDL_RenderPresent(renderer);
             FindFaults(surface, faults);
+            if (dump) Dump();
         }
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
         return faults;
     }
 
+    bool dump = false;
+
 private:
+    // Every element of the screen, for a reader mending it (BRINDLE_LAYOUT_DUMP=desktop/English/main).
+    void Dump() const {
+        for (const Element& e : elements) {
+            const SDL_FRect& r = e.isText ? e.ink : e.box;
+            std::printf("%-5s %-28s %6.0f %6.0f %5.0f x %-5.0f box %5.0f x %-5.0f %s\n",
+                        e.isText ? "text" : e.isControl ? "ctrl" : "pic", e.object->name().c_str(), r.x, r.y,
+                        r.w, r.h, e.box.w, e.box.h,
+                        e.isText ? engine::VisibleText(e.text).substr(0, 40).c_str() : "");
+        }
+    }
+
     void Collect(const engine::Scene& scene, app::SceneRenderer& drawer, int screenHeight) {
         elements.clear();
         std::function<void(const engine::Object&, bool)> visit = [&](const engine::Object& o,
@@ -296,6 +312,8 @@ std::vector<std::string> FaultsOf(bool desktop, const char* language, const Scre
         game.Frames(40);
     }
     game.Frames(30);
+    const char* dump = std::getenv("BRINDLE_LAYOUT_DUMP");
+    check.dump = dump && std::string(desktop ? "desktop/" : "phone/") + language + "/" + screen.name == dump;
     return check.Check(game.scene());
 }
 

@@ -99,6 +99,7 @@ TEST(HoverDriver, TheBuyModeControlSlidesLeftUnderThePointerAndBack) {
 // by then.
 TEST(HoverDriver, ADamageBarClosesAfterAClickElsewhereUnlessThePointerComesBack) {
     const auto lines = Play(
+        "click activeBTN\n"
         "active activeClickBar\n"
         "pointer-down ChestButton\n"
         "frames 1\n"
