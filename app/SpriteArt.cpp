@@ -156,6 +156,9 @@ ArtKey ClassifySprite(std::string_view spriteName) {
     if (Has(s, "skillnode")) return {ArtKind::SkillNode, Has(s, "unlocked") ? 1 : 0};
     if (Has(s, "hover") && !Has(s, "bar") && !Has(s, "text") && !Has(s, "price")) return {ArtKind::Tooltip};
     if (Has(s, "prestigescreen")) return {ArtKind::Panel, 2};
+    // The settings and statistics pop-ups and the reset question are cards over the screen,
+    // though their names end in "bar".
+    if (s == "settingsbar" || s == "statsandachbar" || s == "wishtoresetbar") return {ArtKind::Panel};
     // The settings' sound switches name the mini chest but are plain buttons.
     if (Has(s, "soundon") || Has(s, "soundoff")) return {ArtKind::Button};
 

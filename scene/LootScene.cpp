@@ -38,7 +38,8 @@ struct LootLayout {
 LootLayout LayoutFor(const GameSceneOptions& options) {
     // The desktop's experience bar stands low enough for the level above it to stay on screen.
     if (options.desktop) return {{700, 492}, {240, 70}, {0, 488}, {800, 24}};
-    return {{400, 860}, {160, 90}, {0, 930}, {700, 22}};
+    // The level's caption stands above the experience bar: the bar is low enough for it to show.
+    return {{400, 860}, {160, 90}, {0, 895}, {700, 22}};
 }
 
 // A bar's stand-in in the world: a root object of the bar's name and tag whose box covers the

@@ -46,9 +46,9 @@ void BuildPlayerLevel(SceneBuilder& b, engine::Scene& scene, const GameSceneOpti
     level.LevelSlider = &slider;
 
     const float y = options.desktop ? 27 : 28;
-    // Room for the level's longest word ("УРОВЕНЬ 100") on one line.
-    const Vector2 levelSize = options.desktop ? Vector2{300, 40} : Vector2{200, 40};
-    level.PlayerLevelText = &Text(xpBar, "PlayerLevelText", {-300, y}, levelSize, 30, "LEVEL 0");
+    // Room for the longest language's word ("УРОВЕНЬ 100") on one line; a phone writes it larger.
+    const Vector2 levelBox = options.desktop ? Vector2{300, 40} : Vector2{280, 44};
+    level.PlayerLevelText = &Text(xpBar, "PlayerLevelText", {-300, y}, levelBox, 30, "LEVEL 0");
     level.xpNeededtext = &Text(xpBar, "xpNeededtext", {0, 0}, {400, 30}, 22, "0/250XP");
     level.skillPointsText = &Text(xpBar, "skillPointsText", {300, y}, {120, 40}, 30, "0");
     level.nextSkillPoints = &Text(xpBar, "nextSkillPoints", {0, -34}, {600, 34}, 24);

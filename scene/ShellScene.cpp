@@ -414,7 +414,8 @@ void BuildTabBar(SceneBuilder& b, engine::Object& canvas, PlaceMobileButtons& ph
                                  .object();
 
     Node tabs = b.Child(canvas, "allBottomsBtns");
-    tabs.Position({0, -880}).Size({1080, 100});
+    // The resting buttons stand 40.5 below their slots: the bar sits so they end 5 above the screen's foot.
+    tabs.Position({0, -865}).Size({1080, 100});
     struct TabRow {
         const char* name;
         engine::Object** field;

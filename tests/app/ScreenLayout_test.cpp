@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +21,7 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Ui.h"
+#include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "tests/support/GameHarness.h"
 
@@ -72,11 +71,16 @@ struct Element {
     bool covers = false;     // a picture that hides what is under it (a panel, a dimming frame)
     SDL_FRect box{};         // the picture, or the label's box
     SDL_FRect ink{};         // the text as laid out in the box
+    SDL_FRect clip{};        // what a scrolling list above it lets show
     std::string text;
     app::TextStyle style;
     std::string fontRole;
     int order = 0;
 };
+
+// The opacity at or under which a text is dimmed on purpose: the game draws an unchosen tab at
+// half, an unchosen buy mode at 0.45.
+constexpr float kDimmed = 0.5f;
 
 bool Inside(const engine::Object* child, const engine::Object* ancestor) {
     for (const engine::Object* o = child; o; o = o->parent())
@@ -112,14 +116,14 @@ public:
     }
 
     // What is wrong with the screen the scene shows now, one line a fault.
-    std::vector<std::string> Check(const engine::Scene& scene) {
+    std::vector<std::string> Check(const engine::Scene& scene, bool dump = false) {
         const int w = engine::Screen::width(), h = engine::Screen::height();
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
         std::vector<std::string> faults;
         {
             app::SceneRenderer drawer(renderer, fonts);
-            Collect(scene, drawer, h);
+            Collect(scene, drawer, w, h);
             PaintBackgrounds(scene, drawer, renderer, w, h);
             SDL_RenderPresent(renderer);
             FindFaults(surface, faults);
@@ -130,39 +134,39 @@ public:
         return faults;
     }
 
-    bool dump = false;
-
 private:
-    // Every element of the screen, for a reader mending it (BRINDLE_LAYOUT_DUMP=desktop/English/main).
-    void Dump() const {
-        for (const Element& e : elements) {
-            const SDL_FRect& r = e.isText ? e.ink : e.box;
-            std::printf("%-5s %-28s %6.0f %6.0f %5.0f x %-5.0f box %5.0f x %-5.0f %s\n",
-                        e.isText ? "text" : e.isControl ? "ctrl" : "pic", e.object->name().c_str(), r.x, r.y,
-                        r.w, r.h, e.box.w, e.box.h,
-                        e.isText ? engine::VisibleText(e.text).substr(0, 40).c_str() : "");
-        }
-    }
-
-    void Collect(const engine::Scene& scene, app::SceneRenderer& drawer, int screenHeight) {
+    void Collect(const engine::Scene& scene, app::SceneRenderer& drawer, int screenWidth, int screenHeight) {
         elements.clear();
-        std::function<void(const engine::Object&, bool)> visit = [&](const engine::Object& o,
-                                                                     bool underCanvas) {
-            if (!o.activeInHierarchy()) return;
-            underCanvas = underCanvas || o.GetComponent<engine::Canvas>();
-            if (underCanvas) Add(o, drawer, static_cast<float>(screenHeight));
-            for (const engine::Object* child : o.children()) visit(*child, underCanvas);
-        };
-        for (const engine::Object* root : scene.roots()) visit(*root, false);
+        const float h = static_cast<float>(screenHeight);
+        std::function<void(const engine::Object&, bool, SDL_FRect)> visit =
+            [&](const engine::Object& o, bool underCanvas, SDL_FRect clip) {
+                if (!o.activeInHierarchy()) return;
+                underCanvas = underCanvas || o.GetComponent<engine::Canvas>();
+                if (underCanvas) Add(o, drawer, h, clip);
+                // A scrolling list shows its content only inside its own rectangle, as the window
+                // clips it.
+                SDL_FRect box;
+                if (o.GetComponent<engine::ScrollRect>() && ScreenBox(o, h, box)) clip = Overlap(clip, box);
+                for (const engine::Object* child : o.children()) visit(*child, underCanvas, clip);
+            };
+        const SDL_FRect screen{0, 0, static_cast<float>(screenWidth), h};
+        for (const engine::Object* root : scene.roots()) visit(*root, false, screen);
     }
 
-    void Add(const engine::Object& o, app::SceneRenderer& drawer, float screenHeight) {
+    // The object's rectangle on screen, unless it is turned.
+    static bool ScreenBox(const engine::Object& o, float screenHeight, SDL_FRect& box) {
         const auto c = o.rect().WorldCorners();
         const float bw = std::hypot(c[3].x - c[0].x, c[3].y - c[0].y);
         const float bh = std::hypot(c[1].x - c[0].x, c[1].y - c[0].y);
-        if (std::abs(c[3].y - c[0].y) > 0.01f) return;  // turned: not a screen's layout
-        const SDL_FRect box{(c[0].x + c[2].x) / 2 - bw / 2, screenHeight - (c[0].y + c[2].y) / 2 - bh / 2, bw,
-                            bh};
+        if (std::abs(c[3].y - c[0].y) > 0.01f) return false;
+        box = {(c[0].x + c[2].x) / 2 - bw / 2, screenHeight - (c[0].y + c[2].y) / 2 - bh / 2, bw, bh};
+        return true;
+    }
+
+    void Add(const engine::Object& o, app::SceneRenderer& drawer, float screenHeight, const SDL_FRect& clip) {
+        SDL_FRect box;
+        if (!ScreenBox(o, screenHeight, box)) return;  // turned: not a screen's layout
+        const float bw = box.w, bh = box.h;
         const float scale = std::abs(o.transform().lossyScale().y);
         for (const auto& component : o.components()) {
             if (!component->enabled()) continue;
@@ -171,6 +175,7 @@ private:
                 Element e;
                 e.object = &o;
                 e.box = box;
+                e.clip = clip;
                 const auto* button = o.GetComponent<engine::Button>();
                 e.isControl = button && button->enabled() && button->interactable();
                 const auto kind = app::ClassifySprite(image->sprite()).kind;
@@ -200,6 +205,7 @@ private:
                 e.style.color = label->color();
                 e.style.color.a *= label->drawnAlpha();
                 e.ink = drawer.text().Bounds(e.text, e.style, box, 1);
+                e.clip = clip;
                 e.order = static_cast<int>(elements.size());
                 elements.push_back(e);
             }
@@ -220,20 +226,25 @@ private:
         }
     }
 
+    // What shows of the element: its text or picture, inside the list that clips it.
+    static SDL_FRect Shown(const Element& e) { return Overlap(e.isText ? e.ink : e.box, e.clip); }
+
     // Whether a later panel hides the element (a pop-up over its screen).
     bool Hidden(const Element& e) const {
-        const SDL_FRect& r = e.isText ? e.ink : e.box;
+        const SDL_FRect r = Shown(e);
         for (const Element& c : elements) {
             if (!c.covers || c.order <= e.order || Inside(e.object, c.object)) continue;
-            if (Contains(c.box, r.x + r.w / 2, r.y + r.h / 2)) return true;
+            if (Contains(Shown(c), r.x + r.w / 2, r.y + r.h / 2)) return true;
         }
         return false;
     }
 
     void FindFaults(SDL_Surface* surface, std::vector<std::string>& faults) const {
         std::vector<const Element*> shown;
-        for (const Element& e : elements)
-            if ((e.isText || e.isControl) && !Hidden(e)) shown.push_back(&e);
+        for (const Element& e : elements) {
+            const SDL_FRect r = Shown(e);
+            if ((e.isText || e.isControl) && r.w > 0 && r.h > 0 && !Hidden(e)) shown.push_back(&e);
+        }
 
         for (const Element* e : shown) {
             if (!e->isText || !e->style.wrap) continue;
@@ -247,13 +258,20 @@ private:
                                  std::to_string(int(e->box.w)) + "x" + std::to_string(int(e->box.h)) + ")");
         }
 
+        for (const Element* e : shown) {
+            // Nothing a player reads or presses is cut by the screen's edge.
+            const SDL_FRect r = Shown(*e);
+            if (r.x < -2 || r.y < -2 || r.x + r.w > surface->w + 2 || r.y + r.h > surface->h + 2)
+                faults.push_back("cut by the screen's edge: " + Describe(*e));
+        }
+
         for (std::size_t i = 0; i < shown.size(); ++i) {
             for (std::size_t j = i + 1; j < shown.size(); ++j) {
                 const Element& a = *shown[i];
                 const Element& b = *shown[j];
                 if (Inside(a.object, b.object) || Inside(b.object, a.object)) continue;
                 if (a.object == b.object) continue;
-                const SDL_FRect ra = a.isText ? a.ink : a.box, rb = b.isText ? b.ink : b.box;
+                const SDL_FRect ra = Shown(a), rb = Shown(b);
                 const SDL_FRect o = Overlap(ra, rb);
                 // Text that merely touches: a glyph's box is taller than its ink.
                 const float slackY = (a.isText || b.isText) ? 4.0f : 1.0f;
@@ -263,12 +281,16 @@ private:
         }
 
         for (const Element* e : shown) {
-            if (!e->isText || e->ink.w < 1 || e->ink.h < 1) continue;
+            const SDL_FRect ink = Shown(*e);
+            if (!e->isText || ink.w < 1 || ink.h < 1) continue;
+            // A text the game dims on purpose (an unchosen tab or buy mode, a locked thing) is
+            // meant to read less.
+            if (e->style.color.a <= kDimmed) continue;
             // The mean of what lies behind the text.
             double r = 0, g = 0, b = 0;
             int n = 0;
-            const int x0 = std::max(0, int(e->ink.x)), x1 = std::min(surface->w, int(e->ink.x + e->ink.w));
-            const int y0 = std::max(0, int(e->ink.y)), y1 = std::min(surface->h, int(e->ink.y + e->ink.h));
+            const int x0 = std::max(0, int(ink.x)), x1 = std::min(surface->w, int(ink.x + ink.w));
+            const int y0 = std::max(0, int(ink.y)), y1 = std::min(surface->h, int(ink.y + ink.h));
             for (int y = y0; y < y1; y += 2)
                 for (int x = x0; x < x1; x += 2) {
                     const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
@@ -294,13 +316,29 @@ private:
         }
     }
 
+    // Every element of the screen with its place (the ink of a text), for mending a layout.
+    void Dump() const {
+        for (const Element& e : elements) {
+            const SDL_FRect r = Shown(e);
+            if (r.w <= 0 || r.h <= 0) continue;
+            std::fprintf(stderr, "%4d %-50s box %6.0f %6.0f %5.0f x %-5.0f", e.order, Describe(e).c_str(),
+                         e.box.x, e.box.y, e.box.w, e.box.h);
+            if (e.isText)
+                std::fprintf(stderr, " ink %6.0f %6.0f %5.0f x %-5.0f size %.1f", e.ink.x, e.ink.y, e.ink.w,
+                             e.ink.h, e.style.size);
+            std::fprintf(stderr, "%s%s\n", e.isControl ? " control" : "", e.covers ? " covers" : "");
+        }
+    }
+
     app::FontLibrary fonts;
     std::vector<Element> elements;
 };
 
 // Opens a screen as a player does, in a language, and lists its faults.
 std::vector<std::string> FaultsOf(bool desktop, const char* language, const Screen& screen,
-                                  ScreenCheck& check) {
+                                  ScreenCheck& check, bool dump) {
+    // The screen the window opens: a portrait phone, or a desktop screen of the layout's size.
+    if (!desktop) engine::Screen::SetResolution(1080, 1920, true);
     testsupport::GameHarness game(GameSceneOptions{desktop});
     game.StartGame();
     if (std::string(language) != "English") {
@@ -312,39 +350,24 @@ std::vector<std::string> FaultsOf(bool desktop, const char* language, const Scre
         game.Frames(40);
     }
     game.Frames(30);
-    const char* dump = std::getenv("BRINDLE_LAYOUT_DUMP");
-    check.dump = dump && std::string(desktop ? "desktop/" : "phone/") + language + "/" + screen.name == dump;
-    return check.Check(game.scene());
+    return check.Check(game.scene(), dump);
 }
 
 // The screens that read today; the others are still being built (see the layout notes). A
 // screen joins this list once it passes, and never leaves it.
 const std::set<std::string> kScreensThatRead = {
-    "phone/English/rare-treasures",
-    "phone/Russian/rare-treasures",
-    "phone/Japanese/rare-treasures",
-    "phone/Chinese/rare-treasures",
-    "phone/Korean/rare-treasures",
-    "phone/English/prestige",
-    "phone/Russian/prestige",
-    "phone/Japanese/prestige",
-    "phone/Chinese/prestige",
-    "phone/Korean/prestige",
-    "phone/English/misc",
-    "phone/Russian/misc",
-    "phone/Japanese/misc",
-    "phone/Chinese/misc",
-    "phone/Korean/misc",
-    "phone/English/settings",
-    "phone/Russian/settings",
-    "phone/Japanese/settings",
-    "phone/Chinese/settings",
-    "phone/Korean/settings",
-    "phone/English/information",
-    "phone/Russian/information",
-    "phone/Japanese/information",
-    "phone/Chinese/information",
-    "phone/Korean/information",
+    "phone/English/rare-treasures", "phone/Russian/rare-treasures", "phone/Japanese/rare-treasures",
+    "phone/Chinese/rare-treasures", "phone/Korean/rare-treasures",  "phone/English/prestige",
+    "phone/Russian/prestige",       "phone/Japanese/prestige",      "phone/Chinese/prestige",
+    "phone/Korean/prestige",        "phone/English/misc",           "phone/Russian/misc",
+    "phone/Japanese/misc",          "phone/Chinese/misc",           "phone/Korean/misc",
+    "phone/English/settings",       "phone/Russian/settings",       "phone/Japanese/settings",
+    "phone/Chinese/settings",       "phone/Korean/settings",        "phone/English/information",
+    "phone/Russian/information",    "phone/Japanese/information",   "phone/Chinese/information",
+    "phone/Korean/information",     "phone/English/active-damage",  "phone/Russian/active-damage",
+    "phone/Japanese/active-damage", "phone/Chinese/active-damage",  "phone/Korean/active-damage",
+    "phone/English/passive-damage", "phone/Russian/passive-damage", "phone/Japanese/passive-damage",
+    "phone/Chinese/passive-damage", "phone/Korean/passive-damage",
 };
 
 TEST(ScreenLayout, EveryScreenReadsInBothLayoutsAndAllLanguages) {
@@ -355,7 +378,11 @@ TEST(ScreenLayout, EveryScreenReadsInBothLayoutsAndAllLanguages) {
             for (const Screen& screen : desktop ? kDesktopScreens : kPhoneScreens) {
                 const std::string id =
                     std::string(desktop ? "desktop" : "phone") + "/" + language + "/" + screen.name;
-                auto faults = FaultsOf(desktop, language, screen, check);
+                // BRINDLE_LAYOUT_ONLY=phone/English/main checks only the screens whose name holds
+                // that text, and lists their elements with their places.
+                const char* only = std::getenv("BRINDLE_LAYOUT_ONLY");
+                if (only && id.find(only) == std::string::npos) continue;
+                auto faults = FaultsOf(desktop, language, screen, check, only != nullptr);
                 std::sort(faults.begin(), faults.end());
                 faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
                 if (!faults.empty()) report[id] = faults;
