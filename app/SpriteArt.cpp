@@ -240,6 +240,8 @@ ArtKey ClassifySprite(std::string_view spriteName) {
     if (Has(s, "music")) return {ArtKind::MusicIcon};
     if (Has(s, "sound") || Has(s, "audio") || Has(s, "speaker")) return {ArtKind::SoundIcon};
     if (Has(s, "glow") || Has(s, "sparkle") || Has(s, "shine")) return {ArtKind::Glow};
+    // A price's button: dark, since prices are written red or green.
+    if (Has(s, "pricebutton")) return {ArtKind::Button, 1};
     if (Has(s, "button") || Has(s, "btn") || Has(s, "tab")) return {ArtKind::Button};
     // The view's backdrop behind everything: a dark field the chest's tint colours.
     if (s == "background") return {ArtKind::Panel, 1};
@@ -705,6 +707,11 @@ void PaintUi(SDL_Renderer* r, ArtKind kind, int w, int h, int index) {
             break;
         case ArtKind::Button: {
             const auto brad = static_cast<Sint16>(std::clamp(h * 0.25f, 2.0f, 40.0f));
+            if (index == 1) {
+                roundedBoxRGBA(r, 0, 0, w - 1, h - 1, brad, 110, 116, 140, 255);
+                roundedBoxRGBA(r, 2, 2, w - 3, h - 3, brad, 16, 17, 24, 255);
+                break;
+            }
             roundedBoxRGBA(r, 0, 0, w - 1, h - 1, brad, 110, 110, 116, 255);
             roundedBoxRGBA(r, 2, 2, w - 3, h - 3, brad, 236, 236, 240, 255);
             p.Gradient(-0.9f, 0.1f, 0.9f, 0.85f, {236, 236, 240}, {204, 204, 212});

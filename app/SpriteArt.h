@@ -11,7 +11,8 @@
 //   an item: lockpick, hammer, lootpotion, damagepotion, xppotion, goldentouch, key, scroll,
 //     gauntlet, elixir, relic, treasurepotion, knife, barrel
 //   raretreasure[1-25], cursor[1-21], prestigekey
-//   panel, frame, background, window; button, btn, tab; bar, slider, fill, handle, knob
+//   panel, frame, background, window; button, btn, tab (pricebutton: a dark one); bar, slider,
+//   fill, handle, knob
 //   arrow (left, right, up, down), lock, star, close, check, sound, music, circle, glow, sparkle
 //   white, square, "" (a plain rectangle in the image's colour)
 //   ...transform (the phone's tabs), hover (hover cards), dropdown, fullscreenon/off, exl (a "!"),

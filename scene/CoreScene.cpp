@@ -41,7 +41,7 @@ struct CoreLayout {
 CoreLayout LayoutFor(const GameSceneOptions& options) {
     // On the desktop the damage panel and its buttons stand right of the chest, within the screen.
     // The damage buttons flank the auto-purchase switch under the chest, clear of the side bars.
-    if (options.desktop) return {{0, 20}, {0, -230}, {-700, 470}, {120, 415}, {560, 20}, {0, -420}, 350};
+    if (options.desktop) return {{0, 20}, {0, -230}, {-700, 470}, {120, 415}, {650, 20}, {0, -420}, 350};
     // On the phone the panels open as pop-ups between the chest backdrop and the tab bar.
     return {{0, 120}, {0, -200}, {0, 860}, {0, 760}, {0, -530}, {0, -820}, 180};
 }
@@ -199,7 +199,7 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
     top.Position(at.topBar).Size({1000, 60});
     // Four columns across the width of a phone, each wrapping onto a second line rather than
     // running into its neighbour (a long language needs it); the desktop has a little more room.
-    const float column = options.desktop ? 290 : 270;
+    const float column = options.desktop ? 280 : 270;
     const char* columns[] = {"topActiveDamage", "topPassiveDamage", "topCritChance", "topCritDamage"};
     for (int i = 0; i < 4; ++i)
         Label(top, columns[i], {column * (static_cast<float>(i) - 1.5f), 0}, 26)
@@ -279,18 +279,18 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
         // times as large, at 24 px and more, and stands under the level; the phone enlarges
         // the whole panel instead.
         const bool tall = !phone;
-        if (tall) bar.Size({700, 440});
+        if (tall) bar.Size({600, 440});
         Node damage = Label(bar, p.damage, {0, 100}, 30);
-        if (tall) damage.Position({0, -15}).Size({600 / 1.8f, 52}).Scale(1.8f);
+        if (tall) damage.Position({0, -15}).Size({560 / 1.8f, 52}).Scale(1.8f);
         Label(bar, p.level, {0, 55}, 28, "0");
         Label(bar, p.price, {0, tall ? -85.0f : 10.0f}, 28);
-        const float modes = tall ? -135 : -45, upgrade = tall ? -188 : -110;
+        const float modes = tall ? -128 : -45, upgrade = tall ? -190 : -110;
         Button(b, bar, p.oneX, {-120, modes}, {120, 60}, p.oneXHandler, "1X");
         Node max = Button(b, bar, p.max, {120, modes}, {120, 60}, p.maxHandler, "MAX");
         max.object().GetComponent<engine::Image>()->SetAlpha(0.45f);
         Node buy = Button(b, bar, p.buy, {0, upgrade}, {300, tall ? 56.0f : 64.0f}, p.buyHandler);
         Label(buy, p.modeText, {0, 0}, 30, "UPGRADE", kCaption);
-        Button(b, bar, p.exit, {320, tall ? 175.0f : 120.0f}, {56, 56}, p.exitHandler, "X");
+        Button(b, bar, p.exit, tall ? Vector2{260, 180} : Vector2{320, 120}, {56, 56}, p.exitHandler, "X");
         // The phone binds the close button when it takes the pop-up over.
         Node close = popUp.Child(p.popUpClose);
         close.Position({464, 104}).Size({80, 80}).Active(false);

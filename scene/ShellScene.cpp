@@ -273,7 +273,8 @@ void BuildSideBars(SceneBuilder& b, engine::Object& canvas, UIelementsClick& ui,
     Node left = Container(group, "leftBars", {-700, -60}, {480, 860});
     ui.leftBars = &left.object();
     // Three tabs across the bar's width along the screen's bottom edge: gems, items, prestige.
-    ui.itemsBar = Tab(b, left, "itemsBar", {-165, -440}, "UIelementsClick.OpenRareDrops", "treasureTransform");
+    ui.itemsBar =
+        Tab(b, left, "itemsBar", {-165, -440}, "UIelementsClick.OpenRareDrops", "treasureTransform");
     ui.conumableBar =
         Tab(b, left, "conumableBar", {0, -440}, "UIelementsClick.OpenConsumables", "itemsTransform");
     ui.prestigeBarLeft =
@@ -310,14 +311,14 @@ void BuildSideBars(SceneBuilder& b, engine::Object& canvas, UIelementsClick& ui,
     // The desktop's own controls: fold either side bar away and back (the left one also drops
     // the pending pick-up pop-ups, as its tabs do), open the settings. A
     // phone reaches these screens through its tab bar and misc menu instead.
-    // The fold switches stand at the inner top corner of their bar: a round knob with an arrow
-    // towards the bar's side of the screen.
-    Node leftToggle = Button(b, group, "leftBarToggle", {-428, 300}, {50, 50},
-                             "UIelementsClick.leftBarOpenAndExt", desktop);
+    // The fold switches stand beside their bar's inner edge: a round knob with an arrow towards
+    // the bar's side of the screen.
+    Node leftToggle =
+        Button(b, group, "leftBarToggle", {-428, 60}, {50, 50}, "UIelementsClick.leftBarOpenAndExt", desktop);
     b.BindClick(*leftToggle.object().GetComponent<engine::Button>(), "UIelementsClick.setTreasureFalse");
     leftToggle.Child("leftBarToggleArrow").Size({26, 26}).Image("arrow left").SetRaycastTarget(false);
     Node rightToggle =
-        Button(b, group, "rightBarToggle", {428, 300}, {50, 50}, "UIelementsClick.rightBarOpenExit", desktop);
+        Button(b, group, "rightBarToggle", {428, 60}, {50, 50}, "UIelementsClick.rightBarOpenExit", desktop);
     rightToggle.Child("rightBarToggleArrow").Size({26, 26}).Image("arrow right").SetRaycastTarget(false);
     Button(b, group, "settingsButton", {900, 490}, {70, 70}, "UIelementsClick.OpenSettings", desktop);
 
