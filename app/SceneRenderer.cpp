@@ -362,6 +362,8 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
             engine::Color tint{1, 1, 1, 1};
             if (auto it = tints.find(image); it != tints.end()) tint = it->second;
             const engine::Color own = image->color();
+            if (const auto* outline = object.GetComponent<engine::Outline>(); outline && outline->enabled())
+                RecordRim(*image, *outline, box, angle, image->drawnAlpha() * tint.a);
             DrawCommand& command = Add(DrawCommand::Kind::Sprite);
             command.name.assign(image->sprite());
             command.pixelsPerUnit = pixelScale;
@@ -426,6 +428,25 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
         clips.pop_back();
         RecordClip(clips.size() == 1 ? nullptr : &clips.back());
     }
+}
+
+// The rim: the picture in the outline's colour, set off by its distance each way, under the
+// picture itself.
+void SceneRenderer::RecordRim(const engine::Image& image, const engine::Outline& outline,
+                              const SDL_FRect& box, float angle, float alpha) {
+    const engine::Color c = outline.effectColor();
+    const auto d = outline.effectDistance();
+    for (const float sx : {1.0f, -1.0f})
+        for (const float sy : {1.0f, -1.0f}) {
+            DrawCommand& command = Add(DrawCommand::Kind::Sprite);
+            command.name.assign(image.sprite());
+            command.pixelsPerUnit = pixelScale;
+            SpriteDraw& draw = command.sprite;
+            draw = SpriteDraw{};
+            draw.box = {box.x + sx * d.x, box.y - sy * d.y, box.w, box.h};
+            draw.angle = angle;
+            draw.color = {c.r, c.g, c.b, c.a * alpha};
+        }
 }
 
 void SceneRenderer::RecordText(std::string_view text, const TextStyle& style, const SDL_FRect& box) {

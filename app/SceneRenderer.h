@@ -22,8 +22,10 @@
 namespace engine {
 class Camera;
 class Graphic;
+class Image;
 class Label;
 class Object;
+class Outline;
 class Scene;
 }  // namespace engine
 
@@ -90,6 +92,8 @@ private:
     DrawCommand& Add(DrawCommand::Kind kind);
     void RecordClip(const SDL_Rect* clip);
     void RecordText(std::string_view text, const TextStyle& style, const SDL_FRect& box);
+    void RecordRim(const engine::Image& image, const engine::Outline& outline, const SDL_FRect& box,
+                   float angle, float alpha);
     // The pixels a step can touch (renderer coordinates, rounded out).
     SDL_Rect Touched(const DrawCommand& command);
     void DrawObject(const engine::Object& object, bool underCanvas);

@@ -53,10 +53,11 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     engine::Object* settings = scene.FindIncludingInactive("Canvas/settingsPanels");
     if (open && settings) open->SetSiblingIndex(settings->siblingIndex());
 
-    // The chest info panel and its backdrop lie over every screen, so nothing drawn later covers
-    // the opened panel or takes its taps; the welcome and welcome-back pop-ups of a start lie over
-    // everything.
-    for (const char* top : {"Canvas/dark", "Canvas/chestHoverBar", "Canvas/Welcomebar", "Canvas/offlineBar"})
+    // The chest info panel and the prestige question, and the backdrop they share, lie over every
+    // screen, so nothing drawn later covers the opened one or takes its taps; the welcome and
+    // welcome-back pop-ups of a start lie over everything.
+    for (const char* top : {"Canvas/dark", "Canvas/wouldLikeToPrestigeScreen", "Canvas/chestHoverBar",
+                            "Canvas/Welcomebar", "Canvas/offlineBar"})
         if (engine::Object* o = scene.FindIncludingInactive(top)) o->SetAsLastSibling();
 
     scene::SceneBuilder::Finish(scene);

@@ -3,12 +3,15 @@
 // phone pop-up, the sliding buy-mode control, the damage bars that close on a click elsewhere,
 // the outlines of the treasures lying in the world, and the pointer's own looks.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
+#include "items/MimicBuff.h"
 #include "loot/ObjectPooling.h"
 #include "loot/SpawnRewards.h"
 #include "scene/SceneBuilder.h"
@@ -27,12 +30,12 @@ using scene::SceneBuilder;
 
 constexpr Color kFrameShade{0.1f, 0.11f, 0.16f, 0.94f};
 
-// The five buff icons of the buff bar, each with the panel that explains it.
-constexpr const char* kBuffIcons[5][2] = {{"lootPotionBuffIcon", "lootPotionBuffHover"},
-                                          {"damagePotionBuffIcon", "damagePotionBuffHover"},
-                                          {"xpPotionBuffIcon", "xpPotionBuffHover"},
-                                          {"goldenTouchBuffIcon", "goldenTouchBuffHover"},
-                                          {"elixirBuffIcon", "elixirBuffHover"}};
+// The potions' buff icons of the buff bar, each with the panel that explains it; the treasure
+// potion's and the mimic chest's eleven effects follow them.
+constexpr const char* kBuffIcons[6][2] = {
+    {"lootPotionBuffIcon", "lootPotionBuffHover"}, {"damagePotionBuffIcon", "damagePotionBuffHover"},
+    {"xpPotionBuffIcon", "xpPotionBuffHover"},     {"goldenTouchBuffIcon", "goldenTouchBuffHover"},
+    {"elixirBuffIcon", "elixirBuffHover"},         {"treasurePotionIcon", "treasurePotionHover"}};
 
 // The shop rows that have an information panel (named after the row, with "Info").
 constexpr const char* kShopRows[] = {
@@ -46,35 +49,6 @@ ToolTipUpgrades& FrameOnHover(engine::Object& control, engine::Object& frame, en
     tooltip.UpgradesHover = &frame;
     tooltip.setBar = &place;
     return tooltip;
-}
-
-void BuildBuffFrames(SceneBuilder& b, engine::Scene& scene) {
-    for (const auto& row : kBuffIcons) {
-        engine::Object* icon = scene.FindIncludingInactive(row[0]);
-        engine::Object* panel = scene.FindIncludingInactive(row[1]);
-        if (!icon || !panel) continue;
-        Node place = b.Child(*icon, std::string(row[1]) + "Place");
-        place.Position({0, -160});
-        FrameOnHover(*icon, *panel, place);
-    }
-}
-
-// On the desktop a shop row's information opens left of the shop, large enough to read; on the
-// phone the same panel is the row's tap tooltip. Either way it gets a dark ground under its lines.
-void BuildShopFrames(SceneBuilder& b, engine::Scene& scene, bool desktop) {
-    engine::Object* bar = desktop ? scene.FindIncludingInactive("specialUpgradesBar") : nullptr;
-    Node place = bar ? b.Child(*bar, "shopTooltipPlace") : Node(*scene.Find("Canvas"));
-    if (bar) place.Position({-480, 330});
-    for (const char* row : kShopRows) {
-        engine::Object* entry = scene.FindIncludingInactive(row);
-        engine::Object* info = scene.FindIncludingInactive(std::string(row) + "Info");
-        if (!entry || !info) continue;
-        Node(*info).Image("panel", kFrameShade).SetRaycastTarget(false);
-        if (!desktop) continue;
-        // The list is drawn small in the side bar: the frame is drawn at about full size.
-        info->transform().SetLocalScale({2.1f, 2.1f, 1});
-        FrameOnHover(*entry, *info, place);
-    }
 }
 
 Node Backdrop(Node parent, std::string name) {
@@ -96,6 +70,74 @@ Node ButtonAt(Node parent, std::string name, Vector2 at, Vector2 size, std::stri
             .Label(std::move(caption), 22, Color{0.12f, 0.13f, 0.18f, 1})
             .SetRaycastTarget(false);
     return n;
+}
+
+std::vector<std::pair<std::string, std::string>> BuffIcons() {
+    std::vector<std::pair<std::string, std::string>> icons;
+    for (const auto& row : kBuffIcons) icons.emplace_back(row[0], row[1]);
+    for (const MimicBuffKind& kind : mimicbuffs::Kinds()) icons.emplace_back(kind.iconName, kind.hoverName);
+    return icons;
+}
+
+// A phone has no pointer over its icons: a tap opens the panel as a pop-up in the middle of the
+// screen over a dark ground, and its close button or a tap on the ground closes it again. The
+// ground is the panel's own, drawn under its face, so it goes with the panel when the effect ends.
+void OpenOnTap(SceneBuilder& b, engine::Object& icon, engine::Object& panel, ToolTipUpgrades& frame,
+               Node popUps) {
+    panel.SetParent(&popUps.object(), false);
+    Node frameNode(panel);
+    const std::string name = panel.name();
+    const Vector2 size = panel.rect().sizeDelta();
+    Node dark = frameNode.Child(name + "Dark");
+    dark.Size({4000, 4000}).Active(false);
+    dark.Image("solid", Color{0, 0, 0, 0.7f});
+    dark.object().SetAsFirstSibling();
+    if (auto* own = panel.GetComponent<engine::Image>()) {
+        Node face = frameNode.Child(name + "Face");
+        face.Size(size).Image(own->sprite(), own->color());
+        face.object().SetSiblingIndex(1);
+        own->SetColor(Color::Clear());
+    }
+    Node close = ButtonAt(frameNode, name + "Close", {size.x / 2 - 22, size.y / 2 - 22}, {36, 36}, "close");
+    b.BindClick(*close.object().GetComponent<engine::Button>(), "ToolTipUpgrades.CloseFrame", &icon);
+    b.BindClick(dark.Button(), "ToolTipUpgrades.CloseFrame", &icon);
+    b.BindClick(Node(icon).Button(), "ToolTipUpgrades.OpenPrestigeInfo", &icon);
+    frame.dark = &dark.object();
+    frame.closeBtn = &close.object();
+}
+
+// A buff's panel shows below its icon while the pointer is over it (desktop), or on a tap (phone).
+void BuildBuffFrames(SceneBuilder& b, engine::Scene& scene, Node layer, bool desktop) {
+    // The panels are laid out for the desktop's screen; the phone's pop-up draws them about three
+    // times as large as its open scale would.
+    Node popUps = desktop ? layer : layer.Child("buffTooltips").Scale(2.9f);
+    for (const auto& [iconName, panelName] : BuffIcons()) {
+        engine::Object* icon = scene.FindIncludingInactive(iconName);
+        engine::Object* panel = scene.FindIncludingInactive(panelName);
+        if (!icon || !panel) continue;
+        Node place = b.Child(*icon, panelName + "Place");
+        place.Position(panel->rect().anchoredPosition());
+        ToolTipUpgrades& frame = FrameOnHover(*icon, *panel, place);
+        if (!desktop) OpenOnTap(b, *icon, *panel, frame, popUps);
+    }
+}
+
+// On the desktop a shop row's information opens left of the shop, large enough to read; on the
+// phone the same panel is the row's tap tooltip. Either way it gets a dark ground under its lines.
+void BuildShopFrames(SceneBuilder& b, engine::Scene& scene, bool desktop) {
+    engine::Object* bar = desktop ? scene.FindIncludingInactive("specialUpgradesBar") : nullptr;
+    Node place = bar ? b.Child(*bar, "shopTooltipPlace") : Node(*scene.Find("Canvas"));
+    if (bar) place.Position({-480, 330});
+    for (const char* row : kShopRows) {
+        engine::Object* entry = scene.FindIncludingInactive(row);
+        engine::Object* info = scene.FindIncludingInactive(std::string(row) + "Info");
+        if (!entry || !info) continue;
+        Node(*info).Image("panel", kFrameShade).SetRaycastTarget(false);
+        if (!desktop) continue;
+        // The list is drawn small in the side bar: the frame is drawn at about full size.
+        info->transform().SetLocalScale({2.1f, 2.1f, 1});
+        FrameOnHover(*entry, *info, place);
+    }
 }
 
 // The auto-purchase switch explains itself: on the desktop its bar shows under the pointer; the
@@ -205,7 +247,7 @@ void BuildShellHovers(engine::Scene& scene, const GameSceneOptions& options) {
     SceneBuilder b(scene);
     Node layer = b.Child(*scene.Find("Canvas"), "hoverFrames");
     layer.Size(options.desktop ? Vector2{1920, 1080} : Vector2{1080, 1920});
-    BuildBuffFrames(b, scene);
+    BuildBuffFrames(b, scene, layer, options.desktop);
     BuildShopFrames(b, scene, options.desktop);
     BuildAutoPurchaseInfo(b, scene, layer, options.desktop);
     BuildSlidingBuyModes(b, scene);

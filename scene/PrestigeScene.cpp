@@ -1,4 +1,5 @@
 // scene/PrestigeScene.cpp — the scene objects of the player level, the prestige screen and the skill tree.
+#include <algorithm>
 #include <string>
 
 #include "core/UpdateGame.h"
@@ -60,12 +61,58 @@ void BuildPlayerLevel(SceneBuilder& b, engine::Scene& scene, const GameSceneOpti
     b.Link(level.audioManager, "Audio");
 }
 
-// Where branch `bi` starts: desktop columns side by side, phone rows of four columns.
+// Desktop: the branches in columns side by side, a node under the other.
+Vector2 DesktopBranchOrigin(int bi) {
+    return {-896.0f + 128.0f * static_cast<float>(bi), 400};
+}
+
+// The phone's tree scrolls under a fixed header: rows of four branches, each a zigzag of nodes,
+// the first row just under the header and the prestige chest under the last one.
+constexpr float kPhoneHeaderTop = 950;     // from the screen's centre
+constexpr float kPhoneHeaderBottom = 640;  // where the scroll view starts
+constexpr float kPhoneViewHeight = 1600;   // down to the screen's foot
+constexpr float kPhoneNodeStep = 75;
+constexpr float kPhoneColumnPitch = 255;
+constexpr int kPhoneColumns = 4;
+constexpr float kPhoneChestSpace = 300;
+
+// A row's height: its longest branch (the price under its last node included) and a gap.
+float PhoneRowHeight(int row) {
+    int longest = 0;
+    for (int bi = row * kPhoneColumns;
+         bi < (row + 1) * kPhoneColumns && bi < static_cast<int>(kBranches.size()); ++bi)
+        longest = std::max(longest, kBranches[static_cast<size_t>(bi)].nodeCount);
+    return 55 + kPhoneNodeStep * static_cast<float>(longest - 1) + 80 + 60;
+}
+
+float PhoneRowsHeight() {
+    const int rows = (static_cast<int>(kBranches.size()) + kPhoneColumns - 1) / kPhoneColumns;
+    float height = 0;
+    for (int r = 0; r < rows; ++r) height += PhoneRowHeight(r);
+    return height;
+}
+
+// The height of the scrolling content: a margin, the rows and the chest.
+float PhoneContentHeight() {
+    return 40 + PhoneRowsHeight() + kPhoneChestSpace;
+}
+
+// Where branch `bi`'s first node stands on the phone screen while the tree shows its top.
+Vector2 PhoneBranchOrigin(int bi) {
+    float top = kPhoneHeaderBottom - 40;
+    for (int r = 0; r < bi / kPhoneColumns; ++r) top -= PhoneRowHeight(r);
+    const float column = static_cast<float>(bi % kPhoneColumns) - (kPhoneColumns - 1) / 2.0f;
+    return {kPhoneColumnPitch * column, top - 55};
+}
+
 Vector2 BranchOrigin(int bi, bool desktop) {
-    const float i = static_cast<float>(bi);
-    return desktop ? Vector2{-896.0f + 128.0f * i, 400}
-                   : Vector2{-405.0f + 270.0f * static_cast<float>(bi % 4),
-                             780.0f - 560.0f * static_cast<float>(bi / 4)};
+    return desktop ? DesktopBranchOrigin(bi) : PhoneBranchOrigin(bi);
+}
+
+// Node k of a branch, from the branch's origin.
+Vector2 NodeOffset(int k, bool desktop) {
+    const float step = static_cast<float>(k);
+    return desktop ? Vector2{0, -110 * step} : Vector2{(k % 2) * 120.0f - 60.0f, -kPhoneNodeStep * step};
 }
 
 // One node: its button carries the picture (with one child graphic), the marker, the price and,
@@ -245,7 +292,7 @@ void LinkBars(engine::Scene& scene, SkillTree& tree, bool desktop) {
 
 // The prestige phase: the found indicators on the prestige bar, the confirmation pop-up, the
 // screen's leave controls and key animation, the exit screen's picks, and the save block.
-void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node screen, Node exit,
+void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node screen, Node objects, Node exit,
                 const GameSceneOptions& options) {
     engine::Object* canvas = scene.FindIncludingInactive("Canvas");
     auto& clips = screen.object().GetComponent<engine::Animation>()
@@ -280,31 +327,45 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
     Node root = Node(*canvas);
     // The backdrop is the screen's one dark layer, shared with the chest tooltip.
     b.Link(tree.dark, "Canvas/dark");
-    Node popUp = root.Child("prestigeChestPopUp").Size({800, 500});
+    // The phone's re-layout draws the question's holder six times its size: the pop-up inside it is
+    // built a sixth of its size there, so it keeps its size on screen.
+    Node question = root.Child("wouldLikeToPrestigeScreen").Size({800, 500});
+    Node popUp = question.Child("prestigeChestPopUp").Size({800, 500});
+    if (!options.desktop) popUp.Scale(1.0f / 6);
     popUp.Image("panel");
+    // The close in its corner; the phone has none (it closes with CANCEL).
+    Node topRight = popUp.Child("wouldExitTOpRight").Position({355, 205}).Size({70, 70});
+    topRight.Image("closeButton");
+    b.BindClick(topRight.Button(), "SkillTree.ExitPrestigePopUp");
     Control(b, popUp, "ClickOkOnPrestige", {-160, -160}, {240, 80}, "ClickOkOnPrestige", "OK");
     Control(b, popUp, "ExitPrestigePopUp", {160, -160}, {240, 80}, "ExitPrestigePopUp", "CANCEL");
     popUp.Active(false);
     tree.prestigeChestPopUp = &popUp.object();
 
     // The screen: its scrolling content, its two leave controls, the key and the prestige chest.
-    tree.sliderContent = &screen.Child("sliderContent").Size({0, 0}).object();
     const Vector2 corner = options.desktop ? Vector2{860, 480} : Vector2{440, 880};
     tree.exitPrestigeScreenButton =
         &Control(b, screen, "exitPrestigeScreenButton", corner, {160, 70}, "openExitScreen", "EXIT");
     tree.exitPrestigeScreenButtonOnlyView = &Control(b, screen, "exitPrestigeScreenButtonOnlyView", corner,
                                                      {160, 70}, "ExitPrestigeOnlyViewing", "EXIT", false);
     tree.onlyViewingPrestigeScreen =
-        &Box(screen, "onlyViewingPrestigeScreen", {0, corner.y - 80}, {600, 60}, false, Color{0, 0, 0, 0.4f});
+        options.desktop ? &Box(screen, "onlyViewingPrestigeScreen", {0, corner.y - 80}, {600, 60}, false,
+                               Color{0, 0, 0, 0.4f})
+                        // On the phone it grounds the next level's line in the header.
+                        : &Box(Node(Required(scene, "transformPrestige")), "onlyViewingPrestigeScreen",
+                               {0, -55}, {1000, 130}, false, Color{0, 0, 0, 0.4f});
     Node key = screen.Child("keyAnim").Position({0, -200}).Size({120, 120});
     key.Image("prestigeKey");
     key.Add<engine::Animation>().SetDefaultClip("keyAnim");
     key.Active(false);
     tree.keyAnim = &key.object();
+    // The prestige chest stands with the tree: on the phone under its last row.
+    const Vector2 chestAt =
+        options.desktop ? Vector2{0, -300} : Vector2{0, kPhoneHeaderBottom - 40 - PhoneRowsHeight() - 130};
     tree.prestigeChest =
-        &Box(screen, "prestigeChest", {0, -300}, {200, 200}, true, Color::White(), "prestigeChest");
+        &Box(objects, "prestigeChest", chestAt, {200, 200}, true, Color::White(), "prestigeChest");
     tree.prestigeChestOpen =
-        &Box(screen, "prestigeChestOpen", {0, -300}, {200, 200}, false, Color::White(), "prestigeChestOpen");
+        &Box(objects, "prestigeChestOpen", chestAt, {200, 200}, false, Color::White(), "prestigeChestOpen");
 
     // The exit screen: the heading, the locked panel, a pick control and shade per entry, stay and
     // leave, and the pop-up once every pick is taken.
@@ -482,6 +543,60 @@ void BuildChestInfoTexts(SceneBuilder& b, engine::Scene& scene, UpdateGame& game
     (void)b;
 }
 
+// The frame the tree stands in: the group of its objects; the phone's scroll view onto them with
+// its bar (both hidden until the phone's re-layout shows them and moves the group into the view);
+// the header band the phone pins the balance in, which also keeps taps on the header from
+// reaching nodes scrolled under it; and the balance with its caption.
+Node BuildTreeFrame(engine::Scene& scene, SkillTree& tree, Node screen, bool desktop) {
+    Node objects = screen.Child("prestigeObjects").Size({0, 0});
+
+    const float contentHeight = PhoneContentHeight();
+    Node view = screen.Child("prestigeScroll").Size({1080, kPhoneViewHeight}).Pivot({0.5f, 1});
+    view.LocalPosition({0, kPhoneHeaderBottom, 0}).Active(false);
+    // The opening of the screen puts the content back at (-786, 0): its top shows.
+    Node content = view.Child("sliderContent").Size({1080, contentHeight}).Pivot({0.5f, 1});
+    content.LocalPosition({-786, 0, 0});
+    tree.sliderContent = &content.object();
+    content.Child("scrollTransform").Size({0, 0}).LocalPosition({786, 0, 0});
+
+    Node bar = screen.Child("scrollBar")
+                   .Position({522, kPhoneHeaderBottom - kPhoneViewHeight / 2})
+                   .Size({32, kPhoneViewHeight - 24});
+    bar.Image("panel", Color{0, 0, 0, 0.35f});
+    Node handle = bar.Child("scrollBarHandle").Size({0, 0});
+    handle.Image("panel", Color{1, 1, 1, 0.5f}).SetRaycastTarget(false);
+    auto& scrollbar = bar.Add<engine::Scrollbar>();
+    scrollbar.SetHandleRect(&handle.object());
+    scrollbar.SetSize(kPhoneViewHeight / contentHeight);
+    scrollbar.SetValueWithoutNotify(1);
+    bar.Active(false);
+    auto& scroll = view.Add<engine::ScrollRect>();
+    scroll.SetContent(&content.object());
+    scroll.SetVerticalScrollbar(&scrollbar);
+
+    Node header = screen.Child("transformPrestige");
+    if (desktop) {
+        header.Position({0, 440}).Size({1920, 200});
+    } else {
+        header.Position({0, (kPhoneHeaderTop + kPhoneHeaderBottom) / 2})
+            .Size({1080, kPhoneHeaderTop - kPhoneHeaderBottom});
+        header.Image("", Color::Clear());
+    }
+
+    // The balance; on the phone under its caption, a block the re-layout pins to the header's top.
+    // Hung from its top edge, where the phone pins it (the desktop's balance stands at y 500).
+    Node points = screen.Child("prestigeSkillPointsText")
+                      .Size(desktop ? Vector2{300, 50} : Vector2{420, 140})
+                      .Pivot({0.5f, 1})
+                      .Position({0, desktop ? 525.0f : 950.0f});
+    if (auto* level = scene.FindComponent<PlayerLevel>(true))
+        level->youHaveSkillPointText =
+            desktop ? &Text(points, "youHaveSkillPointText", {0, 0}, {300, 50}, 36, "0")
+                    : &Text(points, "youHaveSkillPointText", {0, -30}, {420, 64}, 48, "0");
+    if (!desktop) Text(points, "skillPointsTextInsode_text", {0, 38}, {420, 52}, 36, "SKILL POINTS");
+    return objects;
+}
+
 // The skill-tree screen: twelve branches of nodes, the balance, and the missing-treasure button.
 void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& options) {
     engine::Object* canvas = scene.FindIncludingInactive("Canvas");
@@ -492,9 +607,7 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
                       .Size(options.desktop ? Vector2{1920, 1080} : Vector2{1080, 1920});
     screen.Active(false);
     screen.Image("prestigeScreen");
-    if (auto* level = scene.FindComponent<PlayerLevel>(true))
-        level->youHaveSkillPointText = &Text(screen, "youHaveSkillPointText",
-                                             {0, options.desktop ? 500.0f : 900.0f}, {300, 50}, 36, "0");
+    Node objects = BuildTreeFrame(scene, tree, screen, options.desktop);
 
     // Desktop: the fifteen branches in columns side by side. Phone: rows of four columns.
     for (int bi = 0; bi < kSkillTreeBranchCount; ++bi) {
@@ -509,14 +622,10 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
         w.icons.assign(bi == 0 ? n : n - 1, nullptr);
 
         const Vector2 origin = BranchOrigin(bi, options.desktop);
-        const float step = options.desktop ? 110 : 58;
-        Node branch = screen.Child(std::string(br.widgets.images) + "Branch").Position(origin).Size({0, 0});
-        for (int k = 0; k < br.nodeCount; ++k) {
-            const Vector2 at = options.desktop
-                                   ? Vector2{0, -step * static_cast<float>(k)}
-                                   : Vector2{(k % 2) * 120.0f - 60.0f, -step * static_cast<float>(k)};
-            BuildNode(b, branch, tree, NodeAt(br.firstNode + k), at, options.desktop);
-        }
+        Node branch = objects.Child(std::string(br.widgets.images) + "Branch").Position(origin).Size({0, 0});
+        for (int k = 0; k < br.nodeCount; ++k)
+            BuildNode(b, branch, tree, NodeAt(br.firstNode + k), NodeOffset(k, options.desktop),
+                      options.desktop);
     }
 
     // The adventurer branches belong to the game-wide component.
@@ -525,17 +634,13 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
     if (!game) throw scene::MissingSceneReference("UpdateGame");
     for (int bi = kSkillTreeBranchCount; bi < static_cast<int>(kBranches.size()); ++bi) {
         const PrestigeBranch& br = kBranches[static_cast<size_t>(bi)];
-        const float step = options.desktop ? 110 : 58;
         Node branch =
-            screen.Child(std::string(kAdventurerLists[bi - kSkillTreeBranchCount].images) + "Branch")
+            objects.Child(std::string(kAdventurerLists[bi - kSkillTreeBranchCount].images) + "Branch")
                 .Position(BranchOrigin(bi, options.desktop))
                 .Size({0, 0});
-        for (int k = 0; k < br.nodeCount; ++k) {
-            const Vector2 at = options.desktop
-                                   ? Vector2{0, -step * static_cast<float>(k)}
-                                   : Vector2{(k % 2) * 120.0f - 60.0f, -step * static_cast<float>(k)};
-            BuildAdventurerNode(b, branch, *game, NodeAt(br.firstNode + k), at, options.desktop);
-        }
+        for (int k = 0; k < br.nodeCount; ++k)
+            BuildAdventurerNode(b, branch, *game, NodeAt(br.firstNode + k), NodeOffset(k, options.desktop),
+                                options.desktop);
     }
     b.Link(game->RareTreasureButton, "RareTreasureButton");
     b.Link(game->treasureHoverUnlocked, "treasureHoverUnlocked");
@@ -563,7 +668,9 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
     b.Link(tree.allTreasuresHover, "allTreasuresHover");
 
     // The exit screen's start items: a lock, an icon and a count per item.
-    Node exit = screen.Child("exitScreen").Size({900, 700}).Active(false);
+    // The exit screen asks whether to go back to opening chests; its holder is what the phone scales.
+    Node back = screen.Child("backToOpeningChestScreen").Size({900, 700});
+    Node exit = back.Child("exitScreen").Size({900, 700}).Active(false);
     exit.Image("panel");
     tree.startWithLocks.assign(14, nullptr);
     tree.startWithIcons.assign(14, nullptr);
@@ -582,17 +689,20 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
         tree.itemsCountText[static_cast<size_t>(k)] = &count.object();
     }
 
-    BuildPhase(b, scene, tree, screen, exit, options);
+    BuildPhase(b, scene, tree, screen, objects, exit, options);
 
     if (auto* level = scene.FindComponent<PlayerLevel>(true)) {
         tree.nextSkillPoints = level->nextSkillPoints;
         // What the next level grants is read on the skill-tree screen, under the balance: on the
         // experience bar its large letters would cover the gold bar.
         if (level->nextSkillPoints) {
-            level->nextSkillPoints->gameObject().SetParent(&screen.object(), false);
+            // On the phone it stays in the header, under the node frames' backdrop.
+            engine::Object* header =
+                options.desktop ? &screen.object() : scene.FindIncludingInactive("transformPrestige");
+            level->nextSkillPoints->gameObject().SetParent(header, false);
             Node(level->nextSkillPoints->gameObject())
-                .Position({0, options.desktop ? 440.0f : 830.0f})
-                .Size({900, 70});
+                .Position(options.desktop ? Vector2{0, 440} : Vector2{0, -55})
+                .Size(options.desktop ? Vector2{900, 70} : Vector2{900, 130});
         }
         tree.PlayerLevelText = level->PlayerLevelText;
         tree.LevelSlider = level->LevelSlider;

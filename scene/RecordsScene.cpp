@@ -68,10 +68,13 @@ constexpr std::array<const char*, 46> kLineNames{
     "goldCoins100xDropped_text",
 };
 
-// A clipped view onto a taller column; the wheel scrolls it. Its content starts at the top.
-Node ScrollView(Node parent, const std::string& name, Vector2 at, Vector2 size, float contentHeight) {
+// A clipped view onto a taller column; the wheel scrolls it. Its content starts at the top. A view
+// drawn larger than it is laid out (`scale`) keeps its labels' sizes and shows them bigger.
+Node ScrollView(Node parent, const std::string& name, Vector2 at, Vector2 size, float contentHeight,
+                float scale = 1) {
     Node view = parent.Child(name + "Viewport");
-    view.Position(at).Size(size);
+    size = {size.x / scale, size.y / scale};
+    view.Position(at).Size(size).Scale(scale);
     auto& scroll = view.Add<engine::ScrollRect>();
     Node content = view.Child(name + "Content");
     content.Position({0, (size.y - contentHeight) / 2}).Size({size.x, contentHeight});
@@ -83,16 +86,32 @@ Node ScrollView(Node parent, const std::string& name, Vector2 at, Vector2 size, 
 // row has room for a line that wraps.
 constexpr float kLineHeight = 36;
 constexpr float kPhoneLineHeight = 72;
+// The desktop lays its lines out a little smaller and draws them larger, with rows that hold
+// the tall letters of the Japanese, Chinese and Korean fonts. They stand dark on a light sheet, so
+// the green amounts read beside them.
+constexpr float kDesktopLineHeight = 44;
+constexpr float kDesktopLineScale = 1.25f;
+constexpr engine::Color kDesktopSheet{0.99f, 0.98f, 0.95f, 1};
+constexpr engine::Color kDesktopLineColor{0.1f, 0.1f, 0.13f, 1};
+
+struct LineLook {
+    float height = kLineHeight;
+    float scale = 1;
+    engine::Color color = engine::Color::White();
+    const engine::Color* sheet = nullptr;  // the list's own backdrop, if it has one
+};
 
 void BuildLines(SceneBuilder& b, Node parent, Stats& stats, Vector2 at, Vector2 viewSize,
-                float lineHeight = kLineHeight) {
+                LineLook look = {}) {
+    const float lineHeight = look.height, scale = look.scale;
     const float height = lineHeight * static_cast<float>(kLineNames.size());
-    Node content = ScrollView(parent, "statsLines", at, viewSize, height);
+    Node content = ScrollView(parent, "statsLines", at, viewSize, height, scale);
+    if (look.sheet) Node(*content.object().parent()).Image("white", *look.sheet);
     for (size_t i = 0; i < kLineNames.size(); ++i) {
         Node line = content.Child(kLineNames[i]);
         line.Position({0, height / 2 - lineHeight * (static_cast<float>(i) + 0.5f)})
-            .Size({viewSize.x, lineHeight});
-        line.Label("", 27);
+            .Size({viewSize.x / scale, lineHeight});
+        line.Label("", 27, look.color);
         b.Link(stats.lines[i], kLineNames[i]);
     }
 }
@@ -126,7 +145,9 @@ void BuildRecordsScene(engine::Scene& scene, const GameSceneOptions& options) {
     // The panel that the statistics share with the achievements list, closed at start.
     Node holder = b.Child(canvas, "statsAndAchPanels");
     Node bar = holder.Child("statsAndAchBar");
-    bar.Size({1000, 1000}).Active(false);
+    // On the desktop the panel covers the screen between its top and bottom rows of controls, the
+    // control that opens and closes it standing over its corner.
+    bar.Size(options.desktop ? Vector2{1600, 1000} : Vector2{1000, 1000}).Active(false);
     bar.Image("statsAndAchBar", engine::Color{0.16f, 0.18f, 0.26f, 1.0f});
     b.Link(stats.statsAndAchBar, "statsAndAchBar");
     b.Link(stats.settingBar, "settingsBar");
@@ -134,12 +155,14 @@ void BuildRecordsScene(engine::Scene& scene, const GameSceneOptions& options) {
     // On the desktop the lines and markers scroll side by side in the panel; on the phone each
     // scrolls inside the misc tab's frame of its own screen, which the phone layout enlarges.
     if (options.desktop) {
-        BuildLines(b, bar, stats, {-240, 0}, {480, 920});
-        BuildMarkers(b, bar, achievements, {260, 0}, {420, 920});
+        // The lines on the right, the markers on the left under the control that opens the panel.
+        BuildLines(b, bar, stats, {190, 0}, {1000, 920},
+                   {kDesktopLineHeight, kDesktopLineScale, kDesktopLineColor, &kDesktopSheet});
+        BuildMarkers(b, bar, achievements, {-570, -80}, {380, 760});
     } else {
         // Below the screen's title, above the tab bar.
         BuildLines(b, Node(*scene.FindIncludingInactive("statsScroll")), stats, {0, -100}, {440, 500},
-                   kPhoneLineHeight);
+                   {.height = kPhoneLineHeight});
         BuildMarkers(b, Node(*scene.FindIncludingInactive("achivementsSCroll")), achievements, {0, -100},
                      {400, 500});
     }

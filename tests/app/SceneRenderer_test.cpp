@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/Scene.h"
@@ -103,6 +104,27 @@ TEST_F(SceneRendererTest, FillsFadesAndControlStatesChangeThePicture) {
     EXPECT_THAT(At(160, 70), IsRgb(0, 0, 0));
     // A control that can't be used shows its disabled tint (0.78 at half alpha).
     EXPECT_THAT(At(100, 70), IsRgb(100, 100, 100));
+}
+
+// A picture under the pointer shows a rim in its outline's colour, set off on every side, only
+// while the outline is on.
+TEST_F(SceneRendererTest, AnEnabledOutlineDrawsARimAroundThePicture) {
+    auto& treasure = Rect("Treasure", 100, 50, 40, 40, {1, 1, 1, 1});
+    auto& rim = treasure.AddComponent<engine::Outline>();
+    rim.SetEffectColor({1, 1, 0, 1});
+    rim.SetEffectDistance({4, -4});
+    rim.SetEnabled(false);
+    Draw();
+    EXPECT_THAT(At(78, 50), IsRgb(0, 0, 0));
+    EXPECT_EQ(drawer->drawnGraphics(), 1);
+
+    rim.SetEnabled(true);
+    Draw();
+    EXPECT_THAT(At(100, 50), IsRgb(255, 255, 255)) << "the picture lies over its rim";
+    for (const auto& [x, y] : {std::pair{78, 50}, {122, 50}, {100, 28}, {100, 72}})
+        EXPECT_THAT(At(x, y), IsRgb(255, 255, 0)) << x << ", " << y;
+    EXPECT_THAT(At(74, 50), IsRgb(0, 0, 0)) << "no further than its distance";
+    EXPECT_THAT(At(100, 76), IsRgb(0, 0, 0));
 }
 
 TEST_F(SceneRendererTest, LabelsShowTheirColourTagsAndUnknownSpritesAPlaceholder) {

@@ -409,6 +409,9 @@ const std::set<std::string> kScreensThatRead = {
     "desktop/English/passive-damage",
     "desktop/Chinese/passive-damage",
     "desktop/Korean/passive-damage",
+    "desktop/English/stats-achievements",
+    "desktop/Chinese/stats-achievements",
+    "desktop/Korean/stats-achievements",
 };
 
 TEST(ScreenLayout, EveryScreenReadsInBothLayoutsAndAllLanguages) {

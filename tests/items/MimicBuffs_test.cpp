@@ -8,6 +8,7 @@
 
 #include "chests/mimicChest.h"
 #include "core/ClickPower.h"
+#include "core/HealthBar.h"
 #include "core/UpdateGame.h"
 #include "engine/Object.h"
 #include "engine/UiGraphic.h"
@@ -107,11 +108,22 @@ TEST_F(MimicBuffs, ADamageBuffTakesTheCursorsPassiveBonusWhileThePopUpShowsTheAc
     ClickPower::activeDamageMultiplier = 0;
     ClickPower::passiveDamageMultiplier = 0.3f;
     ClickPower::cursorsPriceChanged = false;
+    const float active0 = HealthBar::activeDamageFactor(), passive0 = HealthBar::passiveDamageFactor();
     Request(M::mimicGoodDamage, 15, 20);
     EXPECT_EQ(U::damageBuffAmount, 0.18571427464485168f);
+    EXPECT_EQ(HealthBar::activeDamageFactor(), active0 + 0.18571427464485168f);
+    EXPECT_EQ(HealthBar::passiveDamageFactor(), passive0 + 0.18571427464485168f);
     EXPECT_EQ(game.Text("damageBuffText"), "<color=green>+19% DAMAGE");
     EXPECT_EQ(PopUp(), "<color=green>FRIENDLY MIMIC! \n+14% DAMAGE( 40 SECONDS)");
     EXPECT_TRUE(ClickPower::cursorsPriceChanged);
+
+    // The damage panels follow its end as well, in the frame the amount goes.
+    game.RunFor(39.8f);
+    ClickPower::cursorsPriceChanged = false;
+    for (int frame = 0; frame < 50 && U::damageBuffAmount > 0; ++frame) game.Frames(1);
+    EXPECT_EQ(U::damageBuffAmount, 0);
+    EXPECT_TRUE(ClickPower::cursorsPriceChanged);
+    EXPECT_EQ(HealthBar::activeDamageFactor(), active0);
 }
 
 TEST_F(MimicBuffs, ANewRequestReplacesARunningEffectAndTwoRequestsStartTogether) {

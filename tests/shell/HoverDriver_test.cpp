@@ -10,6 +10,7 @@
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/UiGraphic.h"
+#include "items/MimicBuff.h"
 #include "loot/SpawnRewards.h"
 #include "scene/HeadlessDriver.h"
 #include "tests/support/DriverScript.h"
@@ -32,6 +33,11 @@ std::vector<std::string> Play(const std::string& script, bool desktop) {
 
 float X(const std::string& position) {
     return std::stof(position.substr(0, position.find(' ')));
+}
+
+float Y(const std::string& position) {
+    const size_t from = position.find(' ') + 1;
+    return std::stof(position.substr(from, position.find(' ', from) - from));
 }
 
 TEST(HoverDriver, AShopRowAndABuffIconShowTheirFramesOnlyWhileThePointerIsOverThem) {
@@ -155,6 +161,72 @@ TEST(HoverDriver, TheAutoPurchaseSwitchExplainsItselfAndThePhoneSwitchesItInItsP
     EXPECT_EQ(tail[5], "OFF");
     EXPECT_EQ(tail[6], "false");
     EXPECT_EQ(tail[7], "false");
+}
+
+// Every mimic effect running at once: the script that starts them, and one pass over their icons.
+std::string AllMimicEffects() {
+    std::string script;
+    for (const char* request :
+         {"mimicGoodGold", "mimicGoodDamage", "mimicPositiveXP", "mimicGoodTreasureDrop",
+          "mimicGoodGoldCoinDrop", "mimicGoodRareTreasureDrop", "mimicEvilGold", "mimicEvilDamage",
+          "mimicEvilXP", "mimicEvilTreasureDrop", "mimicEvilGoldCoinDrop"})
+        script += "set mimicChest." + std::string(request) + " 1\n";
+    return script + "frames 1\n";
+}
+
+// The desktop shows a mimic effect's panel while the pointer is over its icon, below the icon.
+TEST(HoverDriver, EachMimicEffectShowsItsPanelWhileThePointerIsOverItsIcon) {
+    std::string script = AllMimicEffects();
+    for (const MimicBuffKind& kind : mimicbuffs::Kinds()) {
+        const std::string icon = kind.iconName, panel = kind.hoverName;
+        script += "active " + panel + "\npointer-move " + icon + "\nframes 1\nactive " + panel +
+                  "\nposition " + panel + "\nposition " + icon + "\n";
+    }
+    script += "pointer-move ChestButton\nframes 1\nactive positiveGoldHover\n";
+    const auto lines = Play(script, true);
+    ASSERT_EQ(lines.size(), 4 * mimicbuffs::kKindCount + 1u);
+    for (size_t k = 0; k < mimicbuffs::kKindCount; ++k) {
+        SCOPED_TRACE(mimicbuffs::Kinds()[k].hoverName);
+        // Shown only once the pointer moved over its own icon (off the one before).
+        EXPECT_EQ(lines[4 * k], "false");
+        EXPECT_EQ(lines[4 * k + 1], "true");
+        EXPECT_NEAR(X(lines[4 * k + 2]), X(lines[4 * k + 3]), 0.01f);
+        EXPECT_LT(Y(lines[4 * k + 2]), Y(lines[4 * k + 3]));
+    }
+    EXPECT_EQ(lines.back(), "false");
+}
+
+// The phone opens a mimic effect's panel with a tap on its icon, over a dark ground; the panel's
+// close button or a tap on the ground closes it, and the panel goes when its effect ends.
+TEST(HoverDriver, ThePhoneOpensEachMimicEffectsPanelOnATapAndClosesIt) {
+    std::string script = AllMimicEffects();
+    for (const MimicBuffKind& kind : mimicbuffs::Kinds()) {
+        const std::string panel = kind.hoverName;
+        script += "click " + std::string(kind.iconName) + "\nactive " + panel + "\nactive " + panel +
+                  "Dark\nclick " + panel + "Close\nactive " + panel + "\nactive-self " + panel + "Dark\n";
+    }
+    // A tap on the ground, away from the panel, closes it too.
+    script +=
+        "click negativeXPIcon\npointer-down 540 200\npointer-up\nactive negativeXPHover\nactive-self "
+        "negativeXPHoverDark\n"
+        // A new gold buff of 15 seconds ends while its panel is open.
+        "draws int 16\ndraws float 15\nset mimicChest.mimicGoodGold 1\nframes 1\n"
+        "click positiveGoldIcon\nwait 16\nactive positiveGoldIcon\nactive positiveGoldHover\n"
+        // The potions' panels open the same way.
+        "set UseConsumable.lootPotionCount 1\ninvoke lootPotionIcon\nframes 1\nclick lootPotionBuffIcon\n"
+        "active lootPotionBuffHover\nclick lootPotionBuffHoverClose\nactive lootPotionBuffHover\n";
+    auto lines = Play(script, false);
+    ASSERT_EQ(lines.size(), 4 * mimicbuffs::kKindCount + 6u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
+              (std::vector<std::string>{"true", "false"}));
+    lines.resize(lines.size() - 2);
+    for (size_t k = 0; k < mimicbuffs::kKindCount; ++k) {
+        SCOPED_TRACE(mimicbuffs::Kinds()[k].hoverName);
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 4 * k, lines.begin() + 4 * k + 4),
+                  (std::vector<std::string>{"true", "true", "false", "false"}));
+    }
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
+              (std::vector<std::string>{"false", "false", "false", "false"}));
 }
 
 // On the skill-tree screen a turning picture stands in for the system pointer, which comes back

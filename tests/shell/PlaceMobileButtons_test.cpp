@@ -209,31 +209,12 @@ TEST(PhoneLayout, TheFoldPhoneTakesItsSmallerScalesAndTheChickenARowOfItsOwn) {
 TEST(PhoneLayoutNames, TheReLayoutFindsEveryObjectItLooksForInBothLayouts) {
     const std::map<std::string, std::string> sceneName = {
         {"goldBar", "TotalGoldBar"}, {"miscScreen", "miscFrame"}, {"firstTimePlayingScreen", "Welcomebar"}};
-    // Not built yet: the buy-mode selector's own pieces, the loot parents, the settings' save notes
-    // and the scrolling prestige screen.
-    const std::set<std::string> waiting = {"purchasingMaxText",
-                                           "max1xArrow",
-                                           "max1XframeImage",
-                                           "selectScrenBtns",
-                                           "x1Button",
-                                           "maxButton",
-                                           "treasuresParent",
-                                           "goldParent",
-                                           "dropsParent",
-                                           "skillPoint",
-                                           "statsAchBox",
-                                           "collectableTreasure",
-                                           "cantSaveBlock",
-                                           "gameSave15Text",
-                                           "backToOpeningChestScreen",
-                                           "wouldLikeToPrestigeScreen",
-                                           "wouldExitTOpRight",
-                                           "prestigeScroll",
-                                           "scrollBar",
-                                           "prestigeObjects",
-                                           "scrollTransform",
-                                           "prestigeSkillPointsText",
-                                           "transformPrestige"};
+    // Not built yet: the buy-mode selector's own pieces, the loot parents and the settings' save
+    // notes.
+    const std::set<std::string> waiting = {
+        "purchasingMaxText", "max1xArrow",          "max1XframeImage", "selectScrenBtns", "x1Button",
+        "maxButton",         "treasuresParent",     "goldParent",      "dropsParent",     "skillPoint",
+        "statsAchBox",       "collectableTreasure", "cantSaveBlock",   "gameSave15Text"};
     // The phone's own frames, which a desktop scene does not build.
     const std::set<std::string> phoneOnly = {"allBottomsBtns", "infoFrame", "mobileSettingFrame",
                                              "miscScreen"};
