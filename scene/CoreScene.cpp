@@ -1,6 +1,7 @@
 // scene/CoreScene.cpp — the scene objects of the chest, its health bar, the damage upgrades and the gold
 // display, and the object pools with their templates and holders.
 #include <string>
+#include <utility>
 
 #include "core/ChestClickBounceEffect.h"
 #include "core/ChestClips.h"
@@ -322,8 +323,13 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
 
 // Every loot object, bonus chest and floating text is a copy of one of these.
 void BuildPools(SceneBuilder& b, ObjectPooling& pools) {
-    for (const char* tag : {"RewardSpawn", "TextPopUp", "RareDrops", "Iems", "GoldText"})
-        b.Root(tag).Tag(tag);
+    // The holders of the lying loot, found by their tags: the coins, the gems, the items with the
+    // bags and soul gems; then the floating texts and orbs.
+    for (const auto& [name, tag] :
+         {std::pair{"goldParent", "RewardSpawn"}, std::pair{"treasuresParent", "RareDrops"},
+          std::pair{"dropsParent", "Iems"}, std::pair{"TextPopUp", "TextPopUp"},
+          std::pair{"GoldText", "GoldText"}})
+        b.Root(name).Tag(tag);
     pools.mimiMimicParent = &b.Root("mimiMimicParent").object();
     for (std::size_t i = 0; i < kPoolKindCount; ++i) {
         const auto kind = static_cast<PoolKind>(i);

@@ -182,7 +182,7 @@ void BuildAutoPurchaseInfo(SceneBuilder& b, engine::Scene& scene, Node layer, bo
 void BuildSlidingBuyModes(SceneBuilder& b, engine::Scene& scene) {
     engine::Object* modes = scene.FindIncludingInactive("shopBuyModes");
     if (!modes) return;
-    Node open = b.Child(*modes, "buyModesOpenArrow");
+    Node open = b.Child(*modes, "max1xArrow");
     open.Position({215, 0}).Size({30, 40});
     open.Image("arrowLeft").SetRaycastTarget(false);
     Node back = b.Child(*modes, "buyModesBackArrow");

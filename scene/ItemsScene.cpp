@@ -235,17 +235,28 @@ void BuildShop(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& op
     for (std::size_t i = 0; i < SpecialUpgradesButtons::kRevealedEntries.size(); ++i)
         b.Link(shop.*SpecialUpgradesButtons::kRevealedEntries[i], kRevealOrder[i]);
 
-    // The buy-mode buttons: on the phone in the frame it shows with the shop and the cursors.
+    // The buy-mode selector: its frame, the 1X and MAX buttons and the mode's label. On the phone
+    // it fills the frame shown with the shop and the cursors, and the label stands in the right
+    // side bar beside it (the phone layout places both).
     engine::Object* modeFrame = frame ? scene.FindIncludingInactive("maxOr1XFrame") : nullptr;
+    engine::Object* sideBar = frame ? scene.FindIncludingInactive("rightBar") : nullptr;
     Node modes = b.Child(modeFrame ? *modeFrame : *holder, "shopBuyModes");
-    modes.Position(frame ? Vector2{0, -690} : Vector2{0, 360}).Size({460, 70});
-    Node oneX = Control(b, modes, "purchase1X", {-210, 0}, {150, 60}, "SpecialUpgradesButtons.Purchase1X");
-    Text(oneX, "purchase1XText", {0, 0}, {140, 56}, 28, "1X", kCaption);
-    Node max = Control(b, modes, "purchaseMax", {-50, 0}, {150, 60}, "SpecialUpgradesButtons.PurchaseMax");
-    Text(max, "purchaseMaxText", {0, 0}, {140, 56}, 28, "MAX", kCaption);
+    modes.Position(frame ? Vector2{0, 0} : Vector2{0, 360}).Size({460, 70});
+    Node face = modes.Child("max1XframeImage");
+    face.Position({-130, 0}).Size({340, 72});
+    face.Image("panel", kPanelShade).SetRaycastTarget(false);
+    // The phone shrinks the buttons to 0.75 and puts them 87 apart: they are built narrow enough.
+    const Vector2 buttonSize = frame ? Vector2{110, 44} : Vector2{150, 60};
+    Node oneX = Control(b, modes, "x1Button", {-210, 0}, buttonSize, "SpecialUpgradesButtons.Purchase1X");
+    Text(oneX, "purchase1XText", {0, 0}, buttonSize - Vector2{10, 4}, 28, "1X", kCaption);
+    Node max = Control(b, modes, "maxButton", {-50, 0}, buttonSize, "SpecialUpgradesButtons.PurchaseMax");
+    Text(max, "purchaseMaxText", {0, 0}, buttonSize - Vector2{10, 4}, 28, "MAX", kCaption);
     shop.purchase1X = oneX.object().GetComponent<engine::Graphic>();
     shop.purchaseMax = max.object().GetComponent<engine::Graphic>();
-    Node holding = Text(modes, "holdingMaxText", {150, 0}, {240, 56}, 22, "PURCHASING MAX");
+    Node holding = Text(sideBar ? Node(*sideBar) : modes, "purchasingMaxText", {150, 0},
+                        sideBar ? Vector2{390, 50} : Vector2{240, 56}, 22, "PURCHASING MAX");
+    // In the enlarged side bar the label is drawn smaller, so that it fits beside the MAX button.
+    if (sideBar) holding.Scale({0.8f, 0.8f, 1});
     holding.Active(frame != nullptr);
     shop.holdingMaxText = &holding.object();
 

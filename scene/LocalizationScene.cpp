@@ -193,7 +193,7 @@ const KnownLabel kKnownLabels[] = {
     {"chooseText7_text", "chooseTreasureDropChanceText", false},
     {"X1_text1", "purchase1XText", false},
     {"MAX_text1", "purchaseMaxText", false},
-    {"maxPurchaseText_text", "holdingMaxText", false},
+    {"maxPurchaseText_text", "purchasingMaxText", false},
     // The buff bar's lines and timers, and the stack counts of the items that stack.
     {"lootPotionBuff_text", "lootPotionBuffText", false},
     {"lootPotionBuffTimer_text", "lootPotionBuffTimer", false},

@@ -327,6 +327,33 @@ void BuildSideBars(SceneBuilder& b, engine::Object& canvas, UIelementsClick& ui,
     ui.uniqueDropsBar = &drops.object();
 }
 
+// The holder of the buy-mode selector and the two side bars on the phone. The phone layout moves
+// them into it and gives them its fixed places and scales (the right bar 1.085, the left bar 1.29,
+// the selector 1.07 with its buttons at 0.75 and 104 units above the holder, the mode's label in
+// the right bar beside them); the holder is placed and scaled so that the selector's row lands
+// between the tab frames and the tab bar, at a size its captions read at.
+constexpr float kSelectScale = 1.3f;
+constexpr float kSelectRowY = -795;
+constexpr Vector2 kSelectAt{0, kSelectRowY - (141.7f - 35 * 1.07f) * kSelectScale};
+constexpr float kRightBarScale = 1.085f * kSelectScale;
+constexpr float kLeftBarScale = 1.29f * kSelectScale;
+// Where the left bar's centre lands on the screen.
+constexpr Vector2 kLeftBarAt{kSelectAt.x - 15 * kSelectScale, kSelectAt.y + 613 * kSelectScale};
+
+void BuildSelectScreenButtons(Node frames, PlaceMobileButtons& phone) {
+    Node holder = Container(frames, "selectScrenBtns", kSelectAt, {600, 700});
+    holder.Scale({kSelectScale, kSelectScale, 1});
+    // In the drawing order where the side bars stood: under the collection frame and the misc menu.
+    holder.object().SetSiblingIndex(phone.rightBar->siblingIndex());
+    // The side bars are as large as the tab frames (1000 x 1500) once enlarged.
+    phone.rightBar->rect().SetSizeDelta({1000 / kRightBarScale, 1500 / kRightBarScale});
+    phone.leftBar->rect().SetSizeDelta({1000 / kLeftBarScale, 1500 / kLeftBarScale});
+    // What the left bar shows is laid out in the frames' units, centred on the screen.
+    Node content = Container(Node(*phone.leftBar), "leftBarContent",
+                             {-kLeftBarAt.x / kLeftBarScale, -kLeftBarAt.y / kLeftBarScale}, {1000, 1500});
+    content.Scale({1 / kLeftBarScale, 1 / kLeftBarScale, 1});
+}
+
 // The phone's tab bar, the frames it opens and the misc menu with its sub-screens.
 void BuildTabBar(SceneBuilder& b, engine::Object& canvas, PlaceMobileButtons& phone) {
     Node frames = b.Child(canvas, "mobileFrames");
@@ -350,6 +377,7 @@ void BuildTabBar(SceneBuilder& b, engine::Object& canvas, PlaceMobileButtons& ph
     };
     for (const FrameRow& r : rows)
         *r.field = &Container(frames, r.name, {0, 60}, {1000, 1500}, false).object();
+    BuildSelectScreenButtons(frames, phone);
     // The damage panels' pop-ups open over the backdrop, below the other frames.
     struct PopUpRow {
         const char* name;
@@ -445,6 +473,19 @@ void BuildTabBar(SceneBuilder& b, engine::Object& canvas, PlaceMobileButtons& ph
                                .object();
 }
 
+// The phone's own frames, which a desktop has too so that every layout holds the objects the
+// phone layout names; nothing opens them here (the phone's handlers do nothing on a desktop), so
+// they stay hidden and empty.
+void BuildPhoneFramesOfTheDesktop(SceneBuilder& b, engine::Object& canvas) {
+    Node frames = b.Child(canvas, "phoneFrames");
+    frames.Size({1080, 1920}).Active(false);
+    Container(frames, "allBottomsBtns", {0, -880}, {1080, 100}, false);
+    Container(frames, "selectScrenBtns", kSelectAt, {600, 700}, false);
+    Panel(frames, "miscFrame", {0, -330}, {700, 860}, false);
+    Panel(frames, "mobileSettingFrame", {0, 0}, {1000, 1300}, false);
+    Panel(frames, "infoFrame", {0, 0}, {1000, 1300}, false);
+}
+
 }  // namespace
 
 void BuildShellScene(engine::Scene& scene, const GameSceneOptions& options) {
@@ -466,6 +507,7 @@ void BuildShellScene(engine::Scene& scene, const GameSceneOptions& options) {
 
     // The phone layout exists only on the phone: a desktop scene runs with the phone flag off.
     if (options.desktop) {
+        BuildPhoneFramesOfTheDesktop(b, canvas);
         // The damage panels open over the right side bar: the side bars go under them.
         if (engine::Object* damage = canvas.FindChild("DamageButtons"))
             if (engine::Object* bars = canvas.FindChild("UIElementsHolder"))

@@ -195,7 +195,7 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
         // The phone's tab marker has no tab here: it waits in a hidden holder.
         Note(Box(Node(canvas), "mobileEXLiconHolder", {0, 0}, {30, 30}, false), "mobileEXLicon", {0, 0},
              {30, 30}, false);
-    } else if (engine::Object* leftBar = scene.FindIncludingInactive("leftBar")) {
+    } else if (engine::Object* leftBar = scene.FindIncludingInactive("leftBarContent")) {
         // The rare-treasure tab shows the left bar; its opener leads to the collection frame.
         Node open = Control(b, Node(*leftBar), "rareTreasureOpenBtn", {0, 0}, {400, 160},
                             "PlaceMobileButtons.OpenRareTreasureFrame");

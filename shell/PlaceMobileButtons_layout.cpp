@@ -190,9 +190,9 @@ void PlaceMobileButtons::SetPanelsPos() {
         {"levelBar", nullptr, std::nullopt, fold ? 0.628f : 0.71f},
         {"chestBackground", nullptr, engine::Vector2{0, -60}, fold ? 5.0f : 5.9f},
         {"goldBar", "chestBackgroundParent", engine::Vector2{0, 58}, 0.11f},
-        {"treasuresParent", "chestBackgroundParent"},
-        {"goldParent", "chestBackgroundParent"},
-        {"dropsParent", "chestBackgroundParent"},
+        // The loot parents (treasuresParent, goldParent, dropsParent) stay where they are: the
+        // loot lies in the world, which the camera draws, not on the canvas that holds the chest
+        // background.
         {"activeBTN", "chestBackgroundParent", engine::Vector2{-39, -39}, 0.15f},
         {"passiveBTN", "chestBackgroundParent", engine::Vector2{39, -39}, 0.15f},
         {"infoTooltip", "chestBackgroundParent", engine::Vector2{-40, 38.7f}, 0.13f},

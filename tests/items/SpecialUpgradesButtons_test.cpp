@@ -179,8 +179,8 @@ TEST_F(Shop, LeftControlForcesEveryBuyModeToMaxWhileHeld) {
     EXPECT_TRUE(ClickPower::isPassiveMaxActive);
     EXPECT_EQ(game.Text("activeMaxUpgradeText"), "UPGRADE (MAX)");
     EXPECT_EQ(game.Text("passiveMaxUpgradeText"), "UPGRADE (MAX)");
-    EXPECT_TRUE(game.Object("holdingMaxText").activeSelf());
-    EXPECT_EQ(game.Get<engine::Graphic>("purchase1X").color().a, 0.45f);
+    EXPECT_TRUE(game.Object("purchasingMaxText").activeSelf());
+    EXPECT_EQ(game.Get<engine::Graphic>("x1Button").color().a, 0.45f);
 
     engine::Input::FeedKey(engine::KeyCode::LeftControl, false);
     game.Frames(2);
@@ -190,7 +190,7 @@ TEST_F(Shop, LeftControlForcesEveryBuyModeToMaxWhileHeld) {
     EXPECT_FALSE(ClickPower::isPassiveMaxActive);
     EXPECT_EQ(game.Text("activeMaxUpgradeText"), "UPGRADE (MAX)");
     EXPECT_EQ(game.Text("passiveMaxUpgradeText"), "UPGRADE");
-    EXPECT_EQ(game.Get<engine::Graphic>("purchase1X").color().a, 1.0f);
+    EXPECT_EQ(game.Get<engine::Graphic>("x1Button").color().a, 1.0f);
 }
 
 TEST_F(Shop, PriceColoursFollowTheBalanceAndKeepTheirColourAtAnEqualOne) {

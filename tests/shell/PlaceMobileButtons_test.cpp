@@ -209,15 +209,9 @@ TEST(PhoneLayout, TheFoldPhoneTakesItsSmallerScalesAndTheChickenARowOfItsOwn) {
 TEST(PhoneLayoutNames, TheReLayoutFindsEveryObjectItLooksForInBothLayouts) {
     const std::map<std::string, std::string> sceneName = {
         {"goldBar", "TotalGoldBar"}, {"miscScreen", "miscFrame"}, {"firstTimePlayingScreen", "Welcomebar"}};
-    // Not built yet: the buy-mode selector's own pieces, the loot parents and the settings' save
-    // notes.
-    const std::set<std::string> waiting = {
-        "purchasingMaxText", "max1xArrow",          "max1XframeImage", "selectScrenBtns", "x1Button",
-        "maxButton",         "treasuresParent",     "goldParent",      "dropsParent",     "skillPoint",
-        "statsAchBox",       "collectableTreasure", "cantSaveBlock",   "gameSave15Text"};
-    // The phone's own frames, which a desktop scene does not build.
-    const std::set<std::string> phoneOnly = {"allBottomsBtns", "infoFrame", "mobileSettingFrame",
-                                             "miscScreen"};
+    // Not built yet: the settings' save notes, the statistics box and the skill points.
+    const std::set<std::string> waiting = {"skillPoint", "statsAchBox", "collectableTreasure",
+                                           "cantSaveBlock", "gameSave15Text"};
     for (bool desktop : {false, true}) {
         SCOPED_TRACE(desktop ? "desktop" : "phone");
         PlaceMobileButtons::isMobile = false;
@@ -229,7 +223,7 @@ TEST(PhoneLayoutNames, TheReLayoutFindsEveryObjectItLooksForInBothLayouts) {
         const PlaceMobileButtons* phone =
             desktop ? nullptr : &game.Get<PlaceMobileButtons>("PlaceMobileButtons");
         for (const char* name : PlaceMobileButtons::LayoutNames()) {
-            const bool expected = !waiting.count(name) && (!desktop || !phoneOnly.count(name));
+            const bool expected = !waiting.count(name);
             const auto mapped = sceneName.find(name);
             const std::string inScene = mapped == sceneName.end() ? name : mapped->second;
             const bool found = game.scene().FindIncludingInactive(inScene) != nullptr;
@@ -238,6 +232,12 @@ TEST(PhoneLayoutNames, TheReLayoutFindsEveryObjectItLooksForInBothLayouts) {
                 const auto it = phone->layout.find(name);
                 EXPECT_TRUE(it != phone->layout.end() && it->second) << "the phone does not reach " << name;
             }
+        }
+        // The desktop holds the phone's own frames but never shows them.
+        if (desktop) {
+            for (const char* frame :
+                 {"allBottomsBtns", "infoFrame", "mobileSettingFrame", "miscFrame", "selectScrenBtns"})
+                EXPECT_FALSE(game.scene().FindIncludingInactive(frame)->activeInHierarchy()) << frame;
         }
     }
 }

@@ -269,6 +269,12 @@ TEST(ShellDriver, ThePhoneReLayoutPlacesTheObjectsItMoves) {
         {"reinforcedText", 536, 1173, 536, 1173},
         {"allBuffs", 540, 1600, 540, 1600},
         {"welcomeButton", 540, 740, 540, 740},
+        // The buy-mode row between the tab frames and the tab bar, its label in the right side bar.
+        {"x1Button", 261.8f, 165, 261.8f, 165},
+        {"maxButton", 382.82f, 165, 382.82f, 165},
+        {"purchasingMaxText", 662.9f, 163.25f, 662.9f, 163.25f},
+        // The left side bar's opener stays at the screen's centre, enlarged with the bar.
+        {"rareTreasureOpenBtn", 540, 960, 540, 960},
     };
     std::string script = "set SaveAndLoad.firstClick 1\nframes 3\n";
     for (const Case& c : cases) script += std::string("position ") + c.object + "\n";
@@ -294,6 +300,38 @@ TEST(ShellDriver, ThePhoneReLayoutPlacesTheObjectsItMoves) {
             EXPECT_NEAR(y, fold ? c.foldY : c.y, 0.01f) << c.object;
         }
     }
+}
+
+// The phone's buy-mode row comes with the shop and the cursors tabs; a tap on MAX or 1X changes
+// the mode and the label beside the buttons says which one is chosen.
+TEST(ShellDriver, ThePhoneBuyModeRowSwitchesTheModeFromTheShopAndTheCursors) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shell-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const auto lines = RunScript(folder, "modes",
+                                 "set SaveAndLoad.firstClick 1\n"
+                                 "frames 3\n"
+                                 "active purchasingMaxText\n"
+                                 "active max1xArrow\n"
+                                 "active max1XframeImage\n"
+                                 "click shopTransform\n"
+                                 "active x1Button\n"
+                                 "active purchasingMaxText\n"
+                                 "click maxButton\n"
+                                 "get SpecialUpgradesButtons.maxButtonActive\n"
+                                 "text purchasingMaxText\n"
+                                 "click cursorTransform\n"
+                                 "active maxButton\n"
+                                 "click x1Button\n"
+                                 "get SpecialUpgradesButtons.maxButtonActive\n"
+                                 "text purchasingMaxText\n"
+                                 "click chestTransform\n"
+                                 "active x1Button\n"
+                                 "active purchasingMaxText\n");
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"false", "false", "false", "true", "true", "true", "PURCHASING MAX",
+                                        "true", "false", "PURCHASING 1X", "false", "false"}));
 }
 
 }  // namespace

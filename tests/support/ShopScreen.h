@@ -18,7 +18,7 @@ struct ShopScreen : ::testing::Test {
         game.ClearSounds();
     }
     void ChooseMax() {
-        game.Click("purchaseMax");
+        game.Click("maxButton");
         game.ClearSounds();
     }
 };
