@@ -1,4 +1,3 @@
-#include <cstdio>
 // The drawing pass of the window over the scene's objects.
 #include "app/SceneRenderer.h"
 
@@ -100,6 +99,12 @@ void SceneRenderer::EndFrame() {
     texts.EndFrame();
 }
 
+void SceneRenderer::ForgetPictures() {
+    sprites.Forget();
+    texts.Forget();
+    played.clear();
+}
+
 bool SceneRenderer::Place(const engine::Object& object, bool underCanvas, SDL_FRect& box, float& angle,
                           float& scale) const {
     auto corners = object.rect().WorldCorners();  // lower left, upper left, upper right, lower right
@@ -142,6 +147,37 @@ void SceneRenderer::Draw(const engine::Scene& scene, int screenWidth, int screen
     recorded.resize(used);
     unplayed = true;
     Play();
+}
+
+void SceneRenderer::ScaleRecorded(float factor) {
+    if (!unplayed || !(factor > 0) || !std::isfinite(factor)) return;
+    auto scaled = [factor](const SDL_FRect& r) {
+        return SDL_FRect{r.x * factor, r.y * factor, r.w * factor, r.h * factor};
+    };
+    for (DrawCommand& c : recorded) {
+        switch (c.kind) {
+            case DrawCommand::Kind::Clip:
+                // As the renderer scales a clip: corner and sides each rounded down, in doubles.
+                if (c.clipped) {
+                    auto down = [factor](int v) {
+                        return static_cast<int>(
+                            std::floor(static_cast<double>(v) * static_cast<double>(factor)));
+                    };
+                    c.clip = {down(c.clip.x), down(c.clip.y), down(c.clip.w), down(c.clip.h)};
+                }
+                break;
+            case DrawCommand::Kind::Sprite:
+                c.sprite.box = scaled(c.sprite.box);
+                c.sprite.pivot = {c.sprite.pivot.x * factor, c.sprite.pivot.y * factor};
+                c.pixelsPerUnit /= factor;
+                break;
+            case DrawCommand::Kind::Text:
+                c.box = scaled(c.box);
+                c.style.size *= factor;
+                c.pixelsPerUnit /= factor;
+                break;
+        }
+    }
 }
 
 void SceneRenderer::DrawGui(const std::vector<engine::GuiDrawCall>& calls, float pixelsPerUnit) {

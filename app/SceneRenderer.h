@@ -59,12 +59,19 @@ public:
     void DrawGui(const std::vector<engine::GuiDrawCall>& calls, float pixelsPerUnit);
     // Lets go of pictures and texts no longer shown.
     void EndFrame();
+    // Drops every picture and text made so far and forgets the pass on screen (the renderer lost
+    // its textures): the next pass paints them again and draws everything.
+    void ForgetPictures();
 
     // The same in two halves: Record writes the pass down (scene, then the immediate-mode
     // pictures), Changed tells whether it differs from the pass played last, Play draws it.
     void Record(const engine::Scene& scene, int screenWidth, int screenHeight, float pixelsPerUnit,
                 const std::vector<engine::GuiDrawCall>& gui);
     bool Changed() const { return !unplayed || recorded != played; }
+    // Turns the pass just recorded from screen pixels into output pixels, `factor` of them to a
+    // screen pixel, to be played at the renderer's own scale (clips rounded as the renderer
+    // rounds them). Played so, every step and clip lies on whole output pixels.
+    void ScaleRecorded(float factor);
     void Play();
     // Play over a screen cleared to `background`, unless the pass begins with an opaque picture
     // over the whole of a screen of `screenWidth` x `screenHeight` (then nothing of the clear shows).

@@ -1025,9 +1025,47 @@ bool PaintsOpaque(const ArtKey& key) {
 }  // namespace
 
 // [draw]
+namespace {
+
+// Paints into a picture while it lives, then draws on where the drawing was before. A picture is
+// often painted in the middle of a pass; when that pass draws into a texture (the window's kept
+// screen), switching back to it would lose its scale and clip, so they are put back as they were.
+class PaintingInto {
+public:
+    PaintingInto(SDL_Renderer* renderer, SDL_Texture* picture)
+        : renderer(renderer), previous(SDL_GetRenderTarget(renderer)) {
+        SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+        clipped = SDL_RenderIsClipEnabled(renderer);
+        if (clipped) SDL_RenderGetClipRect(renderer, &clip);
+        SDL_SetRenderTarget(renderer, picture);
+    }
+    ~PaintingInto() {
+        SDL_SetRenderTarget(renderer, previous);
+        // The window's own state comes back with it; a texture's has to be set again.
+        if (previous) SDL_RenderSetScale(renderer, scaleX, scaleY);
+        if (previous || clipped) SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    }
+    PaintingInto(const PaintingInto&) = delete;
+    PaintingInto& operator=(const PaintingInto&) = delete;
+
+private:
+    SDL_Renderer* renderer;
+    SDL_Texture* previous;
+    float scaleX = 1, scaleY = 1;
+    bool clipped = false;
+    SDL_Rect clip{};
+};
+
+}  // namespace
+
 SpriteArt::~SpriteArt() {
+    Forget();
+}
+
+void SpriteArt::Forget() {
     for (auto& [key, entry] : cache)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
+    cache.clear();
 }
 
 void SpriteArt::EndFrame() {
@@ -1079,19 +1117,13 @@ SDL_Texture* SpriteArt::Tinted(std::string_view sprite, int width, int height, S
         // The plain picture copied once through the tint, alpha and all.
         SDL_Texture* tinted = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
         if (tinted) {
-            SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-            SDL_Rect clip{};
-            const bool clipped = SDL_RenderIsClipEnabled(renderer);
-            if (clipped) SDL_RenderGetClipRect(renderer, &clip);
-            SDL_SetRenderTarget(renderer, tinted);
+            const PaintingInto painting(renderer, tinted);
             SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
             SDL_SetTextureColorMod(base, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(base, tint.a);
             SDL_RenderCopy(renderer, base, nullptr, nullptr);
             SDL_SetTextureColorMod(base, 255, 255, 255);
             SDL_SetTextureAlphaMod(base, 255);
-            SDL_SetRenderTarget(renderer, previous);
-            if (clipped) SDL_RenderSetClipRect(renderer, &clip);
         }
         it = cache.emplace(name, Entry{tinted, 0}).first;
     }
@@ -1103,8 +1135,7 @@ SDL_Texture* SpriteArt::Paint(const ArtKey& key, int width, int height) {
     SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, texture);
+    const PaintingInto painting(renderer, texture);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
@@ -1170,7 +1201,6 @@ SDL_Texture* SpriteArt::Paint(const ArtKey& key, int width, int height) {
             PaintUi(renderer, key.kind, width, height, key.index);
             break;
     }
-    SDL_SetRenderTarget(renderer, previous);
     return texture;
 }
 

@@ -161,6 +161,8 @@ public:
     // The painted picture of a sprite at a size in pixels (kept by this painter).
     SDL_Texture* Texture(std::string_view sprite, int width, int height);
     void EndFrame();
+    // Drops every painted picture (the renderer lost its textures, or what was painted in them).
+    void Forget();
     std::size_t CachedCount() const { return cache.size(); }
 
     // The upright rectangle that a draw can touch (renderer coordinates).

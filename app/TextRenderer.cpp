@@ -42,8 +42,13 @@ int OutlineFor(int pixelSize) {
 }  // namespace
 
 TextRenderer::~TextRenderer() {
+    Forget();
+}
+
+void TextRenderer::Forget() {
     for (auto& [key, entry] : cache)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
+    cache.clear();
 }
 
 void TextRenderer::EndFrame() {

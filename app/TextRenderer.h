@@ -53,6 +53,8 @@ public:
 
     // Drops the textures of texts that were not drawn for a while.
     void EndFrame();
+    // Drops every text picture (the renderer lost its textures).
+    void Forget();
     std::size_t CachedCount() const { return cache.size(); }
 
 private:

@@ -6,12 +6,16 @@
 #include <SDL_image.h>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <exception>
 #include <iostream>
 #include <memory>
 
 #include "app/Fonts.h"
+#include "app/KeptScreen.h"
 #include "app/SceneRenderer.h"
 #include "app/SdlAudio.h"
 #include "engine/Audio.h"
@@ -65,50 +69,87 @@ constexpr int kPhoneWidth = 540, kPhoneHeight = 960;
 constexpr int kDesktopWidth = 1280, kDesktopHeight = 720;
 constexpr SDL_Color kBackground{22, 26, 38, 255};
 
-// Draws the scene in the frame's drawing pass, after the components' own drawing. A frame that
-// would show just what is on screen already draws and presents nothing: an idle window costs
-// next to no time.
+// Draws the scene in the frame's drawing pass, after the components' own drawing, into the kept
+// picture, and puts that in the window's buffer. A frame that would show just what is on screen
+// already draws and presents nothing: an idle window costs next to no time.
 class WindowDrawing : public engine::FrameSystem {
 public:
-    WindowDrawing(SDL_Renderer* renderer, SceneRenderer& drawer, engine::Scene& scene)
-        : renderer(renderer), drawer(drawer), scene(scene) {}
+    WindowDrawing(SceneRenderer& drawer, KeptScreen& screen, engine::Scene& scene)
+        : drawer(drawer), screen(screen), scene(scene) {}
 
     void Draw() override {
-        int outW = 0, outH = 0;
-        SDL_GetRendererOutputSize(renderer, &outW, &outH);
-        const int w = engine::Screen::width(), h = engine::Screen::height();
-        const float pixelsPerUnit =
-            w > 0 && h > 0 ? std::min(static_cast<float>(outW) / w, static_cast<float>(outH) / h) : 1.0f;
-        drawer.Record(scene, w, h, pixelsPerUnit, engine::Gui::drawCalls());
-        drew = redraw || drawer.Changed();
+        screen.Record(scene, engine::Screen::width(), engine::Screen::height(), engine::Gui::drawCalls());
+        drew = present || drawer.Changed();
         if (!drew) return;
-        redraw = false;
-        // Bars beside a letterboxed screen are cleared; the screen itself, where an opaque
-        // backdrop covers it, is not.
-        SDL_Rect view{};
-        SDL_RenderGetViewport(renderer, &view);
-        float scaleX = 1, scaleY = 1;
-        SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-        const bool letterboxed = view.x != 0 || view.y != 0 || std::lround(view.w * scaleX) != outW ||
-                                 std::lround(view.h * scaleY) != outH;
-        if (letterboxed) {
-            SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, 255);
-            SDL_RenderClear(renderer);
-        }
-        drawer.PlayOver(kBackground, w, h);
+        present = false;
+        screen.Show();
+        if (screen.drewChangesOnly()) ++partlyDrawn;
     }
 
-    // The next frame draws whatever it shows (the window was uncovered, resized, or is read back).
-    void RedrawNext() { redraw = true; }
+    // The next frame shows its picture again (the window was uncovered, resized, lost its
+    // picture, or is read back).
+    void PresentNext() { present = true; }
     // Whether the last drawing pass drew (and so has something to present).
     bool drewLastFrame() const { return drew; }
+    // Frames drawn only where they changed, so far.
+    long drawnPartly() const { return partlyDrawn; }
 
 private:
-    SDL_Renderer* renderer;
     SceneRenderer& drawer;
+    KeptScreen& screen;
     engine::Scene& scene;
-    bool redraw = true;
+    bool present = true;
     bool drew = false;
+    long partlyDrawn = 0;
+};
+
+// With `on`, how long each step of the start-up took, in wall and process CPU time, told apart
+// into the game's own work and the display's (SDL, the window system, the GL driver).
+class StartUpClock {
+public:
+    explicit StartUpClock(bool on) : on(on) {
+        if (!on) return;
+        // What the process spent before: loading its libraries, static set-up.
+        steps.push_back({"before the game's code (libraries loading)", false, 0, Cpu()});
+        lastWall = Wall(), lastCpu = Cpu();
+    }
+    void Step(const char* what, bool ours) {
+        if (!on) return;
+        const double wall = Wall(), cpu = Cpu();
+        steps.push_back({what, ours, wall - lastWall, cpu - lastCpu});
+        lastWall = wall, lastCpu = cpu;
+    }
+    void Print() const {
+        if (!on) return;
+        double ours[2] = {0, 0}, theirs[2] = {0, 0};
+        std::fprintf(stderr, "start-up to the first frame presented (ms, wall / process CPU):\n");
+        for (const auto& s : steps) {
+            std::fprintf(stderr, "  %-58s %-7s %7.1f %7.1f\n", s.what, s.ours ? "game" : "display",
+                         s.wall * 1e3, s.cpu * 1e3);
+            (s.ours ? ours : theirs)[0] += s.wall, (s.ours ? ours : theirs)[1] += s.cpu;
+        }
+        std::fprintf(stderr, "  %-66s %7.1f %7.1f (budget 150 ms: %s)\n", "the game's own", ours[0] * 1e3,
+                     ours[1] * 1e3, ours[0] <= 0.150 ? "PASS" : "OVER");
+        std::fprintf(stderr, "  %-66s %7.1f %7.1f\n", "the display's", theirs[0] * 1e3, theirs[1] * 1e3);
+    }
+
+private:
+    struct Entry {
+        const char* what;
+        bool ours;
+        double wall, cpu;
+    };
+    static double Wall() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+    static double Cpu() {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+    bool on;
+    std::vector<Entry> steps;
+    double lastWall = 0, lastCpu = 0;
 };
 
 bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
@@ -221,6 +262,7 @@ std::string SaveSceneAsPng(const engine::Scene& scene, const std::string& path) 
 }
 
 int RunWindow(const WindowOptions& options) {
+    StartUpClock clock(options.startUpTimes);
     // A save on a slow disk must not hold up a frame; quitting waits for it.
     engine::Storage::SetBackgroundWrites(true);
     struct EndBackgroundWrites {
@@ -245,6 +287,7 @@ int RunWindow(const WindowOptions& options) {
     struct SdlQuit {
         ~SdlQuit() { SDL_Quit(); }
     } sdlQuit;
+    clock.Step("SDL and the display", false);
 
     FontLibrary fonts;
     std::string error;
@@ -252,10 +295,13 @@ int RunWindow(const WindowOptions& options) {
         std::cerr << "brindlemoor: " << error << "\n";
         return 1;
     }
+    clock.Step("fonts", true);
 
     // Sound before the scene starts, so the music of start-up is heard.
     std::unique_ptr<SdlAudioBackend> audio;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    const bool audioDevice = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    clock.Step("the sound device", false);
+    if (audioDevice) {
         audio = std::make_unique<SdlAudioBackend>();
         if (audio->Open(error)) {
             engine::Audio::SetBackend(audio.get());
@@ -266,6 +312,7 @@ int RunWindow(const WindowOptions& options) {
     } else {
         engine::LogWarning(std::string("No sound: ") + SDL_GetError());
     }
+    clock.Step("sound (the mixer opened, the music's making begun)", true);
 
     bool desktop = options.desktop;
     int width = options.width, height = options.height;
@@ -277,6 +324,7 @@ int RunWindow(const WindowOptions& options) {
         std::cerr << "brindlemoor: the game scene cannot be built: " << e.what() << "\n";
         return 1;
     }
+    clock.Step("the game's scene built", true);
     if (width == 0 || height == 0) {
         width = desktop ? kDesktopWidth : kPhoneWidth;
         height = desktop ? kDesktopHeight : kPhoneHeight;
@@ -289,6 +337,7 @@ int RunWindow(const WindowOptions& options) {
         std::cerr << "brindlemoor: the window cannot open: " << SDL_GetError() << "\n";
         return 1;
     }
+    clock.Step("the window opened", false);
     SDL_Renderer* renderer = SDL_CreateRenderer(
         window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer)
@@ -299,6 +348,7 @@ int RunWindow(const WindowOptions& options) {
         std::cerr << "brindlemoor: nothing can draw in the window: " << SDL_GetError() << "\n";
         return 1;
     }
+    clock.Step("the renderer made (GL)", false);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     // The game's screen keeps its size; the window scales it, letterboxed, whatever its own size.
     SDL_RenderSetLogicalSize(renderer, width, height);
@@ -324,17 +374,21 @@ int RunWindow(const WindowOptions& options) {
     if (!modes.empty()) engine::Screen::SetResolutions(modes);
     engine::Screen::SetUrlOpener(engine::DesktopOpenUrl);
 
+    clock.Step("the screen's modes", false);
+
     int exitCode = 0;
     {
         SceneRenderer drawer(renderer, fonts);
         engine::Label::SetMeasurer([&drawer](const engine::Label& label, std::string_view visible) {
             return drawer.MeasureLabel(label, visible);
         });
-        WindowDrawing drawing(renderer, drawer, *scene);
+        KeptScreen screen(renderer, drawer, kBackground);
+        WindowDrawing drawing(drawer, screen, *scene);
         scene->AddSystem(drawing);
         PointerLook pointer;
 
         scene->RunStartUp();
+        clock.Step("the scene's start-up (loading the save included)", true);
 
         // [loop]
         SDL_DisplayMode display{};
@@ -348,6 +402,7 @@ int RunWindow(const WindowOptions& options) {
         SDL_RendererInfo info{};
         const bool vsync =
             SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+        long frames = 0, presentedFrames = 0;
         float frameTime = 1.0f / refresh;  // the first frame leaves start-up out
         bool closing = false;
         for (int frame = 1; !closing; ++frame) {
@@ -358,10 +413,20 @@ int RunWindow(const WindowOptions& options) {
                         closing = true;
                         break;  // the window's close box, SIGTERM or SIGINT
                     case SDL_WINDOWEVENT:
+                        // Shown again or resized: the picture is shown anew (a new size draws
+                        // all of it again).
+                        drawing.PresentNext();
+                        break;
                     case SDL_RENDER_TARGETS_RESET:
                     case SDL_RENDER_DEVICE_RESET:
-                        // Shown again, resized or lost: what was on screen must be drawn anew.
-                        drawing.RedrawNext();
+                        // What the textures held is gone (all of them, on a device reset): every
+                        // picture is painted again and the screen drawn whole.
+                        drawer.ForgetPictures();
+                        if (event.type == SDL_RENDER_DEVICE_RESET)
+                            screen.Drop();
+                        else
+                            screen.Lose();
+                        drawing.PresentNext();
                         break;
                     case SDL_MOUSEMOTION:
                         if (event.motion.which != SDL_TOUCH_MOUSEID)
@@ -408,10 +473,11 @@ int RunWindow(const WindowOptions& options) {
 
             const bool lastFrame = options.frames > 0 && frame >= options.frames;
             const bool shot = lastFrame && !options.screenshot.empty();
-            // The picture read back is the whole frame, drawn in this frame.
-            if (shot) drawing.RedrawNext();
+            // The picture read back is the window's buffer, filled in this frame.
+            if (shot) drawing.PresentNext();
             scene->RunFrame(frameTime);
             pointer.Apply();
+            if (frame == 1) clock.Step("the first frame: its logic and drawing", true);
             if (shot && !SaveScreenshot(renderer, options.screenshot)) {
                 std::cerr << "brindlemoor: the screenshot cannot be written to " << options.screenshot << ": "
                           << SDL_GetError() << "\n";
@@ -421,15 +487,23 @@ int RunWindow(const WindowOptions& options) {
             if (presented) {
                 SDL_RenderPresent(renderer);
                 drawer.EndFrame();
+                ++presentedFrames;
             }
+            if (frame == 1) {
+                clock.Step("the first present", false);
+                clock.Print();
+            }
+            ++frames;
             if (lastFrame || engine::Screen::quitRequested() || scene->quitRequested()) closing = true;
 
             // Vsync paces the frames that present; a frame that shows nothing new, or a display
             // without vsync, sleeps until the next frame is due. Frames are due on a steady beat,
             // so waking a little early or late evens out; one that fell behind starts a new beat.
+            // A present that came back long before the frame was due did not wait for the
+            // display (a virtual display's vsync does not), so that frame sleeps as well.
             due += period;
             Uint64 now = SDL_GetPerformanceCounter();
-            if (presented && vsync) {
+            if (presented && vsync && now + period / 4 >= due) {
                 due = now;  // the present waited for the display's beat
             } else if (now < due) {
                 SDL_Delay(static_cast<Uint32>((due - now) * 1000 / SDL_GetPerformanceFrequency()));
@@ -441,6 +515,11 @@ int RunWindow(const WindowOptions& options) {
             last = now;
             frameTime = engine::Time::ClampFrameTime(static_cast<float>(elapsed));
         }
+        if (options.startUpTimes)
+            std::fprintf(stderr,
+                         "frames: %ld run, %ld presented, %ld of them drawn only where they changed%s\n",
+                         frames, presentedFrames, drawing.drawnPartly(),
+                         screen.keeping() ? "" : " (the renderer keeps no picture: whole passes)");
         // An orderly end, however it came: the quit hooks run once.
         if (!scene->quitRequested()) scene->Quit();
         scene->RemoveSystem(drawing);

@@ -22,6 +22,7 @@ struct WindowOptions {
     std::string deviceModel;
     bool desktop = false;  // the desktop layout instead of the phone one
     std::optional<std::uint32_t> seed;
+    bool startUpTimes = false;  // tell on stderr how long each step of the start-up took
 };
 
 // "WxH" with both sides from 1 to 16384.

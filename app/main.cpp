@@ -1,6 +1,7 @@
 // brindlemoor: the game in a desktop window, or headless from a script of commands.
 #include <cxxopts.hpp>
 
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -86,5 +87,7 @@ int main(int argc, char** argv) {
     if (args.count("device-model")) window.deviceModel = args["device-model"].as<std::string>();
     window.desktop = args.count("desktop") > 0;
     window.seed = seed;
+    // A measurement for developers: the start-up's steps and the frames drawn, on stderr.
+    window.startUpTimes = std::getenv("BRINDLE_TIMINGS") != nullptr;
     return app::RunWindow(window);
 }
