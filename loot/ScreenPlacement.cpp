@@ -24,7 +24,7 @@ void ScreenPlacement::Place() {
         low = camera->ViewportToWorldPoint({viewportMin.x, viewportMin.y, 0});
         high = camera->ViewportToWorldPoint({viewportMax.x, viewportMax.y, 0});
     }
-    const engine::Vector3 centre{(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f, 0};
+    const engine::Vector3 centre{(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f, depth};
     const engine::Vector2 size{std::abs(high.x - low.x), std::abs(high.y - low.y)};
     if (!(transform().position() == centre)) transform().SetPosition(centre);
     if (auto* box = gameObject().GetComponent<engine::BoxCollider2D>()) {

@@ -20,6 +20,8 @@ public:
     engine::Object* screenObject = nullptr;
     engine::Vector2 viewportMin{0, 0};
     engine::Vector2 viewportMax{1, 1};
+    // How far behind the world's other colliders it stands, for the pointer: the nearest is hit.
+    float depth = 0;
 
     // Moves the object and sizes its box collider to cover the picture or the rectangle.
     void Place();

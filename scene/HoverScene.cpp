@@ -8,11 +8,13 @@
 
 #include "engine/Input.h"
 #include "engine/Object.h"
+#include "engine/Physics2D.h"
 #include "engine/Scene.h"
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "items/MimicBuff.h"
 #include "loot/ObjectPooling.h"
+#include "loot/ScreenPlacement.h"
 #include "loot/SpawnRewards.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
@@ -199,6 +201,28 @@ void BuildSelfClosingBars(engine::Scene& scene) {
         if (engine::Object* bar = scene.FindIncludingInactive(name)) bar->AddComponent<UpgradeBarInactive>();
 }
 
+// The damage buttons fade back while the pointer is away from them and light up as it comes near
+// (desktop). A phone has no pointer to come near: there the fade could only ever dim its main
+// buttons, so they keep their colour.
+void BuildFadingDamageButtons(SceneBuilder& b, engine::Scene& scene) {
+    engine::Object* buttons = scene.FindIncludingInactive("DamageButtons");
+    engine::Object* active = scene.FindIncludingInactive("activeBTN");
+    engine::Object* passive = scene.FindIncludingInactive("passiveBTN");
+    if (!buttons || !active || !passive) return;
+    // The buttons' stand-in in the world, behind everything lying there, so a coin or the barrel
+    // over the buttons still takes the pointer first, yet before the strip the barrel stands on.
+    // It catches the pointer only.
+    Node area = b.Root("damageButtonsHover");
+    area.Add<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+    area.Add<engine::BoxCollider2D>().SetTrigger(true);
+    auto& place = area.Add<ScreenPlacement>();
+    place.screenObject = buttons;
+    place.depth = 4;
+    auto& fade = area.Add<UpgradesAlpha>();
+    fade.activeUpgrade = active->GetComponent<engine::Image>();
+    fade.passiveUpgrade = passive->GetComponent<engine::Image>();
+}
+
 // What lies in the world to be clicked: an outline on its picture and the hand pointer over it.
 void MarkClickable(engine::Object& object, bool outline) {
     if (outline) {
@@ -252,6 +276,7 @@ void BuildShellHovers(engine::Scene& scene, const GameSceneOptions& options) {
     BuildAutoPurchaseInfo(b, scene, layer, options.desktop);
     BuildSlidingBuyModes(b, scene);
     BuildSelfClosingBars(scene);
+    if (options.desktop) BuildFadingDamageButtons(b, scene);
     BuildWorldPointers(scene);
     BuildPanelPointers(scene);
     // A phone has no pointer to draw.

@@ -145,7 +145,9 @@ void BuildRareTreasureTooltips(SceneBuilder& b, engine::Scene& scene, Node layer
             .Size({110, 110})
             .Image("rareTreasure" + std::to_string(kind.number));
         Line(tooltip, std::string(kTreasureTitles[i]) + "2_text", {50, 80}, {340, 50}, 1);
-        Line(tooltip, std::string(kTreasureRewards[i]) + "FoundReward_text", {50, 20}, {340, 50}, 1);
+        // The reward caption's letters are small print for the collection's page: the tooltip draws
+        // them enlarged.
+        Line(tooltip, std::string(kTreasureRewards[i]) + "FoundReward_text", {50, 20}, {340, 50}, 2);
         for (const char* note : {kind.foundHover, kind.notFoundHover})
             if (engine::Object* o = scene.FindIncludingInactive(note)) {
                 o->SetParent(&tooltip.object(), false);

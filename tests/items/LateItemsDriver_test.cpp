@@ -49,6 +49,10 @@ TEST_P(LateItemsDriver, AKnifeAndAPotionRunTheirCountdownsAndTheBarrelEmpties) {
                                                     "invoke bucketCollect\n"
                                                     "get UpdateGame.barrelOfGoldAmountDouble\n"
                                                     "get Stats.barrelOfGoldTotal\n"
+                                                    "invoke bucketClose\n"
+                                                    "get ToolTipUpgrades.isBucketFrameOpen\n"
+                                                    "active bucketHover\n"
+                                                    "active bucketDark\n"
                                                     "quit\n",
                                                 options);
     ASSERT_EQ(run.rc, 0) << run.err;
@@ -56,7 +60,7 @@ TEST_P(LateItemsDriver, AKnifeAndAPotionRunTheirCountdownsAndTheBarrelEmpties) {
         "8",    "false", "true",  "For the next <color=green>3<color=white> seconds",
         "3",    "0",     "false", "false",
         "true", "2",     "true",  "0",
-        "1500"};
+        "1500", "false", "false", "false"};
     EXPECT_EQ(Lines(run.out), expected);
 }
 

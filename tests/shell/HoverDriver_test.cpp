@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/UiGraphic.h"
 #include "items/MimicBuff.h"
+#include "localization/Localization.h"
 #include "loot/SpawnRewards.h"
 #include "scene/HeadlessDriver.h"
 #include "tests/support/DriverScript.h"
@@ -99,6 +100,34 @@ TEST(HoverDriver, TheBuyModeControlSlidesLeftUnderThePointerAndBack) {
     const float canvasScale = 720.0f / 1080.0f;
     EXPECT_NEAR(X(lines[3]) - X(lines[0]), -205 * canvasScale, 0.1f);
     EXPECT_NEAR(X(lines[6]), X(lines[0]), 0.1f);
+}
+
+// The desktop's damage buttons fade back once the pointer leaves them and light up as it comes
+// near either of them; on a phone they keep their colour, as there is no pointer to come near.
+TEST(HoverDriver, TheDamageButtonsFadeBackAwayFromThePointerOnlyOnTheDesktop) {
+    const auto desktop = Play(
+        "pointer-move activeBTN\n"
+        "wait 0.3\n"
+        "color activeBTN\n"
+        "pointer-move ChestButton\n"
+        "wait 0.3\n"
+        "color activeBTN\n"
+        "color passiveBTN\n"
+        "pointer-move passiveBTN\n"
+        "wait 0.3\n"
+        "color activeBTN\n"
+        "color passiveBTN\n",
+        true);
+    EXPECT_EQ(desktop,
+              (std::vector<std::string>{"1 1 1 1", "1 1 1 0.35", "1 1 1 0.35", "1 1 1 1", "1 1 1 1"}));
+
+    const auto phone = Play(
+        "count damageButtonsHover\n"
+        "click ChestButton\n"
+        "wait 0.3\n"
+        "color activeBTN\n",
+        false);
+    EXPECT_EQ(phone, (std::vector<std::string>{"0", "1 1 1 1"}));
 }
 
 // A click elsewhere closes the damage bar 0.12 s later, unless the pointer is back over the bar
@@ -283,6 +312,36 @@ TEST(HoverScene, WhatLiesInTheWorldIsOutlinedAndTakesTheHandPointer) {
         EXPECT_FALSE(rim->enabled());
         engine::Input::SendExit(*o);
         o->SetActive(false);
+    }
+}
+
+// The reward caption of a rare treasure's phone tooltip is small print in every language's label
+// table; the tooltip draws it large enough to read beside the treasure's title.
+TEST(HoverScene, ThePhonesRareTreasureTooltipDrawsItsRewardCaptionLargeEnoughToRead) {
+    testsupport::GameHarness game(GameSceneOptions{false});
+    game.StartGame();
+    const auto drawnSize = [](const engine::Object& o) {
+        return o.GetComponent<engine::Label>()->fontSize() * o.transform().lossyScale().y;
+    };
+    const auto endsWith = [](const std::string& name, const std::string& tail) {
+        return name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    for (Language language :
+         {Language::English, Language::Russian, Language::Japanese, Language::Chinese, Language::Korean}) {
+        game.Get<Localization>("Localization").ApplyLanguage(language);
+        game.Frames(1);
+        for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
+            const engine::Object& tooltip = game.Object("rareTreasureTooltip" + std::to_string(kind.number));
+            const engine::Object *title = nullptr, *caption = nullptr;
+            for (const engine::Object* child : tooltip.children()) {
+                if (endsWith(child->name(), "2_text")) title = child;
+                if (endsWith(child->name(), "FoundReward_text")) caption = child;
+            }
+            ASSERT_TRUE(title && caption) << tooltip.name();
+            SCOPED_TRACE(caption->name());
+            EXPECT_GE(drawnSize(*caption), 12.0f);
+            EXPECT_GE(drawnSize(*caption), 0.6f * drawnSize(*title));
+        }
     }
 }
 
