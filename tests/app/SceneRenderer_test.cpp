@@ -220,6 +220,10 @@ TEST_F(SceneRendererTest, DrawingOnlyTheChangesGivesThePictureOfAFullPass) {
     text.rect().SetSizeDelta({120, 30});
     text.transform().SetPosition({120, 70, 0});
     auto& label = text.AddComponent<engine::Label>("12");
+    auto& rim = coin.AddComponent<engine::Outline>();
+    rim.SetEffectColor({1, 0.85f, 0.3f, 1});
+    rim.SetEffectDistance({4, -4});
+    rim.SetEnabled(false);
 
     SDL_Surface* fullSurface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* fullRenderer = SDL_CreateSoftwareRenderer(fullSurface);
@@ -254,6 +258,8 @@ TEST_F(SceneRendererTest, DrawingOnlyTheChangesGivesThePictureOfAFullPass) {
             {"a coin hidden", [&] { coin.SetActive(false); }},
             {"a coin shown again", [&] { coin.SetActive(true); }},
             {"a new text", [&] { label.SetText("1234"); }},
+            {"a coin's outline on", [&] { rim.SetEnabled(true); }},
+            {"and off again", [&] { rim.SetEnabled(false); }},
         };
         for (const auto& c : cases) {
             c.change();
