@@ -4,6 +4,7 @@
 // reward burst until its coins are all out.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -89,16 +90,21 @@ void BM_FrameRebuildingTheGemChances(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameRebuildingTheGemChances);
 
-// One opening's burst and its three puffs; the coins go back to their pools between runs.
+// One opening's burst and its three puffs; everything it threw out goes back to its pool
+// between runs, so every run starts from the same empty screen however many runs there are.
 void BM_OneRewardBurst(benchmark::State& state) {
     auto scene = StartedGame();
     SpawnRewards* spawner = scene->FindComponent<SpawnRewards>();
+    std::map<std::string, PoolKind> kindOfCopy;
+    for (size_t k = 0; k < kPoolKindCount; ++k)
+        kindOfCopy[std::string(kPools[k].templateName) + "(Clone)"] = static_cast<PoolKind>(k);
     for (auto _ : state) {
         spawner->spawnRewards();
         for (int i = 0; i < 4; ++i) scene->RunFrame(1.0f / 60);
         state.PauseTiming();
         for (engine::Object* o : scene->AllObjects(false))
-            if (o->name() == "Gold(Clone)") ObjectPooling::instance->ReturnGoldFromPool(*o);
+            if (auto kind = kindOfCopy.find(o->name()); kind != kindOfCopy.end())
+                ObjectPooling::instance->Return(kind->second, *o);
         SpawnRewards::gemOnScreenCount = 0;
         state.ResumeTiming();
     }

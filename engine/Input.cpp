@@ -170,10 +170,63 @@ void FindUiHit(Object& o, bool underCanvas, Vector2 point, Object*& hit) {
     for (Object* child : o.children()) FindUiHit(*child, underCanvas, point, hit);
 }
 
+// The objects that could catch the pointer, whatever is switched on now: every object on or
+// under a Canvas with a graphic, in scene order, with its graphics. Made again whenever the
+// scene's tree changes; activity and the graphics' flags are read at each test.
+struct UiCandidates {
+    const Scene* scene = nullptr;
+    uint64_t stamp = 0;
+    struct Entry {
+        Object* object;
+        uint32_t first, count;  // its graphics in `graphics`
+    };
+    std::vector<Entry> entries;
+    std::vector<const Graphic*> graphics;
+
+    void Collect(Object& o, bool underCanvas) {
+        underCanvas = underCanvas || o.GetComponent<Canvas>() != nullptr;
+        if (underCanvas) {
+            const auto first = static_cast<uint32_t>(graphics.size());
+            for (const auto& c : o.components())
+                if (const auto* g = dynamic_cast<const Graphic*>(c.get())) graphics.push_back(g);
+            if (graphics.size() > first)
+                entries.push_back({&o, first, static_cast<uint32_t>(graphics.size()) - first});
+        }
+        for (Object* child : o.children()) Collect(*child, underCanvas);
+    }
+
+    const UiCandidates& For(const Scene& s) {
+        if (scene == &s && stamp == s.structureStamp()) return *this;
+        scene = &s;
+        stamp = s.structureStamp();
+        entries.clear();
+        graphics.clear();
+        for (Object* root : s.roots()) Collect(*root, false);
+        return *this;
+    }
+
+    // The walk's answer: the last candidate in scene order that catches the point.
+    Object* Hit(Vector2 point) const {
+        for (auto e = entries.rbegin(); e != entries.rend(); ++e) {
+            if (!e->object->activeInHierarchy()) continue;
+            bool catches = false;
+            for (uint32_t i = e->first; i < e->first + e->count && !catches; ++i)
+                catches = graphics[i]->enabled() && graphics[i]->raycastTarget();
+            if (catches && ScreenRect(*e->object).Contains(point) &&
+                CanvasGroup::BlocksRaycastsAt(*e->object))
+                return e->object;
+        }
+        return nullptr;
+    }
+};
+
+UiCandidates& Candidates() {
+    static UiCandidates cache;
+    return cache;
+}
+
 Object* UiHit(Vector2 point) {
-    Object* hit = nullptr;
-    for (Object* root : Scene::Current().roots()) FindUiHit(*root, false, point, hit);
-    return hit;
+    return Candidates().For(Scene::Current()).Hit(point);
 }
 
 Object* WorldHit(Vector2 point) {
@@ -394,6 +447,16 @@ Object* Input::hoveredUi() {
 }
 Object* Input::hoveredWorld() {
     return S().worldHovered;
+}
+
+Object* Input::UiObjectAt(Vector2 screenPoint) {
+    return UiHit(screenPoint);
+}
+
+Object* Input::UiObjectAtByWalk(Vector2 screenPoint) {
+    Object* hit = nullptr;
+    for (Object* root : Scene::Current().roots()) FindUiHit(*root, false, screenPoint, hit);
+    return hit;
 }
 
 void Input::SendEnter(Object& object) {

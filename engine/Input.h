@@ -80,6 +80,11 @@ public:
     // What the pointer is over after this frame's events (null: nothing).
     static Object* hoveredUi();
     static Object* hoveredWorld();
+    // The topmost UI object whose enabled raycast graphic holds the screen point now, as the
+    // frame finds it (from a list of the UI objects with graphics kept while the scene's tree
+    // stands), and as a walk of the whole tree finds it; the two always agree.
+    static Object* UiObjectAt(Vector2 screenPoint);
+    static Object* UiObjectAtByWalk(Vector2 screenPoint);
 
     // The pointer call-ins of `object` as if the pointer came over it or left it, outside the
     // hit test (the driver's sweeps): OnMouseEnter/Exit when it has a 2D collider, then

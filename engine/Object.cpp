@@ -257,6 +257,7 @@ void Object::SetSiblingIndex(int index) {
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;
     list.erase(it);
+    ownerScene->Restamp();
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
 }
@@ -295,6 +296,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
     Component& added = *component;
     comps.push_back(std::move(component));
+    ownerScene->Restamp();
     ownerScene->Register(added);
 }
 

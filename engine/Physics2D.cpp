@@ -215,15 +215,16 @@ struct World {
         return s.body;
     }
 
-    // The body of a Rigidbody2D, made on first need.
+    // The body of a Rigidbody2D, made on first need and again when its object comes back from
+    // being switched off.
     BodySlot& BodyOf(Rigidbody2D& rb) {
-        if (!rb.slot) {
-            BodySlot& s = NewBodySlot(rb);
-            rb.slot = &s;
+        if (!rb.slot) rb.slot = &NewBodySlot(rb);
+        BodySlot& s = *rb.slot;
+        if (!s.body) {
             MakeBody(s, BoxType(rb.type), false);
             s.body->SetGravityScale(rb.gravity);
         }
-        return *rb.slot;
+        return s;
     }
 
     // Every contact recorded for the shapes of this body goes stale.
@@ -234,6 +235,7 @@ struct World {
     }
 
     void BuildFixture(ShapeSlot& s) {
+        if (!s.host->body) return;  // its object is switched off: built again when it comes back
         const Vector3 lossy = s.collider->gameObject().transform().lossyScale();
         s.builtScale = {lossy.x, lossy.y};
         s.shapeChanged = false;
@@ -335,7 +337,9 @@ struct World {
 
     void EnableBody(Rigidbody2D& rb) {
         Join(rb);
+        const bool wasOut = rb.slot && !rb.slot->body;
         BodySlot& s = BodyOf(rb);
+        if (wasOut) Rebuild(s);
         Place(s);
         List(bodies, s);
         ApplySettings(rb);
@@ -371,6 +375,29 @@ struct World {
         s.body->SetLinearVelocity(b2Vec2(0, 0));
         s.body->SetAngularVelocity(0);
         s.body->SetEnabled(false);
+        // A switched-off object (loot back in its pool) takes its body out of the world, so the
+        // step does not walk past the pools' hundreds of idle bodies; everything the body held
+        // is the component's and is given back when the object comes back.
+        if (!rb.gameObject().activeInHierarchy()) TakeOut(s);
+    }
+
+    // Destroys the body of a slot; colliders riding on it keep their place in the list of
+    // colliders but lose their fixtures (and every contact recorded for them) until it is made
+    // again.
+    void TakeOut(BodySlot& s) {
+        for (b2Fixture* f = s.body->GetFixtureList(); f; f = f->GetNext()) {
+            auto* shape = reinterpret_cast<ShapeSlot*>(f->GetUserData().pointer);
+            ++shape->epoch;
+            shape->fixture = nullptr;
+        }
+        world.DestroyBody(s.body);
+        s.body = nullptr;
+    }
+
+    // A collider enabled again on a body that is back in the world.
+    void Rebuild(BodySlot& s) {
+        for (ShapeSlot* shape : shapes)
+            if (shape->host == &s && !shape->fixture) BuildFixture(*shape);
     }
 
     void ReleaseBody(Rigidbody2D& rb) {
@@ -378,14 +405,14 @@ struct World {
         DisableBody(rb);
         BodySlot& s = *rb.slot;
         // Colliders still riding on it lose their fixtures with it.
-        for (b2Fixture* f = s.body->GetFixtureList(); f; f = f->GetNext()) {
-            auto* shape = reinterpret_cast<ShapeSlot*>(f->GetUserData().pointer);
-            ++shape->epoch;
-            shape->fixture = nullptr;
-            shape->host = nullptr;
-            Unlist(shapes, *shape);
-        }
-        world.DestroyBody(s.body);
+        for (ShapeSlot* shape : std::vector<ShapeSlot*>(shapes))
+            if (shape->host == &s) {
+                ++shape->epoch;
+                shape->fixture = nullptr;
+                shape->host = nullptr;
+                Unlist(shapes, *shape);
+            }
+        if (s.body) world.DestroyBody(s.body);
         s.body = nullptr;
         s.rigidbody = nullptr;
         s.object = nullptr;
@@ -565,7 +592,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D t) {
         spin = angularVelocity();
     }
     type = t;
-    if (slot) slot->body->SetType(World::BoxType(t));
+    if (slot && slot->body) slot->body->SetType(World::BoxType(t));
     Refresh();
 }
 
@@ -616,7 +643,14 @@ const std::string& Collider2D::tag() const {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    return gameObject().GetComponent<Rigidbody2D>();
+    // Components are only ever added to an object, so the first body stays the first body
+    // while the object has as many components as when it was looked up.
+    const size_t count = gameObject().components().size();
+    if (count != bodyLookedUpAt) {
+        body = gameObject().GetComponent<Rigidbody2D>();
+        bodyLookedUpAt = count;
+    }
+    return body;
 }
 
 bool Collider2D::TakesPart() const {
@@ -649,7 +683,10 @@ float CircleCollider2D::WorldRadius() const {
 bool CircleCollider2D::OverlapPoint(Vector2 worldPoint) const {
     const float r = WorldRadius();
     if (r <= 0) return false;
-    const Vector2 d = worldPoint - WorldCentre();
+    // A circle about the object's own origin is centred where the object stands, whatever
+    // its turn: no need to turn the offset.
+    const Vector2 centre = offset() == Vector2{0, 0} ? Vector2(transform().position()) : WorldCentre();
+    const Vector2 d = worldPoint - centre;
     return Dot(d, d) <= r * r;
 }
 

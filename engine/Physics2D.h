@@ -116,7 +116,9 @@ private:
 
     Vector2 centre{0, 0};
     bool trigger = false;
-    uint64_t order = 0;  // creation order, for equal depths under the pointer
+    uint64_t order = 0;                        // creation order, for equal depths under the pointer
+    mutable Rigidbody2D* body = nullptr;       // the object's first Rigidbody2D, as last looked up
+    mutable size_t bodyLookedUpAt = SIZE_MAX;  // the object's number of components then
     physics_detail::ShapeSlot* slot = nullptr;
 };
 

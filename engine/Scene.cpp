@@ -8,7 +8,9 @@
 #include "engine/Storage.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
+#include <cstdint>
 
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -30,6 +32,12 @@ std::vector<Scene*>& LiveScenes() {
 
 Scene::Scene() {
     LiveScenes().push_back(this);
+    Restamp();
+}
+
+void Scene::Restamp() {
+    static uint64_t last = 0;
+    stamp = ++last;
 }
 
 Scene::~Scene() {
@@ -57,6 +65,7 @@ Scene& Scene::Current() {
 // [Objects]
 
 Object& Scene::NewObject(std::string name) {
+    Restamp();
     objects.push_back(std::unique_ptr<Object>(new Object(*this, std::move(name))));
     return *objects.back();
 }
@@ -142,6 +151,7 @@ Object& Scene::Instantiate(const Object& templ, Object* parent) {
 
 void Scene::Destroy(Object& object) {
     if (object.destroyed || &object.scene() != this) return;
+    Restamp();
     std::vector<Object*> subtree{&object};
     for (size_t i = 0; i < subtree.size(); ++i)
         for (Object* child : subtree[i]->childObjs) subtree.push_back(child);
@@ -162,6 +172,7 @@ void Scene::Destroy(Object& object) {
 }
 
 void Scene::DetachFromParent(Object& object) {
+    Restamp();
     auto& list =
         object.parentObj ? object.parentObj->childObjs : (object.templateRoot ? templates : rootObjs);
     std::erase(list, &object);
@@ -295,20 +306,42 @@ void Scene::Disable(Component& c) {
     c.OnDisable();
 }
 
+namespace {
+
+void SetBit(std::vector<uint64_t>& bits, size_t i, bool on) {
+    const uint64_t mask = uint64_t{1} << (i % 64);
+    if (on)
+        bits[i / 64] |= mask;
+    else
+        bits[i / 64] &= ~mask;
+}
+
+// The first place from `from` on whose bit is set, as the bits stand now (a call made at one
+// place may set or clear bits further on), or past the end.
+size_t NextBit(const std::vector<uint64_t>& bits, size_t from) {
+    for (size_t word = from / 64; word < bits.size(); ++word) {
+        const uint64_t ahead = word == from / 64 ? bits[word] >> (from % 64) << (from % 64) : bits[word];
+        if (ahead) return word * 64 + static_cast<size_t>(std::countr_zero(ahead));
+    }
+    return SIZE_MAX;
+}
+
+}  // namespace
+
 // Whether the frame calls the component's step and call-in, as its flags say now.
 void Scene::Mark(const Component& c) {
     const uint32_t i = c.executionIndex;
     if (i >= executionSorted.size() || executionSorted[i] != &c) return;  // sorted in later
     const bool live = c.enabledNotified && !c.owner->destroyed;
-    steps[i] = live && !c.noUpdate;
-    draws[i] = live && !c.noGui;
+    SetBit(steps, i, live && !c.noUpdate);
+    SetBit(draws, i, live && !c.noGui);
 }
 
 void Scene::SortExecution() {
     executionSorted = components;
     Sort(executionSorted, executionOrder);
-    steps.assign(executionSorted.size(), 0);
-    draws.assign(executionSorted.size(), 0);
+    steps.assign((executionSorted.size() + 63) / 64, 0);
+    draws.assign((executionSorted.size() + 63) / 64, 0);
     for (size_t i = 0; i < executionSorted.size(); ++i) {
         executionSorted[i]->executionIndex = static_cast<uint32_t>(i);
         Mark(*executionSorted[i]);
@@ -409,12 +442,11 @@ void Scene::RunFrame(float frameTime) {
     // 3. Per-frame steps in the written order; a component started by now takes part. The
     // order list is not sorted again before step 7, so it stands still under the loop.
     if (orderDirty) SortExecution();
-    for (size_t i = 0; i < executionSorted.size(); ++i) {
-        if (!steps[i]) continue;
+    for (size_t i = NextBit(steps, 0); i < executionSorted.size(); i = NextBit(steps, i + 1)) {
         Component* c = executionSorted[i];
         if (c->started && c->enabledNotified && !c->owner->destroyed) {
             c->Update();
-            if (c->noUpdate) steps[i] = 0;
+            if (c->noUpdate) SetBit(steps, i, false);
         }
     }
 
@@ -434,12 +466,11 @@ void Scene::RunFrame(float frameTime) {
 
     // 7. Drawing: the components' call-ins, then the systems.
     if (orderDirty) SortExecution();
-    for (size_t i = 0; i < executionSorted.size(); ++i) {
-        if (!draws[i]) continue;
+    for (size_t i = NextBit(draws, 0); i < executionSorted.size(); i = NextBit(draws, i + 1)) {
         Component* c = executionSorted[i];
         if (c->enabledNotified && !c->owner->destroyed) {
             c->OnGUI();
-            if (c->noGui) draws[i] = 0;
+            if (c->noGui) SetBit(draws, i, false);
         }
     }
     for (size_t i = 0; i < systems.size(); ++i) systems[i]->Draw();

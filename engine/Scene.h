@@ -11,6 +11,7 @@
 //   7. the drawing pass: every component's OnGUI, then the systems draw
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,6 +71,10 @@ public:
     Object* FindWithTag(std::string_view tag) const;
     std::vector<Object*> FindAllWithTag(std::string_view tag) const;
     const std::vector<Object*>& roots() const { return rootObjs; }
+    // Moves on whenever the tree changes: an object made or destroyed, moved to another parent
+    // or among its siblings, or given a component. Two scenes never share a stamp, so a cache
+    // of something found by walking the tree is current while the stamp it was made at is.
+    uint64_t structureStamp() const { return stamp; }
     // Every object of the scene (not templates) in scene order: each root, then its descendants
     // depth first.
     std::vector<Object*> AllObjects(bool includeInactive = true) const;
@@ -141,6 +146,7 @@ private:
     Object* FindIn(std::string_view nameOrPath, bool includeInactive) const;
     void DetachFromParent(Object& object);
     void FreeDestroyed();
+    void Restamp();
 
     // Visits the scene's objects in scene order while `visit` returns true.
     template <class F>
@@ -158,10 +164,11 @@ private:
     std::vector<Object*> templates;
     std::vector<Component*> components;  // every live component, in creation order
     std::vector<Component*> executionSorted;
-    // Beside executionSorted: which components take part in the per-frame steps and in the
-    // drawing call-ins now (enabled on an active object, and having the call), kept up to date
-    // as components are enabled and disabled, so a frame skips the pooled ones without looking.
-    std::vector<uint8_t> steps, draws;
+    // Beside executionSorted, one bit per place: which components take part in the per-frame
+    // steps and in the drawing call-ins now (enabled on an active object, and having the call),
+    // kept up to date as components are enabled and disabled, so a frame skips the pooled ones
+    // 64 at a time without looking at them.
+    std::vector<uint64_t> steps, draws;
     bool orderDirty = true;
     std::vector<Component*> pendingStart;  // enabled, not yet started
     std::vector<FrameSystem*> systems;
@@ -172,6 +179,7 @@ private:
     bool running = false;
     bool quitting = false;
     bool anyDestroyed = false;
+    uint64_t stamp = 0;
 };
 
 }  // namespace engine

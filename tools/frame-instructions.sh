@@ -18,9 +18,11 @@ for bench in engine_frame_bench loot_frame_bench core_frame_bench; do
       --benchmark_min_time=0.3 >/dev/null 2>&1 || continue
     total=$(awk '/^summary:/ { print $2 }' "$out/cg")
     # The frames: the calls into RunFrame from inside MeasuredFrame, every run of the function.
+    # (callgrind may list MeasuredFrame more than once, under each file name it was seen with).
     frames=$(callgrind_annotate --tree=calling --inclusive=yes "$out/cg" 2>/dev/null |
-      awk '/\*  .*MeasuredFrame\(/ { inside = 1; next } inside && /RunFrame/ { gsub(/[()x]/, " ", $0);
-           for (i = 1; i <= NF; ++i) if ($i ~ /^[0-9]+$/ && $(i-1) ~ /RunFrame|float/) n = $i; print n; exit }' || true)
+      awk '/\*  .*MeasuredFrame\(/ { inside = 1; next } /^$/ { inside = 0 }
+           inside && /RunFrame/ && match($0, /\(([0-9,]+)x\)/) { c = substr($0, RSTART + 1, RLENGTH - 3);
+           gsub(/,/, "", c); n += c } END { print n + 0 }' || true)
     [ "${frames:-0}" -gt 0 ] || continue  # not measured through MeasuredFrame
     printf '%-40s %10.0f instructions a frame (%s frames counted)\n' "$name" \
       "$(awk -v t="$total" -v n="${frames:-0}" 'BEGIN { print (n > 0 ? t / n : 0) }')" "${frames:-0}"

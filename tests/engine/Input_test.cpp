@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -241,6 +244,177 @@ TEST_F(InputTest, CanvasGroupThatLetsThePointerThroughShowsTheControlBehind) {
         Input::FeedPointerMove(0, 0);
         h.Frames(1);
     }
+}
+
+// What the pointer would hit, worked out the long way: the world's colliders one by one, each
+// as its own shape says (a circle about its turned offset), nearest the camera first.
+std::vector<engine::Collider2D*> CollidersAtTheLongWay(engine::Scene& s, Vector2 point) {
+    std::vector<engine::Collider2D*> found;
+    for (engine::Collider2D* c : s.FindComponents<engine::Collider2D>(false)) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* rb = c->gameObject().GetComponent<engine::Rigidbody2D>())
+            if (!rb->isActiveAndEnabled() || !rb->simulated()) continue;
+        bool holds;
+        if (auto* circle = dynamic_cast<engine::CircleCollider2D*>(c)) {
+            const float r = circle->WorldRadius();
+            const Vector2 d = point - circle->WorldCentre();
+            holds = r > 0 && engine::Dot(d, d) <= r * r;
+        } else {
+            holds = c->OverlapPoint(point);
+        }
+        if (holds) found.push_back(c);
+    }
+    std::stable_sort(found.begin(), found.end(), [](engine::Collider2D* a, engine::Collider2D* b) {
+        return a->transform().position().z < b->transform().position().z;
+    });
+    return found;
+}
+
+// The frame's hit tests keep what they can between frames (the UI objects that have graphics,
+// each collider's body); whatever moves, turns, appears, goes, changes parent or order, or
+// switches its graphics, they answer as a walk over the whole scene does.
+TEST_F(InputTest, HitTestsAnswerAsAWalkOfTheWholeSceneWhileItChanges) {
+    std::mt19937 draw(7);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(draw); };
+    auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(draw); };
+    Object* canvas = nullptr;
+    Object* overlay = nullptr;
+    Object* templ = nullptr;
+    std::vector<Object*> panels;
+    std::vector<Object*> loot;
+    testsupport::Harness h([&](engine::Scene& s) {
+        Object& cam = s.CreateObject("Main Camera");
+        cam.SetTag("MainCamera");
+        cam.transform().SetPosition({0, 0, -10});
+        cam.AddComponent<engine::Camera>();
+        canvas = &s.CreateObject("Canvas");
+        canvas->AddComponent<engine::Canvas>().SetReferenceResolution({1920, 1080});
+        // Pictures outside any Canvas catch nothing, until their root is given one.
+        overlay = &s.CreateObject("Overlay");
+        for (int i = 0; i < 16; ++i) {
+            Object& p = s.CreateObject("Panel" + std::to_string(i), i < 12 ? canvas : overlay);
+            p.rect().SetSizeDelta({uniform(80, 600), uniform(60, 400)});
+            p.rect().SetAnchoredPosition({uniform(-900, 900), uniform(-500, 500)});
+            p.AddComponent<engine::Image>("panel");
+            if (i % 3 == 0) s.CreateObject("Caption", &p).AddComponent<engine::Label>("TEXT");
+            if (i % 4 == 1) p.AddComponent<engine::CanvasGroup>();
+            panels.push_back(&p);
+        }
+        templ = &s.CreateTemplate("Card");
+        templ->AddComponent<engine::Image>("card");
+        s.CreateObject("Caption", templ).AddComponent<engine::Label>("CARD");
+        for (int i = 0; i < 24; ++i) {
+            Object& o = s.CreateObject("Loot" + std::to_string(i));
+            o.transform().SetPosition({uniform(-8, 8), uniform(-4, 4), uniform(-2, 2)});
+            o.transform().SetRotation(uniform(0, 360));
+            if (i % 5 == 0) {
+                o.AddComponent<engine::BoxCollider2D>().SetSize({uniform(0.3f, 2), uniform(0.3f, 2)});
+            } else {
+                auto& c = o.AddComponent<engine::CircleCollider2D>();
+                c.SetRadius(uniform(0.2f, 1.2f));
+                if (i % 3 == 0) c.SetOffset({uniform(-0.5f, 0.5f), uniform(-0.5f, 0.5f)});
+            }
+            if (i % 2 == 0)
+                o.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+            loot.push_back(&o);
+        }
+    });
+    h.StartUp();
+    engine::Scene& s = h.scene();
+
+    int uiHits = 0, worldHits = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        Object* p = panels[pick(panels.size())];
+        Object* o = loot[pick(loot.size())];
+        switch (frame % 12) {
+            case 0:
+                p->rect().SetAnchoredPosition({uniform(-900, 900), uniform(-500, 500)});
+                break;
+            case 1:
+                p->SetActive(!p->activeSelf());
+                break;
+            case 2: {
+                Object* under = panels[pick(panels.size())];
+                p->SetParent(under == p || under->IsChildOf(*p) ? canvas : under);
+                break;
+            }
+            case 3:
+                // The topmost picture at some point goes to the back, or a picture to the front.
+                if (Object* top = Input::UiObjectAtByWalk({uniform(0, 1920), uniform(0, 1080)});
+                    top && pick(2))
+                    top->SetAsFirstSibling();
+                else
+                    p->SetAsLastSibling();
+                break;
+            case 4:
+                p->GetComponent<engine::Image>()->SetRaycastTarget(pick(2) == 0);
+                break;
+            case 5:
+                p->GetComponent<engine::Image>()->SetEnabled(pick(2) == 0);
+                break;
+            case 6:
+                if (auto* g = p->GetComponent<engine::CanvasGroup>())
+                    g->SetBlocksRaycasts(!g->blocksRaycasts());
+                else if (frame == 30)
+                    overlay->AddComponent<engine::Canvas>();
+                break;
+            case 7: {
+                // A new picture on top, made afresh or copied from a template.
+                Object* under = pick(2) ? canvas : p;
+                Object& fresh = pick(2) ? s.CreateObject("Late" + std::to_string(frame), under)
+                                        : s.Instantiate(*templ, under);
+                if (!fresh.GetComponent<engine::Image>()) fresh.AddComponent<engine::Image>("late");
+                fresh.rect().SetSizeDelta({uniform(80, 400), uniform(60, 300)});
+                panels.push_back(&fresh);
+                break;
+            }
+            case 8:
+                if (panels.size() > 8 && p->parent() && !p->GetComponent<engine::Canvas>()) {
+                    std::erase_if(panels, [&](Object* q) { return q == p || q->IsChildOf(*p); });
+                    s.Destroy(*p);
+                }
+                break;
+            case 9:
+                o->transform().SetPosition({uniform(-8, 8), uniform(-4, 4), uniform(-2, 2)});
+                o->transform().SetRotation(uniform(0, 360));
+                break;
+            case 10:
+                o->SetActive(!o->activeSelf());
+                break;
+            case 11:
+                if (auto* rb = o->GetComponent<engine::Rigidbody2D>()) {
+                    if (pick(2))
+                        rb->SetSimulated(!rb->simulated());
+                    else
+                        rb->SetEnabled(!rb->enabled());
+                } else {
+                    o->AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+                }
+                break;
+        }
+        const Vector2 pointer{uniform(0, 1920), uniform(0, 1080)};
+        Input::FeedPointerMove(pointer.x, pointer.y);
+        h.Frames(1);
+        ASSERT_EQ(Input::hoveredUi(), Input::UiObjectAtByWalk(pointer)) << "frame " << frame;
+
+        for (float x = 20; x < 1920; x += 75)
+            for (float y = 20; y < 1080; y += 75) {
+                Object* hit = Input::UiObjectAt({x, y});
+                ASSERT_EQ(hit, Input::UiObjectAtByWalk({x, y}))
+                    << "frame " << frame << " at " << x << "," << y;
+                uiHits += hit != nullptr;
+                const Vector3 w = engine::Camera::main()->ScreenToWorldPoint({x, y, 0});
+                const auto all = engine::Physics2D::OverlapPointAll({w.x, w.y});
+                auto expected = CollidersAtTheLongWay(s, {w.x, w.y});
+                // Among equal depths, the collider made later comes first.
+                ASSERT_EQ(std::set(all.begin(), all.end()), std::set(expected.begin(), expected.end()))
+                    << "frame " << frame << " at " << x << "," << y;
+                worldHits += !all.empty();
+            }
+    }
+    // The scene kept the tests busy: plenty of points hit something, plenty hit nothing.
+    EXPECT_GT(uiHits, 1000);
+    EXPECT_GT(worldHits, 300);
 }
 
 // On a phone nothing is under a finger that is not on the screen; a drag sweeps over loot.
