@@ -161,6 +161,8 @@ ArtKey ClassifySprite(std::string_view spriteName) {
     if (s == "settingsbar" || s == "statsandachbar" || s == "wishtoresetbar") return {ArtKind::Panel};
     // The settings' sound switches name the mini chest but are plain buttons.
     if (Has(s, "soundon") || Has(s, "soundoff")) return {ArtKind::Button};
+    // A button whose caption is written light (white, or the red and green of a state).
+    if (Has(s, "darkbutton")) return {ArtKind::Button, 1};
 
     // Loot and items first: their names hold words ("gold", "chest") of the broader pictures.
     // The longest gem name in the sprite name wins: "greendiamond" is no "diamond".
@@ -225,6 +227,8 @@ ArtKey ClassifySprite(std::string_view spriteName) {
     if (Has(s, "star")) return {ArtKind::Star};
     if (Has(s, "close") || Has(s, "cross") || s == "x") return {ArtKind::Close};
     if (Has(s, "dropdown")) return {ArtKind::Dropdown};
+    // The sunken slot a switch's "OFF" is written in, and other dark slots under red text.
+    if (Has(s, "switchoff") || Has(s, "sunken")) return {ArtKind::Toggle, 2};
     if (Has(s, "fullscreen") || Has(s, "toggleon") || Has(s, "toggleoff"))
         return {ArtKind::Toggle, s.ends_with("on") ? 1 : 0};
     if (Has(s, "exl") || Has(s, "exclamation")) return {ArtKind::Marker};
@@ -241,7 +245,7 @@ ArtKey ClassifySprite(std::string_view spriteName) {
     if (Has(s, "sound") || Has(s, "audio") || Has(s, "speaker")) return {ArtKind::SoundIcon};
     if (Has(s, "glow") || Has(s, "sparkle") || Has(s, "shine")) return {ArtKind::Glow};
     // A price's button: dark, since prices are written red or green.
-    if (Has(s, "pricebutton")) return {ArtKind::Button, 1};
+    if (Has(s, "pricebutton")) return {ArtKind::Button, 2};
     if (Has(s, "button") || Has(s, "btn") || Has(s, "tab")) return {ArtKind::Button};
     // The view's backdrop behind everything: a dark field the chest's tint colours.
     if (s == "background") return {ArtKind::Panel, 1};
@@ -707,9 +711,17 @@ void PaintUi(SDL_Renderer* r, ArtKind kind, int w, int h, int index) {
             break;
         case ArtKind::Button: {
             const auto brad = static_cast<Sint16>(std::clamp(h * 0.25f, 2.0f, 40.0f));
-            if (index == 1) {
+            if (index == 2) {
+                // A price's face: near black, on which red prices read too.
                 roundedBoxRGBA(r, 0, 0, w - 1, h - 1, brad, 110, 116, 140, 255);
                 roundedBoxRGBA(r, 2, 2, w - 3, h - 3, brad, 16, 17, 24, 255);
+                break;
+            }
+            if (index == 1) {
+                // The dark face: a slate rim round a deep face, lit a little at the top.
+                roundedBoxRGBA(r, 0, 0, w - 1, h - 1, brad, 118, 124, 158, 255);
+                roundedBoxRGBA(r, 2, 2, w - 3, h - 3, brad, 30, 33, 48, 255);
+                p.Gradient(-0.9f, -0.85f, 0.9f, -0.55f, {44, 48, 68}, {30, 33, 48});
                 break;
             }
             roundedBoxRGBA(r, 0, 0, w - 1, h - 1, brad, 110, 110, 116, 255);
@@ -948,9 +960,15 @@ void PaintInterface(const Pen& stretched, const Pen& round, const ArtKey& key) {
         case ArtKind::Toggle: {
             // One of a pair of choices ("ON", "OFF"), its caption a label of its own: the on
             // choice green, the off one a cool grey, both light enough for dark text.
+            const auto trad = static_cast<Sint16>(std::max(1, h / 2 - 1));
+            if (key.index == 2) {
+                // Sunken and dark, for a state written in red.
+                roundedBoxRGBA(r, 0, 0, w - 1, h - 1, trad, 84, 90, 118, 255);
+                roundedBoxRGBA(r, 2, 2, w - 3, h - 3, std::max<Sint16>(1, trad - 2), 16, 18, 27, 255);
+                break;
+            }
             const bool on = key.index == 1;
             const Rgba face = on ? Rgba{96, 196, 120} : Rgba{170, 174, 190};
-            const auto trad = static_cast<Sint16>(std::max(1, h / 2 - 1));
             roundedBoxRGBA(r, 0, 0, w - 1, h - 1, trad, 30, 32, 44, 255);
             roundedBoxRGBA(r, 2, 2, w - 3, h - 3, std::max<Sint16>(1, trad - 2), face.r, face.g, face.b, 255);
             stretched.Gradient(-0.8f, -0.7f, 0.8f, -0.45f, Shade(face, 1.25f), face);

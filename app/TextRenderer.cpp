@@ -205,6 +205,11 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
         if (g.code == U' ' || IsWide(g.code)) lastBreak = i + 1;
     }
 
+    // Blanks at a line's end take no room: they neither widen the text nor shift its centre.
+    for (Line& line : lines)
+        while (line.end > line.begin && glyphs[line.end - 1].code == U' ')
+            line.width -= glyphs[--line.end].advance;
+
     const int skip = std::max(
         1, static_cast<int>(std::lround(TTF_FontLineSkip(primary) + style.lineSpacing * pixelSize / 100.0f)));
     const int lineHeight = std::max(skip, std::max(1, pixelSize / 4));

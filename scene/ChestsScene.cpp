@@ -190,13 +190,28 @@ void BuildAutoPurchase(SceneBuilder& b, engine::Object& canvas, const ChestsLayo
     const float k = phone ? 1 / 1.44f : 1;
     Node sw = b.Child(canvas, "autoPurchaseBTN");
     sw.Position(at.autoSwitch).Size({240 * k, 80 * k});
-    sw.Image("button");
+    // Its caption is white and its state red or green: the face is dark.
+    sw.Image("darkButton");
     b.BindClick(sw.Button(), "SelectChests.autoChestPurchase");
     Node caption = Label(sw, "autoChestPurchaseText", {0, 30 * k}, 22 * k, "AUTO BUY");
+    // The off mark comes before the state, so that a mark drawn as the state's slot lies under it.
+    Node off = sw.Child("autoChestPurchaseOffIcon").Position({100 * k, 0}).Size({40 * k, 40 * k});
     Node state = Label(sw, "onOffText", {0, -12 * k}, 30 * k, "OFF", Color::Red());
     if (phone) {
-        caption.Position({0, 16 * k}).Size({230 * k, 40 * k});
-        state.Position({0, -18 * k}).Size({200 * k, 42 * k});
+        // The phone's switch is taller, and hangs from above the point the layout puts it at, so
+        // it stays clear of the chest's name: the sentence in its upper part, the state under it,
+        // written in a sunken slot while the switch is off. The sentence's letters are small for
+        // a phone: it is laid out smaller and drawn larger.
+        constexpr float kCaptionScale = 1.25f;
+        constexpr float kHeight = 170;
+        sw.Size({240 * k, kHeight * k}).Pivot({0.5f, 0.7f});
+        // Heights from the switch's middle.
+        const float top = kHeight * 0.5f;
+        caption.Position({0, (top - 48) * k}).Size({228 * k / kCaptionScale, 90 * k / kCaptionScale});
+        caption.Scale(kCaptionScale);
+        state.Position({0, (top - 135) * k}).Size({236 * k, 64 * k});
+        off.Position({0, (top - 135) * k}).Size({228 * k, 66 * k});
+        off.Image("autoPurchaseSwitchOff");
     } else {
         // The desktop's switch is a dark knob with the state in its middle (red and green read
         // on it) and the off mark at its left end; the question stands above it on the
@@ -206,12 +221,8 @@ void BuildAutoPurchase(SceneBuilder& b, engine::Object& canvas, const ChestsLayo
         sw.object().GetComponent<engine::Image>()->SetColor(Color{0.5f, 0.5f, 0.5f, 1});
         caption.Position({0, 78}).Size({240, 36}).Scale(2);
         state.Position({12, 0}).Size({200, 60});
-    }
-    Node off = sw.Child("autoChestPurchaseOffIcon").Position({100 * k, 0}).Size({40 * k, 40 * k});
-    off.Image("close");
-    if (!phone) {
         off.Position({-112, 0}).Size({38, 38});
-        off.object().GetComponent<engine::Image>()->SetSprite("autoPurchaseOffIcon");
+        off.Image("autoPurchaseOffIcon");
     }
     b.Link(select.onOffText, "Canvas/autoPurchaseBTN/onOffText");
     b.Link(select.autoChestPurchaseOffIcon, "Canvas/autoPurchaseBTN/autoChestPurchaseOffIcon");

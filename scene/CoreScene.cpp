@@ -211,6 +211,9 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
           "damagePerSecondText", {0, 0}, options.desktop ? 38 : 28);
     Node equipped = b.Child(canvas, "EquippedCursor").Position({at.topBar.x, at.topBar.y - 60});
     Label(equipped, "currentlyEquippedText", {0, 0}, 26);
+    // On a phone the line stands on the light top of the backdrop, where its red "NONE" would
+    // not read: it is written in a dark slot.
+    if (!options.desktop) equipped.Size({600, 40}).Image("sunkenSlot");
     if (options.desktop) {
         // The top bar's stats and the equipped cursor stand on a dark plate, on which the red
         // "NONE" of no equipped cursor reads.

@@ -355,6 +355,7 @@ std::vector<std::string> FaultsOf(bool desktop, const char* language, const Scre
 
 // The screens that read today; the others are still being built (see the layout notes). A
 // screen joins this list once it passes, and never leaves it.
+// clang-format off
 const std::set<std::string> kScreensThatRead = {
     "phone/English/rare-treasures",
     "phone/Russian/rare-treasures",
@@ -409,10 +410,21 @@ const std::set<std::string> kScreensThatRead = {
     "desktop/English/passive-damage",
     "desktop/Chinese/passive-damage",
     "desktop/Korean/passive-damage",
+    "phone/English/main",
+    "phone/Russian/main",
+    "phone/Japanese/main",
+    "phone/Chinese/main",
+    "phone/Korean/main",
+    "phone/English/chests",
+    "phone/Russian/chests",
+    "phone/Japanese/chests",
+    "phone/Chinese/chests",
+    "phone/Korean/chests",
     "desktop/English/stats-achievements",
     "desktop/Chinese/stats-achievements",
     "desktop/Korean/stats-achievements",
 };
+// clang-format on
 
 TEST(ScreenLayout, EveryScreenReadsInBothLayoutsAndAllLanguages) {
     ScreenCheck check;

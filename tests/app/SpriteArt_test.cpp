@@ -51,6 +51,9 @@ TEST(SpriteArt, SpriteNamesPickTheirPictures) {
         {"arrowLeft", {ArtKind::Arrow, 3}},
         {"panelBackground", {ArtKind::Panel}},
         {"buyButton", {ArtKind::Button}},
+        {"darkButton", {ArtKind::Button, 1}},  // a face for light captions
+        {"autoPurchaseSwitchOff", {ArtKind::Toggle, 2}},
+        {"sunkenSlot", {ArtKind::Toggle, 2}},
         {"lockIcon", {ArtKind::Lock}},
         {"", {ArtKind::Solid}},
         {"white", {ArtKind::Solid}},
