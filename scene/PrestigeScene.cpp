@@ -115,6 +115,15 @@ Vector2 NodeOffset(int k, bool desktop) {
     return desktop ? Vector2{0, -110 * step} : Vector2{(k % 2) * 120.0f - 60.0f, -kPhoneNodeStep * step};
 }
 
+// A node's price. The phone's is larger: its colours (red when the balance is short) stand out
+// from the screen's dark ground only at that size.
+Vector2 PriceSize(bool desktop) {
+    return desktop ? Vector2{110, 28} : Vector2{110, 32};
+}
+float PriceFont(bool desktop) {
+    return desktop ? 22 : 26;
+}
+
 // One node: its button carries the picture (with one child graphic), the marker, the price and,
 // from the second node of its branch on, the lock over it and the icon under it.
 void BuildNode(SceneBuilder& b, Node branch, SkillTree& tree, const PrestigeNode& node, Vector2 at,
@@ -143,7 +152,7 @@ void BuildNode(SceneBuilder& b, Node branch, SkillTree& tree, const PrestigeNode
     w.unlocked[static_cast<size_t>(i)] = &marker.object();
 
     w.prices[static_cast<size_t>(i)] =
-        &Text(button, Entry(br.widgets.prices, i), {0, -66}, {110, 28}, 22, "0");
+        &Text(button, Entry(br.widgets.prices, i), {0, -66}, PriceSize(desktop), PriceFont(desktop), "0");
 
     if (node.step >= 2) {
         Node lock = button.Child(Entry(br.widgets.locks, i - 1)).Size({60, 60});
@@ -342,7 +351,7 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
     popUp.Active(false);
     tree.prestigeChestPopUp = &popUp.object();
 
-    // The screen: its scrolling content, its two leave controls, the key and the prestige chest.
+    // The screen: its two leave controls, the key and the prestige chest.
     const Vector2 corner = options.desktop ? Vector2{860, 480} : Vector2{440, 880};
     tree.exitPrestigeScreenButton =
         &Control(b, screen, "exitPrestigeScreenButton", corner, {160, 70}, "openExitScreen", "EXIT");
@@ -466,7 +475,8 @@ void BuildAdventurerNode(SceneBuilder& b, Node branch, UpdateGame& game, const P
     marker.Image("skillNodeUnlocked", Color{1, 1, 1, 0.6f});
     unlocked[bi][i] = &marker.object();
 
-    prices[bi][i] = &Text(button, Entry(names.prices, node.step - 1), {0, -66}, {110, 28}, 22, "0");
+    prices[bi][i] = &Text(button, Entry(names.prices, node.step - 1), {0, -66}, PriceSize(desktop),
+                          PriceFont(desktop), "0");
 
     // Lock and icon entry k belong to the node after node k.
     if (node.step >= 2) {
