@@ -19,6 +19,11 @@ void Canvas::SetMatchWidthOrHeight(float value) {
     FitToScreen();
 }
 
+void Canvas::SetFitsInside(bool value) {
+    inside = value;
+    FitToScreen();
+}
+
 void Canvas::FitToScreen() {
     const float w = static_cast<float>(Screen::width());
     const float h = static_cast<float>(Screen::height());
@@ -27,7 +32,7 @@ void Canvas::FitToScreen() {
     // that a screen twice as wide and half as high keeps the reference scale.
     const float logW = std::log2(w / reference.x);
     const float logH = std::log2(h / reference.y);
-    scale = std::exp2(logW + (logH - logW) * match);
+    scale = inside ? std::exp2(std::min(logW, logH)) : std::exp2(logW + (logH - logW) * match);
     Object& o = gameObject();
     o.transform().SetLocalScale({scale, scale, 1});
     o.transform().SetLocalPosition({w * 0.5f, h * 0.5f, 0});

@@ -19,6 +19,10 @@ public:
     void SetReferenceResolution(Vector2 size);
     float matchWidthOrHeight() const { return match; }
     void SetMatchWidthOrHeight(float value);
+    // Whether the whole reference layout stays on the screen at every shape of screen, scaled
+    // as one; the screen's extra width or height is a margin around it (instead of the match).
+    bool fitsInside() const { return inside; }
+    void SetFitsInside(bool value);
     float scaleFactor() const { return scale; }
 
     // Fits the canvas to the current screen size; runs at creation and every frame.
@@ -31,6 +35,7 @@ protected:
 private:
     Vector2 reference{1920, 1080};
     float match = 0.5f;
+    bool inside = false;
     float scale = 1;
 };
 

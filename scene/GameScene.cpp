@@ -24,6 +24,8 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& canvas = b.Root("Canvas").Add<engine::Canvas>();
     canvas.SetReferenceResolution(options.desktop ? engine::Vector2{1920, 1080}
                                                   : engine::Vector2{1080, 1920});
+    // Every window size the desktop settings offer shows the whole layout.
+    canvas.SetFitsInside(options.desktop);
 
     BuildCoreScene(scene, options);
     BuildLootScene(scene, options);

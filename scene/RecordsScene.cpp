@@ -105,8 +105,11 @@ void BuildLines(SceneBuilder& b, Node parent, Stats& stats, Vector2 at, Vector2 
                 LineLook look = {}) {
     const float lineHeight = look.height, scale = look.scale;
     const float height = lineHeight * static_cast<float>(kLineNames.size());
+    // The sheet stands a little past the view on every side, so a line the view cuts still lies
+    // on it.
+    if (look.sheet)
+        parent.Child("statsSheet").Position(at).Size(viewSize + Vector2{24, 24}).Image("white", *look.sheet);
     Node content = ScrollView(parent, "statsLines", at, viewSize, height, scale);
-    if (look.sheet) Node(*content.object().parent()).Image("white", *look.sheet);
     for (size_t i = 0; i < kLineNames.size(); ++i) {
         Node line = content.Child(kLineNames[i]);
         line.Position({0, height / 2 - lineHeight * (static_cast<float>(i) + 0.5f)})

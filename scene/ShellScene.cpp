@@ -146,11 +146,14 @@ AudioManager& BuildSoundTable(SceneBuilder& b) {
 // the community links, the reset dialog and quitting.
 void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptions& options,
                    SettingsOptions& settings, UIelementsClick& ui, AudioOptionsManager& volumes) {
-    Node bar = Panel(b.Child(canvas, "settingsPanels"), "settingsBar", {0, 0}, {1000, 900}, false);
+    // On the desktop the pop-up stands between the top bar's captions and the side bars' tabs.
+    const Vector2 barAt = options.desktop ? Vector2{0, -17} : Vector2{0, 0};
+    const Vector2 barSize = options.desktop ? Vector2{1000, 880} : Vector2{1000, 900};
+    Node bar = Panel(b.Child(canvas, "settingsPanels"), "settingsBar", barAt, barSize, false);
     bar.Add<SoundOnEnable>();
-    Button(b, bar, "generalTab", {-90, 400}, {280, 80}, "UIelementsClick.OpenGeneralSettings");
-    Button(b, bar, "infoTab", {220, 400}, {280, 80}, "UIelementsClick.OpenInfoSettings");
-    Button(b, bar, "settingsCloseTopTight", {460, 410}, {70, 70}, "UIelementsClick.ExitSettings");
+    Button(b, bar, "generalTab", {-90, 395}, {280, 80}, "UIelementsClick.OpenGeneralSettings");
+    Button(b, bar, "infoTab", {220, 395}, {280, 80}, "UIelementsClick.OpenInfoSettings");
+    Button(b, bar, "settingsCloseTopTight", {460, 400}, {70, 70}, "UIelementsClick.ExitSettings");
 
     Node general = bar.Child("generalSettings");
     general.Size({1000, 800});
@@ -209,12 +212,13 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
             .Label(caption, 30, engine::Color{0.1f, 0.1f, 0.1f, 1})
             .SetRaycastTarget(false);
     }
-    Button(b, general, "resetBtn", {-200, -320}, {260, 80}, "UIelementsClick.WishToResetButton");
-    Button(b, general, "quitBtn", {200, -320}, {260, 80}, "UIelementsClick.ExitGame");
+    // Above the language row.
+    Button(b, general, "resetBtn", {-200, -305}, {260, 80}, "UIelementsClick.WishToResetButton");
+    Button(b, general, "quitBtn", {200, -305}, {260, 80}, "UIelementsClick.ExitGame");
     // Saves at once, without waiting for the next save tick (the phone has it in its own frame).
     if (options.desktop) {
         Node save =
-            Button(b, general, "saveBtn", {0, -320}, {110, 80}, "DataPersistenceManager.SaveTheGameData");
+            Button(b, general, "saveBtn", {0, -305}, {110, 80}, "DataPersistenceManager.SaveTheGameData");
         save.Child("saveGameText")
             .Size({110, 40})
             .Label("SAVE", 26, engine::Color{0.1f, 0.1f, 0.1f, 1})
@@ -230,7 +234,7 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
                                   std::pair{"bossChestText", 0.0f}, std::pair{"devInfoText", -285.0f}})
         info.Child(name).Position({0, y}).Size({900, 130});
 
-    Node reset = Panel(bar, "wishToResetBar", {0, 0}, {1000, 900}, false, Color{0, 0, 0, 0.6f});
+    Node reset = Panel(bar, "wishToResetBar", {0, 0}, barSize, false, Color{0, 0, 0, 0.6f});
     Node block = Panel(reset, "resetBlock", {0, 0}, {600, 300});
     Button(b, block, "yesResetBtn", {-140, -80}, {220, 80}, "UIelementsClick.YesReset");
     Button(b, block, "noResetBtn", {140, -80}, {220, 80}, "UIelementsClick.DoNotReset");

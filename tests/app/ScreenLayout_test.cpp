@@ -23,6 +23,7 @@
 #include "engine/Ui.h"
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
+#include "shell/SettingsOptions.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -337,11 +338,16 @@ private:
 
 // Opens a screen as a player does, in a language, and lists its faults.
 std::vector<std::string> FaultsOf(bool desktop, const char* language, const Screen& screen,
-                                  ScreenCheck& check, bool dump) {
+                                  ScreenCheck& check, bool dump, int windowSize = -1) {
     // The screen the window opens: a portrait phone, or a desktop screen of the layout's size.
     if (!desktop) engine::Screen::SetResolution(1080, 1920, true);
     testsupport::GameHarness game(GameSceneOptions{desktop});
     game.StartGame();
+    // A window size picked from the settings' list.
+    if (windowSize >= 0) {
+        game.Get<engine::Dropdown>("resolution").SetValue(windowSize);
+        game.Frames(2);
+    }
     if (std::string(language) != "English") {
         game.Get<engine::Button>(std::string(language) + "LanguageButton").Invoke();
         game.Frames(10);
@@ -464,6 +470,48 @@ TEST(ScreenLayout, EveryScreenReadsInBothLayoutsAndAllLanguages) {
     }
     for (const auto& [id, faults] : report)
         EXPECT_FALSE(kScreensThatRead.contains(id)) << id << " no longer reads:\n" << all;
+}
+
+// Every window size the settings offer shows the desktop's screens as they read at the default
+// size: the layout is scaled as one to fit inside the window, so a size adds no fault. The
+// languages' texts are the default size's concern; here each size is checked in English, and the
+// smallest one (the list's first) also in the language with the longest texts.
+TEST(ScreenLayout, EveryDesktopScreenReadsAtEveryWindowSizeTheSettingsOffer) {
+    ScreenCheck check;
+    std::map<std::string, std::vector<std::string>> report;
+    const char* only = std::getenv("BRINDLE_LAYOUT_ONLY");
+    for (int size = 0; size < static_cast<int>(kResolutions.size()); ++size) {
+        if (size == kDefaultResolutionIndex) continue;
+        const std::string shape =
+            std::to_string(kResolutions[size].width) + "x" + std::to_string(kResolutions[size].height);
+        for (const char* language : {"English", "Russian"}) {
+            if (std::string(language) != "English" && size != 0) continue;
+            for (const Screen& screen : kDesktopScreens) {
+                const std::string id = std::string("desktop/") + language + "/" + screen.name;
+                if (only && (id + "@" + shape).find(only) == std::string::npos) continue;
+                auto faults = FaultsOf(true, language, screen, check, only != nullptr, size);
+                std::sort(faults.begin(), faults.end());
+                faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+                if (!faults.empty()) report[id + "@" + shape] = faults;
+                EXPECT_TRUE(faults.empty() || !kScreensThatRead.contains(id))
+                    << id << " does not read at " << shape << ":\n"
+                    << [&] {
+                           std::string lines;
+                           for (const auto& f : faults) lines += "    " + f + "\n";
+                           return lines;
+                       }();
+            }
+        }
+    }
+    if (const char* path = std::getenv("BRINDLE_LAYOUT_SIZES_REPORT")) {
+        if (FILE* file = std::fopen(path, "w")) {
+            for (const auto& [id, faults] : report) {
+                std::fprintf(file, "%s: %zu fault(s)\n", id.c_str(), faults.size());
+                for (const auto& f : faults) std::fprintf(file, "    %s\n", f.c_str());
+            }
+            std::fclose(file);
+        }
+    }
 }
 
 }  // namespace

@@ -489,4 +489,32 @@ TEST(Canvas, ScalesTheUiToTheScreen) {
     EXPECT_EQ(canvas.transform().position(), engine::Vector3(270, 480, 0));
 }
 
+// A canvas that fits inside keeps its whole reference layout on a screen of any shape: the
+// narrower side decides the scale, the other one gets a margin.
+TEST(Canvas, ThatFitsInsideKeepsTheWholeLayoutOnEveryShapeOfScreen) {
+    struct Case {
+        int width, height;
+        float scale;
+        Vector2 size;
+    };
+    for (const Case& c :
+         {Case{1280, 720, 2.0f / 3, {1920, 1080}}, Case{800, 600, 800.0f / 1920, {1920, 1440}},
+          Case{3440, 1440, 1440.0f / 1080, {2580, 1080}}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        engine::Screen::Reset();
+        engine::Screen::SetResolution(c.width, c.height, false);
+        Harness h([](engine::Scene& s) {
+            auto& canvas = s.CreateObject("Canvas").AddComponent<engine::Canvas>();
+            canvas.SetReferenceResolution({1920, 1080});
+            canvas.SetFitsInside(true);
+        });
+        h.Frames(1);
+        auto& canvas = *h.scene().Find("Canvas");
+        EXPECT_NEAR(canvas.GetComponent<engine::Canvas>()->scaleFactor(), c.scale, 1e-4f);
+        EXPECT_NEAR(canvas.rect().size().x, c.size.x, 0.5f);
+        EXPECT_NEAR(canvas.rect().size().y, c.size.y, 0.5f);
+    }
+    engine::Screen::Reset();
+}
+
 }  // namespace
