@@ -218,7 +218,7 @@ void BuildAutoPurchase(SceneBuilder& b, engine::Object& canvas, const ChestsLayo
         // background, in two lines, its small letters drawn twice as large.
         sw.Size({300, 80});
         sw.object().GetComponent<engine::Image>()->SetSprite("switchPanel");
-        sw.object().GetComponent<engine::Image>()->SetColor(Color{0.5f, 0.5f, 0.5f, 1});
+        sw.object().GetComponent<engine::Image>()->SetColor(Color{0.35f, 0.35f, 0.35f, 1});
         caption.Position({0, 78}).Size({240, 36}).Scale(2);
         state.Position({12, 0}).Size({200, 60});
         off.Position({-112, 0}).Size({38, 38});

@@ -279,13 +279,13 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
         bar.Size({700, 300}).Active(phone);
         if (phone) bar.Position({0, -70}).Scale({1.45f, 1.45f, 0});
         bar.Image("damagePanel", kPanelShade);
-        // The desktop panel is taller: its damage line (ending in a green amount) is drawn 1.8
+        // The desktop panel is taller: its damage line (ending in a green amount) is drawn 1.85
         // times as large, at 24 px and more, and stands under the level; the phone enlarges
         // the whole panel instead.
         const bool tall = !phone;
         if (tall) bar.Size({600, 440});
         Node damage = Label(bar, p.damage, {0, 100}, 30);
-        if (tall) damage.Position({0, -15}).Size({560 / 1.8f, 52}).Scale(1.8f);
+        if (tall) damage.Position({0, -15}).Size({560 / 1.85f, 52}).Scale(1.85f);
         Label(bar, p.level, {0, 55}, 28, "0");
         Label(bar, p.price, {0, tall ? -85.0f : 10.0f}, 28);
         const float modes = tall ? -128 : -45, upgrade = tall ? -190 : -110;
