@@ -141,17 +141,34 @@ bool FontLibrary::Open(std::string& error, const std::string& fontRoot) {
         const auto path = (std::filesystem::path(fontRoot) / source.file).string();
         const int slot = static_cast<int>(source.id);
         // A collection holds several families: take the face whose family is the one asked for.
-        for (long index = 0; index < 32; ++index) {
-            TTF_Font* font = TTF_OpenFontIndex(path.c_str(), 16, index);
-            if (!font) break;
-            const char* family = TTF_FontFaceFamilyName(font);
-            if (!source.family || (family && std::string_view(family) == source.family)) {
-                probes[slot] = font;
-                sources[slot] = {path, index};
-                ++opened;
-                break;
+        // Each face of a file is opened once for all the sources in it (opening one reads much of
+        // a large collection), the earlier ones found already skipped.
+        if (!probes[slot]) {
+            for (long index = 0; index < 32; ++index) {
+                const bool taken =
+                    std::any_of(std::begin(kSources), std::end(kSources), [&](const FaceSource& s) {
+                        const int other = static_cast<int>(s.id);
+                        return probes[other] && sources[other].file == path && sources[other].index == index;
+                    });
+                if (taken) continue;
+                TTF_Font* font = TTF_OpenFontIndex(path.c_str(), 16, index);
+                if (!font) break;
+                const char* family = TTF_FontFaceFamilyName(font);
+                bool kept = false;
+                for (const auto& other : kSources) {
+                    const int o = static_cast<int>(other.id);
+                    if (probes[o] || std::string_view(other.file) != source.file) continue;
+                    if (!other.family || (family && std::string_view(family) == other.family)) {
+                        probes[o] = font;
+                        sources[o] = {path, index};
+                        ++opened;
+                        kept = true;
+                        break;
+                    }
+                }
+                if (!kept) TTF_CloseFont(font);
+                if (probes[slot]) break;
             }
-            TTF_CloseFont(font);
         }
         if (!probes[slot])
             engine::LogWarning("Font face not found: " + path +

@@ -1149,18 +1149,12 @@ SDL_Texture* SpriteArt::Tinted(std::string_view sprite, int width, int height, S
     return it->second.texture;
 }
 
-SDL_Texture* SpriteArt::Paint(const ArtKey& key, int width, int height) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    const PaintingInto painting(renderer, texture);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+namespace {
 
-    const Pen stretched(renderer, width, height, false);
-    const Pen uniform(renderer, width, height, true);
+// The art of a picture, drawn with `r` on a cleared target of `width` x `height`.
+void PaintArt(SDL_Renderer* r, const ArtKey& key, int width, int height) {
+    const Pen stretched(r, width, height, false);
+    const Pen uniform(r, width, height, true);
     switch (key.kind) {
         case ArtKind::Chest:
             PaintChest(stretched, key);
@@ -1200,7 +1194,7 @@ SDL_Texture* SpriteArt::Paint(const ArtKey& key, int width, int height) {
             PaintCursor(uniform, key.index);
             break;
         case ArtKind::Solid:
-            SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255), SDL_RenderClear(renderer);
+            SDL_SetRenderDrawColor(r, 255, 255, 255, 255), SDL_RenderClear(r);
             break;
         case ArtKind::Tab:
         case ArtKind::Tooltip:
@@ -1216,9 +1210,58 @@ SDL_Texture* SpriteArt::Paint(const ArtKey& key, int width, int height) {
             PaintInterface(stretched, uniform, key);
             break;
         default:
-            PaintUi(renderer, key.kind, width, height, key.index);
+            PaintUi(r, key.kind, width, height, key.index);
             break;
     }
+}
+
+}  // namespace
+
+bool SpriteArt::PaintsAlikeOnSoftware(ArtKind kind) {
+    switch (kind) {
+        case ArtKind::Panel:
+        case ArtKind::Button:
+        case ArtKind::BarBack:
+        case ArtKind::BarFill:
+            return true;
+        default:
+            return false;
+    }
+}
+
+SDL_Texture* SpriteArt::Paint(const ArtKey& key, int width, int height) {
+    if (inMemory && PaintsAlikeOnSoftware(key.kind)) {
+        // Flat shapes, painted in memory (on the GL renderer each of their many rows would be a
+        // draw call of its own), then handed over whole.
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+        SDL_Renderer* painter = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        SDL_Texture* texture = nullptr;
+        if (painter) {
+            SDL_SetRenderDrawBlendMode(painter, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(painter, 0, 0, 0, 0);
+            SDL_RenderClear(painter);
+            SDL_SetRenderDrawBlendMode(painter, SDL_BLENDMODE_BLEND);
+            PaintArt(painter, key, width, height);
+            SDL_RenderFlush(painter);
+            texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
+            if (texture) {
+                SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            }
+            SDL_DestroyRenderer(painter);
+        }
+        if (surface) SDL_FreeSurface(surface);
+        if (texture) return texture;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const PaintingInto painting(renderer, texture);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    PaintArt(renderer, key, width, height);
     return texture;
 }
 

@@ -150,8 +150,10 @@ struct SpriteDraw {
 class SpriteArt {
 public:
     // `format`: the pixel format the pictures are painted in, best the one of the surface drawn on.
-    explicit SpriteArt(SDL_Renderer* renderer, Uint32 format = SDL_PIXELFORMAT_RGBA8888)
-        : renderer(renderer), format(format) {}
+    // `inMemory`: the kinds that paint alike on software are painted in memory (false: every
+    // picture on `renderer` itself, as a test's reference).
+    explicit SpriteArt(SDL_Renderer* renderer, Uint32 format = SDL_PIXELFORMAT_RGBA8888, bool inMemory = true)
+        : renderer(renderer), format(format), inMemory(inMemory) {}
     ~SpriteArt();
     SpriteArt(const SpriteArt&) = delete;
     SpriteArt& operator=(const SpriteArt&) = delete;
@@ -169,6 +171,9 @@ public:
     static SDL_FRect Bounds(const SpriteDraw& draw);
     // Whether a draw covers its whole box with opaque pixels.
     static bool HidesWhatIsUnder(const SpriteDraw& draw);
+    // Whether pictures of this kind come out the same, pixel for pixel, painted by SDL's software
+    // renderer as by any other (so they are painted in memory, where that is much quicker).
+    static bool PaintsAlikeOnSoftware(ArtKind kind);
 
 private:
     struct Entry {
@@ -181,6 +186,7 @@ private:
 
     SDL_Renderer* renderer;
     Uint32 format;
+    bool inMemory;
     std::unordered_map<std::string, Entry> cache;
     std::uint64_t frame = 0;
     std::string scratchName;

@@ -69,20 +69,78 @@ constexpr int kPhoneWidth = 540, kPhoneHeight = 960;
 constexpr int kDesktopWidth = 1280, kDesktopHeight = 720;
 constexpr SDL_Color kBackground{22, 26, 38, 255};
 
+// With `on`, how long each step of the start-up took, in wall time, the process's CPU time (all
+// its threads: the music being made, GL's own) and the main thread's, told apart into the game's
+// own work and the display's (SDL, the window system, the GL driver). Wall time moves with the
+// machine's load; the main thread's time is what stands between the player and the first frame.
+class StartUpClock {
+public:
+    explicit StartUpClock(bool on) : on(on) {
+        if (!on) return;
+        // What the process spent before: loading its libraries, static set-up.
+        steps.push_back({"before the game's code (libraries loading)", false, 0,
+                         Cpu(CLOCK_PROCESS_CPUTIME_ID), Cpu(CLOCK_THREAD_CPUTIME_ID)});
+        last = {nullptr, false, Wall(), Cpu(CLOCK_PROCESS_CPUTIME_ID), Cpu(CLOCK_THREAD_CPUTIME_ID)};
+    }
+    void Step(const char* what, bool ours) {
+        if (!on) return;
+        const Entry now{what, ours, Wall(), Cpu(CLOCK_PROCESS_CPUTIME_ID), Cpu(CLOCK_THREAD_CPUTIME_ID)};
+        steps.push_back({what, ours, now.wall - last.wall, now.cpu - last.cpu, now.thread - last.thread});
+        last = now;
+    }
+    void Print() const {
+        if (!on) return;
+        Entry ours{"the game's own", true, 0, 0, 0}, theirs{"the display's", false, 0, 0, 0};
+        std::fprintf(stderr,
+                     "start-up to the first frame presented (ms: wall, process CPU, main thread CPU):\n");
+        for (const auto& s : steps) {
+            std::fprintf(stderr, "  %-58s %-7s %7.1f %7.1f %7.1f\n", s.what, s.ours ? "game" : "display",
+                         s.wall * 1e3, s.cpu * 1e3, s.thread * 1e3);
+            Entry& sum = s.ours ? ours : theirs;
+            sum.wall += s.wall, sum.cpu += s.cpu, sum.thread += s.thread;
+        }
+        for (const Entry* sum : {&ours, &theirs})
+            std::fprintf(stderr, "  %-66s %7.1f %7.1f %7.1f\n", sum->what, sum->wall * 1e3, sum->cpu * 1e3,
+                         sum->thread * 1e3);
+    }
+
+private:
+    struct Entry {
+        const char* what;
+        bool ours;
+        double wall, cpu, thread;
+    };
+    static double Wall() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+    static double Cpu(clockid_t clock) {
+        timespec t{};
+        clock_gettime(clock, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+    bool on;
+    std::vector<Entry> steps;
+    Entry last{};
+};
+
 // Draws the scene in the frame's drawing pass, after the components' own drawing, into the kept
 // picture, and puts that in the window's buffer. A frame that would show just what is on screen
 // already draws and presents nothing: an idle window costs next to no time.
 class WindowDrawing : public engine::FrameSystem {
 public:
-    WindowDrawing(SceneRenderer& drawer, KeptScreen& screen, engine::Scene& scene)
-        : drawer(drawer), screen(screen), scene(scene) {}
+    WindowDrawing(SceneRenderer& drawer, KeptScreen& screen, engine::Scene& scene, StartUpClock& clock)
+        : drawer(drawer), screen(screen), scene(scene), clock(clock) {}
 
     void Draw() override {
+        if (first) clock.Step("the first frame's logic", true);
         screen.Record(scene, engine::Screen::width(), engine::Screen::height(), engine::Gui::drawCalls());
+        if (first) clock.Step("the first pass written down", true);
         drew = present || drawer.Changed();
         if (!drew) return;
         present = false;
         screen.Show();
+        if (first) clock.Step("the first pass drawn (every picture painted)", true);
+        first = false;
         if (screen.drewChangesOnly()) ++partlyDrawn;
     }
 
@@ -98,58 +156,11 @@ private:
     SceneRenderer& drawer;
     KeptScreen& screen;
     engine::Scene& scene;
+    StartUpClock& clock;
     bool present = true;
     bool drew = false;
+    bool first = true;
     long partlyDrawn = 0;
-};
-
-// With `on`, how long each step of the start-up took, in wall and process CPU time, told apart
-// into the game's own work and the display's (SDL, the window system, the GL driver).
-class StartUpClock {
-public:
-    explicit StartUpClock(bool on) : on(on) {
-        if (!on) return;
-        // What the process spent before: loading its libraries, static set-up.
-        steps.push_back({"before the game's code (libraries loading)", false, 0, Cpu()});
-        lastWall = Wall(), lastCpu = Cpu();
-    }
-    void Step(const char* what, bool ours) {
-        if (!on) return;
-        const double wall = Wall(), cpu = Cpu();
-        steps.push_back({what, ours, wall - lastWall, cpu - lastCpu});
-        lastWall = wall, lastCpu = cpu;
-    }
-    void Print() const {
-        if (!on) return;
-        double ours[2] = {0, 0}, theirs[2] = {0, 0};
-        std::fprintf(stderr, "start-up to the first frame presented (ms, wall / process CPU):\n");
-        for (const auto& s : steps) {
-            std::fprintf(stderr, "  %-58s %-7s %7.1f %7.1f\n", s.what, s.ours ? "game" : "display",
-                         s.wall * 1e3, s.cpu * 1e3);
-            (s.ours ? ours : theirs)[0] += s.wall, (s.ours ? ours : theirs)[1] += s.cpu;
-        }
-        std::fprintf(stderr, "  %-66s %7.1f %7.1f (budget 150 ms: %s)\n", "the game's own", ours[0] * 1e3,
-                     ours[1] * 1e3, ours[0] <= 0.150 ? "PASS" : "OVER");
-        std::fprintf(stderr, "  %-66s %7.1f %7.1f\n", "the display's", theirs[0] * 1e3, theirs[1] * 1e3);
-    }
-
-private:
-    struct Entry {
-        const char* what;
-        bool ours;
-        double wall, cpu;
-    };
-    static double Wall() {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    }
-    static double Cpu() {
-        timespec t{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-    }
-    bool on;
-    std::vector<Entry> steps;
-    double lastWall = 0, lastCpu = 0;
 };
 
 bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
@@ -383,7 +394,7 @@ int RunWindow(const WindowOptions& options) {
             return drawer.MeasureLabel(label, visible);
         });
         KeptScreen screen(renderer, drawer, kBackground);
-        WindowDrawing drawing(drawer, screen, *scene);
+        WindowDrawing drawing(drawer, screen, *scene, clock);
         scene->AddSystem(drawing);
         PointerLook pointer;
 
@@ -477,7 +488,7 @@ int RunWindow(const WindowOptions& options) {
             if (shot) drawing.PresentNext();
             scene->RunFrame(frameTime);
             pointer.Apply();
-            if (frame == 1) clock.Step("the first frame: its logic and drawing", true);
+            if (frame == 1) clock.Step("the first frame's end (the pointer's look)", true);
             if (shot && !SaveScreenshot(renderer, options.screenshot)) {
                 std::cerr << "brindlemoor: the screenshot cannot be written to " << options.screenshot << ": "
                           << SDL_GetError() << "\n";

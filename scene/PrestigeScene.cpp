@@ -1,6 +1,7 @@
 // scene/PrestigeScene.cpp — the scene objects of the player level, the prestige screen and the skill tree.
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "core/UpdateGame.h"
 #include "engine/Animation.h"
@@ -342,12 +343,21 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
     Node popUp = question.Child("prestigeChestPopUp").Size({800, 500});
     if (!options.desktop) popUp.Scale(1.0f / 6);
     popUp.Image("panel");
-    // The close in its corner; the phone has none (it closes with CANCEL).
+    // The close in its corner; the phone has none (it closes with NO).
     Node topRight = popUp.Child("wouldExitTOpRight").Position({355, 205}).Size({70, 70});
     topRight.Image("closeButton");
     b.BindClick(topRight.Button(), "SkillTree.ExitPrestigePopUp");
-    Control(b, popUp, "ClickOkOnPrestige", {-160, -160}, {240, 80}, "ClickOkOnPrestige", "OK");
-    Control(b, popUp, "ExitPrestigePopUp", {160, -160}, {240, 80}, "ExitPrestigePopUp", "CANCEL");
+    // The question and its answers are the label table's, so they follow the language. The
+    // question is laid out at half size and drawn twice as large: the table writes it small.
+    Node ask =
+        Node(Text(popUp, "wouldYouLikeToPrestige_text", {0, 90}, {340, 70}, 22, "Would you like to prestige?")
+                 .gameObject());
+    ask.Scale(2);
+    for (auto [control, caption, at] : {std::tuple{"ClickOkOnPrestige", "prestigeYES_text", -160.0f},
+                                        std::tuple{"ExitPrestigePopUp", "prestigeNO_text", 160.0f}}) {
+        engine::Object& button = Control(b, popUp, control, {at, -160}, {240, 80}, control, caption);
+        if (engine::Object* text = button.FindChild(std::string(control) + "Text")) text->SetName(caption);
+    }
     popUp.Active(false);
     tree.prestigeChestPopUp = &popUp.object();
 

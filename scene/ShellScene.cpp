@@ -434,7 +434,10 @@ void BuildTabBar(SceneBuilder& b, engine::Object& canvas, PlaceMobileButtons& ph
         &Button(b, screen, "InfoClose", {460, 620}, {80, 80}, "PlaceMobileButtons.CloseCurrentMisc", false)
              .object();
 
-    Node lists = Panel(b.Child(canvas, "statsAchPanels"), "statsAchFrame", {0, 38}, {1000, 1500}, false);
+    // The lists write their amounts in green, which reads only on a deep face: the frame is
+    // drawn darker than the other panels.
+    Node lists = Panel(b.Child(canvas, "statsAchPanels"), "statsAchFrame", {0, 38}, {1000, 1500}, false,
+                       Color{0.55f, 0.55f, 0.58f, 1});
     phone.statsAchFrame = &lists.object();
     phone.achText = &Label(lists, "achText", {0, 650}, "Achievements", 48, false).object();
     // The two lists scroll over the frame's own dark face.

@@ -196,8 +196,10 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
         Note(Box(Node(canvas), "mobileEXLiconHolder", {0, 0}, {30, 30}, false), "mobileEXLicon", {0, 0},
              {30, 30}, false);
     } else if (engine::Object* leftBar = scene.FindIncludingInactive("leftBarContent")) {
-        // The rare-treasure tab shows the left bar; its opener leads to the collection frame.
-        Node open = Control(b, Node(*leftBar), "rareTreasureOpenBtn", {0, 0}, {400, 160},
+        // The rare-treasure tab shows the left bar; its opener leads to the collection frame. The
+        // gem, item and prestige tabs show the left bar too, over their own frames: the opener
+        // stands under the frames' contents, just above the tab bar.
+        Node open = Control(b, Node(*leftBar), "rareTreasureOpenBtn", {0, -690}, {400, 160},
                             "PlaceMobileButtons.OpenRareTreasureFrame");
         Note(open, "exPopUp", {180, 60}, {30, 30}, false);
     } else {
@@ -325,7 +327,8 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
         icon.Size({60, 60}).Position({-80, -20});
         icon.Image("gem" + std::to_string(gem.number));
         Node name = b.Child(slot, gem.nameLabel);
-        name.Size({226, 56}).Position({0, 40});
+        // Room for a name on two lines in the tallest script.
+        name.Size({226, 64}).Position({0, 36});
         name.Label(gem.englishName, 22);
         Node count = b.Child(slot, gem.countLabel);
         count.Size({220, 50}).Position({0, -20});

@@ -109,7 +109,7 @@ TEST(PhonePrestigeScreen, ThePlayerScrollsToANodeBuysItAndGoesBackToTheChests) {
     ASSERT_EQ(out.size(), 20u) << run.out;
     EXPECT_EQ(out[0], "true");   // the question is asked
     EXPECT_EQ(out[1], "false");  // with no corner close on the phone
-    EXPECT_EQ(out[2], "false");  // and CANCEL closed it
+    EXPECT_EQ(out[2], "false");  // and NO closed it
     EXPECT_EQ(out[3], "true");
     EXPECT_EQ(out[4], "true");
     // The last branch starts below the screen's foot until the tree is scrolled; the balance

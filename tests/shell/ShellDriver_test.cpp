@@ -273,8 +273,9 @@ TEST(ShellDriver, ThePhoneReLayoutPlacesTheObjectsItMoves) {
         {"x1Button", 261.8f, 165, 261.8f, 165},
         {"maxButton", 382.82f, 165, 382.82f, 165},
         {"purchasingMaxText", 662.9f, 163.25f, 662.9f, 163.25f},
-        // The left side bar's opener stays at the screen's centre, enlarged with the bar.
-        {"rareTreasureOpenBtn", 540, 960, 540, 960},
+        // The left side bar's opener stands at the screen's foot, under the tab frames' contents,
+        // enlarged with the bar.
+        {"rareTreasureOpenBtn", 540, 270, 540, 270},
     };
     std::string script = "set SaveAndLoad.firstClick 1\nframes 3\n";
     for (const Case& c : cases) script += std::string("position ") + c.object + "\n";

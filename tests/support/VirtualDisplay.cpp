@@ -1,5 +1,6 @@
 #include "tests/support/VirtualDisplay.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -45,24 +46,29 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
 }
 
 bool VirtualDisplay::Start(const std::string& size) {
-    for (int n = 140; n < 200; ++n) {
-        if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
-            fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-            continue;
-        pid = Spawn({"Xvfb", ":" + std::to_string(n), "-screen", "0", size, "-nolisten", "tcp"}, {});
-        if (pid < 0) return false;
-        for (int i = 0; i < 100; ++i) {
-            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) {
-                display = ":" + std::to_string(n);
-                return true;
-            }
-            if (waitpid(pid, nullptr, WNOHANG) == pid) break;  // taken meanwhile: try the next
-            std::this_thread::sleep_for(50ms);
-        }
-        if (display.empty() && waitpid(pid, nullptr, WNOHANG) == 0)
-            kill(pid, SIGTERM), waitpid(pid, nullptr, 0);
-        pid = -1;
+    // Xvfb picks a free display number itself and writes it down for us: tests starting their
+    // displays at once never take the same one.
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    pid = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size, "-nolisten", "tcp"}, {});
+    close(fds[1]);
+    std::string number;
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (pid > 0 && std::chrono::steady_clock::now() < until) {
+        pollfd wait{fds[0], POLLIN, 0};
+        if (poll(&wait, 1, 100) <= 0) continue;
+        char c = 0;
+        if (read(fds[0], &c, 1) != 1) break;  // it ended without a display
+        if (c == '\n') break;
+        number += c;
     }
+    close(fds[0]);
+    if (pid > 0 && !number.empty() && fs::exists("/tmp/.X11-unix/X" + number)) {
+        display = ":" + number;
+        return true;
+    }
+    if (pid > 0) kill(pid, SIGTERM), waitpid(pid, nullptr, 0);
+    pid = -1;
     return false;
 }
 
