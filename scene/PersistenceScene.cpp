@@ -49,18 +49,21 @@ void BuildWelcome(SceneBuilder& b, engine::Object& canvas, SaveAndLoad& saveAndL
     b.Link(saveAndLoad.lootSlider, "Welcomebar/lootSlider");
     b.Link(saveAndLoad.lootSliderValue, "Welcomebar/lootSliderValue");
 
-    // The settings screen's loot cap and the reset of all progress; shown with the settings.
+    // The settings screen's loot cap (the phone's settings frame shows it; the desktop's settings
+    // have no place for it yet) and the reset of all progress, whose click list the reset dialog
+    // and a new game run.
     Node settings = b.Child(canvas, "lootSliderSettings").Active(false).Size({900, 300});
-    LootSlider(b, settings, "lootSliderSetting", {0, 40}, "SaveAndLoad.LootOnScreenSliderSettings");
-    settings.Child("lootSliderValueSettings").Position({0, 100}).Size({200, 50}).Label("75", 36);
+    Node cap = settings.Child("collectableTreasure").Size({900, 220});
+    LootSlider(b, cap, "lootSliderSetting", {0, 40}, "SaveAndLoad.LootOnScreenSliderSettings");
+    cap.Child("lootSliderValueSettings").Position({0, 100}).Size({200, 50}).Label("75", 36);
     Node reset = settings.Child("resetButton").Position({0, -80}).Size({300, 90});
     reset.Image("button");
     b.BindClick(reset.Button(), "SaveAndLoad.ResetAllStats");
     // The chest view goes back with it: the cursor markers hide and chest 1 is shown again.
     b.BindClick(*reset.object().GetComponent<engine::Button>(), "UnlockChests.ResetUnlockedCursors");
     b.BindClick(*reset.object().GetComponent<engine::Button>(), "SelectChests.ResetButton");
-    b.Link(saveAndLoad.lootSliderSetting, "lootSliderSettings/lootSliderSetting");
-    b.Link(saveAndLoad.lootSliderValueSettings, "lootSliderSettings/lootSliderValueSettings");
+    b.Link(saveAndLoad.lootSliderSetting, "collectableTreasure/lootSliderSetting");
+    b.Link(saveAndLoad.lootSliderValueSettings, "collectableTreasure/lootSliderValueSettings");
     b.Link(saveAndLoad.resetButton, "lootSliderSettings/resetButton");
 }
 

@@ -52,10 +52,13 @@ void BuildPlayerLevel(SceneBuilder& b, engine::Scene& scene, const GameSceneOpti
     const Vector2 levelBox = options.desktop ? Vector2{300, 40} : Vector2{280, 44};
     level.PlayerLevelText = &Text(xpBar, "PlayerLevelText", {-300, y}, levelBox, 30, "LEVEL 0");
     level.xpNeededtext = &Text(xpBar, "xpNeededtext", {0, 0}, {400, 30}, 22, "0/250XP");
-    level.skillPointsText = &Text(xpBar, "skillPointsText", {300, y}, {120, 40}, 30, "0");
+    // The skill points at the bar's right end: the balance and the pop-up of a level-up's points,
+    // in a group over the whole bar (the phone puts it at the bar's centre, where it stands).
+    Node points = xpBar.Child("skillPoint").Size(bar->rect().sizeDelta());
+    level.skillPointsText = &Text(points, "skillPointsText", {300, y}, {120, 40}, 30, "0");
     level.nextSkillPoints = &Text(xpBar, "nextSkillPoints", {0, -34}, {600, 34}, 24);
 
-    Node anim = xpBar.Child("skillPointAnim").Position({300, y + 40}).Size({120, 40}).Active(false);
+    Node anim = points.Child("skillPointAnim").Position({300, y + 40}).Size({120, 40}).Active(false);
     anim.Label("+1", 34, Color::Green());
     anim.Add<engine::Animation>().AddClip("skillPointAnim", 0.7f);
     level.skillPointAnim = &anim.object();

@@ -225,6 +225,12 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
             .SetRaycastTarget(false);
     }
 
+    // The note on how often the game saves, between the links and the save button; the phone
+    // moves it into its settings frame and enlarges it 3.19 times.
+    general.Child("gameSave15Text")
+        .Position({0, -250})
+        .Size(options.desktop ? Vector2{300, 30} : Vector2{280, 18});
+
     Node info = bar.Child("infoSettings");
     info.Size({1000, 800}).Active(false);
     Label(info, "settingsInfoText", {0, 0}, "", 30);

@@ -209,9 +209,8 @@ TEST(PhoneLayout, TheFoldPhoneTakesItsSmallerScalesAndTheChickenARowOfItsOwn) {
 TEST(PhoneLayoutNames, TheReLayoutFindsEveryObjectItLooksForInBothLayouts) {
     const std::map<std::string, std::string> sceneName = {
         {"goldBar", "TotalGoldBar"}, {"miscScreen", "miscFrame"}, {"firstTimePlayingScreen", "Welcomebar"}};
-    // Not built yet: the settings' save notes, the statistics box and the skill points.
-    const std::set<std::string> waiting = {"skillPoint", "statsAchBox", "collectableTreasure",
-                                           "cantSaveBlock", "gameSave15Text"};
+    // Not built yet: the block over the save note and the statistics box.
+    const std::set<std::string> waiting = {"statsAchBox", "cantSaveBlock"};
     for (bool desktop : {false, true}) {
         SCOPED_TRACE(desktop ? "desktop" : "phone");
         PlaceMobileButtons::isMobile = false;

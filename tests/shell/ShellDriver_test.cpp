@@ -335,4 +335,29 @@ TEST(ShellDriver, ThePhoneBuyModeRowSwitchesTheModeFromTheShopAndTheCursors) {
                                         "true", "false", "PURCHASING 1X", "false", "false"}));
 }
 
+// The phone's settings frame holds the loot cap's slider and the note on how often the game saves;
+// a press in the slider's middle sets the cap to 100 and the number over it follows.
+TEST(ShellDriver, ThePhoneSettingsHoldTheLootCapAndTheSaveNote) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shell-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const auto lines = RunScript(folder, "settings",
+                                 "set SaveAndLoad.firstClick 1\n"
+                                 "frames 3\n"
+                                 "active lootSliderSetting\n"
+                                 "click miscTransform\n"
+                                 "click miscSettingsBtn\n"
+                                 "active lootSliderSetting\n"
+                                 "active gameSavesEvery15Seconds_text\n"
+                                 "text gameSavesEvery15Seconds_text\n"
+                                 "click lootSliderSetting\n"
+                                 "get SaveAndLoad.maximumStuffOnScreen\n"
+                                 "text lootSliderValueSettings\n"
+                                 "click closeSettings\n"
+                                 "active lootSliderSetting\n");
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(lines, (std::vector<std::string>{"false", "true", "true", "Game saves every 5 seconds", "100",
+                                               "100", "false"}));
+}
+
 }  // namespace
