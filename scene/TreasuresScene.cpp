@@ -333,8 +333,9 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
         Node count = b.Child(slot, gem.countLabel);
         count.Size({220, 50}).Position({0, -20});
         gems.countTexts[static_cast<size_t>(i)] = &count.Label("0", 32, engine::Color::White());
+        // A gem not found yet carries a padlock beside its count, clear of its name.
         Node lock = b.Child(slot, gem.lockOverlay);
-        lock.Size({230, 140});
+        lock.Size({50, 50}).Position({85, -15});
         lock.Image("lock", engine::Color{0, 0, 0, 0.85f});
         gems.lockedOverlays[static_cast<size_t>(i)] = &lock.object();
     }
