@@ -232,6 +232,8 @@ ArtKey ClassifySprite(std::string_view spriteName) {
     if (Has(s, "fullscreen") || Has(s, "toggleon") || Has(s, "toggleoff"))
         return {ArtKind::Toggle, s.ends_with("on") ? 1 : 0};
     if (Has(s, "exl") || Has(s, "exclamation")) return {ArtKind::Marker};
+    // The mark of a switch that is off: a red disc with a white bar.
+    if (Has(s, "officon")) return {ArtKind::Marker, 1};
     if (Has(s, "plus")) return {ArtKind::Plus};
     if (Has(s, "achievement") || Has(s, "medal")) return {ArtKind::Medal};
     if (Has(s, "statsandach")) return {ArtKind::StatsIcon};
@@ -242,6 +244,8 @@ ArtKey ClassifySprite(std::string_view spriteName) {
     if (Has(s, "music")) return {ArtKind::MusicIcon};
     if (Has(s, "sound") || Has(s, "audio") || Has(s, "speaker")) return {ArtKind::SoundIcon};
     if (Has(s, "glow") || Has(s, "sparkle") || Has(s, "shine")) return {ArtKind::Glow};
+    // A price's button: dark, since prices are written red or green.
+    if (Has(s, "pricebutton")) return {ArtKind::Button, 2};
     if (Has(s, "button") || Has(s, "btn") || Has(s, "tab")) return {ArtKind::Button};
     // The view's backdrop behind everything: a dark field the chest's tint colours.
     if (s == "background") return {ArtKind::Panel, 1};
@@ -707,6 +711,12 @@ void PaintUi(SDL_Renderer* r, ArtKind kind, int w, int h, int index) {
             break;
         case ArtKind::Button: {
             const auto brad = static_cast<Sint16>(std::clamp(h * 0.25f, 2.0f, 40.0f));
+            if (index == 2) {
+                // A price's face: near black, on which red prices read too.
+                roundedBoxRGBA(r, 0, 0, w - 1, h - 1, brad, 110, 116, 140, 255);
+                roundedBoxRGBA(r, 2, 2, w - 3, h - 3, brad, 16, 17, 24, 255);
+                break;
+            }
             if (index == 1) {
                 // The dark face: a slate rim round a deep face, lit a little at the top.
                 roundedBoxRGBA(r, 0, 0, w - 1, h - 1, brad, 118, 124, 158, 255);
@@ -967,6 +977,10 @@ void PaintInterface(const Pen& stretched, const Pen& round, const ArtKey& key) {
         case ArtKind::Marker:
             round.Circle(0, 0, 0.95f, {150, 20, 20});
             round.Circle(0, 0, 0.82f, {230, 50, 50});
+            if (key.index == 1) {
+                round.Box(-0.52f, -0.14f, 0.52f, 0.14f, {255, 255, 255}, 0.06f);
+                break;
+            }
             round.Line(0, -0.5f, 0, 0.15f, 0.2f, {255, 255, 255});
             round.Circle(0, 0.46f, 0.11f, {255, 255, 255});
             break;

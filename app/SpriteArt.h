@@ -11,10 +11,12 @@
 //   an item: lockpick, hammer, lootpotion, damagepotion, xppotion, goldentouch, key, scroll,
 //     gauntlet, elixir, relic, treasurepotion, knife, barrel
 //   raretreasure[1-25], cursor[1-21], prestigekey
-//   panel, frame, background, window; button, btn, tab; bar, slider, fill, handle, knob
+//   panel, frame, background, window; button, btn, tab (pricebutton: a dark one); bar, slider,
+//   fill, handle, knob
 //   arrow (left, right, up, down), lock, star, close, check, sound, music, circle, glow, sparkle
 //   white, square, "" (a plain rectangle in the image's colour)
 //   ...transform (the phone's tabs), hover (hover cards), dropdown, fullscreenon/off, exl (a "!"),
+//   officon (a switch's off mark),
 //   plus, skillicon + branch, skillnode(unlocked), achievement, statsandach, settings, exit
 // Any other name gets a neutral placeholder, never a failure.
 #pragma once
@@ -63,7 +65,7 @@ enum class ArtKind : std::uint8_t {
     Tooltip,    // a hover card: a dark panel with a gold rim
     Dropdown,   // a closed list: a field with a down arrow
     Toggle,     // a switch: index 1 on, 0 off
-    Marker,     // the red "!" that asks to look at a tab
+    Marker,     // the red "!" that asks to look at a tab; index 1 a switch's off mark
     Plus,       // a green round plus
     SkillIcon,  // a skill-tree branch's icon: index 0-6, see kSkillWords
     SkillNode,  // a skill-tree node's ring: index 1 bought, 0 not yet

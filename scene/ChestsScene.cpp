@@ -47,7 +47,8 @@ struct ChestsLayout {
 };
 
 ChestsLayout LayoutFor(const GameSceneOptions& options) {
-    if (options.desktop) return {{0, 20}, 300, {0, 300}, {-620, 120}, 1, {300, 300}, {-700, -420}};
+    // The desktop's auto-purchase switch stands under the chest's numbers, between the side bars.
+    if (options.desktop) return {{0, 20}, 300, {0, 300}, {-620, 120}, 1, {300, 300}, {0, -470}};
     // On a phone the name stands between the chest backdrop's upper corners and the gold bar.
     return {{0, 120}, 330, {0, 455}, {0, 35}, 0.4f, {440, 470}, {-380, -380}};
 }
@@ -185,7 +186,8 @@ void BuildInfo(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, 
 void BuildAutoPurchase(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at,
                        SelectChests& select) {
     // A phone enlarges the switch 1.44 times on the chest backdrop's corner: it is built smaller.
-    const float k = at.panelScale < 1 ? 1 / 1.44f : 1;
+    const bool phone = at.panelScale < 1;
+    const float k = phone ? 1 / 1.44f : 1;
     Node sw = b.Child(canvas, "autoPurchaseBTN");
     sw.Position(at.autoSwitch).Size({240 * k, 80 * k});
     // Its caption is white and its state red or green: the face is dark.
@@ -195,7 +197,7 @@ void BuildAutoPurchase(SceneBuilder& b, engine::Object& canvas, const ChestsLayo
     // The off mark comes before the state, so that a mark drawn as the state's slot lies under it.
     Node off = sw.Child("autoChestPurchaseOffIcon").Position({100 * k, 0}).Size({40 * k, 40 * k});
     Node state = Label(sw, "onOffText", {0, -12 * k}, 30 * k, "OFF", Color::Red());
-    if (k < 1) {
+    if (phone) {
         // The phone's switch is taller, and hangs from above the point the layout puts it at, so
         // it stays clear of the chest's name: the sentence in its upper part, the state under it,
         // written in a sunken slot while the switch is off. The sentence's letters are small for
@@ -211,7 +213,16 @@ void BuildAutoPurchase(SceneBuilder& b, engine::Object& canvas, const ChestsLayo
         off.Position({0, (top - 135) * k}).Size({228 * k, 66 * k});
         off.Image("autoPurchaseSwitchOff");
     } else {
-        off.Image("close");
+        // The desktop's switch is a dark knob with the state in its middle (red and green read
+        // on it) and the off mark at its left end; the question stands above it on the
+        // background, in two lines, its small letters drawn twice as large.
+        sw.Size({300, 80});
+        sw.object().GetComponent<engine::Image>()->SetSprite("switchPanel");
+        sw.object().GetComponent<engine::Image>()->SetColor(Color{0.35f, 0.35f, 0.35f, 1});
+        caption.Position({0, 78}).Size({240, 36}).Scale(2);
+        state.Position({12, 0}).Size({200, 60});
+        off.Position({-112, 0}).Size({38, 38});
+        off.Image("autoPurchaseOffIcon");
     }
     b.Link(select.onOffText, "Canvas/autoPurchaseBTN/onOffText");
     b.Link(select.autoChestPurchaseOffIcon, "Canvas/autoPurchaseBTN/autoChestPurchaseOffIcon");

@@ -41,7 +41,8 @@ struct CoreLayout {
 
 CoreLayout LayoutFor(const GameSceneOptions& options) {
     // On the desktop the damage panel and its buttons stand right of the chest, within the screen.
-    if (options.desktop) return {{0, 20}, {0, -230}, {-700, 470}, {120, 470}, {560, 20}, {560, -380}, 170};
+    // The damage buttons flank the auto-purchase switch under the chest, clear of the side bars.
+    if (options.desktop) return {{0, 20}, {0, -230}, {-700, 470}, {120, 415}, {650, 20}, {0, -420}, 350};
     // On the phone the panels open as pop-ups between the chest backdrop and the tab bar.
     return {{0, 120}, {0, -200}, {0, 860}, {0, 760}, {0, -530}, {0, -820}, 180};
 }
@@ -200,21 +201,31 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
     Node top = b.Child(canvas, "TopBar");
     top.Position(at.topBar).Size({1000, 60});
     // Four columns across the width of a phone, each wrapping onto a second line rather than
-    // running into its neighbour (a long language needs it).
-    Label(top, "topActiveDamage", {-405, 0}, 26).Size({268, 26 * 2.8f});
-    Label(top, "topPassiveDamage", {-135, 0}, 26).Size({268, 26 * 2.8f});
-    Label(top, "topCritChance", {135, 0}, 26).Size({268, 26 * 2.8f});
-    Label(top, "topCritDamage", {405, 0}, 26).Size({268, 26 * 2.8f});
+    // running into its neighbour (a long language needs it); the desktop has a little more room.
+    const float column = options.desktop ? 280 : 270;
+    const char* columns[] = {"topActiveDamage", "topPassiveDamage", "topCritChance", "topCritDamage"};
+    for (int i = 0; i < 4; ++i)
+        Label(top, columns[i], {column * (static_cast<float>(i) - 1.5f), 0}, 26)
+            .Size({column - 2, 26 * 2.8f});
     // The two damage figures grow without end; past two lines they are written smaller.
     for (const char* name : {"topActiveDamage", "topPassiveDamage"})
         top.object().FindChild(name)->GetComponent<engine::Label>()->SetAutoSize(true);
+    // The passive damage under the chest ends in a green amount: on the desktop it is written
+    // large enough to read on the dark background (green is dark; at 24 px and more it reads).
     Label(b.Child(canvas, "DamageUnderChest").Position({at.healthBar.x, at.healthBar.y - 60}),
-          "damagePerSecondText", {0, 0}, 28);
+          "damagePerSecondText", {0, 0}, options.desktop ? 38 : 28);
     Node equipped = b.Child(canvas, "EquippedCursor").Position({at.topBar.x, at.topBar.y - 60});
     Label(equipped, "currentlyEquippedText", {0, 0}, 26);
     // On a phone the line stands on the light top of the backdrop, where its red "NONE" would
     // not read: it is written in a dark slot.
     if (!options.desktop) equipped.Size({600, 40}).Image("sunkenSlot");
+    if (options.desktop) {
+        // The top bar's stats and the equipped cursor stand on a dark plate, on which the red
+        // "NONE" of no equipped cursor reads.
+        Node plate = top.Child("topBarPlate").Position({0, -15}).Size({4 * column + 10, 112});
+        plate.Image("hudPanel", kPanelShade).SetRaycastTarget(false);
+        plate.object().SetAsFirstSibling();
+    }
 
     Node buttons = b.Child(canvas, "DamageButtons");
     buttons.Position(at.damageButtons).Size({700, 120});
@@ -223,7 +234,7 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
     // The desktop opens and closes each panel in place; a phone opens it as a pop-up over a dark
     // backdrop, which its own close button takes away again.
     // On a phone they are small: it puts them on the chest backdrop's lower corners, enlarged.
-    const Vector2 size = phone ? Vector2{150, 64} : Vector2{2 * gap - 40, 110};
+    const Vector2 size = phone ? Vector2{150, 64} : Vector2{200, 90};
     Button(b, buttons, "activeBTN", {-gap, 0}, size,
            phone ? "PlaceMobileButtons.OpenActiveOrPassive" : "ClickPower.OpenActiveDamageUpgrade", "ACTIVE",
            phone ? engine::EventArgument{true} : engine::EventArgument{});
@@ -266,21 +277,29 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
     for (const Panel& p : panels) {
         Node popUp = holder.Child(p.popUp);
         popUp.Active(!phone);
-        // On the desktop the active panel is open from the start; on a phone both wait in their
-        // closed pop-ups, each in the place its button opens it at.
+        // The desktop opens a panel from its button and closes it again from there, its exit or a
+        // click elsewhere, so both start closed and leave the cursor cards under them in view; on
+        // a phone both wait in their closed pop-ups, each in the place its button opens it at.
         Node bar = popUp.Child(p.bar);
-        bar.Size({700, 300}).Active(phone || &p == &panels[0]);
+        bar.Size({700, 300}).Active(phone);
         if (phone) bar.Position({0, -70}).Scale({1.45f, 1.45f, 0});
         bar.Image("damagePanel", kPanelShade);
-        Label(bar, p.damage, {0, 100}, 30);
+        // The desktop panel is taller: its damage line (ending in a green amount) is drawn 1.85
+        // times as large, at 24 px and more, and stands under the level; the phone enlarges
+        // the whole panel instead.
+        const bool tall = !phone;
+        if (tall) bar.Size({600, 440});
+        Node damage = Label(bar, p.damage, {0, 100}, 30);
+        if (tall) damage.Position({0, -15}).Size({560 / 1.85f, 52}).Scale(1.85f);
         Label(bar, p.level, {0, 55}, 28, "0");
-        Label(bar, p.price, {0, 10}, 28);
-        Button(b, bar, p.oneX, {-120, -45}, {120, 60}, p.oneXHandler, "1X");
-        Node max = Button(b, bar, p.max, {120, -45}, {120, 60}, p.maxHandler, "MAX");
+        Label(bar, p.price, {0, tall ? -85.0f : 10.0f}, 28);
+        const float modes = tall ? -128 : -45, upgrade = tall ? -190 : -110;
+        Button(b, bar, p.oneX, {-120, modes}, {120, 60}, p.oneXHandler, "1X");
+        Node max = Button(b, bar, p.max, {120, modes}, {120, 60}, p.maxHandler, "MAX");
         max.object().GetComponent<engine::Image>()->SetAlpha(0.45f);
-        Node buy = Button(b, bar, p.buy, {0, -110}, {300, 64}, p.buyHandler);
+        Node buy = Button(b, bar, p.buy, {0, upgrade}, {300, tall ? 56.0f : 64.0f}, p.buyHandler);
         Label(buy, p.modeText, {0, 0}, 30, "UPGRADE", kCaption);
-        Button(b, bar, p.exit, {320, 120}, {56, 56}, p.exitHandler, "X");
+        Button(b, bar, p.exit, tall ? Vector2{260, 180} : Vector2{320, 120}, {56, 56}, p.exitHandler, "X");
         // The phone binds the close button when it takes the pop-up over.
         Node close = popUp.Child(p.popUpClose);
         close.Position({464, 104}).Size({80, 80}).Active(false);

@@ -215,6 +215,13 @@ void BuildShop(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& op
             Text(lateEntry, std::string(late.entry) + "Title", {0, 55}, {440, 40}, 28, late.title);
         }
     }
+    // The desktop's price buttons are dark: the game writes their prices in red and green.
+    if (!frame)
+        for (int i = 0; i < shop::kItemCount; ++i)
+            for (const char* button : {kRows[i].buy, kRows[i].upgrade})
+                if (engine::Object* o =
+                        scene.FindIncludingInactive(std::string("shopList/") + kRows[i].entry + "/" + button))
+                    o->GetComponent<engine::Image>()->SetSprite("priceButton");
     // The late items' lock overlays.
     Node treasurePotionLock =
         b.Child(*scene.FindIncludingInactive("treasurePotionLocked"), "lockedTreasurePotionOverlay");

@@ -36,7 +36,8 @@ struct LootLayout {
 };
 
 LootLayout LayoutFor(const GameSceneOptions& options) {
-    if (options.desktop) return {{700, 470}, {300, 90}, {0, 522}, {800, 24}};
+    // The desktop's experience bar stands low enough for the level above it to stay on screen.
+    if (options.desktop) return {{700, 492}, {240, 70}, {0, 488}, {800, 24}};
     // The level's caption stands above the experience bar: the bar is low enough for it to show.
     return {{400, 860}, {160, 90}, {0, 895}, {700, 22}};
 }

@@ -47,9 +47,9 @@ void BuildPlayerLevel(SceneBuilder& b, engine::Scene& scene, const GameSceneOpti
     slider.SetMaxValue(250);
     level.LevelSlider = &slider;
 
-    const float y = options.desktop ? 30 : 28;
-    // A phone writes the level larger: its caption has room for the longest language's word.
-    const Vector2 levelBox = options.desktop ? Vector2{200, 40} : Vector2{280, 44};
+    const float y = options.desktop ? 27 : 28;
+    // Room for the longest language's word ("УРОВЕНЬ 100") on one line; a phone writes it larger.
+    const Vector2 levelBox = options.desktop ? Vector2{300, 40} : Vector2{280, 44};
     level.PlayerLevelText = &Text(xpBar, "PlayerLevelText", {-300, y}, levelBox, 30, "LEVEL 0");
     level.xpNeededtext = &Text(xpBar, "xpNeededtext", {0, 0}, {400, 30}, 22, "0/250XP");
     // The skill points at the bar's right end: the balance and the pop-up of a level-up's points,

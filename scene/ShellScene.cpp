@@ -266,10 +266,14 @@ Node Container(Node parent, std::string name, Vector2 at, Vector2 size, bool act
     return n;
 }
 
-engine::Graphic* Tab(SceneBuilder& b, Node parent, std::string name, Vector2 at, std::string handler) {
-    return Button(b, parent, std::move(name), at, {180, 60}, std::move(handler))
-        .object()
-        .GetComponent<engine::Graphic>();
+// A side-bar tab: a dark pill with the icon of what it opens (the phone's tab icon of the same
+// screen). The icon is the tab image's child, so the tab's opacity dims it too.
+engine::Graphic* Tab(SceneBuilder& b, Node parent, std::string name, Vector2 at, std::string handler,
+                     const char* icon) {
+    Node tab = Button(b, parent, name, at, {150, 60}, std::move(handler));
+    tab.object().GetComponent<engine::Image>()->SetSprite("tabBar");
+    tab.Child(name + "Icon").Size({52, 52}).Image(icon).SetRaycastTarget(false);
+    return tab.object().GetComponent<engine::Graphic>();
 }
 
 // The two side bars with their tabs along the bottom edge, and the unique drops panel; the
@@ -278,9 +282,13 @@ void BuildSideBars(SceneBuilder& b, engine::Object& canvas, UIelementsClick& ui,
     Node group = Container(b.Child(canvas, "UIElementsHolder"), "UIElements", {0, 0}, {1920, 1080});
     Node left = Container(group, "leftBars", {-700, -60}, {480, 860});
     ui.leftBars = &left.object();
-    ui.itemsBar = Tab(b, left, "itemsBar", {-190, -440}, "UIelementsClick.OpenRareDrops");
-    ui.conumableBar = Tab(b, left, "conumableBar", {0, -440}, "UIelementsClick.OpenConsumables");
-    ui.prestigeBarLeft = Tab(b, left, "prestigeBarLeft", {190, -440}, "UIelementsClick.OpenPrestigeBar");
+    // Three tabs across the bar's width along the screen's bottom edge: gems, items, prestige.
+    ui.itemsBar =
+        Tab(b, left, "itemsBar", {-165, -440}, "UIelementsClick.OpenRareDrops", "treasureTransform");
+    ui.conumableBar =
+        Tab(b, left, "conumableBar", {0, -440}, "UIelementsClick.OpenConsumables", "itemsTransform");
+    ui.prestigeBarLeft =
+        Tab(b, left, "prestigeBarLeft", {165, -440}, "UIelementsClick.OpenPrestigeBar", "prestigeTransform");
     ui.prestigeExl = &Panel(b.Child(ui.prestigeBarLeft->gameObject(), "prestigeExlHolder"), "prestigeExl",
                             {70, 20}, {24, 24}, false)
                           .object();
@@ -290,8 +298,17 @@ void BuildSideBars(SceneBuilder& b, engine::Object& canvas, UIelementsClick& ui,
 
     Node right = Container(group, "rightBars", {700, -60}, {480, 860});
     ui.rightBars = &right.object();
-    ui.cursorBar = Tab(b, right, "cursorBar", {-100, -440}, "UIelementsClick.OpenCursorsUpgrades");
-    ui.specialBar = Tab(b, right, "specialBar", {100, -440}, "UIelementsClick.OpenSpecialUpgrades");
+    // On the desktop each side bar stands on a dark card, on which its small coloured texts read.
+    if (desktop)
+        for (Node bar : {left, right}) {
+            Node card = bar.Child(bar.object().name() + "Backdrop").Position({0, 10}).Size({488, 880});
+            card.Image("sideBarPanel", Color{0.22f, 0.24f, 0.32f, 1}).SetRaycastTarget(false);
+            card.object().SetAsFirstSibling();
+        }
+    ui.cursorBar =
+        Tab(b, right, "cursorBar", {-85, -440}, "UIelementsClick.OpenCursorsUpgrades", "cursorTransform");
+    ui.specialBar =
+        Tab(b, right, "specialBar", {85, -440}, "UIelementsClick.OpenSpecialUpgrades", "shopTransform");
     ui.cursorExlemationmark = &Panel(b.Child(ui.cursorBar->gameObject(), "cursorExlHolder"),
                                      "cursorExlemationmark", {70, 20}, {24, 24}, false)
                                    .object();
@@ -304,10 +321,15 @@ void BuildSideBars(SceneBuilder& b, engine::Object& canvas, UIelementsClick& ui,
     // The desktop's own controls: fold either side bar away and back (the left one also drops
     // the pending pick-up pop-ups, as its tabs do), open the settings. A
     // phone reaches these screens through its tab bar and misc menu instead.
-    Node leftToggle = Button(b, group, "leftBarToggle", {-420, 400}, {60, 60},
-                             "UIelementsClick.leftBarOpenAndExt", desktop);
+    // The fold switches stand beside their bar's inner edge: a round knob with an arrow towards
+    // the bar's side of the screen.
+    Node leftToggle =
+        Button(b, group, "leftBarToggle", {-428, 60}, {50, 50}, "UIelementsClick.leftBarOpenAndExt", desktop);
     b.BindClick(*leftToggle.object().GetComponent<engine::Button>(), "UIelementsClick.setTreasureFalse");
-    Button(b, group, "rightBarToggle", {420, 400}, {60, 60}, "UIelementsClick.rightBarOpenExit", desktop);
+    leftToggle.Child("leftBarToggleArrow").Size({26, 26}).Image("arrow left").SetRaycastTarget(false);
+    Node rightToggle =
+        Button(b, group, "rightBarToggle", {428, 60}, {50, 50}, "UIelementsClick.rightBarOpenExit", desktop);
+    rightToggle.Child("rightBarToggleArrow").Size({26, 26}).Image("arrow right").SetRaycastTarget(false);
     Button(b, group, "settingsButton", {900, 490}, {70, 70}, "UIelementsClick.OpenSettings", desktop);
 
     Node drops = Panel(b.Child(canvas, "uniqueDropsPanels"), "uniqueDropsBar", {0, 0}, {1000, 900}, false);

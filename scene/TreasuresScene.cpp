@@ -186,9 +186,11 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
         scene.FindIncludingInactive(desktop ? "uniqueDropsBar" : "rareTreasureActive");
     Node holder(holderObject ? *holderObject : canvas);
     if (desktop) {
-        // The way to the collection, with the marker of a new find.
-        Node open = Control(b, Node(canvas), "uniqueDropsButton", {-300, 365}, {100, 100},
+        // The way to the collection, with the marker of a new find: a crown beside the chest,
+        // clear of the chest's name and the top bar.
+        Node open = Control(b, Node(canvas), "uniqueDropsButton", {-390, 190}, {100, 100},
                             "UIelementsClick.OpenUniqueDrops");
+        open.object().GetComponent<engine::Image>()->SetSprite("rareTreasure7");
         Note(open, "exPopUp", {45, 45}, {30, 30}, false);
         // The phone's tab marker has no tab here: it waits in a hidden holder.
         Note(Box(Node(canvas), "mobileEXLiconHolder", {0, 0}, {30, 30}, false), "mobileEXLicon", {0, 0},

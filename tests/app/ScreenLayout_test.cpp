@@ -23,6 +23,7 @@
 #include "engine/Ui.h"
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
+#include "engine/UiLayout.h"
 #include "shell/SettingsOptions.h"
 #include "tests/support/GameHarness.h"
 
@@ -135,6 +136,9 @@ public:
         SDL_FreeSurface(surface);
         return faults;
     }
+
+    // The layout's size over this window's: 1 at the default window size.
+    float sizeToLayout = 1;
 
 private:
     void Collect(const engine::Scene& scene, app::SceneRenderer& drawer, int screenWidth, int screenHeight) {
@@ -302,7 +306,9 @@ private:
             if (n == 0) continue;
             r /= n * 255.0, g /= n * 255.0, b /= n * 255.0;
             const double back = Luminance(r, g, b);
-            const double needed = e->style.size >= 24 ? 3.0 : 4.5;
+            // Large text is judged at the layout's own size: a smaller window shrinks the whole
+            // layout as one, as a smaller screen shows the same page.
+            const double needed = e->style.size * sizeToLayout >= 24 ? 3.0 : 4.5;
             for (const app::ColoredText& part : app::ParseRichText(e->text, e->style.color)) {
                 if (part.utf8.find_first_not_of(" \n") == std::string::npos) continue;
                 const double a = part.color.a;
@@ -345,9 +351,13 @@ std::vector<std::string> FaultsOf(bool desktop, const char* language, const Scre
     testsupport::GameHarness game(GameSceneOptions{desktop});
     game.StartGame();
     // A window size picked from the settings' list.
+    check.sizeToLayout = 1;
     if (windowSize >= 0) {
+        const auto& canvas = *game.Object("Canvas").GetComponent<engine::Canvas>();
+        const float layoutScale = canvas.scaleFactor();
         game.Get<engine::Dropdown>("resolution").SetValue(windowSize);
         game.Frames(2);
+        check.sizeToLayout = layoutScale / canvas.scaleFactor();
     }
     if (std::string(language) != "English") {
         game.Get<engine::Button>(std::string(language) + "LanguageButton").Invoke();
@@ -405,6 +415,24 @@ const std::set<std::string> kScreensThatRead = {
     "phone/Japanese/passive-damage",
     "phone/Chinese/passive-damage",
     "phone/Korean/passive-damage",
+    "desktop/English/main",
+    "desktop/Chinese/main",
+    "desktop/Korean/main",
+    "desktop/English/consumables",
+    "desktop/Chinese/consumables",
+    "desktop/Korean/consumables",
+    "desktop/English/prestige-bar",
+    "desktop/Chinese/prestige-bar",
+    "desktop/Korean/prestige-bar",
+    "desktop/English/special-upgrades",
+    "desktop/Chinese/special-upgrades",
+    "desktop/Korean/special-upgrades",
+    "desktop/English/active-damage",
+    "desktop/Chinese/active-damage",
+    "desktop/Korean/active-damage",
+    "desktop/English/passive-damage",
+    "desktop/Chinese/passive-damage",
+    "desktop/Korean/passive-damage",
     "phone/English/main",
     "phone/Russian/main",
     "phone/Japanese/main",

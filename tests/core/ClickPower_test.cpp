@@ -207,7 +207,10 @@ TEST(DesktopUpgrades, TheButtonsOpenThePanelsOneAtATimeInPlace) {
     game.StartGame();
     engine::Object& active = game.Object("activeClickBar");
     engine::Object& passive = game.Object("passiveClickBar");
-    // The active panel is open from the start; its button closes and reopens it.
+    // Both panels start closed; a button opens its panel and closes it again.
+    EXPECT_FALSE(active.activeInHierarchy());
+    EXPECT_FALSE(passive.activeInHierarchy());
+    game.Click("activeBTN");
     EXPECT_TRUE(active.activeInHierarchy());
     game.Click("activeBTN");
     EXPECT_FALSE(active.activeSelf());

@@ -87,8 +87,6 @@ TEST(CursorsDriver, ThePointerOverTheCardsAndTheChest) {
     const auto lines = RunScript(
         "wait 1\n"
         "click welcomeButton\n"
-        // The active damage panel opens over the cursor panel at start.
-        "click activeFrameExit\n"
         "wait 0.5\n"
         "pointer-move Cursor1Upgrade\n"
         "frames 2\n"

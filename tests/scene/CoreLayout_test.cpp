@@ -78,10 +78,10 @@ TEST_P(CoreLayout, TheChestScreenStaysOnScreenAndNothingCoversItsNeighbour) {
     GameHarness game(Layout(desktop));
     game.StartGame();
     const Box screen = ScreenOf(game);
-    // The desktop's damage panel is open from the start, so its prices and levels show; a phone
-    // keeps it in a closed pop-up until its button is tapped.
-    EXPECT_EQ(game.Object("activeClickBar").activeInHierarchy(), desktop);
-    if (!desktop) game.Click("activeBTN");
+    // Both layouts keep the damage panel closed until its button is pressed (on the desktop it
+    // would cover the cursor cards; a phone keeps it in a closed pop-up).
+    EXPECT_FALSE(game.Object("activeClickBar").activeInHierarchy());
+    game.Click("activeBTN");
     EXPECT_TRUE(game.Object("activeClickBar").activeInHierarchy());
     const char* close = desktop ? "activeFrameExit" : "activeClose";
     for (const char* name : {"TotalGoldBar", "TopBar", "ChestButton", "HealthBarFrame", "activeClickBar",

@@ -134,6 +134,7 @@ TEST(HoverDriver, TheDamageButtonsFadeBackAwayFromThePointerOnlyOnTheDesktop) {
 // by then.
 TEST(HoverDriver, ADamageBarClosesAfterAClickElsewhereUnlessThePointerComesBack) {
     const auto lines = Play(
+        "click activeBTN\n"
         "active activeClickBar\n"
         "pointer-down ChestButton\n"
         "frames 1\n"
