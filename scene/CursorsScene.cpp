@@ -66,9 +66,12 @@ void BuildCard(SceneBuilder& b, Node card, int number, ClickPower& power) {
     upgrade.Add<HoverSetStrings>();
     Text(upgrade, "Cursor" + n + "UpgradeText", {0, 0}, {200, 44}, "UPGRADE", kSmall, kCaption);
 
-    Text(card, labels.level, {-104, -24}, {104, 36}, "Lvl 1", kSmall);
-    Text(card, labels.hoverLevel, {116, 88}, {72, 28}, "Lvl 1", kTiny);
-    Text(card, "equippedTextCursor" + n, {-100, -62}, {108, 40}, "Unequipped", 16, Color::Red());
+    // The level and equipped lines are long in some languages: they are written smaller rather
+    // than run into each other.
+    Text(card, labels.level, {-104, -24}, {104, 36}, "Lvl 1", kSmall).SetAutoSize(true);
+    Text(card, labels.hoverLevel, {116, 88}, {72, 28}, "Lvl 1", kTiny).SetAutoSize(true);
+    Text(card, "equippedTextCursor" + n, {-100, -62}, {108, 40}, "Unequipped", 16, Color::Red())
+        .SetAutoSize(true);
     // The four stat lines; a stat the cursor lacks keeps this text for good.
     for (int s = 0; s < kCursorStatCount; ++s)
         Text(card, labels.stats[s], {40, 64.0f - 26.0f * static_cast<float>(s)}, {200, 26},

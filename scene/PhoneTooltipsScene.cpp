@@ -82,15 +82,19 @@ void BuildCursorTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, Plac
         phone.cursorTooltips[static_cast<size_t>(number - 1)] = &tooltip.object();
 
         engine::Object* card = scene.FindIncludingInactive("cursorCard" + n);
-        Node box = TapButton(b, card ? Node(*card) : layer, "cursorInfoBox" + std::to_string(number - 1),
-                             {54, 36}, {44, 30}, "PlaceMobileButtons.OpenCursorTooltips", true, number - 1);
+        Node box =
+            TapButton(b, card ? Node(*card) : layer, "cursorInfoBox" + std::to_string(number - 1), {54, 36},
+                      {44, 30}, "PlaceMobileButtons.OpenCursorTooltips", true, number - 1, "darkButton");
         phone.cursorInfoBoxes.push_back(box.object().GetComponent<engine::Button>());
         if (number >= 4) {
             auto& label =
                 Line(box, "cursorInfoText" + std::to_string(number - 4), {0, 0}, {44, 30}, 0.35f, "????");
-            label.SetColor(Color{0.1f, 0.1f, 0.1f, 1});
+            label.SetColor(Color::White());
             box.object().GetComponent<engine::Button>()->SetInteractable(false);
             phone.cursorInfoText.push_back(&label);
+        } else {
+            // The first three cursors are never locked: their buttons always read "Info".
+            Line(box, "cursorInfoCaption" + n, {0, 0}, {44, 30}, 0.35f, "Info").SetColor(Color::White());
         }
     }
     phone.cursorCloseBtn = &TapButton(b, layer, "cursorCloseBtn", {0, -472}, {40, 16},

@@ -153,7 +153,8 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
     bar.Add<SoundOnEnable>();
     Button(b, bar, "generalTab", {-90, 395}, {280, 80}, "UIelementsClick.OpenGeneralSettings");
     Button(b, bar, "infoTab", {220, 395}, {280, 80}, "UIelementsClick.OpenInfoSettings");
-    Button(b, bar, "settingsCloseTopTight", {460, 400}, {70, 70}, "UIelementsClick.ExitSettings");
+    Button(b, bar, "settingsCloseTopTight", {460, options.desktop ? 380.0f : 400.0f}, {70, 70},
+           "UIelementsClick.ExitSettings");
 
     Node general = bar.Child("generalSettings");
     general.Size({1000, 800});

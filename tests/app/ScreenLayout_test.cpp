@@ -371,101 +371,11 @@ std::vector<std::string> FaultsOf(bool desktop, const char* language, const Scre
     return check.Check(game.scene(), dump);
 }
 
-// The screens that read today; the others are still being built (see the layout notes). A
-// screen joins this list once it passes, and never leaves it.
-// clang-format off
-const std::set<std::string> kScreensThatRead = {
-    "phone/English/rare-treasures",
-    "phone/Russian/rare-treasures",
-    "phone/Japanese/rare-treasures",
-    "phone/Chinese/rare-treasures",
-    "phone/Korean/rare-treasures",
-    "phone/English/prestige",
-    "phone/Russian/prestige",
-    "phone/Japanese/prestige",
-    "phone/Chinese/prestige",
-    "phone/Korean/prestige",
-    "phone/English/skill-tree",
-    "phone/Russian/skill-tree",
-    "phone/Japanese/skill-tree",
-    "phone/Chinese/skill-tree",
-    "phone/Korean/skill-tree",
-    "phone/English/misc",
-    "phone/Russian/misc",
-    "phone/Japanese/misc",
-    "phone/Chinese/misc",
-    "phone/Korean/misc",
-    "phone/English/settings",
-    "phone/Russian/settings",
-    "phone/Japanese/settings",
-    "phone/Chinese/settings",
-    "phone/Korean/settings",
-    "phone/English/information",
-    "phone/Russian/information",
-    "phone/Japanese/information",
-    "phone/Chinese/information",
-    "phone/Korean/information",
-    "phone/English/active-damage",
-    "phone/Russian/active-damage",
-    "phone/Japanese/active-damage",
-    "phone/Chinese/active-damage",
-    "phone/Korean/active-damage",
-    "phone/English/passive-damage",
-    "phone/Russian/passive-damage",
-    "phone/Japanese/passive-damage",
-    "phone/Chinese/passive-damage",
-    "phone/Korean/passive-damage",
-    "desktop/English/main",
-    "desktop/Chinese/main",
-    "desktop/Korean/main",
-    "desktop/English/consumables",
-    "desktop/Chinese/consumables",
-    "desktop/Korean/consumables",
-    "desktop/English/prestige-bar",
-    "desktop/Chinese/prestige-bar",
-    "desktop/Korean/prestige-bar",
-    "desktop/English/special-upgrades",
-    "desktop/Chinese/special-upgrades",
-    "desktop/Korean/special-upgrades",
-    "desktop/English/active-damage",
-    "desktop/Chinese/active-damage",
-    "desktop/Korean/active-damage",
-    "desktop/English/passive-damage",
-    "desktop/Chinese/passive-damage",
-    "desktop/Korean/passive-damage",
-    "phone/English/main",
-    "phone/Russian/main",
-    "phone/Japanese/main",
-    "phone/Chinese/main",
-    "phone/Korean/main",
-    "phone/English/chests",
-    "phone/Russian/chests",
-    "phone/Japanese/chests",
-    "phone/Chinese/chests",
-    "phone/Korean/chests",
-    "phone/English/treasures",
-    "phone/Russian/treasures",
-    "phone/Japanese/treasures",
-    "phone/Chinese/treasures",
-    "phone/Korean/treasures",
-    "phone/English/items",
-    "phone/Russian/items",
-    "phone/Japanese/items",
-    "phone/Chinese/items",
-    "phone/Korean/items",
-    "phone/English/statistics",
-    "phone/Russian/statistics",
-    "phone/Japanese/statistics",
-    "phone/Chinese/statistics",
-    "phone/Korean/statistics",
-    "phone/English/achievements",
-    "phone/Russian/achievements",
-    "phone/Japanese/achievements",
-    "phone/Chinese/achievements",
-    "phone/Korean/achievements",
-    "desktop/English/stats-achievements",
-    "desktop/Chinese/stats-achievements",
-    "desktop/Korean/stats-achievements",
+// The screens that do not read yet (see the layout notes). Every other screen must read; a
+// screen leaves this list once it reads, and the test says so when it does.
+const std::set<std::string> kScreensStillBeingMended = {
+    "phone/English/shop", "phone/Russian/shop", "phone/Japanese/shop",
+    "phone/Chinese/shop", "phone/Korean/shop",  "desktop/Russian/special-upgrades",
 };
 // clang-format on
 
@@ -484,7 +394,11 @@ TEST(ScreenLayout, EveryScreenReadsInBothLayoutsAndAllLanguages) {
                 auto faults = FaultsOf(desktop, language, screen, check, only != nullptr);
                 std::sort(faults.begin(), faults.end());
                 faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
-                if (!faults.empty()) report[id] = faults;
+                if (!faults.empty())
+                    report[id] = faults;
+                else
+                    EXPECT_FALSE(kScreensStillBeingMended.contains(id))
+                        << id << " reads now: take it off the list of screens still being mended";
             }
         }
     }
@@ -500,7 +414,7 @@ TEST(ScreenLayout, EveryScreenReadsInBothLayoutsAndAllLanguages) {
         }
     }
     for (const auto& [id, faults] : report)
-        EXPECT_FALSE(kScreensThatRead.contains(id)) << id << " no longer reads:\n" << all;
+        EXPECT_TRUE(kScreensStillBeingMended.contains(id)) << id << " does not read:\n" << all;
 }
 
 // Every window size the settings offer shows the desktop's screens as they read at the default
@@ -524,7 +438,7 @@ TEST(ScreenLayout, EveryDesktopScreenReadsAtEveryWindowSizeTheSettingsOffer) {
                 std::sort(faults.begin(), faults.end());
                 faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
                 if (!faults.empty()) report[id + "@" + shape] = faults;
-                EXPECT_TRUE(faults.empty() || !kScreensThatRead.contains(id))
+                EXPECT_TRUE(faults.empty() || kScreensStillBeingMended.contains(id))
                     << id << " does not read at " << shape << ":\n"
                     << [&] {
                            std::string lines;
