@@ -12,25 +12,14 @@
 #include "engine/Fields.h"
 #include "scene/HeadlessDriver.h"
 #include "tests/support/DriverScript.h"
+#include "tests/support/FieldSnapshot.h"
 #include "tests/support/TextLines.h"
 
 namespace {
 
 using testsupport::Lines;
 
-// Every registered class-wide field, put back when the test ends.
-class FieldSnapshot {
-public:
-    FieldSnapshot() {
-        for (const std::string& name : engine::Fields::Names()) values[name] = engine::Fields::Get(name).text;
-    }
-    ~FieldSnapshot() {
-        for (const auto& [name, text] : values) engine::Fields::Set(name, text);
-    }
-
-private:
-    std::map<std::string, std::string> values;
-};
+using testsupport::FieldSnapshot;
 
 testsupport::ScriptRun Play(const std::string& commands, bool desktop) {
     FieldSnapshot snapshot;

@@ -13,24 +13,13 @@
 #include "prestige/SkillTree.h"
 #include "scene/HeadlessDriver.h"
 #include "tests/support/DriverScript.h"
+#include "tests/support/FieldSnapshot.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TextLines.h"
 
 namespace {
 
-// Every registered class-wide field, put back when the test ends.
-class FieldSnapshot {
-public:
-    FieldSnapshot() {
-        for (const std::string& name : engine::Fields::Names()) values[name] = engine::Fields::Get(name).text;
-    }
-    ~FieldSnapshot() {
-        for (const auto& [name, text] : values) engine::Fields::Set(name, text);
-    }
-
-private:
-    std::map<std::string, std::string> values;
-};
+using testsupport::FieldSnapshot;
 
 int Named(engine::Scene& scene, const std::string& name) {
     int n = 0;

@@ -17,33 +17,12 @@
 #include "prestige/PrestigeCatalogue.h"
 #include "prestige/SkillTree.h"
 #include "records/Stats.h"
+#include "tests/support/FieldSnapshot.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
 
-// Every registered class-wide field, kept at construction and put back at the end, so a test
-// leaves the process as it found it.
-class FieldSnapshot {
-public:
-    FieldSnapshot() {
-        for (const std::string& name : engine::Fields::Names()) values[name] = engine::Fields::Get(name).text;
-    }
-    ~FieldSnapshot() {
-        for (const auto& [name, text] : values) engine::Fields::Set(name, text);
-    }
-    // The fields whose text changed since construction.
-    std::map<std::string, std::string> Changed() const {
-        std::map<std::string, std::string> changed;
-        for (const auto& [name, text] : values) {
-            const std::string now = engine::Fields::Get(name).text;
-            if (now != text) changed[name] = now;
-        }
-        return changed;
-    }
-
-private:
-    std::map<std::string, std::string> values;
-};
+using testsupport::FieldSnapshot;
 
 class Effects : public ::testing::Test {
 protected:

@@ -31,6 +31,7 @@
 #include "records/Stats.h"
 #include "shell/AudioManager.h"
 #include "shell/PlaceMobileButtons.h"
+#include "tests/support/FieldSnapshot.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/NrbfWriter.h"
 #include "treasures/RareDropsCollected.h"
@@ -67,21 +68,8 @@ void ResetTree() {
     UseConsumable::potionStack = false;
 }
 
-// Every registered class-wide field, kept at construction and put back at the end: the refresh
-// writes cursor and item increments that no reset above covers.
-class FieldSnapshot {
-public:
-    FieldSnapshot() {
-        for (const std::string& name : engine::Fields::Names())
-            values.emplace_back(name, engine::Fields::Get(name).text);
-    }
-    ~FieldSnapshot() {
-        for (const auto& [name, text] : values) engine::Fields::Set(name, text);
-    }
-
-private:
-    std::vector<std::pair<std::string, std::string>> values;
-};
+// The refresh writes cursor and item increments that no reset above covers: every field goes back.
+using testsupport::FieldSnapshot;
 
 int Count(const std::vector<std::string>& sounds, const std::string& clip) {
     return static_cast<int>(std::count(sounds.begin(), sounds.end(), clip));
