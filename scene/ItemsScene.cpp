@@ -162,7 +162,9 @@ Node ShopRow(SceneBuilder& b, Node list, const ShopRowNames& names, int slot, Sp
     entry.Position(RowPosition(slot)).Size({470, 170});
     entry.Image("panel", kPanelShade);
     Text(entry, std::string(names.entry) + "Title", {-40, 55}, {380, 40}, 28, names.title);
+    // A long language's level line is written smaller rather than wrapped out of its row.
     shop.*view.levelText = LabelOf(Text(entry, names.level, {-150, 15}, {150, 34}, 24));
+    (shop.*view.levelText)->SetAutoSize(true);
     if (names.owned) shop.*view.ownedText = LabelOf(Text(entry, names.owned, {40, 15}, {200, 34}, 24));
 
     Node buy = Control(b, entry, names.buy, {-115, -45}, {220, 64},
@@ -215,13 +217,11 @@ void BuildShop(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& op
             Text(lateEntry, std::string(late.entry) + "Title", {0, 55}, {440, 40}, 28, late.title);
         }
     }
-    // The desktop's price buttons are dark: the game writes their prices in red and green.
-    if (!frame)
-        for (int i = 0; i < shop::kItemCount; ++i)
-            for (const char* button : {kRows[i].buy, kRows[i].upgrade})
-                if (engine::Object* o =
-                        scene.FindIncludingInactive(std::string("shopList/") + kRows[i].entry + "/" + button))
-                    o->GetComponent<engine::Image>()->SetSprite("priceButton");
+    // The price buttons are dark: the game writes their prices in red and green.
+    for (int i = 0; i < shop::kItemCount; ++i)
+        for (const char* button : {kRows[i].buy, kRows[i].upgrade})
+            if (engine::Object* o = scene.FindIncludingInactive(std::string(kRows[i].entry) + "/" + button))
+                o->GetComponent<engine::Image>()->SetSprite("priceButton");
     // The late items' lock overlays.
     Node treasurePotionLock =
         b.Child(*scene.FindIncludingInactive("treasurePotionLocked"), "lockedTreasurePotionOverlay");
@@ -589,6 +589,7 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
         Node upgrade = Control(b, entry, c.upgrade, {115, -45}, {220, 64},
                                std::string("UpdateGame.") + c.upgradeHandler);
         game->*c.level = LabelOf(Text(entry, c.levelName, {-150, 15}, {150, 34}, 24));
+        (game->*c.level)->SetAutoSize(true);
         if (c.owned) game->*c.owned = LabelOf(Text(entry, c.ownedName, {40, 15}, {200, 34}, 24));
         game->*c.price = LabelOf(Text(buy, c.priceName, {0, 0}, {210, 60}, 26, "", kCaption));
         game->*c.gemPrice =

@@ -11,7 +11,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -371,12 +370,6 @@ std::vector<std::string> FaultsOf(bool desktop, const char* language, const Scre
     return check.Check(game.scene(), dump);
 }
 
-// The screens that do not read yet (see the layout notes). Every other screen must read; a
-// screen leaves this list once it reads, and the test says so when it does.
-const std::set<std::string> kScreensStillBeingMended = {
-    "phone/English/shop", "phone/Russian/shop", "phone/Japanese/shop",
-    "phone/Chinese/shop", "phone/Korean/shop",  "desktop/Russian/special-upgrades",
-};
 // clang-format on
 
 TEST(ScreenLayout, EveryScreenReadsInBothLayoutsAndAllLanguages) {
@@ -394,11 +387,7 @@ TEST(ScreenLayout, EveryScreenReadsInBothLayoutsAndAllLanguages) {
                 auto faults = FaultsOf(desktop, language, screen, check, only != nullptr);
                 std::sort(faults.begin(), faults.end());
                 faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
-                if (!faults.empty())
-                    report[id] = faults;
-                else
-                    EXPECT_FALSE(kScreensStillBeingMended.contains(id))
-                        << id << " reads now: take it off the list of screens still being mended";
+                if (!faults.empty()) report[id] = faults;
             }
         }
     }
@@ -413,8 +402,7 @@ TEST(ScreenLayout, EveryScreenReadsInBothLayoutsAndAllLanguages) {
             std::fclose(file);
         }
     }
-    for (const auto& [id, faults] : report)
-        EXPECT_TRUE(kScreensStillBeingMended.contains(id)) << id << " does not read:\n" << all;
+    EXPECT_TRUE(report.empty()) << "screens that do not read:\n" << all;
 }
 
 // Every window size the settings offer shows the desktop's screens as they read at the default
@@ -438,13 +426,12 @@ TEST(ScreenLayout, EveryDesktopScreenReadsAtEveryWindowSizeTheSettingsOffer) {
                 std::sort(faults.begin(), faults.end());
                 faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
                 if (!faults.empty()) report[id + "@" + shape] = faults;
-                EXPECT_TRUE(faults.empty() || kScreensStillBeingMended.contains(id))
-                    << id << " does not read at " << shape << ":\n"
-                    << [&] {
-                           std::string lines;
-                           for (const auto& f : faults) lines += "    " + f + "\n";
-                           return lines;
-                       }();
+                EXPECT_TRUE(faults.empty()) << id << " does not read at " << shape << ":\n"
+                                            << [&] {
+                                                   std::string lines;
+                                                   for (const auto& f : faults) lines += "    " + f + "\n";
+                                                   return lines;
+                                               }();
             }
         }
     }
