@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <utility>
 
 #include "engine/Camera.h"
 #include "engine/FrameSystemHook.h"
@@ -182,6 +183,8 @@ struct UiCandidates {
     };
     std::vector<Entry> entries;
     std::vector<const Graphic*> graphics;
+    // Each world layer marker, with the number of candidates drawn before the world it places.
+    std::vector<std::pair<const Object*, size_t>> layers;
 
     void Collect(Object& o, bool underCanvas) {
         underCanvas = underCanvas || o.GetComponent<Canvas>() != nullptr;
@@ -193,6 +196,7 @@ struct UiCandidates {
                 entries.push_back({&o, first, static_cast<uint32_t>(graphics.size()) - first});
         }
         for (Object* child : o.children()) Collect(*child, underCanvas);
+        if (underCanvas && o.GetComponent<WorldLayer>()) layers.emplace_back(&o, entries.size());
     }
 
     const UiCandidates& For(const Scene& s) {
@@ -201,20 +205,30 @@ struct UiCandidates {
         stamp = s.structureStamp();
         entries.clear();
         graphics.clear();
+        layers.clear();
         for (Object* root : s.roots()) Collect(*root, false);
         return *this;
     }
 
-    // The walk's answer: the last candidate in scene order that catches the point.
-    Object* Hit(Vector2 point) const {
+    // The walk's answer: the last candidate in scene order that catches the point; `aboveWorld`
+    // tells whether it is drawn after the world (false without a world layer in force).
+    Object* Hit(Vector2 point, bool* aboveWorld = nullptr) const {
+        if (aboveWorld) *aboveWorld = false;
         for (auto e = entries.rbegin(); e != entries.rend(); ++e) {
             if (!e->object->activeInHierarchy()) continue;
             bool catches = false;
             for (uint32_t i = e->first; i < e->first + e->count && !catches; ++i)
                 catches = graphics[i]->enabled() && graphics[i]->raycastTarget();
             if (catches && ScreenRect(*e->object).Contains(point) &&
-                CanvasGroup::BlocksRaycastsAt(*e->object))
+                CanvasGroup::BlocksRaycastsAt(*e->object)) {
+                if (aboveWorld) {
+                    const size_t index = static_cast<size_t>(entries.rend() - e) - 1;
+                    const Object* layer = WorldLayer::InForce(*scene);
+                    for (const auto& [marker, drawnBefore] : layers)
+                        if (marker == layer) *aboveWorld = index >= drawnBefore;
+                }
                 return e->object;
+            }
         }
         return nullptr;
     }
@@ -225,8 +239,8 @@ UiCandidates& Candidates() {
     return cache;
 }
 
-Object* UiHit(Vector2 point) {
-    return Candidates().For(Scene::Current()).Hit(point);
+Object* UiHit(Vector2 point, bool* aboveWorld = nullptr) {
+    return Candidates().For(Scene::Current()).Hit(point, aboveWorld);
 }
 
 Object* WorldHit(Vector2 point) {
@@ -377,8 +391,10 @@ void InputSystem::InputEvents() {
     if (!s.present) return;
     // A finger that is not on the screen is over nothing; one lifted in this frame still is.
     const bool pointing = !s.touch || s.held || s.upNow;
-    Object* uiHit = pointing ? UiHit(s.position) : nullptr;
-    Object* worldHit = pointing ? WorldHit(s.position) : nullptr;
+    bool uiAboveWorld = false;
+    Object* uiHit = pointing ? UiHit(s.position, &uiAboveWorld) : nullptr;
+    // UI drawn over the world hides the world object under it.
+    Object* worldHit = pointing && !uiAboveWorld ? WorldHit(s.position) : nullptr;
     HoverUi(uiHit);
     HoverWorld(worldHit);
     if (s.downNow) Press(uiHit, worldHit);
@@ -451,6 +467,12 @@ Object* Input::hoveredWorld() {
 
 Object* Input::UiObjectAt(Vector2 screenPoint) {
     return UiHit(screenPoint);
+}
+
+bool Input::UiCoversWorldAt(Vector2 screenPoint) {
+    bool covers = false;
+    UiHit(screenPoint, &covers);
+    return covers;
 }
 
 Object* Input::UiObjectAtByWalk(Vector2 screenPoint) {
