@@ -64,13 +64,15 @@ struct State {
     // Objects of the scene, valid for the membership they were found under.
     unsigned long long membership = 0;
     std::vector<Object*> uiHovered;  // the hit first, then its parents
-    Object* worldHovered = nullptr;
+    Object* worldHovered = nullptr;  // the collider under the pointer (the mouse call-ins)
+    Object* worldPointed = nullptr;  // the same, unless UI drawn over the world hides it (pointer events)
     PressTargets uiPress;
     Object* worldPressed = nullptr;
 
     void ForgetObjects() {
         uiHovered.clear();
         worldHovered = nullptr;
+        worldPointed = nullptr;
         uiPress = {};
         worldPressed = nullptr;
     }
@@ -310,6 +312,7 @@ void Revalidate() {
     std::erase_if(s.uiPress.objects, Inactive);
     if (s.uiPress.key && Inactive(s.uiPress.key)) s.uiPress.key = nullptr;
     if (s.worldHovered && Inactive(s.worldHovered)) s.worldHovered = nullptr;
+    if (s.worldPointed && Inactive(s.worldPointed)) s.worldPointed = nullptr;
     if (s.worldPressed && Inactive(s.worldPressed)) s.worldPressed = nullptr;
 }
 
@@ -340,26 +343,39 @@ void HoverUi(Object* hit) {
     }
 }
 
-void HoverWorld(Object* hit) {
+// The mouse call-ins follow the collider under the pointer whatever lies over it; the pointer
+// events follow it only where no UI drawn over the world hides it. Exits before enters, each the
+// mouse call-in before the pointer event.
+void HoverWorld(Object* hit, Object* pointed) {
     State& s = S();
-    if (s.worldHovered == hit) return;
-    Object* old = s.worldHovered;
+    Object* oldHit = s.worldHovered;
+    Object* oldPointed = s.worldPointed;
     s.worldHovered = hit;
-    if (old) Input::SendExit(*old);
-    if (hit) Input::SendEnter(*hit);
+    s.worldPointed = pointed;
+    const bool hitChanged = oldHit != hit, pointedChanged = oldPointed != pointed;
+    if (hitChanged && oldHit && HasCollider(*oldHit)) Tell(*oldHit, [](Component& c) { c.OnMouseExit(); });
+    if (pointedChanged && oldPointed) {
+        const PointerEvent e = EventFor(oldPointed, s.uiPress.key);
+        Tell(*oldPointed, [&](Component& c) { c.OnPointerExit(e); });
+    }
+    if (hitChanged && hit && HasCollider(*hit)) Tell(*hit, [](Component& c) { c.OnMouseEnter(); });
+    if (pointedChanged && pointed) {
+        const PointerEvent e = EventFor(pointed, s.uiPress.key);
+        Tell(*pointed, [&](Component& c) { c.OnPointerEnter(e); });
+    }
 }
 
-void Press(Object* uiHit, Object* worldHit) {
+void Press(Object* uiHit, Object* worldHit, Object* worldPointed) {
     State& s = S();
     s.pressPosition = s.position;
     s.uiPress = TargetsOf(uiHit);
     const PointerEvent e = EventFor(uiHit, s.uiPress.key);
     for (Object* o : s.uiPress.objects) Tell(*o, [&](Component& c) { c.OnPointerDown(e); });
-    s.worldPressed = worldHit;
-    if (worldHit) {
-        const PointerEvent w = EventFor(worldHit, worldHit);
-        Tell(*worldHit, [&](Component& c) { c.OnMouseDown(); });
-        Tell(*worldHit, [&](Component& c) { c.OnPointerDown(w); });
+    if (worldHit) Tell(*worldHit, [&](Component& c) { c.OnMouseDown(); });
+    s.worldPressed = worldPointed;
+    if (worldPointed) {
+        const PointerEvent w = EventFor(worldPointed, worldPointed);
+        Tell(*worldPointed, [&](Component& c) { c.OnPointerDown(w); });
     }
 }
 
@@ -393,16 +409,17 @@ void InputSystem::InputEvents() {
     const bool pointing = !s.touch || s.held || s.upNow;
     bool uiAboveWorld = false;
     Object* uiHit = pointing ? UiHit(s.position, &uiAboveWorld) : nullptr;
-    // UI drawn over the world hides the world object under it.
-    Object* worldHit = pointing && !uiAboveWorld ? WorldHit(s.position) : nullptr;
+    Object* worldHit = pointing ? WorldHit(s.position) : nullptr;
+    // UI drawn over the world hides the world object under it from the pointer's events.
+    Object* worldPointed = uiAboveWorld ? nullptr : worldHit;
     HoverUi(uiHit);
-    HoverWorld(worldHit);
-    if (s.downNow) Press(uiHit, worldHit);
-    if (s.upNow) Release(uiHit, worldHit);
+    HoverWorld(worldHit, worldPointed);
+    if (s.downNow) Press(uiHit, worldHit, worldPointed);
+    if (s.upNow) Release(uiHit, worldPointed);
     if (s.touch && s.upNow) {
         Revalidate();
         HoverUi(nullptr);
-        HoverWorld(nullptr);
+        HoverWorld(nullptr, nullptr);
     }
 }
 
@@ -462,7 +479,7 @@ Object* Input::hoveredUi() {
     return h.empty() ? nullptr : h.front();
 }
 Object* Input::hoveredWorld() {
-    return S().worldHovered;
+    return S().worldPointed;
 }
 
 Object* Input::UiObjectAt(Vector2 screenPoint) {

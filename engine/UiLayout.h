@@ -104,9 +104,10 @@ private:
 // hides them from the pointer. With one under a canvas, active and enabled, the world is drawn
 // right after this object and its children: the UI drawn before lies under the world, the UI drawn
 // after covers it. The pointer meets them in the same order: a graphic after the marker that
-// catches the pointer takes it, and the world object under it is not reached (enter, exit,
-// press and click alike); one before it leaves the world object its share, as without a marker.
-// Where several are in force, the first in scene order counts.
+// catches the pointer takes its events, and the world object under it hears none of them
+// (enter, exit, press and click alike; the mouse call-ins still reach it); one before it leaves
+// the world object its share, as without a marker. Where several are in force, the first in
+// scene order counts.
 class WorldLayer : public Component {
 public:
     // The object of the marker in force in `scene`, or null.

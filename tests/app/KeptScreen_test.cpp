@@ -328,9 +328,10 @@ TEST_P(KeptScreenTest, TheWorldUnderTheUiIsDrawnAgainAsAWholePassDrawsIt) {
         const Frame frame = Step();
         EXPECT_EQ(Differing(frame.shown, frame.drawnWhole), 0) << c.what;
         EXPECT_EQ(frame.changesOnly, &c != &cases[0]) << c.what << ": a small change, drawn alone";
-        if (GetParam().scalesAsGl || frame.scale == 1)
+        if (GetParam().scalesAsGl || frame.scale == 1) {
             EXPECT_EQ(Differing(frame.shown, frame.drawnAsBefore), 0)
                 << c.what << ", against the window before";
+        }
     }
 }
 

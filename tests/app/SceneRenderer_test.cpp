@@ -118,11 +118,12 @@ TEST_F(SceneRendererTest, TheWorldIsDrawnWhereTheWorldLayerStandsAmongTheUi) {
         marker.GetComponent<engine::WorldLayer>()->SetEnabled(c.enabled);
         Draw();
         EXPECT_THAT(At(100, 50), IsRgb(0, 255, 0)) << c.what << ": a coin over the floor";
-        if (c.active) EXPECT_THAT(At(30, 50), IsRgb(0, 255, 0)) << c.what << ": over the marker's child";
-        if (c.coinOverTab)
+        EXPECT_THAT(At(30, 50), IsRgb(0, 255, 0)) << c.what << ": over the marker's child";
+        if (c.coinOverTab) {
             EXPECT_THAT(At(150, 50), IsRgb(0, 255, 0)) << c.what << ": a coin over the tab";
-        else
+        } else {
             EXPECT_THAT(At(150, 50), IsRgb(0, 0, 255)) << c.what << ": the tab over the coin";
+        }
         EXPECT_THAT(At(170, 50), IsRgb(0, 0, 255)) << c.what;
     }
 }

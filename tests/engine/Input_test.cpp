@@ -419,8 +419,9 @@ TEST_F(InputTest, HitTestsAnswerAsAWalkOfTheWholeSceneWhileItChanges) {
 
 // On a phone nothing is under a finger that is not on the screen; a drag sweeps over loot.
 // The world drawn among the UI: a floor panel under it, a tab over part of it, and two coins,
-// one under the tab and one beside it. The tab takes the pointer from the coin under it; the
-// floor leaves the coin beside it its share; without the marker in force nothing hides a coin.
+// one under the tab and one beside it. The tab takes the pointer's events from the coin under it,
+// which hears only the mouse call-ins; the floor leaves the coin beside it its share; without the
+// marker in force nothing hides a coin.
 TEST_F(InputTest, TheUiDrawnOverTheWorldTakesThePointerFromTheWorldObjectUnderIt) {
     Object* marker = nullptr;
     Object* floor = nullptr;
@@ -447,7 +448,7 @@ TEST_F(InputTest, TheUiDrawnOverTheWorldTakesThePointerFromTheWorldObjectUnderIt
         tab->AddComponent<engine::Image>("panel");
         tab->AddComponent<engine::Button>().onClick.AddListener([&] { ++tabClicks; });
         for (int i = 0; i < 2; ++i) {
-            Object& coin = s.CreateObject(i == 0 ? "Under(Clone)" : "Beside(Clone)");
+            Object& coin = s.CreateObject("Coin(Clone)");
             coin.transform().SetPosition({i == 0 ? 0.0f : -4.0f, 0, 0});
             coin.AddComponent<engine::CircleCollider2D>().SetRadius(0.3f);
             coinLogs[i] = &coin.AddComponent<PointerLog>();
@@ -456,24 +457,24 @@ TEST_F(InputTest, TheUiDrawnOverTheWorldTakesThePointerFromTheWorldObjectUnderIt
     h.StartUp();
     const float pixelsPerUnit = 1080.0f / 10.0f;
     const Vector2 under{960, 540}, beside{960 - 4 * pixelsPerUnit, 540};
-    // Everything a coin hears of a tap on it and the pointer leaving.
-    auto tapped = [](const std::string& coin) {
-        return Strings{"mouseEnter", "enter:" + coin, "mouseDown", "down",
-                       "up",         "click",         "mouseExit", "exit:" + coin};
-    };
+    // What a coin hears of a tap on it and the pointer leaving.
+    const Strings tapped{"mouseEnter", "enter:Coin(Clone)", "mouseDown",       "down", "up",
+                         "click",      "mouseExit",         "exit:Coin(Clone)"};
+    const Strings mouseOnly{"mouseEnter", "mouseDown", "mouseExit"};
     struct Case {
         const char* what;
         bool markerActive, markerEnabled;
         Vector2 at;
         int coin;
-        bool coinHears, covered;
+        const Strings& coinHears;
+        bool covered;
         Object* uiHit;
     };
     const Case cases[] = {
-        {"under the tab", true, true, under, 0, false, true, tab},
-        {"beside the tab, over the floor under the world", true, true, beside, 1, true, false, floor},
-        {"under the tab, the marker's object off", false, true, under, 0, true, false, tab},
-        {"under the tab, the marker disabled", true, false, under, 0, true, false, tab},
+        {"under the tab", true, true, under, 0, mouseOnly, true, tab},
+        {"beside the tab, over the floor under the world", true, true, beside, 1, tapped, false, floor},
+        {"under the tab, the marker's object off", false, true, under, 0, tapped, false, tab},
+        {"under the tab, the marker disabled", true, false, under, 0, tapped, false, tab},
     };
     for (const Case& c : cases) {
         marker->SetActive(c.markerActive);
@@ -487,9 +488,7 @@ TEST_F(InputTest, TheUiDrawnOverTheWorldTakesThePointerFromTheWorldObjectUnderIt
         EXPECT_EQ(Input::hoveredUi(), c.uiHit) << c.what;
         Input::FeedPointerMove(1900, 1060);
         h.Frames(1);
-        const Strings expected =
-            c.coinHears ? tapped(c.coin == 0 ? "Under(Clone)" : "Beside(Clone)") : Strings{};
-        EXPECT_EQ(coinLogs[c.coin]->Take(), expected) << c.what;
+        EXPECT_EQ(coinLogs[c.coin]->Take(), c.coinHears) << c.what;
         EXPECT_TRUE(coinLogs[1 - c.coin]->Take().empty()) << c.what;
         EXPECT_EQ(tabClicks, c.uiHit == tab ? 1 : 0) << c.what;
         // The floor hears the press wherever the tab does not cover it.
