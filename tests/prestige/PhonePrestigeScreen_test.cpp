@@ -10,23 +10,15 @@
 #include <vector>
 
 #include "engine/Fields.h"
-#include "scene/HeadlessDriver.h"
-#include "tests/support/DriverScript.h"
-#include "tests/support/FieldSnapshot.h"
+#include "tests/support/SeededRun.h"
 #include "tests/support/TextLines.h"
 
 namespace {
 
 using testsupport::Lines;
 
-using testsupport::FieldSnapshot;
-
 testsupport::ScriptRun Play(const std::string& commands, bool desktop) {
-    FieldSnapshot snapshot;
-    DriverOptions options;
-    options.desktop = desktop;
-    options.seed = 3;
-    return testsupport::PlayOnce("prestigescreen", commands, options);
+    return testsupport::PlaySeeded("prestigescreen", commands, desktop, 3);
 }
 
 // A returning player with both prestige finds and skill points to spend.
