@@ -25,45 +25,13 @@
 #include "engine/UiLayout.h"
 #include "shell/SettingsOptions.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/OpenScreens.h"
 
 namespace {
 
-struct Screen {
-    const char* name;
-    std::vector<const char*> opens;  // the buttons a player presses, in order
-};
-
-// The screens of each layout and the buttons that open them (as the screenshot tour opens them).
-const std::vector<Screen> kPhoneScreens = {
-    {"main", {}},
-    {"cursors", {"cursorTransform"}},
-    {"shop", {"shopTransform"}},
-    {"items", {"itemsTransform"}},
-    {"chests", {"chestTransform"}},
-    {"treasures", {"treasureTransform"}},
-    {"rare-treasures", {"rareTreasureTransform"}},
-    {"prestige", {"prestigeTransform"}},
-    {"skill-tree", {"prestigeTransform", "ViewPrestigeScreen"}},
-    {"misc", {"miscTransform"}},
-    {"settings", {"miscTransform", "miscSettingsBtn"}},
-    {"information", {"miscTransform", "miscInfoBtn"}},
-    {"achievements", {"miscTransform", "miscAchievementsBtn"}},
-    {"statistics", {"miscTransform", "miscStatsBtn"}},
-    {"active-damage", {"activeBTN"}},
-    {"passive-damage", {"passiveBTN"}},
-};
-const std::vector<Screen> kDesktopScreens = {
-    {"main", {}},
-    {"consumables", {"conumableBar"}},
-    {"prestige-bar", {"prestigeBarLeft"}},
-    {"special-upgrades", {"specialBar"}},
-    {"active-damage", {"activeBTN"}},
-    {"passive-damage", {"passiveBTN"}},
-    {"settings", {"settingsButton"}},
-    {"settings-info", {"settingsButton", "infoTab"}},
-    {"stats-achievements", {"OpenStatsAndAch"}},
-};
-const char* const kLanguages[] = {"English", "Russian", "Japanese", "Chinese", "Korean"};
+using testsupport::Contains;
+using testsupport::Overlap;
+using testsupport::Screen;
 
 // One thing drawn on the canvas: a picture or a text, where it lands on screen.
 struct Element {
@@ -90,16 +58,6 @@ bool Inside(const engine::Object* child, const engine::Object* ancestor) {
     return false;
 }
 
-SDL_FRect Overlap(const SDL_FRect& a, const SDL_FRect& b) {
-    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
-bool Contains(const SDL_FRect& outer, float x, float y) {
-    return x >= outer.x && x <= outer.x + outer.w && y >= outer.y && y <= outer.y + outer.h;
-}
-
 std::string Describe(const Element& e) {
     return e.isText ? "\"" + engine::VisibleText(e.text).substr(0, 40) + "\" (" + e.object->name() + ")"
                     : e.object->name();
@@ -123,6 +81,8 @@ public:
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
         std::vector<std::string> faults;
+        const auto* canvas = scene.FindComponent<engine::Canvas>();
+        canvasScale = canvas ? canvas->scaleFactor() : 1;
         {
             app::SceneRenderer drawer(renderer, fonts);
             Collect(scene, drawer, w, h);
@@ -340,13 +300,13 @@ private:
 
     app::FontLibrary fonts;
     std::vector<Element> elements;
+    float canvasScale = 1;
 };
 
 // Opens a screen as a player does, in a language, and lists its faults.
 std::vector<std::string> FaultsOf(bool desktop, const char* language, const Screen& screen,
                                   ScreenCheck& check, bool dump, int windowSize = -1) {
-    // The screen the window opens: a portrait phone, or a desktop screen of the layout's size.
-    if (!desktop) engine::Screen::SetResolution(1080, 1920, true);
+    testsupport::UseScreenOf(desktop);
     testsupport::GameHarness game(GameSceneOptions{desktop});
     game.StartGame();
     // A window size picked from the settings' list.
@@ -358,15 +318,7 @@ std::vector<std::string> FaultsOf(bool desktop, const char* language, const Scre
         game.Frames(2);
         check.sizeToLayout = layoutScale / canvas.scaleFactor();
     }
-    if (std::string(language) != "English") {
-        game.Get<engine::Button>(std::string(language) + "LanguageButton").Invoke();
-        game.Frames(10);
-    }
-    for (const char* button : screen.opens) {
-        game.Get<engine::Button>(button).Invoke();
-        game.Frames(40);
-    }
-    game.Frames(30);
+    testsupport::OpenScreen(game, language, screen);
     return check.Check(game.scene(), dump);
 }
 
@@ -376,10 +328,9 @@ TEST(ScreenLayout, EveryScreenReadsInBothLayoutsAndAllLanguages) {
     ScreenCheck check;
     std::map<std::string, std::vector<std::string>> report;
     for (const bool desktop : {false, true}) {
-        for (const char* language : kLanguages) {
-            for (const Screen& screen : desktop ? kDesktopScreens : kPhoneScreens) {
-                const std::string id =
-                    std::string(desktop ? "desktop" : "phone") + "/" + language + "/" + screen.name;
+        for (const char* language : testsupport::kLanguages) {
+            for (const Screen& screen : testsupport::ScreensOf(desktop)) {
+                const std::string id = testsupport::ScreenId(desktop, language, screen);
                 // BRINDLE_LAYOUT_ONLY=phone/English/main checks only the screens whose name holds
                 // that text, and lists their elements with their places.
                 const char* only = std::getenv("BRINDLE_LAYOUT_ONLY");
@@ -419,8 +370,8 @@ TEST(ScreenLayout, EveryDesktopScreenReadsAtEveryWindowSizeTheSettingsOffer) {
             std::to_string(kResolutions[size].width) + "x" + std::to_string(kResolutions[size].height);
         for (const char* language : {"English", "Russian"}) {
             if (std::string(language) != "English" && size != 0) continue;
-            for (const Screen& screen : kDesktopScreens) {
-                const std::string id = std::string("desktop/") + language + "/" + screen.name;
+            for (const Screen& screen : testsupport::kDesktopScreens) {
+                const std::string id = testsupport::ScreenId(true, language, screen);
                 if (only && (id + "@" + shape).find(only) == std::string::npos) continue;
                 auto faults = FaultsOf(true, language, screen, check, only != nullptr, size);
                 std::sort(faults.begin(), faults.end());
