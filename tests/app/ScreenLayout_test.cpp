@@ -39,6 +39,7 @@ struct Element {
     bool isText = false;
     bool isControl = false;  // a picture a player presses
     bool covers = false;     // a picture that hides what is under it (a panel, a dimming frame)
+    bool clearFace = false;  // a control drawn clear: an area that takes presses over its parent
     SDL_FRect box{};         // the picture, or the label's box
     SDL_FRect ink{};         // the text as laid out in the box
     SDL_FRect clip{};        // what a scrolling list above it lets show
@@ -114,8 +115,10 @@ private:
                 if (o.GetComponent<engine::ScrollRect>() && ScreenBox(o, h, box)) clip = Overlap(clip, box);
                 for (const engine::Object* child : o.children()) visit(*child, underCanvas, clip);
             };
-        const SDL_FRect screen{0, 0, static_cast<float>(screenWidth), h};
-        for (const engine::Object* root : scene.roots()) visit(*root, false, screen);
+        // Only a scrolling list clips; the screen's edge is a fault of its own.
+        (void)screenWidth;
+        const SDL_FRect everywhere{-1e5f, -1e5f, 2e5f, 2e5f};
+        for (const engine::Object* root : scene.roots()) visit(*root, false, everywhere);
     }
 
     // The object's rectangle on screen, unless it is turned.
@@ -136,13 +139,16 @@ private:
         for (const auto& component : o.components()) {
             if (!component->enabled()) continue;
             if (const auto* image = dynamic_cast<const engine::Image*>(component.get())) {
-                if (bw < 1 || bh < 1 || image->drawnAlpha() < 0.05f) continue;
+                const auto* button = o.GetComponent<engine::Button>();
+                const bool pressable = button && button->enabled() && button->interactable();
+                // A control with a clear face is still where a press lands.
+                if (bw < 1 || bh < 1 || (image->drawnAlpha() < 0.05f && !pressable)) continue;
                 Element e;
                 e.object = &o;
                 e.box = box;
                 e.clip = clip;
-                const auto* button = o.GetComponent<engine::Button>();
-                e.isControl = button && button->enabled() && button->interactable();
+                e.isControl = pressable;
+                e.clearFace = image->drawnAlpha() < 0.05f;
                 const auto kind = app::ClassifySprite(image->sprite()).kind;
                 e.covers = image->drawnAlpha() >= 0.6f &&
                            (kind == app::ArtKind::Panel || kind == app::ArtKind::Tooltip ||
@@ -195,6 +201,14 @@ private:
     // What shows of the element: its text or picture, inside the list that clips it.
     static SDL_FRect Shown(const Element& e) { return Overlap(e.isText ? e.ink : e.box, e.clip); }
 
+    // Whether `area`, a clear area laid over its parent control, lies on `other`, a part of that
+    // control.
+    static bool OverItsControl(const Element& area, const Element& other) {
+        const engine::Object* parent = area.object->parent();
+        return area.clearFace && parent && parent->GetComponent<engine::Button>() &&
+               Inside(other.object, parent);
+    }
+
     // Whether a later panel hides the element (a pop-up over its screen).
     bool Hidden(const Element& e) const {
         const SDL_FRect r = Shown(e);
@@ -237,6 +251,11 @@ private:
                 const Element& b = *shown[j];
                 if (Inside(a.object, b.object) || Inside(b.object, a.object)) continue;
                 if (a.object == b.object) continue;
+                // A clear area over its parent control takes the presses meant for it; one under
+                // a later text or control (drawn over it) leaves them the presses there.
+                if (OverItsControl(a, b) || OverItsControl(b, a)) continue;
+                if (a.clearFace && a.order < b.order) continue;
+                if (b.clearFace && b.order < a.order) continue;
                 const SDL_FRect ra = Shown(a), rb = Shown(b);
                 const SDL_FRect o = Overlap(ra, rb);
                 // Text that merely touches: a glyph's box is taller than its ink.
@@ -307,7 +326,7 @@ private:
 std::vector<std::string> FaultsOf(bool desktop, const char* language, const Screen& screen,
                                   ScreenCheck& check, bool dump, int windowSize = -1) {
     testsupport::UseScreenOf(desktop);
-    testsupport::GameHarness game(GameSceneOptions{desktop});
+    testsupport::GameHarness game(GameSceneOptions{desktop}, {}, screen.newPlayer);
     game.StartGame();
     // A window size picked from the settings' list.
     check.sizeToLayout = 1;
