@@ -348,16 +348,23 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
     engine::Object* barObject = scene.FindIncludingInactive("prestigeBar");
     Node bar = barObject ? Node(*barObject) : b.Child(*canvas, "prestigeBarHolder");
     Control(b, bar, "ViewPrestigeScreen", {0, -300}, {300, 70}, "ViewPrestigeScreen", "SKILL TREE");
-    tree.prestigeButtonRed =
-        &Box(bar, "prestigeButtonRed", {0, 150}, {220, 220}, true, Color{1, 0.3f, 0.3f, 1});
+    // The prestige button is the prestige chest: locked, dark and red with a lock on it, until the
+    // key and the chest are found; then in its colours, to be pressed.
+    tree.prestigeButtonRed = &Box(bar, "prestigeButtonRed", {0, 150}, {220, 220}, true,
+                                  Color{0.55f, 0.25f, 0.25f, 1}, "prestigeChest");
+    Box(Node(*tree.prestigeButtonRed), "prestigeButtonRedLock", {0, -10}, {80, 80}, true, Color::White(),
+        "lock");
     tree.prestigeButtonGreen =
         &Control(b, bar, "prestigeButtonGreen", {0, 150}, {220, 220}, "ClickOnPrestigeChest", "", false);
+    tree.prestigeButtonGreen->GetComponent<engine::Image>()->SetSprite("prestigeChest");
+    // What is still to be found shows as its own dark shape.
+    const Color notFound{0.2f, 0.2f, 0.25f, 0.9f};
     tree.prestigeKeyNotFound =
-        &Box(bar, "prestigeKeyNotFound", {-110, -60}, {90, 90}, true, Color{0.4f, 0.4f, 0.4f, 1});
+        &Box(bar, "prestigeKeyNotFound", {-110, -60}, {90, 90}, true, notFound, "prestigeKey");
     tree.prestigeKeyFoundd =
         &Box(bar, "prestigeKeyFoundd", {-110, -60}, {90, 90}, false, Color::White(), "prestigeKey");
     tree.prestigeChestNotFound =
-        &Box(bar, "prestigeChestNotFound", {110, -60}, {90, 90}, true, Color{0.4f, 0.4f, 0.4f, 1});
+        &Box(bar, "prestigeChestNotFound", {110, -60}, {90, 90}, true, notFound, "prestigeChest");
     tree.prestigeChestFoundd =
         &Box(bar, "prestigeChestFoundd", {110, -60}, {90, 90}, false, Color::White(), "prestigeChest");
     tree.findTheChestAndKeyText = &Text(bar, "findTheChestAndKeyText", {0, -180}, {440, 80}, 26,
