@@ -300,9 +300,9 @@ constexpr PlacedLabel kPlacedLabels[] = {
     {"no_text", "noResetBtn", {0, 0}, {}},
     {"treasureBar_text", "treasureBar", {0, 762}, {900, 50}},
     {"chestTREASURESDROP_text", "chestHoverBar", {0, -130}, {600, 30}},
-    {"activeDamageBar_text", "activeClickBar", {-60, 128}, {500, 50}},
+    {"activeDamageBar_text", "activeClickBar", {-60, 140}, {500, 50}},
     {"activeDamageLEVEL_text", "activeClickBar", {-160, 55}, {200, 40}},
-    {"passiveDamageBar_text", "passiveClickBar", {-60, 128}, {500, 50}},
+    {"passiveDamageBar_text", "passiveClickBar", {-60, 140}, {500, 50}},
     {"passiveLEVEL_text", "passiveClickBar", {-160, 55}, {200, 40}},
     {"welcome", "Welcomebar", {0, 290}, {400, 25}, 2},
     {"beforeWeCanStartPlaying", "Welcomebar", {0, 190}, {410, 55}, 2},
@@ -439,16 +439,10 @@ private:
 
 }  // namespace
 
-void BuildLocalizationLabels(engine::Scene& scene, const GameSceneOptions& options) {
+void BuildLocalizationLabels(engine::Scene& scene, const GameSceneOptions& /*options*/) {
     auto* localization = scene.FindComponent<Localization>(true);
     if (!localization) throw scene::MissingSceneReference("Localization");
     LabelLinker(scene, *localization).LinkAll();
-
-    // The phone draws its damage panels enlarged: their titles a little smaller, so the tall
-    // letters of the East Asian fonts stay on the panel and clear of the line under them.
-    if (!options.desktop)
-        for (const char* title : {"activeDamageBar_text", "passiveDamageBar_text"})
-            if (engine::Object* o = scene.FindIncludingInactive(title)) scene::Node(*o).Scale(0.85f);
 
     // The gem lines the loot spawner writes are the same labels.
     if (auto* spawner = scene.FindComponent<SpawnRewards>(true))
