@@ -665,8 +665,9 @@ void BuildGemTapTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, Plac
     Node frame = Container(layer, "sellTreasureFrame", {-211, -431}, {420, 260}, false);
     phone.sellTreasureFrame = &frame.object();
     if (engine::Object* sell = scene.FindIncludingInactive("sellBar")) {
+        // A little low in its frame, so it stays clear of the gem's tooltip above it.
         sell->SetParent(&frame.object(), false);
-        sell->transform().SetLocalPosition({0, 0, 0});
+        sell->transform().SetLocalPosition({0, -40, 0});
     }
     // Index = gem kind number; the gems' own tooltip panels are not in the scene yet.
     phone.treasureTooltips.assign(35, nullptr);
