@@ -395,6 +395,9 @@ private:
     void RefreshItemLabels();
     void ShowPickUp(engine::Label* countLabel);
     void ServeMimicRequests();
+    // The late items' gold and gem prices green while the balance reaches them, else red; the
+    // labels are painted only in a frame where one of them turns.
+    void PaintItemPrices();
     engine::Sequence BuffCountdown(int kind);
     // Hides the mimic buffs' icons and hover panels.
     void HideBuffIcons();
@@ -404,4 +407,7 @@ private:
     std::vector<engine::Object*> miniChestTextsOut;
 
     engine::SequenceHandle mimicTimer;
+    // Which of the ten prices were reached when the labels were last painted, one bit each; -1
+    // before the first painting.
+    int paintedPricesReached = -1;
 };

@@ -1,7 +1,9 @@
 // items/UpdateGame_screen.cpp — the game-wide component's item and buff screen: its per-frame
 // step (the barrel's picture, the mimic spawn, the barrel frame, the late items' labels and price
 // colours, the pick-up pop-ups) and the mimic chest's buffs and debuffs with their pop-up.
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "core/ClickPower.h"
 #include "core/TotalGoldAmount.h"
@@ -88,6 +90,28 @@ std::string WithPrice(const char* pattern, const std::string& price) {
 
 // [SECTION] per frame
 
+void UpdateGame::PaintItemPrices() {
+    const double gold = totalGoldHigher;
+    const std::pair<engine::Label*, bool> prices[] = {
+        {knifePriceText, gold >= knifeBuyPriceDouble},
+        {treasurePotionPriceText, gold >= treasurePotionBuyPriceDouble},
+        {barrelPriceText, gold >= barrelBuyPriceDouble},
+        {mimicChestPriceText, gold >= mimicChestBuyPriceDouble},
+        {knifeGemPriceText, G::chronolithShardCount >= knifeGemPrice},
+        {knifeGemPriceText2, G::sideriumEssenceCount >= knifeGemPrice2},
+        {treasurePotionGemPriceText, G::astraliumCount >= treasurePotionGemPrice},
+        {treasurePotionGemPriceText2, G::elysiumPrismCount >= treasurePotionGemPrice2},
+        {barrelGemPriceText, G::RedGemCount >= barrelGemPrice},
+        {mimicChestGemPriceText, G::violetCrystalCount >= mimicChestGemPrice},
+    };
+    int reached = 0;
+    for (std::size_t i = 0; i < std::size(prices); ++i)
+        if (prices[i].second) reached |= 1 << i;
+    if (reached == paintedPricesReached) return;
+    for (const auto& [label, green] : prices) Paint(label, RedOrGreen(green));
+    paintedPricesReached = reached;
+}
+
 void UpdateGame::Update() {
     if (landedInBarrel) {
         if (realBarrelImage && realBarrelImage->sprite() == emtpyBarrel) {
@@ -125,17 +149,7 @@ void UpdateGame::Update() {
         changeItemUpdate = false;
     }
 
-    const double gold = totalGoldHigher;
-    Paint(knifePriceText, RedOrGreen(gold >= knifeBuyPriceDouble));
-    Paint(treasurePotionPriceText, RedOrGreen(gold >= treasurePotionBuyPriceDouble));
-    Paint(barrelPriceText, RedOrGreen(gold >= barrelBuyPriceDouble));
-    Paint(mimicChestPriceText, RedOrGreen(gold >= mimicChestBuyPriceDouble));
-    Paint(knifeGemPriceText, RedOrGreen(G::chronolithShardCount >= knifeGemPrice));
-    Paint(knifeGemPriceText2, RedOrGreen(G::sideriumEssenceCount >= knifeGemPrice2));
-    Paint(treasurePotionGemPriceText, RedOrGreen(G::astraliumCount >= treasurePotionGemPrice));
-    Paint(treasurePotionGemPriceText2, RedOrGreen(G::elysiumPrismCount >= treasurePotionGemPrice2));
-    Paint(barrelGemPriceText, RedOrGreen(G::RedGemCount >= barrelGemPrice));
-    Paint(mimicChestGemPriceText, RedOrGreen(G::violetCrystalCount >= mimicChestGemPrice));
+    PaintItemPrices();
 
     if (ReturnRedGem::setTreasurePotion) {
         ShowPickUp(treasurePotionCountText);

@@ -93,10 +93,12 @@ void BuildLock(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, 
     Node lock = b.Child(canvas, "lockedChest");
     lock.Position(at.chest).Size({420, 420}).Active(false);
     lock.Image("locked chest", Color{1, 1, 1, 0.85f});
-    Node buy = lock.Child("purchaseChest").Position({0, -150}).Size({320, 90});
-    buy.Image("button");
+    // A dark button: the word above the price, which the game writes red or green.
+    Node buy = lock.Child("purchaseChest").Position({0, -140}).Size({320, 120});
+    buy.Image("priceButton");
     b.BindClick(buy.Button(), "UnlockChests.PurchaseChests");
-    Label(buy, "chestPriceText", {0, 0}, 34, "", Color::Red());
+    Label(buy, "chestPurchase_text", {0, 27}, 36).Size({300, 52});
+    Label(buy, "chestPriceText", {0, -25}, 34, "", Color::Red()).Size({300, 52});
     b.Link(select.lockedChest, "Canvas/lockedChest");
     b.Link(unlock.lockedChest, "Canvas/lockedChest");
     b.Link(select.purchaseChest, "Canvas/lockedChest/purchaseChest");
@@ -109,7 +111,7 @@ void BuildInfo(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, 
                UnlockChests& unlock) {
     const bool phone = at.panelScale < 1;
     Node area = b.Child(canvas, "chestInfoArea");
-    area.Position(at.infoArea).Size(phone ? Vector2{460, 80} : Vector2{560, 90});
+    area.Position(at.infoArea).Size(phone ? Vector2{460, 80} : Vector2{560, 76});
     area.Image("", Color::Clear());
     Node name = Label(area, "chestName", {0, 0}, 40, "Wooden Chest", Color::Yellow());
     name.Add<engine::Animation>().AddClip("chestNameAnim", 0.5f);

@@ -299,7 +299,6 @@ constexpr PlacedLabel kPlacedLabels[] = {
     {"yes_text", "yesResetBtn", {0, 0}, {}},
     {"no_text", "noResetBtn", {0, 0}, {}},
     {"treasureBar_text", "treasureBar", {0, 762}, {900, 50}},
-    {"chestPurchase_text", "purchaseChest", {0, 70}, {320, 50}},
     {"chestTREASURESDROP_text", "chestHoverBar", {0, -130}, {600, 30}},
     {"activeDamageBar_text", "activeClickBar", {-60, 140}, {500, 50}},
     {"activeDamageLEVEL_text", "activeClickBar", {-160, 55}, {200, 40}},

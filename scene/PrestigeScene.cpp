@@ -66,9 +66,18 @@ void BuildPlayerLevel(SceneBuilder& b, engine::Scene& scene, const GameSceneOpti
     b.Link(level.audioManager, "Audio");
 }
 
-// Desktop: the branches in columns side by side, a node under the other.
+// Desktop: the branches in columns side by side across the screen, a node under the other,
+// from under the header down to the foot. The adventurer upgrades, the shortest branches, stand
+// in the middle columns, so the prestige chest has room under them.
+constexpr float kDesktopTreeTop = 364;  // the first nodes' middle
+constexpr float kDesktopNodeStep = 102;
+int DesktopColumn(int bi) {
+    if (bi < 6) return bi;
+    if (bi >= kSkillTreeBranchCount) return 6 + bi - kSkillTreeBranchCount;
+    return bi + 3;
+}
 Vector2 DesktopBranchOrigin(int bi) {
-    return {-896.0f + 128.0f * static_cast<float>(bi), 400};
+    return {-896.0f + 128.0f * static_cast<float>(DesktopColumn(bi)), kDesktopTreeTop};
 }
 
 // The phone's tree scrolls under a fixed header: rows of four branches, each a zigzag of nodes,
@@ -117,16 +126,36 @@ Vector2 BranchOrigin(int bi, bool desktop) {
 // Node k of a branch, from the branch's origin.
 Vector2 NodeOffset(int k, bool desktop) {
     const float step = static_cast<float>(k);
-    return desktop ? Vector2{0, -110 * step} : Vector2{(k % 2) * 120.0f - 60.0f, -kPhoneNodeStep * step};
+    return desktop ? Vector2{0, -kDesktopNodeStep * step}
+                   : Vector2{(k % 2) * 120.0f - 60.0f, -kPhoneNodeStep * step};
 }
 
-// A node's price. The phone's is larger: its colours (red when the balance is short) stand out
-// from the screen's dark ground only at that size.
+// A node's size: nine nodes and their prices fill the desktop screen's height.
+float NodeSize(bool desktop) {
+    return desktop ? 72 : 110;
+}
+
+// A node's price, under it. The phone's is larger: its colours (red when the balance is short)
+// stand out from the screen's dark ground only at that size. The desktop's, smaller, lies on a
+// dark tag.
 Vector2 PriceSize(bool desktop) {
-    return desktop ? Vector2{110, 28} : Vector2{110, 32};
+    return desktop ? Vector2{110, 24} : Vector2{110, 32};
 }
 float PriceFont(bool desktop) {
     return desktop ? 22 : 26;
+}
+Vector2 PricePlace(bool desktop) {
+    return {0, desktop ? -50.0f : -66.0f};
+}
+
+engine::Label& NodePrice(Node button, const std::string& name, bool desktop) {
+    if (desktop)
+        button.Child(name + "Tag")
+            .Position(PricePlace(desktop))
+            .Size({84, 26})
+            .Image("hudPanel", Color{0.05f, 0.05f, 0.07f, 1})
+            .SetRaycastTarget(false);
+    return Text(button, name, PricePlace(desktop), PriceSize(desktop), PriceFont(desktop), "0");
 }
 
 // One node: its button carries the picture (with one child graphic), the marker, the price and,
@@ -137,7 +166,8 @@ void BuildNode(SceneBuilder& b, Node branch, SkillTree& tree, const PrestigeNode
     SkillTreeBranchWidgets& w = tree.branchWidgets[static_cast<size_t>(node.branch)];
     const int i = node.step - 1;
 
-    Node button = branch.Child(Entry(br.widgets.buttons, i)).Position(at).Size({110, 110});
+    const float k = NodeSize(desktop) / 110;
+    Node button = branch.Child(Entry(br.widgets.buttons, i)).Position(at).Size({110 * k, 110 * k});
     button.Image("", Color::Clear());
     w.buttons[static_cast<size_t>(i)] = &button.Button();
     if (desktop)
@@ -147,20 +177,19 @@ void BuildNode(SceneBuilder& b, Node branch, SkillTree& tree, const PrestigeNode
                     node.number);
 
     const std::string imageName = Entry(br.widgets.images, i);
-    Node image = button.Child(imageName).Size({100, 100});
+    Node image = button.Child(imageName).Size({100 * k, 100 * k});
     // The not-bought look, as the screen holds it before anything is bought.
     w.images[static_cast<size_t>(i)] = &image.Image("skillNode", Color{1, 1, 1, 0.45f});
-    image.Child(imageName + "Frame").Size({100, 100}).Image("skillNodeFrame");
+    image.Child(imageName + "Frame").Size({100 * k, 100 * k}).Image("skillNodeFrame");
 
-    Node marker = button.Child(Entry(br.widgets.unlocked, i)).Size({110, 110}).Active(false);
+    Node marker = button.Child(Entry(br.widgets.unlocked, i)).Size({110 * k, 110 * k}).Active(false);
     marker.Image("skillNodeUnlocked", Color{1, 1, 1, 0.6f});
     w.unlocked[static_cast<size_t>(i)] = &marker.object();
 
-    w.prices[static_cast<size_t>(i)] =
-        &Text(button, Entry(br.widgets.prices, i), {0, -66}, PriceSize(desktop), PriceFont(desktop), "0");
+    w.prices[static_cast<size_t>(i)] = &NodePrice(button, Entry(br.widgets.prices, i), desktop);
 
     if (node.step >= 2) {
-        Node lock = button.Child(Entry(br.widgets.locks, i - 1)).Size({60, 60});
+        Node lock = button.Child(Entry(br.widgets.locks, i - 1)).Size({60 * k, 60 * k});
         lock.Image("lock");
         w.locks[static_cast<size_t>(i - 1)] = &lock.object();
     }
@@ -168,7 +197,7 @@ void BuildNode(SceneBuilder& b, Node branch, SkillTree& tree, const PrestigeNode
     const bool crit = node.branch == 0;
     if (node.step >= 2 || crit) {
         const int icon = crit ? i : i - 1;
-        Node o = button.Child(Entry(br.widgets.icons, icon)).Size({70, 70}).Active(false);
+        Node o = button.Child(Entry(br.widgets.icons, icon)).Size({70 * k, 70 * k}).Active(false);
         o.Image(std::string("skillIcon ") + br.name);
         w.icons[static_cast<size_t>(icon)] = &o.object();
     }
@@ -372,11 +401,12 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
     tree.exitPrestigeScreenButtonOnlyView = &Control(b, screen, "exitPrestigeScreenButtonOnlyView", corner,
                                                      {160, 70}, "ExitPrestigeOnlyViewing", "EXIT", false);
     tree.onlyViewingPrestigeScreen =
-        options.desktop ? &Box(screen, "onlyViewingPrestigeScreen", {0, corner.y - 80}, {600, 60}, false,
-                               Color{0, 0, 0, 0.4f})
-                        // On the phone it grounds the next level's line in the header.
-                        : &Box(Node(Required(scene, "transformPrestige")), "onlyViewingPrestigeScreen",
-                               {0, -55}, {1000, 130}, false, Color{0, 0, 0, 0.4f});
+        // On the desktop it lies on the next level's line, under the header.
+        options.desktop
+            ? &Box(screen, "onlyViewingPrestigeScreen", {0, 440}, {1440, 72}, false, Color{0, 0, 0, 0.4f})
+            // On the phone it grounds the next level's line in the header.
+            : &Box(Node(Required(scene, "transformPrestige")), "onlyViewingPrestigeScreen", {0, -55},
+                   {1000, 130}, false, Color{0, 0, 0, 0.4f});
     Node key = screen.Child("keyAnim").Position({0, -200}).Size({120, 120});
     key.Image("prestigeKey");
     key.Add<engine::Animation>().SetDefaultClip("keyAnim");
@@ -384,7 +414,7 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
     tree.keyAnim = &key.object();
     // The prestige chest stands with the tree: on the phone under its last row.
     const Vector2 chestAt =
-        options.desktop ? Vector2{0, -300} : Vector2{0, kPhoneHeaderBottom - 40 - PhoneRowsHeight() - 130};
+        options.desktop ? Vector2{0, -340} : Vector2{0, kPhoneHeaderBottom - 40 - PhoneRowsHeight() - 130};
     tree.prestigeChest =
         &Box(objects, "prestigeChest", chestAt, {200, 200}, true, Color::White(), "prestigeChest");
     tree.prestigeChestOpen =
@@ -472,7 +502,8 @@ void BuildAdventurerNode(SceneBuilder& b, Node branch, UpdateGame& game, const P
     engine::Object** icons[3] = {game.reinforcedIcons.data(), game.greaterLootIcons.data(),
                                  game.newChestsIcons.data()};
 
-    Node button = branch.Child(Entry(names.buttons, node.step - 1)).Position(at).Size({110, 110});
+    const float k = NodeSize(desktop) / 110;
+    Node button = branch.Child(Entry(names.buttons, node.step - 1)).Position(at).Size({110 * k, 110 * k});
     button.Image("", Color::Clear());
     buttons[bi][i] = &button.Button();
     if (desktop)
@@ -481,23 +512,22 @@ void BuildAdventurerNode(SceneBuilder& b, Node branch, UpdateGame& game, const P
         b.BindClick(*buttons[bi][i], "PlaceMobileButtons.OpenPrestigeFrame", nullptr, node.number);
 
     const std::string imageName = Entry(names.images, node.step - 1);
-    Node image = button.Child(imageName).Size({100, 100});
+    Node image = button.Child(imageName).Size({100 * k, 100 * k});
     images[bi][i] = &image.Image("skillNode", Color{1, 1, 1, 0.45f});
-    image.Child(imageName + "Frame").Size({100, 100}).Image("skillNodeFrame");
+    image.Child(imageName + "Frame").Size({100 * k, 100 * k}).Image("skillNodeFrame");
 
-    Node marker = button.Child(Entry(names.unlocked, node.step - 1)).Size({110, 110}).Active(false);
+    Node marker = button.Child(Entry(names.unlocked, node.step - 1)).Size({110 * k, 110 * k}).Active(false);
     marker.Image("skillNodeUnlocked", Color{1, 1, 1, 0.6f});
     unlocked[bi][i] = &marker.object();
 
-    prices[bi][i] = &Text(button, Entry(names.prices, node.step - 1), {0, -66}, PriceSize(desktop),
-                          PriceFont(desktop), "0");
+    prices[bi][i] = &NodePrice(button, Entry(names.prices, node.step - 1), desktop);
 
     // Lock and icon entry k belong to the node after node k.
     if (node.step >= 2) {
-        Node lock = button.Child(Entry(names.locks, node.step - 2)).Size({60, 60});
+        Node lock = button.Child(Entry(names.locks, node.step - 2)).Size({60 * k, 60 * k});
         lock.Image("lock");
         locks[bi][i - 1] = &lock.object();
-        Node icon = button.Child(Entry(names.icons, node.step - 2)).Size({70, 70}).Active(false);
+        Node icon = button.Child(Entry(names.icons, node.step - 2)).Size({70 * k, 70 * k}).Active(false);
         icon.Image(std::string("skillIcon ") + BranchOf(node).name);
         icons[bi][i - 1] = &icon.object();
     }
@@ -723,10 +753,16 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
             // On the phone it stays in the header, under the node frames' backdrop.
             engine::Object* header =
                 options.desktop ? &screen.object() : scene.FindIncludingInactive("transformPrestige");
+            // The desktop's line lies on a dark plate, on which its green amount reads.
+            if (options.desktop)
+                Box(screen, "nextSkillPointsPlate", {0, 440}, {1440, 72}, true, Color{0.05f, 0.05f, 0.07f, 1},
+                    "hudPanel")
+                    .GetComponent<engine::Image>()
+                    ->SetRaycastTarget(false);
             level->nextSkillPoints->gameObject().SetParent(header, false);
             Node(level->nextSkillPoints->gameObject())
                 .Position(options.desktop ? Vector2{0, 440} : Vector2{0, -55})
-                .Size(options.desktop ? Vector2{900, 70} : Vector2{900, 130});
+                .Size(options.desktop ? Vector2{1400, 70} : Vector2{900, 130});
         }
         tree.PlayerLevelText = level->PlayerLevelText;
         tree.LevelSlider = level->LevelSlider;

@@ -26,6 +26,7 @@
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/OpenScreens.h"
 
 namespace {
 
@@ -99,29 +100,15 @@ std::string WithAmount(const std::string& text, const std::string& amount) {
     return out;
 }
 
-struct Screen {
-    const char* name;
-    std::vector<const char*> opens;
-};
-const std::vector<Screen> kPhoneScreens = {
-    {"main", {}},
-    {"cursors", {"cursorTransform"}},
-    {"shop", {"shopTransform"}},
-    {"items", {"itemsTransform"}},
-    {"chests", {"chestTransform"}},
-    {"next-chest", {"arrowNextChest1"}},
-    {"active-damage", {"activeBTN"}},
-    {"passive-damage", {"passiveBTN"}},
-};
-const std::vector<Screen> kDesktopScreens = {
-    {"main", {}},
-    {"next-chest", {"arrowNextChest1"}},
-    {"consumables", {"conumableBar"}},
-    {"special-upgrades", {"specialBar"}},
-    {"active-damage", {"activeBTN"}},
-    {"passive-damage", {"passiveBTN"}},
-};
-const char* const kLanguages[] = {"English", "Russian", "Japanese", "Chinese", "Korean"};
+using testsupport::Contains;
+using testsupport::Overlap;
+using testsupport::Screen;
+
+// The screens that show amounts.
+const std::vector<Screen> kPhoneScreens = testsupport::ScreensNamed(
+    false, {"main", "cursors", "shop", "items", "chests", "next-chest", "active-damage", "passive-damage"});
+const std::vector<Screen> kDesktopScreens = testsupport::ScreensNamed(
+    true, {"main", "next-chest", "consumables", "special-upgrades", "active-damage", "passive-damage"});
 
 // A text or a control on the canvas, where it lands on screen.
 struct Element {
@@ -135,12 +122,6 @@ struct Element {
     bool covers = false;   // a panel that hides what was drawn before it
     int order = 0;
 };
-
-SDL_FRect Overlap(const SDL_FRect& a, const SDL_FRect& b) {
-    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
 
 bool Touches(const SDL_FRect& a, const SDL_FRect& b) {
     const SDL_FRect o = Overlap(a, b);
@@ -157,10 +138,6 @@ bool Related(const engine::Object* a, const engine::Object* b) {
 
 std::string Size(const SDL_FRect& r) {
     return std::to_string(int(r.w)) + "x" + std::to_string(int(r.h));
-}
-
-bool Contains(const SDL_FRect& outer, float x, float y) {
-    return x >= outer.x && x <= outer.x + outer.w && y >= outer.y && y <= outer.y + outer.h;
 }
 
 class AmountCheck {
@@ -305,22 +282,14 @@ TEST(LongAmounts, TheLargestAmountsStayInTheirBoxesOnEveryScreen) {
     std::string all;
     std::set<std::string> seen;
     for (const bool desktop : {false, true}) {
-        for (const char* language : kLanguages) {
+        for (const char* language : testsupport::kLanguages) {
             for (const Screen& screen : desktop ? kDesktopScreens : kPhoneScreens) {
-                if (!desktop) engine::Screen::SetResolution(1080, 1920, true);
+                testsupport::UseScreenOf(desktop);
                 testsupport::GameHarness game(GameSceneOptions{desktop});
                 game.StartGame();
-                if (std::string(language) != "English") {
-                    game.Get<engine::Button>(std::string(language) + "LanguageButton").Invoke();
-                    game.Frames(10);
-                }
-                for (const char* button : screen.opens) {
-                    game.Get<engine::Button>(button).Invoke();
-                    game.Frames(40);
-                }
-                game.Frames(30);
-                Report(std::string(desktop ? "desktop" : "phone") + "/" + language + "/" + screen.name,
-                       check.Check(game.scene(), seen), all);
+                testsupport::OpenScreen(game, language, screen);
+                Report(testsupport::ScreenId(desktop, language, screen), check.Check(game.scene(), seen),
+                       all);
             }
         }
     }
@@ -341,8 +310,8 @@ TEST(LongAmounts, TheLargestOfflineEarningsStayInThePopUp) {
     std::string all;
     std::set<std::string> seen;
     for (const bool desktop : {false, true}) {
-        for (const char* language : kLanguages) {
-            if (!desktop) engine::Screen::SetResolution(1080, 1920, true);
+        for (const char* language : testsupport::kLanguages) {
+            testsupport::UseScreenOf(desktop);
             testsupport::GameHarness game(GameSceneOptions{desktop});
             engine::Prefs::SetString("OfflineProgress",
                                      engine::FormatTimestamp(now - std::chrono::hours(24)));

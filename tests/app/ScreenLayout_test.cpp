@@ -25,45 +25,13 @@
 #include "engine/UiLayout.h"
 #include "shell/SettingsOptions.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/OpenScreens.h"
 
 namespace {
 
-struct Screen {
-    const char* name;
-    std::vector<const char*> opens;  // the buttons a player presses, in order
-};
-
-// The screens of each layout and the buttons that open them (as the screenshot tour opens them).
-const std::vector<Screen> kPhoneScreens = {
-    {"main", {}},
-    {"cursors", {"cursorTransform"}},
-    {"shop", {"shopTransform"}},
-    {"items", {"itemsTransform"}},
-    {"chests", {"chestTransform"}},
-    {"treasures", {"treasureTransform"}},
-    {"rare-treasures", {"rareTreasureTransform"}},
-    {"prestige", {"prestigeTransform"}},
-    {"skill-tree", {"prestigeTransform", "ViewPrestigeScreen"}},
-    {"misc", {"miscTransform"}},
-    {"settings", {"miscTransform", "miscSettingsBtn"}},
-    {"information", {"miscTransform", "miscInfoBtn"}},
-    {"achievements", {"miscTransform", "miscAchievementsBtn"}},
-    {"statistics", {"miscTransform", "miscStatsBtn"}},
-    {"active-damage", {"activeBTN"}},
-    {"passive-damage", {"passiveBTN"}},
-};
-const std::vector<Screen> kDesktopScreens = {
-    {"main", {}},
-    {"consumables", {"conumableBar"}},
-    {"prestige-bar", {"prestigeBarLeft"}},
-    {"special-upgrades", {"specialBar"}},
-    {"active-damage", {"activeBTN"}},
-    {"passive-damage", {"passiveBTN"}},
-    {"settings", {"settingsButton"}},
-    {"settings-info", {"settingsButton", "infoTab"}},
-    {"stats-achievements", {"OpenStatsAndAch"}},
-};
-const char* const kLanguages[] = {"English", "Russian", "Japanese", "Chinese", "Korean"};
+using testsupport::Contains;
+using testsupport::Overlap;
+using testsupport::Screen;
 
 // One thing drawn on the canvas: a picture or a text, where it lands on screen.
 struct Element {
@@ -71,6 +39,7 @@ struct Element {
     bool isText = false;
     bool isControl = false;  // a picture a player presses
     bool covers = false;     // a picture that hides what is under it (a panel, a dimming frame)
+    bool clearFace = false;  // a control drawn clear: an area that takes presses over its parent
     SDL_FRect box{};         // the picture, or the label's box
     SDL_FRect ink{};         // the text as laid out in the box
     SDL_FRect clip{};        // what a scrolling list above it lets show
@@ -88,16 +57,6 @@ bool Inside(const engine::Object* child, const engine::Object* ancestor) {
     for (const engine::Object* o = child; o; o = o->parent())
         if (o == ancestor) return true;
     return false;
-}
-
-SDL_FRect Overlap(const SDL_FRect& a, const SDL_FRect& b) {
-    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
-bool Contains(const SDL_FRect& outer, float x, float y) {
-    return x >= outer.x && x <= outer.x + outer.w && y >= outer.y && y <= outer.y + outer.h;
 }
 
 std::string Describe(const Element& e) {
@@ -123,6 +82,8 @@ public:
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
         std::vector<std::string> faults;
+        const auto* canvas = scene.FindComponent<engine::Canvas>();
+        canvasScale = canvas ? canvas->scaleFactor() : 1;
         {
             app::SceneRenderer drawer(renderer, fonts);
             Collect(scene, drawer, w, h);
@@ -154,8 +115,10 @@ private:
                 if (o.GetComponent<engine::ScrollRect>() && ScreenBox(o, h, box)) clip = Overlap(clip, box);
                 for (const engine::Object* child : o.children()) visit(*child, underCanvas, clip);
             };
-        const SDL_FRect screen{0, 0, static_cast<float>(screenWidth), h};
-        for (const engine::Object* root : scene.roots()) visit(*root, false, screen);
+        // Only a scrolling list clips; the screen's edge is a fault of its own.
+        (void)screenWidth;
+        const SDL_FRect everywhere{-1e5f, -1e5f, 2e5f, 2e5f};
+        for (const engine::Object* root : scene.roots()) visit(*root, false, everywhere);
     }
 
     // The object's rectangle on screen, unless it is turned.
@@ -176,13 +139,16 @@ private:
         for (const auto& component : o.components()) {
             if (!component->enabled()) continue;
             if (const auto* image = dynamic_cast<const engine::Image*>(component.get())) {
-                if (bw < 1 || bh < 1 || image->drawnAlpha() < 0.05f) continue;
+                const auto* button = o.GetComponent<engine::Button>();
+                const bool pressable = button && button->enabled() && button->interactable();
+                // A control with a clear face is still where a press lands.
+                if (bw < 1 || bh < 1 || (image->drawnAlpha() < 0.05f && !pressable)) continue;
                 Element e;
                 e.object = &o;
                 e.box = box;
                 e.clip = clip;
-                const auto* button = o.GetComponent<engine::Button>();
-                e.isControl = button && button->enabled() && button->interactable();
+                e.isControl = pressable;
+                e.clearFace = image->drawnAlpha() < 0.05f;
                 const auto kind = app::ClassifySprite(image->sprite()).kind;
                 e.covers = image->drawnAlpha() >= 0.6f &&
                            (kind == app::ArtKind::Panel || kind == app::ArtKind::Tooltip ||
@@ -235,6 +201,14 @@ private:
     // What shows of the element: its text or picture, inside the list that clips it.
     static SDL_FRect Shown(const Element& e) { return Overlap(e.isText ? e.ink : e.box, e.clip); }
 
+    // Whether `area`, a clear area laid over its parent control, lies on `other`, a part of that
+    // control.
+    static bool OverItsControl(const Element& area, const Element& other) {
+        const engine::Object* parent = area.object->parent();
+        return area.clearFace && parent && parent->GetComponent<engine::Button>() &&
+               Inside(other.object, parent);
+    }
+
     // Whether a later panel hides the element (a pop-up over its screen).
     bool Hidden(const Element& e) const {
         const SDL_FRect r = Shown(e);
@@ -277,6 +251,11 @@ private:
                 const Element& b = *shown[j];
                 if (Inside(a.object, b.object) || Inside(b.object, a.object)) continue;
                 if (a.object == b.object) continue;
+                // A clear area over its parent control takes the presses meant for it; one under
+                // a later text or control (drawn over it) leaves them the presses there.
+                if (OverItsControl(a, b) || OverItsControl(b, a)) continue;
+                if (a.clearFace && a.order < b.order) continue;
+                if (b.clearFace && b.order < a.order) continue;
                 const SDL_FRect ra = Shown(a), rb = Shown(b);
                 const SDL_FRect o = Overlap(ra, rb);
                 // Text that merely touches: a glyph's box is taller than its ink.
@@ -340,14 +319,14 @@ private:
 
     app::FontLibrary fonts;
     std::vector<Element> elements;
+    float canvasScale = 1;
 };
 
 // Opens a screen as a player does, in a language, and lists its faults.
 std::vector<std::string> FaultsOf(bool desktop, const char* language, const Screen& screen,
                                   ScreenCheck& check, bool dump, int windowSize = -1) {
-    // The screen the window opens: a portrait phone, or a desktop screen of the layout's size.
-    if (!desktop) engine::Screen::SetResolution(1080, 1920, true);
-    testsupport::GameHarness game(GameSceneOptions{desktop});
+    testsupport::UseScreenOf(desktop);
+    testsupport::GameHarness game(GameSceneOptions{desktop}, {}, screen.newPlayer);
     game.StartGame();
     // A window size picked from the settings' list.
     check.sizeToLayout = 1;
@@ -358,15 +337,7 @@ std::vector<std::string> FaultsOf(bool desktop, const char* language, const Scre
         game.Frames(2);
         check.sizeToLayout = layoutScale / canvas.scaleFactor();
     }
-    if (std::string(language) != "English") {
-        game.Get<engine::Button>(std::string(language) + "LanguageButton").Invoke();
-        game.Frames(10);
-    }
-    for (const char* button : screen.opens) {
-        game.Get<engine::Button>(button).Invoke();
-        game.Frames(40);
-    }
-    game.Frames(30);
+    testsupport::OpenScreen(game, language, screen);
     return check.Check(game.scene(), dump);
 }
 
@@ -376,10 +347,9 @@ TEST(ScreenLayout, EveryScreenReadsInBothLayoutsAndAllLanguages) {
     ScreenCheck check;
     std::map<std::string, std::vector<std::string>> report;
     for (const bool desktop : {false, true}) {
-        for (const char* language : kLanguages) {
-            for (const Screen& screen : desktop ? kDesktopScreens : kPhoneScreens) {
-                const std::string id =
-                    std::string(desktop ? "desktop" : "phone") + "/" + language + "/" + screen.name;
+        for (const char* language : testsupport::kLanguages) {
+            for (const Screen& screen : testsupport::ScreensOf(desktop)) {
+                const std::string id = testsupport::ScreenId(desktop, language, screen);
                 // BRINDLE_LAYOUT_ONLY=phone/English/main checks only the screens whose name holds
                 // that text, and lists their elements with their places.
                 const char* only = std::getenv("BRINDLE_LAYOUT_ONLY");
@@ -419,8 +389,8 @@ TEST(ScreenLayout, EveryDesktopScreenReadsAtEveryWindowSizeTheSettingsOffer) {
             std::to_string(kResolutions[size].width) + "x" + std::to_string(kResolutions[size].height);
         for (const char* language : {"English", "Russian"}) {
             if (std::string(language) != "English" && size != 0) continue;
-            for (const Screen& screen : kDesktopScreens) {
-                const std::string id = std::string("desktop/") + language + "/" + screen.name;
+            for (const Screen& screen : testsupport::kDesktopScreens) {
+                const std::string id = testsupport::ScreenId(true, language, screen);
                 if (only && (id + "@" + shape).find(only) == std::string::npos) continue;
                 auto faults = FaultsOf(true, language, screen, check, only != nullptr, size);
                 std::sort(faults.begin(), faults.end());

@@ -3,6 +3,7 @@
 // the late items' shop labels, price colours and pick-up pop-ups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,12 @@
 #include "loot/ReturnRedGem.h"
 #include "shell/UiBehaviours.h"
 #include "tests/support/GameHarness.h"
+#include "treasures/RareDropsCollected.h"
 
 namespace {
 
 using U = UpdateGame;
+using G = RareDropsCollected;
 using M = mimicChest;
 using testsupport::GameHarness;
 
@@ -232,6 +235,59 @@ TEST_F(MimicBuffs, TheLateEntriesShowTheirPricesInTheLanguageAndColourThemByTheB
     game.Frames(1);
     EXPECT_EQ(game.Text("barrelPriceText"), "<color=red>1회성 결제");
     EXPECT_EQ(game.Text("barrelHoverPriceText"), "<color=red>1회성 결제");
+}
+
+// Frame by frame, each late item's price is green while its gold or gem balance reaches it and red
+// again once the balance falls below, whichever other prices turn in the same frame.
+TEST_F(MimicBuffs, EveryItemPriceTurnsAsItsBalanceCrossesItUpAndDown) {
+    const char* const labels[] = {"knifePriceText",
+                                  "treasurePotionPriceText",
+                                  "barrelPriceText",
+                                  "mimicChestPriceText",
+                                  "knifeGemPriceText",
+                                  "knifeGemPriceText2",
+                                  "treasurePotionGemPriceText",
+                                  "treasurePotionGemPriceText2",
+                                  "barrelGemPriceText",
+                                  "mimicChestGemPriceText"};
+    // The six gem counts and their prices, in the order of the gem labels.
+    int* const gems[] = {&G::chronolithShardCount, &G::sideriumEssenceCount, &G::astraliumCount,
+                         &G::elysiumPrismCount,    &G::RedGemCount,          &G::violetCrystalCount};
+    const int gemPrices[] = {U::knifeGemPrice,           U::knifeGemPrice2, U::treasurePotionGemPrice,
+                             U::treasurePotionGemPrice2, U::barrelGemPrice, U::mimicChestGemPrice};
+    struct Step {
+        const char* what;
+        double gold;
+        int gemReached;          // the one gem count at its price (the others one short), or -1
+        std::vector<int> green;  // the labels shown green, by their place above
+    };
+    const Step steps[] = {
+        {"no balance reaches a price", 0, -1, {}},
+        {"the barrel's gold", 6.5e10, -1, {2}},
+        {"a coin short of it", 6.5e10 - 1, -1, {}},
+        {"the mimic's gold", 4.8e16, -1, {2, 3}},
+        {"the knife's gold", 2.5e46, -1, {0, 1, 2, 3}},
+        {"fallen under the potion's", 6.8e37, -1, {2, 3}},
+        {"the knife's first gem", 0, 0, {4}},
+        {"the knife's second gem, the first one short again", 0, 1, {5}},
+        {"the potion's first gem", 0, 2, {6}},
+        {"the potion's second gem", 0, 3, {7}},
+        {"the barrel's gem", 0, 4, {8}},
+        {"the mimic's gem", 0, 5, {9}},
+        {"every balance short again", 0, -1, {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        U::totalGoldHigher = step.gold;
+        for (int g = 0; g < 6; ++g) *gems[g] = gemPrices[g] - (g == step.gemReached ? 0 : 1);
+        game.Frames(1);
+        for (int i = 0; i < 10; ++i) {
+            const bool green = std::find(step.green.begin(), step.green.end(), i) != step.green.end();
+            EXPECT_EQ(game.Get<engine::Label>(labels[i]).color(),
+                      green ? engine::Color::Green() : engine::Color::Red())
+                << labels[i];
+        }
+    }
 }
 
 }  // namespace

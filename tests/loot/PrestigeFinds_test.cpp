@@ -11,6 +11,7 @@
 #include "scene/HeadlessDriver.h"
 #include "tests/support/DriverScript.h"
 #include "tests/support/FieldSnapshot.h"
+#include "tests/support/SeededRun.h"
 #include "tests/support/TextLines.h"
 
 namespace {
@@ -20,13 +21,7 @@ using testsupport::Lines;
 using testsupport::FieldSnapshot;
 
 std::vector<std::string> Play(const std::string& commands, bool desktop) {
-    FieldSnapshot snapshot;
-    DriverOptions options;
-    options.desktop = desktop;
-    options.seed = 5;
-    const testsupport::ScriptRun run = testsupport::PlayOnce("finds", commands, options);
-    EXPECT_EQ(run.rc, 0) << run.err;
-    return Lines(run.out);
+    return testsupport::PlaySeededLines("finds", commands, desktop, 5);
 }
 
 const std::string kMarks =

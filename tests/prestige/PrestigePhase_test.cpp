@@ -20,26 +20,16 @@
 #include "items/UseConsumable.h"
 #include "loot/SpawnRewards.h"
 #include "prestige/SkillTree.h"
-#include "scene/HeadlessDriver.h"
-#include "tests/support/DriverScript.h"
 #include "tests/support/FieldSnapshot.h"
 #include "tests/support/GameHarness.h"
-#include "tests/support/TextLines.h"
+#include "tests/support/SeededRun.h"
 
 namespace {
-
-using testsupport::Lines;
 
 using testsupport::FieldSnapshot;
 
 std::vector<std::string> RunScript(const std::string& commands, bool desktop) {
-    FieldSnapshot snapshot;
-    DriverOptions options;
-    options.desktop = desktop;
-    options.seed = 3;
-    const testsupport::ScriptRun run = testsupport::PlayOnce("phase", commands, options);
-    EXPECT_EQ(run.rc, 0) << run.err;
-    return Lines(run.out);
+    return testsupport::PlaySeededLines("phase", commands, desktop, 3);
 }
 
 // A run worth resetting: all four start-with-item nodes, the lock pick and hammer bought, the

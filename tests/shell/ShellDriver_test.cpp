@@ -2,7 +2,6 @@
 // open it from the misc tab, move the effects slider, switch the sound off, and find the choices
 // again in the next run.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,31 +11,38 @@
 
 #include "nlohmann/json.hpp"
 #include "scene/HeadlessDriver.h"
+#include "tests/support/DriverScript.h"
+#include "tests/support/FieldSnapshot.h"
+#include "tests/support/TextLines.h"
 
 namespace {
 
+// Plays `script` (written to folder/<name>.txt, the data in folder/data) with seed 5; the run must
+// end cleanly and say nothing on its error stream. The lines it printed.
 std::vector<std::string> RunScript(const std::filesystem::path& folder, const std::string& name,
                                    const std::string& script, bool desktop = false) {
-    const auto path = folder / (name + ".txt");
-    std::ofstream(path) << script;
+    testsupport::FieldSnapshot snapshot;
     DriverOptions options;
-    options.scriptPath = path.string();
-    options.dataDir = (folder / "data").string();
     options.seed = 5;
     options.desktop = desktop;
-    std::ostringstream out, err;
-    EXPECT_EQ(RunHeadlessDriver(options, out, err), 0) << err.str();
-    EXPECT_EQ(err.str(), "");
-    std::vector<std::string> lines;
-    std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    const testsupport::ScriptRun run = testsupport::PlayScript(folder, name + ".txt", script, options);
+    EXPECT_EQ(run.rc, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    return testsupport::Lines(run.out);
 }
 
+// A folder of its own for one test, removed when the test ends.
+struct TempFolder {
+    const std::filesystem::path path = testsupport::MakeTempFolder("shell");
+    ~TempFolder() {
+        if (!path.empty()) std::filesystem::remove_all(path);
+    }
+};
+
 TEST(ShellDriver, TheSettingsChosenInOneRunComeBackInTheNext) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shell-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
+    const TempFolder temp;
+    ASSERT_FALSE(temp.path.empty());
+    const std::filesystem::path& folder = temp.path;
 
     const auto first = RunScript(folder, "first",
                                  "frames 5\n"
@@ -77,65 +83,215 @@ TEST(ShellDriver, TheSettingsChosenInOneRunComeBackInTheNext) {
     EXPECT_EQ(second[0], "0.50005");
     EXPECT_EQ(second[1], "0.5");
     EXPECT_EQ(second[2], "0");
-    std::filesystem::remove_all(folder);
 }
 
-TEST(ShellDriver, TheDesktopControlsToggleTheSettingsAndTheSideBars) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shell-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
-    const auto lines = RunScript(folder, "desktop",
-                                 "set SaveAndLoad.firstClick 1\n"
-                                 "frames 5\n"
-                                 "click settingsButton\n"
-                                 "active settingsBar\n"
-                                 "get UIelementsClick.hideCursors\n"
-                                 "click settingsButton\n"
-                                 "active settingsBar\n"
-                                 "get UIelementsClick.hideCursors\n"
-                                 // The left bar folds away with its pending pick-up pop-ups.
-                                 "set ReturnRedGem.setQuartz true\n"
-                                 "set ReturnRedGem.setKnife true\n"
-                                 "click leftBarToggle\n"
-                                 "active leftBars\n"
-                                 "get ReturnRedGem.setQuartz\n"
-                                 "get ReturnRedGem.setKnife\n"
-                                 "click leftBarToggle\n"
-                                 "active leftBars\n"
-                                 "click rightBarToggle\n"
-                                 "active rightBars\n"
-                                 "click rightBarToggle\n"
-                                 "active rightBars\n"
-                                 "click uniqueDropsButton\n"
-                                 "active uniqueDropsBar\n"
-                                 "get UIelementsClick.hideCursors\n"
-                                 // The closed size list shows the size in use.
-                                 "text resolutionCaption\n",
-                                 true);
-    std::filesystem::remove_all(folder);
-    const std::vector<std::string> expected{"true", "true",  "false", "false", "false", "false",     "false",
-                                            "true", "false", "true",  "true",  "true",  "1280 x 720"};
-    EXPECT_EQ(lines, expected);
+// One screen of the shell played by a returning player: the script and every line it prints.
+struct ShellScript {
+    const char* name;
+    bool desktop;
+    std::string script;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const ShellScript& s, std::ostream* out) {
+    *out << s.name;
 }
+
+const ShellScript kShellScripts[] = {
+    // The desktop's settings button and the side bars' toggles open and close what they name.
+    {"TheDesktopControlsToggleTheSettingsAndTheSideBars",
+     true,
+     "set SaveAndLoad.firstClick 1\n"
+     "frames 5\n"
+     "click settingsButton\n"
+     "active settingsBar\n"
+     "get UIelementsClick.hideCursors\n"
+     "click settingsButton\n"
+     "active settingsBar\n"
+     "get UIelementsClick.hideCursors\n"
+     // The left bar folds away with its pending pick-up pop-ups.
+     "set ReturnRedGem.setQuartz true\n"
+     "set ReturnRedGem.setKnife true\n"
+     "click leftBarToggle\n"
+     "active leftBars\n"
+     "get ReturnRedGem.setQuartz\n"
+     "get ReturnRedGem.setKnife\n"
+     "click leftBarToggle\n"
+     "active leftBars\n"
+     "click rightBarToggle\n"
+     "active rightBars\n"
+     "click rightBarToggle\n"
+     "active rightBars\n"
+     "click uniqueDropsButton\n"
+     "active uniqueDropsBar\n"
+     "get UIelementsClick.hideCursors\n"
+     // The closed size list shows the size in use.
+     "text resolutionCaption\n",
+     {"true", "true", "false", "false", "false", "false", "false", "true", "false", "true", "true", "true",
+      "1280 x 720"}},
+    // On the phone a tap on a shop row's info button opens the row's tooltip over a dark backdrop,
+    // and a tap on a gem opens its sell frame the same way; each close button hides all of it again.
+    {"ThePhoneOpensAndClosesItsTapTooltips",
+     false,
+     "set SaveAndLoad.firstClick 1\n"
+     "set SpecialUpgradesButtons.lockPickBoughtFirstTime 1\n"
+     "frames 3\n"
+     "click shopTransform\n"
+     "wait 0.6\n"
+     "text shopInfoText0\n"
+     "interactable shopInfoBox1\n"
+     "interactable shopInfoBox2\n"
+     "click shopInfoBox0\n"
+     "active tooltipBlackFrame\n"
+     "active lockPickEntryInfo\n"
+     "active shopCloseBtn\n"
+     "click shopCloseBtn\n"
+     "active tooltipBlackFrame\n"
+     "active lockPickEntryInfo\n"
+     "click treasureTransform\n"
+     "click quartz_textSlot\n"
+     "active darkTreasure\n"
+     "active sellBar\n"
+     "click closeTreasureTooltip\n"
+     "active darkTreasure\n"
+     "active sellTreasureFrame\n"
+     "active-self sellBar\n",
+     {"Info", "true", "false", "true", "true", "true", "false", "false", "true", "true", "false", "false",
+      "false"}},
+    // The phone's damage pop-ups: each button opens its panel over the dark backdrop, the panel
+    // takes the taps (a purchase goes through), and the close button takes backdrop and pop-up away.
+    {"ThePhoneOpensEachDamagePanelAsAPopUpOverTheBackdrop",
+     false,
+     "set SaveAndLoad.firstClick 1\n"
+     "frames 3\n"
+     "active activeClickBar\n"
+     "set UpdateGame.totalGoldHigher 100\n"
+     "click activeBTN\n"
+     "active blackFrame\n"
+     "active activeClickBar\n"
+     "active activeClose\n"
+     "active passiveClickBar\n"
+     "click activeUpgradeButton\n"
+     "get ClickPower.activeUpgradeLevel\n"
+     // The backdrop takes a tap meant for the chest under it.
+     "pointer-down 540 1080\n"
+     "pointer-up\n"
+     "frames 2\n"
+     "get HealthBar.chest1Health\n"
+     "click activeClose\n"
+     "active blackFrame\n"
+     "active activeClickBar\n"
+     "click passiveBTN\n"
+     "active passiveClickBar\n"
+     "active activeClickBar\n"
+     "click passiveUpgradeButton\n"
+     "get ClickPower.passiveUpgradeLevel\n"
+     "click passiveClose\n"
+     "active blackFrame\n"
+     "active passiveClickBar\n"
+     // A tab switch closes an open pop-up too.
+     "click activeBTN\n"
+     "click chestTransform\n"
+     "active activeClickBar\n"
+     "active blackFrame\n",
+     {"false", "true", "true", "true", "false", "1", "20", "false", "false", "true", "false", "1", "false",
+      "false", "false", "false"}},
+    // The phone's buy-mode row comes with the shop and the cursors tabs; a tap on MAX or 1X changes
+    // the mode and the label beside the buttons says which one is chosen.
+    {"ThePhoneBuyModeRowSwitchesTheModeFromTheShopAndTheCursors",
+     false,
+     "set SaveAndLoad.firstClick 1\n"
+     "frames 3\n"
+     "active purchasingMaxText\n"
+     "active max1xArrow\n"
+     "active max1XframeImage\n"
+     "click shopTransform\n"
+     "active x1Button\n"
+     "active purchasingMaxText\n"
+     "click maxButton\n"
+     "get SpecialUpgradesButtons.maxButtonActive\n"
+     "text purchasingMaxText\n"
+     "click cursorTransform\n"
+     "active maxButton\n"
+     "click x1Button\n"
+     "get SpecialUpgradesButtons.maxButtonActive\n"
+     "text purchasingMaxText\n"
+     "click chestTransform\n"
+     "active x1Button\n"
+     "active purchasingMaxText\n",
+     {"false", "false", "false", "true", "true", "true", "PURCHASING MAX", "true", "false", "PURCHASING 1X",
+      "false", "false"}},
+    // The phone's settings frame holds the loot cap's slider and the note on how often the game
+    // saves; a press in the slider's middle sets the cap to 100 and the number over it follows.
+    {"ThePhoneSettingsHoldTheLootCapAndTheSaveNote",
+     false,
+     "set SaveAndLoad.firstClick 1\n"
+     "frames 3\n"
+     "active lootSliderSetting\n"
+     "click miscTransform\n"
+     "click miscSettingsBtn\n"
+     "active lootSliderSetting\n"
+     "active gameSavesEvery15Seconds_text\n"
+     "text gameSavesEvery15Seconds_text\n"
+     "click lootSliderSetting\n"
+     "get SaveAndLoad.maximumStuffOnScreen\n"
+     "text lootSliderValueSettings\n"
+     "click closeSettings\n"
+     "active lootSliderSetting\n",
+     {"false", "true", "true", "Game saves every 5 seconds", "100", "100", "false"}},
+    // The desktop's settings show the loot cap a new player picks on the welcome screen, on their
+    // general page (not on the information page); a press in the slider's middle sets the cap to
+    // 100 as on the phone, and the number beside the slider follows.
+    {"TheDesktopSettingsHoldTheLootCap",
+     true,
+     "set SaveAndLoad.firstClick 1\n"
+     "frames 3\n"
+     "active lootSliderSetting\n"
+     "click settingsButton\n"
+     "active lootSliderSetting\n"
+     "text numberOfCoinsAndTreasuresOnScreen_text\n"
+     "text lootSliderValueSettings\n"
+     "click lootSliderSetting\n"
+     "get SaveAndLoad.maximumStuffOnScreen\n"
+     "text lootSliderValueSettings\n"
+     "click infoTab\n"
+     "active lootSliderSetting\n"
+     "click generalTab\n"
+     "active lootSliderSetting\n"
+     "click settingsCloseTopTight\n"
+     "active lootSliderSetting\n",
+     {"false", "true", "NUMBER OF COINS AND TREASURES ON SCREEN BEFORE THEY COLLECT AUTOMATICALLY", "75",
+      "100", "100", "false", "true", "false"}},
+};
+
+class ShellDriverScript : public ::testing::TestWithParam<ShellScript> {};
+
+TEST_P(ShellDriverScript, PrintsWhatThePlayerSees) {
+    const ShellScript& s = GetParam();
+    const TempFolder temp;
+    ASSERT_FALSE(temp.path.empty());
+    EXPECT_EQ(RunScript(temp.path, "play", s.script, s.desktop), s.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShellDriver, ShellDriverScript, ::testing::ValuesIn(kShellScripts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShellDriver, TheSaveButtonWritesAtOnceOnBothLayouts) {
     for (bool desktop : {false, true}) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shell-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        const std::filesystem::path folder = pattern;
+        const TempFolder temp;
+        ASSERT_FALSE(temp.path.empty());
         const std::string open = desktop ? "click settingsButton\n" : "click miscTransform\n";
-        const auto lines = RunScript(folder, "save",
+        const auto lines = RunScript(temp.path, "save",
                                      "set SaveAndLoad.firstClick 1\nframes 5\n" + open +
                                          "set UpdateGame.totalGoldHigher 4321\n"
                                          "click saveBtn\n"
                                          "get DataPersistenceManager.saveIncrement\n",
                                      desktop);
         EXPECT_EQ(lines, std::vector<std::string>{"1"});
-        std::ifstream saved(folder / "data" / "brindlemoor.json");
+        std::ifstream saved(temp.path / "data" / "brindlemoor.json");
         const auto record = nlohmann::json::parse(saved, nullptr, false);
         ASSERT_FALSE(record.is_discarded()) << desktop;
         EXPECT_EQ(record["totalGoldAmountNew"], 4321.0) << desktop;
-        std::filesystem::remove_all(folder);
     }
 }
 
@@ -146,13 +302,12 @@ TEST(ShellDriver, TheSaveButtonWritesAtOnceOnBothLayouts) {
 TEST(ShellDriver, APrestigePhaseKeepsTheSaveButtonFromSavingOnBothLayouts) {
     for (bool desktop : {false, true}) {
         SCOPED_TRACE(desktop ? "desktop" : "phone");
-        std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shell-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        const std::filesystem::path folder = pattern;
+        const TempFolder temp;
+        ASSERT_FALSE(temp.path.empty());
         // The phase closes the phone's misc menu; the desktop's settings stay open under the tree.
         const std::string open = desktop ? "click settingsButton\n" : "click miscTransform\n";
         const std::string reopen = desktop ? "" : open;
-        const auto lines = RunScript(folder, "phase",
+        const auto lines = RunScript(temp.path, "phase",
                                      "set SaveAndLoad.firstClick 1\n"
                                      "set SpawnRewards.prestigeKeyFound 1\n"
                                      "set SpawnRewards.prestigeChestFound 1\n"
@@ -182,19 +337,17 @@ TEST(ShellDriver, APrestigePhaseKeepsTheSaveButtonFromSavingOnBothLayouts) {
                                      desktop);
         EXPECT_EQ(lines, (std::vector<std::string>{"true", "CAN'T SAVE DURING PRESTIGE", "false", "false",
                                                    "8", "true", "1"}));
-        std::ifstream saved(folder / "data" / "brindlemoor.json");
+        std::ifstream saved(temp.path / "data" / "brindlemoor.json");
         const auto record = nlohmann::json::parse(saved, nullptr, false);
         ASSERT_FALSE(record.is_discarded());
         EXPECT_EQ(record["totalGoldAmountNew"], 4321.0);
-        std::filesystem::remove_all(folder);
     }
 }
 
 TEST(ShellDriver, TheUniqueDropsOpenerRisesAndBrightensUnderThePointer) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shell-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
-    const auto lines = RunScript(folder, "hover",
+    const TempFolder temp;
+    ASSERT_FALSE(temp.path.empty());
+    const auto lines = RunScript(temp.path, "hover",
                                  "set SaveAndLoad.firstClick 1\n"
                                  "frames 3\n"
                                  "color uniqueDropsButton\n"
@@ -208,7 +361,6 @@ TEST(ShellDriver, TheUniqueDropsOpenerRisesAndBrightensUnderThePointer) {
                                  "wait 0.6\n"
                                  "position uniqueDropsButton\n",
                                  true);
-    std::filesystem::remove_all(folder);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], "1 1 1 0.6");
     EXPECT_EQ(lines[2], "1 1 1 1");
@@ -216,86 +368,6 @@ TEST(ShellDriver, TheUniqueDropsOpenerRisesAndBrightensUnderThePointer) {
     // Risen while the pointer is over it, back at rest after it left.
     EXPECT_NE(lines[3], lines[1]);
     EXPECT_EQ(lines[5], lines[1]);
-}
-
-// On the phone a tap on a shop row's info button opens the row's tooltip over a dark backdrop, and
-// a tap on a gem opens its sell frame the same way; each close button hides all of it again.
-TEST(ShellDriver, ThePhoneOpensAndClosesItsTapTooltips) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shell-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
-    const auto lines = RunScript(folder, "tap",
-                                 "set SaveAndLoad.firstClick 1\n"
-                                 "set SpecialUpgradesButtons.lockPickBoughtFirstTime 1\n"
-                                 "frames 3\n"
-                                 "click shopTransform\n"
-                                 "wait 0.6\n"
-                                 "text shopInfoText0\n"
-                                 "interactable shopInfoBox1\n"
-                                 "interactable shopInfoBox2\n"
-                                 "click shopInfoBox0\n"
-                                 "active tooltipBlackFrame\n"
-                                 "active lockPickEntryInfo\n"
-                                 "active shopCloseBtn\n"
-                                 "click shopCloseBtn\n"
-                                 "active tooltipBlackFrame\n"
-                                 "active lockPickEntryInfo\n"
-                                 "click treasureTransform\n"
-                                 "click quartz_textSlot\n"
-                                 "active darkTreasure\n"
-                                 "active sellBar\n"
-                                 "click closeTreasureTooltip\n"
-                                 "active darkTreasure\n"
-                                 "active sellTreasureFrame\n"
-                                 "active-self sellBar\n");
-    std::filesystem::remove_all(folder);
-    EXPECT_EQ(lines, (std::vector<std::string>{"Info", "true", "false", "true", "true", "true", "false",
-                                               "false", "true", "true", "false", "false", "false"}));
-}
-
-// The phone's damage pop-ups: each button opens its panel over the dark backdrop, the panel takes
-// the taps (a purchase goes through), and the close button takes backdrop and pop-up away.
-TEST(ShellDriver, ThePhoneOpensEachDamagePanelAsAPopUpOverTheBackdrop) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shell-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
-    const auto lines = RunScript(folder, "damage",
-                                 "set SaveAndLoad.firstClick 1\n"
-                                 "frames 3\n"
-                                 "active activeClickBar\n"
-                                 "set UpdateGame.totalGoldHigher 100\n"
-                                 "click activeBTN\n"
-                                 "active blackFrame\n"
-                                 "active activeClickBar\n"
-                                 "active activeClose\n"
-                                 "active passiveClickBar\n"
-                                 "click activeUpgradeButton\n"
-                                 "get ClickPower.activeUpgradeLevel\n"
-                                 // The backdrop takes a tap meant for the chest under it.
-                                 "pointer-down 540 1080\n"
-                                 "pointer-up\n"
-                                 "frames 2\n"
-                                 "get HealthBar.chest1Health\n"
-                                 "click activeClose\n"
-                                 "active blackFrame\n"
-                                 "active activeClickBar\n"
-                                 "click passiveBTN\n"
-                                 "active passiveClickBar\n"
-                                 "active activeClickBar\n"
-                                 "click passiveUpgradeButton\n"
-                                 "get ClickPower.passiveUpgradeLevel\n"
-                                 "click passiveClose\n"
-                                 "active blackFrame\n"
-                                 "active passiveClickBar\n"
-                                 // A tab switch closes an open pop-up too.
-                                 "click activeBTN\n"
-                                 "click chestTransform\n"
-                                 "active activeClickBar\n"
-                                 "active blackFrame\n");
-    std::filesystem::remove_all(folder);
-    EXPECT_EQ(lines,
-              (std::vector<std::string>{"false", "true", "true", "true", "false", "1", "20", "false", "false",
-                                        "true", "false", "1", "false", "false", "false", "false"}));
 }
 
 // The phone's start-up re-layout as the player sees it: the chest backdrop's corners hold the
@@ -335,19 +407,12 @@ TEST(ShellDriver, ThePhoneReLayoutPlacesTheObjectsItMoves) {
     for (const Case& c : cases) script += std::string("position ") + c.object + "\n";
     for (bool fold : {false, true}) {
         SCOPED_TRACE(fold ? "fold phone" : "phone");
-        std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shell-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        const std::filesystem::path folder = pattern;
-        const auto path = folder / "layout.txt";
-        std::ofstream(path) << script;
+        testsupport::FieldSnapshot snapshot;
         DriverOptions options;
-        options.scriptPath = path.string();
-        options.dataDir = (folder / "data").string();
         if (fold) options.deviceModel = "SM-F916B";
-        std::ostringstream out, err;
-        EXPECT_EQ(RunHeadlessDriver(options, out, err), 0) << err.str();
-        std::filesystem::remove_all(folder);
-        std::istringstream in(out.str());
+        const auto run = testsupport::PlayOnce("shell", script, options);
+        EXPECT_EQ(run.rc, 0) << run.err;
+        std::istringstream in(run.out);
         for (const Case& c : cases) {
             float x = 0, y = 0, z = 0;
             ASSERT_TRUE(in >> x >> y >> z) << c.object;
@@ -355,95 +420,6 @@ TEST(ShellDriver, ThePhoneReLayoutPlacesTheObjectsItMoves) {
             EXPECT_NEAR(y, fold ? c.foldY : c.y, 0.01f) << c.object;
         }
     }
-}
-
-// The phone's buy-mode row comes with the shop and the cursors tabs; a tap on MAX or 1X changes
-// the mode and the label beside the buttons says which one is chosen.
-TEST(ShellDriver, ThePhoneBuyModeRowSwitchesTheModeFromTheShopAndTheCursors) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shell-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
-    const auto lines = RunScript(folder, "modes",
-                                 "set SaveAndLoad.firstClick 1\n"
-                                 "frames 3\n"
-                                 "active purchasingMaxText\n"
-                                 "active max1xArrow\n"
-                                 "active max1XframeImage\n"
-                                 "click shopTransform\n"
-                                 "active x1Button\n"
-                                 "active purchasingMaxText\n"
-                                 "click maxButton\n"
-                                 "get SpecialUpgradesButtons.maxButtonActive\n"
-                                 "text purchasingMaxText\n"
-                                 "click cursorTransform\n"
-                                 "active maxButton\n"
-                                 "click x1Button\n"
-                                 "get SpecialUpgradesButtons.maxButtonActive\n"
-                                 "text purchasingMaxText\n"
-                                 "click chestTransform\n"
-                                 "active x1Button\n"
-                                 "active purchasingMaxText\n");
-    std::filesystem::remove_all(folder);
-    EXPECT_EQ(lines,
-              (std::vector<std::string>{"false", "false", "false", "true", "true", "true", "PURCHASING MAX",
-                                        "true", "false", "PURCHASING 1X", "false", "false"}));
-}
-
-// The phone's settings frame holds the loot cap's slider and the note on how often the game saves;
-// a press in the slider's middle sets the cap to 100 and the number over it follows.
-TEST(ShellDriver, ThePhoneSettingsHoldTheLootCapAndTheSaveNote) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shell-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
-    const auto lines = RunScript(folder, "settings",
-                                 "set SaveAndLoad.firstClick 1\n"
-                                 "frames 3\n"
-                                 "active lootSliderSetting\n"
-                                 "click miscTransform\n"
-                                 "click miscSettingsBtn\n"
-                                 "active lootSliderSetting\n"
-                                 "active gameSavesEvery15Seconds_text\n"
-                                 "text gameSavesEvery15Seconds_text\n"
-                                 "click lootSliderSetting\n"
-                                 "get SaveAndLoad.maximumStuffOnScreen\n"
-                                 "text lootSliderValueSettings\n"
-                                 "click closeSettings\n"
-                                 "active lootSliderSetting\n");
-    std::filesystem::remove_all(folder);
-    EXPECT_EQ(lines, (std::vector<std::string>{"false", "true", "true", "Game saves every 5 seconds", "100",
-                                               "100", "false"}));
-}
-
-// The desktop's settings show the loot cap a new player picks on the welcome screen, on their
-// general page (not on the information page); a press in the slider's middle sets the cap to 100
-// as on the phone, and the number beside the slider follows.
-TEST(ShellDriver, TheDesktopSettingsHoldTheLootCap) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-shell-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
-    const auto lines = RunScript(folder, "cap",
-                                 "set SaveAndLoad.firstClick 1\n"
-                                 "frames 3\n"
-                                 "active lootSliderSetting\n"
-                                 "click settingsButton\n"
-                                 "active lootSliderSetting\n"
-                                 "text numberOfCoinsAndTreasuresOnScreen_text\n"
-                                 "text lootSliderValueSettings\n"
-                                 "click lootSliderSetting\n"
-                                 "get SaveAndLoad.maximumStuffOnScreen\n"
-                                 "text lootSliderValueSettings\n"
-                                 "click infoTab\n"
-                                 "active lootSliderSetting\n"
-                                 "click generalTab\n"
-                                 "active lootSliderSetting\n"
-                                 "click settingsCloseTopTight\n"
-                                 "active lootSliderSetting\n",
-                                 true);
-    std::filesystem::remove_all(folder);
-    EXPECT_EQ(lines, (std::vector<std::string>{"false", "true",
-                                               "NUMBER OF COINS AND TREASURES ON SCREEN BEFORE THEY COLLECT "
-                                               "AUTOMATICALLY",
-                                               "75", "100", "100", "false", "true", "false"}));
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+// tests/support/OpenScreens.h — the screens a player can open in each layout, the buttons that
+// open them (as the screenshot tour opens them), the five languages, a started game showing one
+// of them, and the rectangles' arithmetic the checks share. The window's layout tests walk these lists.
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/Screen.h"
+#include "engine/UiControls.h"
+#include "tests/support/GameHarness.h"
+
+namespace testsupport {
+
+struct Screen {
+    const char* name;
+    std::vector<const char*> opens;  // the buttons a player presses, in order
+    bool newPlayer = false;          // the first start's welcome screen instead of a returning player
+};
+
+inline const std::vector<Screen> kPhoneScreens = {
+    {"main", {}},
+    {"cursors", {"cursorTransform"}},
+    {"shop", {"shopTransform"}},
+    {"items", {"itemsTransform"}},
+    {"chests", {"chestTransform"}},
+    {"next-chest", {"arrowNextChest1"}},
+    {"treasures", {"treasureTransform"}},
+    {"rare-treasures", {"rareTreasureTransform"}},
+    {"prestige", {"prestigeTransform"}},
+    {"skill-tree", {"prestigeTransform", "ViewPrestigeScreen"}},
+    {"misc", {"miscTransform"}},
+    {"settings", {"miscTransform", "miscSettingsBtn"}},
+    {"information", {"miscTransform", "miscInfoBtn"}},
+    {"achievements", {"miscTransform", "miscAchievementsBtn"}},
+    {"statistics", {"miscTransform", "miscStatsBtn"}},
+    {"active-damage", {"activeBTN"}},
+    {"passive-damage", {"passiveBTN"}},
+};
+inline const std::vector<Screen> kDesktopScreens = {
+    {"welcome", {}, true},
+    {"main", {}},
+    {"next-chest", {"arrowNextChest1"}},
+    {"consumables", {"conumableBar"}},
+    {"prestige-bar", {"prestigeBarLeft"}},
+    {"skill-tree", {"prestigeBarLeft", "ViewPrestigeScreen"}},
+    {"special-upgrades", {"specialBar"}},
+    {"active-damage", {"activeBTN"}},
+    {"passive-damage", {"passiveBTN"}},
+    {"settings", {"settingsButton"}},
+    {"settings-info", {"settingsButton", "infoTab"}},
+    {"stats-achievements", {"OpenStatsAndAch"}},
+};
+inline const char* const kLanguages[] = {"English", "Russian", "Japanese", "Chinese", "Korean"};
+
+inline const std::vector<Screen>& ScreensOf(bool desktop) {
+    return desktop ? kDesktopScreens : kPhoneScreens;
+}
+
+// The screens of the layout whose names are listed, in the layout's order.
+inline std::vector<Screen> ScreensNamed(bool desktop, std::initializer_list<std::string_view> names) {
+    std::vector<Screen> picked;
+    for (const Screen& screen : ScreensOf(desktop))
+        for (std::string_view name : names)
+            if (name == screen.name) picked.push_back(screen);
+    return picked;
+}
+
+inline std::string ScreenId(bool desktop, const char* language, const Screen& screen) {
+    return std::string(desktop ? "desktop" : "phone") + "/" + language + "/" + screen.name;
+}
+
+// What two rectangles of the screen share (empty when they do not meet).
+inline SDL_FRect Overlap(const SDL_FRect& a, const SDL_FRect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+inline bool Contains(const SDL_FRect& outer, float x, float y) {
+    return x >= outer.x && x <= outer.x + outer.w && y >= outer.y && y <= outer.y + outer.h;
+}
+
+// The screen the window opens for the layout: a portrait phone, or the desktop screen the
+// settings start with.
+inline void UseScreenOf(bool desktop) {
+    if (!desktop) engine::Screen::SetResolution(1080, 1920, true);
+}
+
+// In a started game: chooses the language and opens the screen as a player does.
+inline void OpenScreen(GameHarness& game, const char* language, const Screen& screen) {
+    if (std::string_view(language) != "English") {
+        game.Get<engine::Button>(std::string(language) + "LanguageButton").Invoke();
+        game.Frames(10);
+    }
+    for (const char* button : screen.opens) {
+        game.Get<engine::Button>(button).Invoke();
+        game.Frames(40);
+    }
+    game.Frames(30);
+}
+
+}  // namespace testsupport
