@@ -1,6 +1,7 @@
 // scene/PrestigeScene.cpp — the scene objects of the player level, the prestige screen and the skill tree.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "core/UpdateGame.h"
@@ -158,6 +159,15 @@ engine::Label& NodePrice(Node button, const std::string& name, bool desktop) {
     return Text(button, name, PricePlace(desktop), PriceSize(desktop), PriceFont(desktop), "0");
 }
 
+// The first node of a branch is open from the start: it shows its branch's icon in its ring, where
+// the later nodes show their lock until the node before them is bought.
+void RootIcon(Node image, const std::string& imageName, std::string_view branch, float size) {
+    image.Child(imageName + "Icon")
+        .Size({size, size})
+        .Image("skillIcon " + std::string(branch))
+        .SetRaycastTarget(false);
+}
+
 // Where a branch's node widgets go: one slot list each, indexed by the node's step - 1 (locks,
 // and icons but the crit branch's, by step - 2).
 struct NodeSlots {
@@ -192,6 +202,7 @@ void BuildNode(SceneBuilder& b, Node branch, const NodeSlots& slots, const Prest
     // The not-bought look, as the screen holds it before anything is bought.
     slots.images[i] = &image.Image("skillNode", Color{1, 1, 1, 0.45f});
     image.Child(imageName + "Frame").Size({100 * k, 100 * k}).Image("skillNodeFrame");
+    if (node.step == 1) RootIcon(image, imageName, br.name, 70 * k);
 
     Node marker = button.Child(Entry(br.widgets.unlocked, i)).Size({110 * k, 110 * k}).Active(false);
     marker.Image("skillNodeUnlocked", Color{1, 1, 1, 0.6f});
@@ -360,16 +371,21 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
     engine::Object* barObject = scene.FindIncludingInactive("prestigeBar");
     Node bar = barObject ? Node(*barObject) : b.Child(*canvas, "prestigeBarHolder");
     Control(b, bar, "ViewPrestigeScreen", {0, -300}, {300, 70}, "ViewPrestigeScreen", "SKILL TREE");
-    tree.prestigeButtonRed =
-        &Box(bar, "prestigeButtonRed", {0, 150}, {220, 220}, true, Color{1, 0.3f, 0.3f, 1});
+    // The prestige chest is the prestige button: red and shut until the key and the chest are found,
+    // then in its own colours, to be pressed. The marks of what is still to find are dark shapes of
+    // the key and the chest.
+    tree.prestigeButtonRed = &Box(bar, "prestigeButtonRed", {0, 150}, {220, 220}, true,
+                                  Color{0.85f, 0.3f, 0.3f, 1}, "prestigeChest");
     tree.prestigeButtonGreen =
         &Control(b, bar, "prestigeButtonGreen", {0, 150}, {220, 220}, "ClickOnPrestigeChest", "", false);
+    tree.prestigeButtonGreen->GetComponent<engine::Image>()->SetSprite("prestigeChest");
+    constexpr Color kNotFound{0.22f, 0.22f, 0.26f, 1};
     tree.prestigeKeyNotFound =
-        &Box(bar, "prestigeKeyNotFound", {-110, -60}, {90, 90}, true, Color{0.4f, 0.4f, 0.4f, 1});
+        &Box(bar, "prestigeKeyNotFound", {-110, -60}, {90, 90}, true, kNotFound, "prestigeKey");
     tree.prestigeKeyFoundd =
         &Box(bar, "prestigeKeyFoundd", {-110, -60}, {90, 90}, false, Color::White(), "prestigeKey");
     tree.prestigeChestNotFound =
-        &Box(bar, "prestigeChestNotFound", {110, -60}, {90, 90}, true, Color{0.4f, 0.4f, 0.4f, 1});
+        &Box(bar, "prestigeChestNotFound", {110, -60}, {90, 90}, true, kNotFound, "prestigeChest");
     tree.prestigeChestFoundd =
         &Box(bar, "prestigeChestFoundd", {110, -60}, {90, 90}, false, Color::White(), "prestigeChest");
     tree.findTheChestAndKeyText = &Text(bar, "findTheChestAndKeyText", {0, -180}, {440, 80}, 26,

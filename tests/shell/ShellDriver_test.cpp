@@ -387,7 +387,7 @@ TEST(ShellDriver, ThePhoneReLayoutPlacesTheObjectsItMoves) {
         {"chestBackgroundParent/TotalGoldBar", 540, 1502, 540, 1502},
         {"chestBackground", 540, 980, 540, 980},
         {"arrowNextChest1", 883.2f, 1080, 824.46f, 1080},
-        {"saveBtn", 540, 280, 540, 280},
+        {"saveBtn", 540, 580, 540, 580},
         // The block a prestige phase shows in the settings frame, over the note on saving.
         {"gameSave15Text", 541.19f, 688.5f, 541.19f, 688.5f},
         {"cantSaveBlock", 541.19f, 695.1f, 541.19f, 695.1f},
