@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/Object.h"
 #include "engine/Scene.h"
@@ -131,18 +132,13 @@ void CollectMarkers(const Object& o, bool underCanvas, std::vector<const Object*
 
 }  // namespace
 
-std::vector<const Object*> WorldLayer::Markers(const Scene& scene) {
-    std::vector<const Object*> out;
-    for (const Object* root : scene.roots()) CollectMarkers(*root, false, out);
-    return out;
-}
-
 const Object* WorldLayer::InForce(const Scene& scene) {
     // Found again only when the tree changes; whether one is in force is read each time.
     static uint64_t stamp = 0;
     static std::vector<const Object*> markers;
     if (stamp != scene.structureStamp()) {
-        markers = Markers(scene);
+        markers.clear();
+        for (const Object* root : scene.roots()) CollectMarkers(*root, false, markers);
         stamp = scene.structureStamp();
     }
     for (const Object* o : markers)

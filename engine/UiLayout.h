@@ -3,8 +3,6 @@
 // place their children in cells, and the place of the camera's world among the UI.
 #pragma once
 
-#include <vector>
-
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -112,8 +110,6 @@ class WorldLayer : public Component {
 public:
     // The object of the marker in force in `scene`, or null.
     static const Object* InForce(const Scene& scene);
-    // The markers under a canvas in `scene` (active or not), in scene order.
-    static std::vector<const Object*> Markers(const Scene& scene);
 };
 
 }  // namespace engine

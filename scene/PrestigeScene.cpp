@@ -1,6 +1,7 @@
 // scene/PrestigeScene.cpp — the scene objects of the player level, the prestige screen and the skill tree.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "core/UpdateGame.h"
@@ -157,40 +158,61 @@ engine::Label& NodePrice(Node button, const std::string& name, bool desktop) {
     return Text(button, name, PricePlace(desktop), PriceSize(desktop), PriceFont(desktop), "0");
 }
 
+// The first node of a branch is open from the start: it shows its branch's icon in its ring, where
+// the later nodes show their lock until the node before them is bought.
+void RootIcon(Node image, const std::string& imageName, std::string_view branch, float size) {
+    image.Child(imageName + "Icon")
+        .Size({size, size})
+        .Image("skillIcon " + std::string(branch))
+        .SetRaycastTarget(false);
+}
+
+// Where a branch's node widgets go: one slot list each, indexed by the node's step - 1 (locks,
+// and icons but the crit branch's, by step - 2).
+struct NodeSlots {
+    engine::Button** buttons;
+    engine::Image** images;
+    engine::Object** unlocked;
+    engine::Label** prices;
+    engine::Object** locks;
+    engine::Object** icons;
+};
+
 // One node: its button carries the picture (with one child graphic), the marker, the price and,
-// from the second node of its branch on, the lock over it and the icon under it.
-void BuildNode(SceneBuilder& b, Node branch, SkillTree& tree, const PrestigeNode& node, Vector2 at,
+// from the second node of its branch on, the lock over it and the icon under it. The desktop's
+// button calls the node's handler on the branch's owner.
+void BuildNode(SceneBuilder& b, Node branch, const NodeSlots& slots, const PrestigeNode& node, Vector2 at,
                bool desktop) {
     const PrestigeBranch& br = BranchOf(node);
-    SkillTreeBranchWidgets& w = tree.branchWidgets[static_cast<size_t>(node.branch)];
     const int i = node.step - 1;
 
     const float k = NodeSize(desktop) / 110;
     Node button = branch.Child(Entry(br.widgets.buttons, i)).Position(at).Size({110 * k, 110 * k});
     button.Image("", Color::Clear());
-    w.buttons[static_cast<size_t>(i)] = &button.Button();
+    engine::Button& control = button.Button();
+    slots.buttons[i] = &control;
     if (desktop)
-        b.BindClick(*w.buttons[static_cast<size_t>(i)], std::string("SkillTree.") + node.handler);
+        b.BindClick(control, std::string(br.owner) + "." + node.handler);
     else
-        b.BindClick(*w.buttons[static_cast<size_t>(i)], "PlaceMobileButtons.OpenPrestigeFrame", nullptr,
-                    node.number);
+        b.BindClick(control, "PlaceMobileButtons.OpenPrestigeFrame", nullptr, node.number);
 
     const std::string imageName = Entry(br.widgets.images, i);
     Node image = button.Child(imageName).Size({100 * k, 100 * k});
     // The not-bought look, as the screen holds it before anything is bought.
-    w.images[static_cast<size_t>(i)] = &image.Image("skillNode", Color{1, 1, 1, 0.45f});
+    slots.images[i] = &image.Image("skillNode", Color{1, 1, 1, 0.45f});
     image.Child(imageName + "Frame").Size({100 * k, 100 * k}).Image("skillNodeFrame");
+    if (node.step == 1) RootIcon(image, imageName, br.name, 70 * k);
 
     Node marker = button.Child(Entry(br.widgets.unlocked, i)).Size({110 * k, 110 * k}).Active(false);
     marker.Image("skillNodeUnlocked", Color{1, 1, 1, 0.6f});
-    w.unlocked[static_cast<size_t>(i)] = &marker.object();
+    slots.unlocked[i] = &marker.object();
 
-    w.prices[static_cast<size_t>(i)] = &NodePrice(button, Entry(br.widgets.prices, i), desktop);
+    slots.prices[i] = &NodePrice(button, Entry(br.widgets.prices, i), desktop);
 
     if (node.step >= 2) {
         Node lock = button.Child(Entry(br.widgets.locks, i - 1)).Size({60 * k, 60 * k});
         lock.Image("lock");
-        w.locks[static_cast<size_t>(i - 1)] = &lock.object();
+        slots.locks[i - 1] = &lock.object();
     }
     // The crit branch keeps one icon per node, the first never used.
     const bool crit = node.branch == 0;
@@ -198,7 +220,7 @@ void BuildNode(SceneBuilder& b, Node branch, SkillTree& tree, const PrestigeNode
         const int icon = crit ? i : i - 1;
         Node o = button.Child(Entry(br.widgets.icons, icon)).Size({70 * k, 70 * k}).Active(false);
         o.Image(std::string("skillIcon ") + br.name);
-        w.icons[static_cast<size_t>(icon)] = &o.object();
+        slots.icons[icon] = &o.object();
     }
 }
 
@@ -348,16 +370,21 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
     engine::Object* barObject = scene.FindIncludingInactive("prestigeBar");
     Node bar = barObject ? Node(*barObject) : b.Child(*canvas, "prestigeBarHolder");
     Control(b, bar, "ViewPrestigeScreen", {0, -300}, {300, 70}, "ViewPrestigeScreen", "SKILL TREE");
-    tree.prestigeButtonRed =
-        &Box(bar, "prestigeButtonRed", {0, 150}, {220, 220}, true, Color{1, 0.3f, 0.3f, 1});
+    // The prestige chest is the prestige button: red and shut until the key and the chest are found,
+    // then in its own colours, to be pressed. The marks of what is still to find are dark shapes of
+    // the key and the chest.
+    tree.prestigeButtonRed = &Box(bar, "prestigeButtonRed", {0, 150}, {220, 220}, true,
+                                  Color{0.85f, 0.3f, 0.3f, 1}, "prestigeChest");
     tree.prestigeButtonGreen =
         &Control(b, bar, "prestigeButtonGreen", {0, 150}, {220, 220}, "ClickOnPrestigeChest", "", false);
+    tree.prestigeButtonGreen->GetComponent<engine::Image>()->SetSprite("prestigeChest");
+    constexpr Color kNotFound{0.22f, 0.22f, 0.26f, 1};
     tree.prestigeKeyNotFound =
-        &Box(bar, "prestigeKeyNotFound", {-110, -60}, {90, 90}, true, Color{0.4f, 0.4f, 0.4f, 1});
+        &Box(bar, "prestigeKeyNotFound", {-110, -60}, {90, 90}, true, kNotFound, "prestigeKey");
     tree.prestigeKeyFoundd =
         &Box(bar, "prestigeKeyFoundd", {-110, -60}, {90, 90}, false, Color::White(), "prestigeKey");
     tree.prestigeChestNotFound =
-        &Box(bar, "prestigeChestNotFound", {110, -60}, {90, 90}, true, Color{0.4f, 0.4f, 0.4f, 1});
+        &Box(bar, "prestigeChestNotFound", {110, -60}, {90, 90}, true, kNotFound, "prestigeChest");
     tree.prestigeChestFoundd =
         &Box(bar, "prestigeChestFoundd", {110, -60}, {90, 90}, false, Color::White(), "prestigeChest");
     tree.findTheChestAndKeyText = &Text(bar, "findTheChestAndKeyText", {0, -180}, {440, 80}, 26,
@@ -463,72 +490,21 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
     LinkBars(scene, tree, options.desktop);
 }
 
-// The adventurer upgrades' widget lists on the game-wide component, by branch.
-struct AdventurerLists {
-    const char* images;
-    const char* buttons;
-    const char* unlocked;
-    const char* prices;
-    const char* locks;
-    const char* icons;
-};
-constexpr AdventurerLists kAdventurerLists[3] = {
-    {"reinforcedUpgrades", "reinforcedButtons", "reinforcedUnlocked", "reinforcedTextPricesText",
-     "reinforcedLocks", "reinforcedIcons"},
-    {"greaterLootUpgrades", "greaterLootButtons", "greaterLootUnlocked", "greaterLootTextPricesText",
-     "greaterLootLocks", "greaterLootIcons"},
-    {"newChestsUpgrades", "newChestsButtons", "newChestsUnlocked", "newChestsTextPricesText",
-     "newChestsLocks", "newChestsIcons"},
-};
-
-// One adventurer upgrade, built like a skill-tree node; its widgets go to the game-wide
-// component's lists.
-void BuildAdventurerNode(SceneBuilder& b, Node branch, UpdateGame& game, const PrestigeNode& node, Vector2 at,
-                         bool desktop) {
-    const int bi = node.branch - kSkillTreeBranchCount;
-    const AdventurerLists& names = kAdventurerLists[bi];
-    const size_t i = static_cast<size_t>(node.step - 1);
-    engine::Button** buttons[3] = {game.reinforcedButtons.data(), game.greaterLootButtons.data(),
-                                   game.newChestsButtons.data()};
-    engine::Image** images[3] = {game.reinforcedUpgrades.data(), game.greaterLootUpgrades.data(),
-                                 game.newChestsUpgrades.data()};
-    engine::Object** unlocked[3] = {game.reinforcedUnlocked.data(), game.greaterLootUnlocked.data(),
-                                    game.newChestsUnlocked.data()};
-    engine::Label** prices[3] = {game.reinforcedTextPricesText.data(), game.greaterLootTextPricesText.data(),
-                                 game.newChestsTextPricesText.data()};
-    engine::Object** locks[3] = {game.reinforcedLocks.data(), game.greaterLootLocks.data(),
-                                 game.newChestsLocks.data()};
-    engine::Object** icons[3] = {game.reinforcedIcons.data(), game.greaterLootIcons.data(),
-                                 game.newChestsIcons.data()};
-
-    const float k = NodeSize(desktop) / 110;
-    Node button = branch.Child(Entry(names.buttons, node.step - 1)).Position(at).Size({110 * k, 110 * k});
-    button.Image("", Color::Clear());
-    buttons[bi][i] = &button.Button();
-    if (desktop)
-        b.BindClick(*buttons[bi][i], std::string("UpdateGame.") + node.handler);
-    else
-        b.BindClick(*buttons[bi][i], "PlaceMobileButtons.OpenPrestigeFrame", nullptr, node.number);
-
-    const std::string imageName = Entry(names.images, node.step - 1);
-    Node image = button.Child(imageName).Size({100 * k, 100 * k});
-    images[bi][i] = &image.Image("skillNode", Color{1, 1, 1, 0.45f});
-    image.Child(imageName + "Frame").Size({100 * k, 100 * k}).Image("skillNodeFrame");
-
-    Node marker = button.Child(Entry(names.unlocked, node.step - 1)).Size({110 * k, 110 * k}).Active(false);
-    marker.Image("skillNodeUnlocked", Color{1, 1, 1, 0.6f});
-    unlocked[bi][i] = &marker.object();
-
-    prices[bi][i] = &NodePrice(button, Entry(names.prices, node.step - 1), desktop);
-
-    // Lock and icon entry k belong to the node after node k.
-    if (node.step >= 2) {
-        Node lock = button.Child(Entry(names.locks, node.step - 2)).Size({60 * k, 60 * k});
-        lock.Image("lock");
-        locks[bi][i - 1] = &lock.object();
-        Node icon = button.Child(Entry(names.icons, node.step - 2)).Size({70 * k, 70 * k}).Active(false);
-        icon.Image(std::string("skillIcon ") + BranchOf(node).name);
-        icons[bi][i - 1] = &icon.object();
+// The adventurer upgrades' widget lists on the game-wide component, for branch `bi` (12 to 14).
+NodeSlots AdventurerSlots(UpdateGame& game, int bi) {
+    switch (bi - kSkillTreeBranchCount) {
+        case 0:
+            return {game.reinforcedButtons.data(),  game.reinforcedUpgrades.data(),
+                    game.reinforcedUnlocked.data(), game.reinforcedTextPricesText.data(),
+                    game.reinforcedLocks.data(),    game.reinforcedIcons.data()};
+        case 1:
+            return {game.greaterLootButtons.data(),  game.greaterLootUpgrades.data(),
+                    game.greaterLootUnlocked.data(), game.greaterLootTextPricesText.data(),
+                    game.greaterLootLocks.data(),    game.greaterLootIcons.data()};
+        default:
+            return {game.newChestsButtons.data(),  game.newChestsUpgrades.data(),
+                    game.newChestsUnlocked.data(), game.newChestsTextPricesText.data(),
+                    game.newChestsLocks.data(),    game.newChestsIcons.data()};
     }
 }
 
@@ -662,38 +638,35 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
     screen.Image("prestigeScreen");
     Node objects = BuildTreeFrame(scene, tree, screen, options.desktop);
 
-    // Desktop: the fifteen branches in columns side by side. Phone: rows of four columns.
-    for (int bi = 0; bi < kSkillTreeBranchCount; ++bi) {
-        const PrestigeBranch& br = kBranches[static_cast<size_t>(bi)];
-        SkillTreeBranchWidgets& w = tree.branchWidgets[static_cast<size_t>(bi)];
-        const size_t n = static_cast<size_t>(br.nodeCount);
-        w.images.assign(n, nullptr);
-        w.buttons.assign(n, nullptr);
-        w.unlocked.assign(n, nullptr);
-        w.prices.assign(n, nullptr);
-        w.locks.assign(n - 1, nullptr);
-        w.icons.assign(bi == 0 ? n : n - 1, nullptr);
-
-        const Vector2 origin = BranchOrigin(bi, options.desktop);
-        Node branch = objects.Child(std::string(br.widgets.images) + "Branch").Position(origin).Size({0, 0});
-        for (int k = 0; k < br.nodeCount; ++k)
-            BuildNode(b, branch, tree, NodeAt(br.firstNode + k), NodeOffset(k, options.desktop),
-                      options.desktop);
-    }
-
     // The adventurer branches belong to the game-wide component.
     engine::Object* gameObject = scene.FindIncludingInactive("UpdateGame");
     UpdateGame* game = gameObject ? gameObject->GetComponent<UpdateGame>() : nullptr;
     if (!game) throw scene::MissingSceneReference("UpdateGame");
-    for (int bi = kSkillTreeBranchCount; bi < static_cast<int>(kBranches.size()); ++bi) {
+
+    // Desktop: the fifteen branches in columns side by side. Phone: rows of four columns.
+    for (int bi = 0; bi < static_cast<int>(kBranches.size()); ++bi) {
         const PrestigeBranch& br = kBranches[static_cast<size_t>(bi)];
-        Node branch =
-            objects.Child(std::string(kAdventurerLists[bi - kSkillTreeBranchCount].images) + "Branch")
-                .Position(BranchOrigin(bi, options.desktop))
-                .Size({0, 0});
+        NodeSlots slots{};
+        if (bi < kSkillTreeBranchCount) {
+            SkillTreeBranchWidgets& w = tree.branchWidgets[static_cast<size_t>(bi)];
+            const size_t n = static_cast<size_t>(br.nodeCount);
+            w.images.assign(n, nullptr);
+            w.buttons.assign(n, nullptr);
+            w.unlocked.assign(n, nullptr);
+            w.prices.assign(n, nullptr);
+            w.locks.assign(n - 1, nullptr);
+            w.icons.assign(bi == 0 ? n : n - 1, nullptr);
+            slots = {w.buttons.data(), w.images.data(), w.unlocked.data(),
+                     w.prices.data(),  w.locks.data(),  w.icons.data()};
+        } else {
+            slots = AdventurerSlots(*game, bi);
+        }
+        Node branch = objects.Child(std::string(br.widgets.images) + "Branch")
+                          .Position(BranchOrigin(bi, options.desktop))
+                          .Size({0, 0});
         for (int k = 0; k < br.nodeCount; ++k)
-            BuildAdventurerNode(b, branch, *game, NodeAt(br.firstNode + k), NodeOffset(k, options.desktop),
-                                options.desktop);
+            BuildNode(b, branch, slots, NodeAt(br.firstNode + k), NodeOffset(k, options.desktop),
+                      options.desktop);
     }
     b.Link(game->RareTreasureButton, "RareTreasureButton");
     b.Link(game->treasureHoverUnlocked, "treasureHoverUnlocked");

@@ -78,7 +78,8 @@ TEST_F(PhoneLootPicture, AnOpenTabDimsTheLyingCoinsWithThePlayScreenAndAClosedOn
 
     const int coinShown = Brightness(game.scene(), where());
     const int chestShown = Brightness(game.scene(), chestAt());
-    game.Click("shopTransform");
+    // The rare-treasure tab shows the backdrop alone; the other tabs' faces hide the floor whole.
+    game.Click("rareTreasureTransform");
     game.RunFor(0.5f);
     ASSERT_TRUE(game.Object("blackFrame").activeInHierarchy());
     const int coinUnderTab = Brightness(game.scene(), where());

@@ -39,10 +39,13 @@ struct Element {
     bool isText = false;
     bool isControl = false;  // a picture a player presses
     bool covers = false;     // a picture that hides what is under it (a panel, a dimming frame)
+    bool veil = false;       // a covering picture that still lets what is under it show, dimmed
+    bool plainFace = false;  // a picture with nothing drawn on it (a plain button or panel)
     bool clearFace = false;  // a control drawn clear: an area that takes presses over its parent
-    SDL_FRect box{};         // the picture, or the label's box
-    SDL_FRect ink{};         // the text as laid out in the box
-    SDL_FRect clip{};        // what a scrolling list above it lets show
+    float alpha = 1;
+    SDL_FRect box{};   // the picture, or the label's box
+    SDL_FRect ink{};   // the text as laid out in the box
+    SDL_FRect clip{};  // what a scrolling list above it lets show
     std::string text;
     app::TextStyle style;
     std::string fontRole;
@@ -52,6 +55,8 @@ struct Element {
 // The opacity at or under which a text is dimmed on purpose: the game draws an unchosen tab at
 // half, an unchosen buy mode at 0.45.
 constexpr float kDimmed = 0.5f;
+// The opacity from which a covering frame hides what is under it; below it the screen shows through.
+constexpr float kOpaque = 0.9f;
 
 bool Inside(const engine::Object* child, const engine::Object* ancestor) {
     for (const engine::Object* o = child; o; o = o->parent())
@@ -150,10 +155,16 @@ private:
                 e.isControl = pressable;
                 e.clearFace = image->drawnAlpha() < 0.05f;
                 const auto kind = app::ClassifySprite(image->sprite()).kind;
-                e.covers = image->drawnAlpha() >= 0.6f &&
+                e.alpha = image->drawnAlpha();
+                e.covers = e.alpha >= 0.6f &&
                            (kind == app::ArtKind::Panel || kind == app::ArtKind::Tooltip ||
                             kind == app::ArtKind::Solid) &&
                            bw * bh > 40000;
+                // Under a frame of 0.6 to 0.9 the screen is still read: what is drawn over the frame
+                // must not lie on it.
+                e.veil = e.covers && e.alpha < kOpaque;
+                e.plainFace = kind == app::ArtKind::Button || kind == app::ArtKind::Panel ||
+                              kind == app::ArtKind::Solid || kind == app::ArtKind::Placeholder;
                 e.order = static_cast<int>(elements.size());
                 elements.push_back(e);
             } else if (const auto* label = dynamic_cast<const engine::Label*>(component.get())) {
@@ -209,24 +220,50 @@ private:
                Inside(other.object, parent);
     }
 
-    // Whether a later panel hides the element (a pop-up over its screen).
-    bool Hidden(const Element& e) const {
+    // Whether a later panel hides the element (a pop-up over its screen), or only dims it (a
+    // see-through backdrop, through which the element still shows).
+    enum class Cover { None, Veiled, Hidden };
+    Cover CoveredBy(const Element& e) const {
         const SDL_FRect r = Shown(e);
+        Cover cover = Cover::None;
         for (const Element& c : elements) {
             if (!c.covers || c.order <= e.order || Inside(e.object, c.object)) continue;
-            if (Contains(Shown(c), r.x + r.w / 2, r.y + r.h / 2)) return true;
+            if (!Contains(Shown(c), r.x + r.w / 2, r.y + r.h / 2)) continue;
+            if (!c.veil) return Cover::Hidden;
+            cover = Cover::Veiled;
         }
-        return false;
+        return cover;
     }
+    bool Hidden(const Element& e) const { return CoveredBy(e) == Cover::Hidden; }
 
     void FindFaults(SDL_Surface* surface, std::vector<std::string>& faults) const {
-        std::vector<const Element*> shown;
+        // What a player reads or presses, and of it what a see-through backdrop dims: the dimmed
+        // things are not read, but nothing drawn over the backdrop may lie on them.
+        std::vector<const Element*> shown, read;
         for (const Element& e : elements) {
             const SDL_FRect r = Shown(e);
-            if ((e.isText || e.isControl) && r.w > 0 && r.h > 0 && !Hidden(e)) shown.push_back(&e);
+            if (!(e.isText || e.isControl) || r.w <= 0 || r.h <= 0) continue;
+            const Cover cover = CoveredBy(e);
+            if (cover == Cover::Hidden) continue;
+            shown.push_back(&e);
+            if (cover == Cover::None) read.push_back(&e);
         }
 
-        for (const Element* e : shown) {
+        for (const Element* e : read) {
+            // A control drawn as a plain face carries a caption or a picture: a blank one tells the
+            // player nothing. Faces dimmed on purpose (a place not yet filled) are left alone.
+            if (!e->isControl || !e->plainFace || e->alpha <= kDimmed) continue;
+            const SDL_FRect face = Shown(*e);
+            bool carries = false;
+            for (const Element& c : elements) {
+                if (&c == e || c.order < e->order || (!c.isText && c.plainFace) || Hidden(c)) continue;
+                const SDL_FRect r = Shown(c);
+                if (r.w > 0 && r.h > 0 && Contains(face, r.x + r.w / 2, r.y + r.h / 2)) carries = true;
+            }
+            if (!carries) faults.push_back("blank control: " + Describe(*e));
+        }
+
+        for (const Element* e : read) {
             if (!e->isText || !e->style.wrap) continue;
             // The text stays in its box (a pixel of slack for rounding).
             const SDL_FRect& ink = e->ink;
@@ -238,7 +275,7 @@ private:
                                  std::to_string(int(e->box.w)) + "x" + std::to_string(int(e->box.h)) + ")");
         }
 
-        for (const Element* e : shown) {
+        for (const Element* e : read) {
             // Nothing a player reads or presses is cut by the screen's edge.
             const SDL_FRect r = Shown(*e);
             if (r.x < -2 || r.y < -2 || r.x + r.w > surface->w + 2 || r.y + r.h > surface->h + 2)
@@ -265,7 +302,7 @@ private:
             }
         }
 
-        for (const Element* e : shown) {
+        for (const Element* e : read) {
             const SDL_FRect ink = Shown(*e);
             if (!e->isText || ink.w < 1 || ink.h < 1) continue;
             // A text the game dims on purpose (an unchosen tab or buy mode, a locked thing) is
