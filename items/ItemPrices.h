@@ -1,7 +1,9 @@
 // items/ItemPrices.h — what the shop's two item tables (ShopItem, LateItem) do alike with a row's
-// prices: whether the gems cover a level, and mending prices a bad save left behind. A row has a
-// live price with its start value and field name, and one or two gem prices, each with its start
-// value and field name (the second one's pointers are null on rows with one gem kind).
+// prices: whether the gems cover a level, paying for one, starting the prices of a new run, and
+// mending prices a bad save left behind. A row has a live price with its start value and field
+// name, a bought flag, a level, and one or two gem kinds, each with its price, the price's start
+// value and field name and the step a level adds (the second kind's pointers are null on rows
+// with one gem kind).
 #pragma once
 
 #include <cmath>
@@ -18,6 +20,27 @@ template <class Row>
 bool GemsCoverLevel(const Row& item) {
     if (*item.gems < *item.gemPrice) return false;
     return !item.gems2 || *item.gems2 >= *item.gemPrice2;
+}
+
+// Takes a level's gems and raises the gem prices by the row's step.
+template <class Row>
+void PayLevelGems(const Row& item) {
+    *item.gems -= *item.gemPrice;
+    *item.gemPrice += item.gemStep;
+    if (item.gems2) {
+        *item.gems2 -= *item.gemPrice2;
+        *item.gemPrice2 += item.gemStep;
+    }
+}
+
+// A new run's prices: the start price and gem prices, not bought, level 1.
+template <class Row>
+void StartPricesAgain(const Row& item) {
+    *item.livePrice = item.startPrice;
+    *item.boughtFirstTime = 0;
+    *item.level = 1;
+    *item.gemPrice = item.gemStart;
+    if (item.gemPrice2) *item.gemPrice2 = item.gemStart2;
 }
 
 // Puts back the start value of every live price that is not a positive finite number and of every

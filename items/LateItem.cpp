@@ -52,13 +52,7 @@ void RepairPrices() {
 }
 
 void StartNewRunAfterPrestige() {
-    for (const LateItem& item : kCatalogue) {
-        *item.livePrice = item.startPrice;
-        *item.boughtFirstTime = 0;
-        *item.level = 1;
-        *item.gemPrice = item.gemStart;
-        if (item.gemPrice2) *item.gemPrice2 = item.gemStart2;
-    }
+    for (const LateItem& item : kCatalogue) itemprices::StartPricesAgain(item);
     U::barrelGoldValue = 1.0f;
     U::barrelOfGoldAmountDouble = 0.0;
     U::knifeDropChance = 0.01f;

@@ -401,11 +401,8 @@ void SpecialUpgradesButtons::LevelOne(const ShopItem& item) {
     for (const ShopLevelValue& v : item.values)
         if (v.value) *v.value += *v.increment;
     HoverSpecialString::hoverSpecialChance = true;
-    *item.gems -= *item.gemPrice;
-    if (item.gems2) *item.gems2 -= *item.gemPrice2;
+    itemprices::PayLevelGems(item);
     RareDropsCollected::isGemCountUpdated = true;
-    *item.gemPrice += item.gemStep;
-    if (item.gemPrice2) *item.gemPrice2 += item.gemStep;
 }
 
 void SpecialUpgradesButtons::Upgrade(const ShopItem& item) {
@@ -745,11 +742,7 @@ void SpecialUpgradesButtons::SetOriginalColors() {
 
 void SpecialUpgradesButtons::StartNewRunAfterPrestige() {
     for (const ShopItem& item : shop::Catalogue()) {
-        *item.livePrice = item.startPrice;
-        *item.boughtFirstTime = 0;
-        *item.level = 1;
-        *item.gemPrice = item.gemStart;
-        if (item.gemPrice2) *item.gemPrice2 = item.gemStart2;
+        itemprices::StartPricesAgain(item);
         for (const ShopLevelValue& v : item.values) {
             if (!v.value) continue;
             // The bag's drop chance adds the treasure-bag node after the drop-chance bonus.

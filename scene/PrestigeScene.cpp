@@ -8,6 +8,7 @@
 #include "engine/Animation.h"
 #include "engine/UiControls.h"
 #include "loot/SpawnRewards.h"
+#include "prestige/NodeWidgetSlots.h"
 #include "prestige/PlayerLevel.h"
 #include "prestige/PrestigeCatalogue.h"
 #include "prestige/SkillTree.h"
@@ -167,22 +168,11 @@ void RootIcon(Node image, const std::string& imageName, std::string_view branch,
         .SetRaycastTarget(false);
 }
 
-// Where a branch's node widgets go: one slot list each, indexed by the node's step - 1 (locks,
-// and icons but the crit branch's, by step - 2).
-struct NodeSlots {
-    engine::Button** buttons;
-    engine::Image** images;
-    engine::Object** unlocked;
-    engine::Label** prices;
-    engine::Object** locks;
-    engine::Object** icons;
-};
-
 // One node: its button carries the picture (with one child graphic), the marker, the price and,
 // from the second node of its branch on, the lock over it and the icon under it. The desktop's
 // button calls the node's handler on the branch's owner.
-void BuildNode(SceneBuilder& b, Node branch, const NodeSlots& slots, const PrestigeNode& node, Vector2 at,
-               bool desktop) {
+void BuildNode(SceneBuilder& b, Node branch, const NodeWidgetSlots& slots, const PrestigeNode& node,
+               Vector2 at, bool desktop) {
     const PrestigeBranch& br = BranchOf(node);
     const int i = node.step - 1;
 
@@ -490,24 +480,6 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
     LinkBars(scene, tree, options.desktop);
 }
 
-// The adventurer upgrades' widget lists on the game-wide component, for branch `bi` (12 to 14).
-NodeSlots AdventurerSlots(UpdateGame& game, int bi) {
-    switch (bi - kSkillTreeBranchCount) {
-        case 0:
-            return {game.reinforcedButtons.data(),  game.reinforcedUpgrades.data(),
-                    game.reinforcedUnlocked.data(), game.reinforcedTextPricesText.data(),
-                    game.reinforcedLocks.data(),    game.reinforcedIcons.data()};
-        case 1:
-            return {game.greaterLootButtons.data(),  game.greaterLootUpgrades.data(),
-                    game.greaterLootUnlocked.data(), game.greaterLootTextPricesText.data(),
-                    game.greaterLootLocks.data(),    game.greaterLootIcons.data()};
-        default:
-            return {game.newChestsButtons.data(),  game.newChestsUpgrades.data(),
-                    game.newChestsUnlocked.data(), game.newChestsTextPricesText.data(),
-                    game.newChestsLocks.data(),    game.newChestsIcons.data()};
-    }
-}
-
 // The phone's node frames: one per upgrade, over a backdrop that keeps the other nodes from
 // being tapped, with the close and buy buttons that the open frame takes as children.
 void BuildNodeFrames(SceneBuilder& b, Node screen, engine::Scene& scene, bool desktop) {
@@ -646,7 +618,7 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
     // Desktop: the fifteen branches in columns side by side. Phone: rows of four columns.
     for (int bi = 0; bi < static_cast<int>(kBranches.size()); ++bi) {
         const PrestigeBranch& br = kBranches[static_cast<size_t>(bi)];
-        NodeSlots slots{};
+        NodeWidgetSlots slots{};
         if (bi < kSkillTreeBranchCount) {
             SkillTreeBranchWidgets& w = tree.branchWidgets[static_cast<size_t>(bi)];
             const size_t n = static_cast<size_t>(br.nodeCount);
@@ -659,7 +631,7 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
             slots = {w.buttons.data(), w.images.data(), w.unlocked.data(),
                      w.prices.data(),  w.locks.data(),  w.icons.data()};
         } else {
-            slots = AdventurerSlots(*game, bi);
+            slots = AdventurerWidgetsOf(*game, bi);
         }
         Node branch = objects.Child(std::string(br.widgets.images) + "Branch")
                           .Position(BranchOrigin(bi, options.desktop))
