@@ -290,7 +290,7 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
         // times as large, at 24 px and more, and stands under the level; the phone enlarges
         // the whole panel instead.
         const bool tall = !phone;
-        if (tall) bar.Size({600, 440});
+        if (tall) bar.Size({600, 460});
         Node damage = Label(bar, p.damage, {0, 100}, 30);
         if (tall) damage.Position({0, -15}).Size({560 / 1.85f, 52}).Scale(1.85f);
         Label(bar, p.level, {0, 55}, 28, "0");

@@ -159,7 +159,8 @@ private:
                 e.covers = e.alpha >= 0.6f &&
                            (kind == app::ArtKind::Panel || kind == app::ArtKind::Tooltip ||
                             kind == app::ArtKind::Solid) &&
-                           bw * bh > 40000;
+                           // large at the default window size, whatever this one's
+                           bw * bh * sizeToLayout * sizeToLayout > 40000;
                 // Under a frame of 0.6 to 0.9 the screen is still read: what is drawn over the frame
                 // must not lie on it.
                 e.veil = e.covers && e.alpha < kOpaque;
@@ -273,6 +274,20 @@ private:
                 faults.push_back("spills out of its box: " + Describe(*e) + " (" +
                                  std::to_string(int(ink.w)) + "x" + std::to_string(int(ink.h)) + " in " +
                                  std::to_string(int(e->box.w)) + "x" + std::to_string(int(e->box.h)) + ")");
+        }
+
+        for (const Element* e : read) {
+            // What stands on a panel stays on it: a control or text of the panel's own that
+            // reaches past its edge is drawn over whatever lies beside the panel.
+            const Element* panel = nullptr;
+            for (const Element& c : elements)
+                if (c.covers && c.object != e->object && Inside(e->object, c.object) &&
+                    (!panel || Inside(c.object, panel->object)))
+                    panel = &c;
+            if (!panel) continue;
+            const SDL_FRect r = Shown(*e), p = panel->box;
+            if (r.x < p.x - 2 || r.y < p.y - 2 || r.x + r.w > p.x + p.w + 2 || r.y + r.h > p.y + p.h + 2)
+                faults.push_back("sticks out of its panel " + panel->object->name() + ": " + Describe(*e));
         }
 
         for (const Element* e : read) {
