@@ -380,8 +380,18 @@ void SceneRenderer::RecordScene(const engine::Scene& scene, int screenWidth, int
     clips.assign(1, SDL_Rect{0, 0, screenWidth, screenHeight_});
     RecordClip(nullptr);
     camera = engine::Camera::main();
-    for (const engine::Object* root : scene.roots()) DrawObject(*root, false);
+    // The world's roots are drawn where the scene's world layer stands among the UI, if it has one.
+    worldLayer = engine::WorldLayer::InForce(scene);
+    roots = &scene.roots();
+    for (const engine::Object* root : scene.roots())
+        if (!worldLayer || root->GetComponent<engine::Canvas>()) DrawObject(*root, false);
+    roots = nullptr;
     RecordClip(nullptr);
+}
+
+void SceneRenderer::DrawWorld() {
+    for (const engine::Object* root : *roots)
+        if (!root->GetComponent<engine::Canvas>()) DrawObject(*root, false);
 }
 
 void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
@@ -467,6 +477,7 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
         clips.pop_back();
         RecordClip(clips.size() == 1 ? nullptr : &clips.back());
     }
+    if (&object == worldLayer && roots) DrawWorld();
 }
 
 // The rim: the picture in the outline's colour, set off by its distance each way, under the

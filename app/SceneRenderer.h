@@ -1,5 +1,6 @@
 // Drawing the scene: every active object in hierarchy order, its image as procedural art and its
-// label as text, tinted by the state of the control it belongs to and faded by its canvas groups;
+// label as text, tinted by the state of the control it belongs to and faded by its canvas groups
+// (the world's objects where the scene's world layer stands among the UI, if it has one);
 // then the pictures the components drew at the pointer in their immediate-mode call-ins.
 // A pass is first written down as a list of drawing commands, then played; the window keeps the
 // list it showed last, so a frame whose list is the same needs no drawing at all.
@@ -104,6 +105,8 @@ private:
     // The pixels a step can touch (renderer coordinates, rounded out).
     SDL_Rect Touched(const DrawCommand& command);
     void DrawObject(const engine::Object& object, bool underCanvas);
+    // The roots without a canvas, in their order.
+    void DrawWorld();
     // Where the object's rectangle is on screen, and its turn; false when it has no area there.
     // UI under a canvas is laid out in screen pixels; other objects are seen through the camera,
     // a picture without a rectangle covering one world unit times its scale.
@@ -119,6 +122,8 @@ private:
     bool unplayed = false;  // commands of `recorded` written in this pass; the rest are kept for reuse
     std::vector<SDL_Rect> clips;
     const engine::Camera* camera = nullptr;
+    const engine::Object* worldLayer = nullptr;  // the world is drawn after it, in this pass
+    const std::vector<engine::Object*>* roots = nullptr;
     float screenHeight = 0;
     float pixelScale = 1;
     int drawn = 0;

@@ -44,6 +44,8 @@ public:
     void StartFlight() {
         flying = true;
         gameObject().SetLayer(kFlyingLayer);
+        // As the game's flights do: the body is carried by its transform.
+        gameObject().GetComponent<engine::Rigidbody2D>()->SetCarriedByTransform(true);
         StartSequence(Fly());
     }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <utility>
 
 #include "engine/Camera.h"
 #include "engine/FrameSystemHook.h"
@@ -63,13 +64,15 @@ struct State {
     // Objects of the scene, valid for the membership they were found under.
     unsigned long long membership = 0;
     std::vector<Object*> uiHovered;  // the hit first, then its parents
-    Object* worldHovered = nullptr;
+    Object* worldHovered = nullptr;  // the collider under the pointer (the mouse call-ins)
+    Object* worldPointed = nullptr;  // the same, unless UI drawn over the world hides it (pointer events)
     PressTargets uiPress;
     Object* worldPressed = nullptr;
 
     void ForgetObjects() {
         uiHovered.clear();
         worldHovered = nullptr;
+        worldPointed = nullptr;
         uiPress = {};
         worldPressed = nullptr;
     }
@@ -182,6 +185,8 @@ struct UiCandidates {
     };
     std::vector<Entry> entries;
     std::vector<const Graphic*> graphics;
+    // Each world layer marker, with the number of candidates drawn before the world it places.
+    std::vector<std::pair<const Object*, size_t>> layers;
 
     void Collect(Object& o, bool underCanvas) {
         underCanvas = underCanvas || o.GetComponent<Canvas>() != nullptr;
@@ -193,6 +198,7 @@ struct UiCandidates {
                 entries.push_back({&o, first, static_cast<uint32_t>(graphics.size()) - first});
         }
         for (Object* child : o.children()) Collect(*child, underCanvas);
+        if (underCanvas && o.GetComponent<WorldLayer>()) layers.emplace_back(&o, entries.size());
     }
 
     const UiCandidates& For(const Scene& s) {
@@ -201,20 +207,30 @@ struct UiCandidates {
         stamp = s.structureStamp();
         entries.clear();
         graphics.clear();
+        layers.clear();
         for (Object* root : s.roots()) Collect(*root, false);
         return *this;
     }
 
-    // The walk's answer: the last candidate in scene order that catches the point.
-    Object* Hit(Vector2 point) const {
+    // The walk's answer: the last candidate in scene order that catches the point; `aboveWorld`
+    // tells whether it is drawn after the world (false without a world layer in force).
+    Object* Hit(Vector2 point, bool* aboveWorld = nullptr) const {
+        if (aboveWorld) *aboveWorld = false;
         for (auto e = entries.rbegin(); e != entries.rend(); ++e) {
             if (!e->object->activeInHierarchy()) continue;
             bool catches = false;
             for (uint32_t i = e->first; i < e->first + e->count && !catches; ++i)
                 catches = graphics[i]->enabled() && graphics[i]->raycastTarget();
             if (catches && ScreenRect(*e->object).Contains(point) &&
-                CanvasGroup::BlocksRaycastsAt(*e->object))
+                CanvasGroup::BlocksRaycastsAt(*e->object)) {
+                if (aboveWorld) {
+                    const size_t index = static_cast<size_t>(entries.rend() - e) - 1;
+                    const Object* layer = WorldLayer::InForce(*scene);
+                    for (const auto& [marker, drawnBefore] : layers)
+                        if (marker == layer) *aboveWorld = index >= drawnBefore;
+                }
                 return e->object;
+            }
         }
         return nullptr;
     }
@@ -225,8 +241,8 @@ UiCandidates& Candidates() {
     return cache;
 }
 
-Object* UiHit(Vector2 point) {
-    return Candidates().For(Scene::Current()).Hit(point);
+Object* UiHit(Vector2 point, bool* aboveWorld = nullptr) {
+    return Candidates().For(Scene::Current()).Hit(point, aboveWorld);
 }
 
 Object* WorldHit(Vector2 point) {
@@ -296,6 +312,7 @@ void Revalidate() {
     std::erase_if(s.uiPress.objects, Inactive);
     if (s.uiPress.key && Inactive(s.uiPress.key)) s.uiPress.key = nullptr;
     if (s.worldHovered && Inactive(s.worldHovered)) s.worldHovered = nullptr;
+    if (s.worldPointed && Inactive(s.worldPointed)) s.worldPointed = nullptr;
     if (s.worldPressed && Inactive(s.worldPressed)) s.worldPressed = nullptr;
 }
 
@@ -326,26 +343,39 @@ void HoverUi(Object* hit) {
     }
 }
 
-void HoverWorld(Object* hit) {
+// The mouse call-ins follow the collider under the pointer whatever lies over it; the pointer
+// events follow it only where no UI drawn over the world hides it. Exits before enters, each the
+// mouse call-in before the pointer event.
+void HoverWorld(Object* hit, Object* pointed) {
     State& s = S();
-    if (s.worldHovered == hit) return;
-    Object* old = s.worldHovered;
+    Object* oldHit = s.worldHovered;
+    Object* oldPointed = s.worldPointed;
     s.worldHovered = hit;
-    if (old) Input::SendExit(*old);
-    if (hit) Input::SendEnter(*hit);
+    s.worldPointed = pointed;
+    const bool hitChanged = oldHit != hit, pointedChanged = oldPointed != pointed;
+    if (hitChanged && oldHit && HasCollider(*oldHit)) Tell(*oldHit, [](Component& c) { c.OnMouseExit(); });
+    if (pointedChanged && oldPointed) {
+        const PointerEvent e = EventFor(oldPointed, s.uiPress.key);
+        Tell(*oldPointed, [&](Component& c) { c.OnPointerExit(e); });
+    }
+    if (hitChanged && hit && HasCollider(*hit)) Tell(*hit, [](Component& c) { c.OnMouseEnter(); });
+    if (pointedChanged && pointed) {
+        const PointerEvent e = EventFor(pointed, s.uiPress.key);
+        Tell(*pointed, [&](Component& c) { c.OnPointerEnter(e); });
+    }
 }
 
-void Press(Object* uiHit, Object* worldHit) {
+void Press(Object* uiHit, Object* worldHit, Object* worldPointed) {
     State& s = S();
     s.pressPosition = s.position;
     s.uiPress = TargetsOf(uiHit);
     const PointerEvent e = EventFor(uiHit, s.uiPress.key);
     for (Object* o : s.uiPress.objects) Tell(*o, [&](Component& c) { c.OnPointerDown(e); });
-    s.worldPressed = worldHit;
-    if (worldHit) {
-        const PointerEvent w = EventFor(worldHit, worldHit);
-        Tell(*worldHit, [&](Component& c) { c.OnMouseDown(); });
-        Tell(*worldHit, [&](Component& c) { c.OnPointerDown(w); });
+    if (worldHit) Tell(*worldHit, [&](Component& c) { c.OnMouseDown(); });
+    s.worldPressed = worldPointed;
+    if (worldPointed) {
+        const PointerEvent w = EventFor(worldPointed, worldPointed);
+        Tell(*worldPointed, [&](Component& c) { c.OnPointerDown(w); });
     }
 }
 
@@ -377,16 +407,19 @@ void InputSystem::InputEvents() {
     if (!s.present) return;
     // A finger that is not on the screen is over nothing; one lifted in this frame still is.
     const bool pointing = !s.touch || s.held || s.upNow;
-    Object* uiHit = pointing ? UiHit(s.position) : nullptr;
+    bool uiAboveWorld = false;
+    Object* uiHit = pointing ? UiHit(s.position, &uiAboveWorld) : nullptr;
     Object* worldHit = pointing ? WorldHit(s.position) : nullptr;
+    // UI drawn over the world hides the world object under it from the pointer's events.
+    Object* worldPointed = uiAboveWorld ? nullptr : worldHit;
     HoverUi(uiHit);
-    HoverWorld(worldHit);
-    if (s.downNow) Press(uiHit, worldHit);
-    if (s.upNow) Release(uiHit, worldHit);
+    HoverWorld(worldHit, worldPointed);
+    if (s.downNow) Press(uiHit, worldHit, worldPointed);
+    if (s.upNow) Release(uiHit, worldPointed);
     if (s.touch && s.upNow) {
         Revalidate();
         HoverUi(nullptr);
-        HoverWorld(nullptr);
+        HoverWorld(nullptr, nullptr);
     }
 }
 
@@ -446,11 +479,17 @@ Object* Input::hoveredUi() {
     return h.empty() ? nullptr : h.front();
 }
 Object* Input::hoveredWorld() {
-    return S().worldHovered;
+    return S().worldPointed;
 }
 
 Object* Input::UiObjectAt(Vector2 screenPoint) {
     return UiHit(screenPoint);
+}
+
+bool Input::UiCoversWorldAt(Vector2 screenPoint) {
+    bool covers = false;
+    UiHit(screenPoint, &covers);
+    return covers;
 }
 
 Object* Input::UiObjectAtByWalk(Vector2 screenPoint) {

@@ -12,7 +12,10 @@
 //     the nearest control (Selectable) from the hit upward, or to the whole chain when it has none.
 //   - World: the collider under the pointer nearest to the camera (as Physics2D::OverlapPoint)
 //     is the object hit. It hears OnMouseEnter / OnMouseExit / OnMouseDown and the OnPointer*
-//     call-ins. UI does not hide world objects from the pointer, nor the reverse.
+//     call-ins. UI does not hide world objects from the pointer, nor the reverse, except where
+//     the scene places its world among the UI (a WorldLayer): there the UI drawn after the world
+//     hides the world object under it from the OnPointer* events (the UI takes them); the
+//     OnMouse* call-ins, like the mouse messages of a desktop, still reach it.
 // Both are checked every frame, so an object that appears or moves under a still pointer is
 // entered, and one that leaves it is exited. An object switched off while the pointer is over it
 // hears no exit. On a phone (touch mode) nothing is entered while no finger is down; lifting the
@@ -77,7 +80,8 @@ public:
     static void FeedPointerUp();
     static void FeedKey(KeyCode key, bool down);
 
-    // What the pointer is over after this frame's events (null: nothing).
+    // What the pointer is over after this frame's events (null: nothing); in the world, the
+    // object that hears the pointer events (none under UI drawn over the world).
     static Object* hoveredUi();
     static Object* hoveredWorld();
     // The topmost UI object whose enabled raycast graphic holds the screen point now, as the
@@ -85,6 +89,9 @@ public:
     // stands), and as a walk of the whole tree finds it; the two always agree.
     static Object* UiObjectAt(Vector2 screenPoint);
     static Object* UiObjectAtByWalk(Vector2 screenPoint);
+    // Whether that object is drawn over the world (after the scene's WorldLayer in force), so
+    // that the world object at the point does not get the pointer.
+    static bool UiCoversWorldAt(Vector2 screenPoint);
 
     // The pointer call-ins of `object` as if the pointer came over it or left it, outside the
     // hit test (the driver's sweeps): OnMouseEnter/Exit when it has a 2D collider, then

@@ -5,6 +5,7 @@
 //   [Physics2D] settings and point queries
 #include "engine/Physics2D.h"
 
+#include <box2d/b2_time_of_impact.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -62,6 +63,9 @@ struct BodySlot {
     float bodyAngle = 0;
     bool listed = false;
     size_t listIndex = 0;
+    // Carried by its transform: the body is switched off in Box2D, which keeps its place, turn
+    // and velocities for us, and the step moves it and finds its contacts itself.
+    bool carried = false;
 };
 
 struct ShapeSlot {
@@ -87,6 +91,66 @@ struct ContactBegun {
     bool trigger;
 };
 
+// Two shapes touching, at least one of them on a carried body (or, just handed back to Box2D,
+// touching when it was handed back); stale once either epoch moves on.
+struct Touch {
+    ShapeSlot* a;
+    uint32_t epochA;
+    ShapeSlot* b;
+    uint32_t epochB;
+    bool Fresh() const { return a->epoch == epochA && b->epoch == epochB; }
+    bool Joins(const ShapeSlot* x, const ShapeSlot* y) const {
+        return (a == x && b == y) || (a == y && b == x);
+    }
+};
+
+ShapeSlot* SlotOf(b2Fixture* f) {
+    return reinterpret_cast<ShapeSlot*>(f->GetUserData().pointer);
+}
+
+bool LayersTouch(const ShapeSlot& a, const ShapeSlot& b) {
+    return (LayerMatrix()[a.layer] >> b.layer) & 1u;
+}
+
+// Whether two shapes touch where they stand, by the very test Box2D's contacts make: overlap for
+// triggers, a manifold with points for solid shapes (fixture a first, as Box2D orders them).
+bool ShapesTouch(b2Fixture& fa, const b2Transform& xa, b2Fixture& fb, const b2Transform& xb) {
+    const b2Shape* a = fa.GetShape();
+    const b2Shape* b = fb.GetShape();
+    if (fa.IsSensor() || fb.IsSensor()) return b2TestOverlap(a, 0, b, 0, xa, xb);
+    b2Manifold m;
+    m.pointCount = 0;
+    const bool circleA = a->GetType() == b2Shape::e_circle;
+    const bool circleB = b->GetType() == b2Shape::e_circle;
+    if (circleA && circleB)
+        b2CollideCircles(&m, static_cast<const b2CircleShape*>(a), xa, static_cast<const b2CircleShape*>(b),
+                         xb);
+    else if (!circleA && circleB)
+        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(a), xa,
+                                  static_cast<const b2CircleShape*>(b), xb);
+    else if (!circleA && !circleB)
+        b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(a), xa,
+                          static_cast<const b2PolygonShape*>(b), xb);
+    else
+        return ShapesTouch(fb, xb, fa, xa);
+    return m.pointCount > 0;
+}
+
+// Box2D makes a box and a circle touch as box first; other pairs keep the order given.
+bool BoxFirst(const b2Fixture& first, const b2Fixture& second) {
+    return !(first.GetShape()->GetType() == b2Shape::e_circle &&
+             second.GetShape()->GetType() != b2Shape::e_circle);
+}
+
+class FixtureQuery : public b2QueryCallback {
+public:
+    std::vector<b2Fixture*> found;
+    bool ReportFixture(b2Fixture* f) override {
+        found.push_back(f);
+        return true;
+    }
+};
+
 class LayerFilter : public b2ContactFilter {
 public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
@@ -98,16 +162,21 @@ public:
 
 class ContactRecorder : public b2ContactListener {
 public:
-    explicit ContactRecorder(std::vector<ContactBegun>& out) : begun(&out) {}
+    ContactRecorder(std::vector<ContactBegun>& out, std::vector<Touch>& known)
+        : begun(&out), handedBack(&known) {}
     void BeginContact(b2Contact* contact) override {
-        auto* a = reinterpret_cast<ShapeSlot*>(contact->GetFixtureA()->GetUserData().pointer);
-        auto* b = reinterpret_cast<ShapeSlot*>(contact->GetFixtureB()->GetUserData().pointer);
+        auto* a = SlotOf(contact->GetFixtureA());
+        auto* b = SlotOf(contact->GetFixtureB());
+        // A body handed back from being carried meets again what it was touching: not news.
+        for (const Touch& t : *handedBack)
+            if (t.Joins(a, b) && t.Fresh()) return;
         const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
         begun->push_back({a, a->epoch, b, b->epoch, trigger});
     }
 
 private:
     std::vector<ContactBegun>* begun;
+    std::vector<Touch>* handedBack;
 };
 
 class PhysicsSystem : public FrameSystem {
@@ -119,7 +188,15 @@ struct World {
     b2World world{b2Vec2(0, -9.81f)};
     LayerFilter filter;
     std::vector<ContactBegun> begun;
-    ContactRecorder recorder{begun};
+    // Carried bodies, in the order they were carried; the pairs touching with a carried side as
+    // of the last step; the pairs touching when their body was handed back to Box2D, until the
+    // next step has found them again.
+    std::vector<BodySlot*> carriedBodies;
+    std::vector<Touch> touches;
+    std::vector<Touch> handedBack;
+    std::vector<Touch> scratchTouches;
+    FixtureQuery query;
+    ContactRecorder recorder{begun, handedBack};
     PhysicsSystem system;
     std::deque<ShapeSlot> shapeSlots;
     std::vector<ShapeSlot*> freeShapes;
@@ -353,6 +430,9 @@ struct World {
 
     void ApplySettings(Rigidbody2D& rb) {
         BodySlot& s = *rb.slot;
+        // Settings apply to the body as Box2D holds it; it is carried again after, if it still
+        // may be.
+        if (s.carried) HandBack(s);
         b2Body& body = *s.body;
         if (body.GetType() != BoxType(rb.type)) body.SetType(BoxType(rb.type));
         body.SetGravityScale(rb.gravity);
@@ -362,11 +442,59 @@ struct World {
         body.SetLinearVelocity(b2Vec2(rb.linearVelocity.x, rb.linearVelocity.y));
         body.SetAngularVelocity(rb.spin * kRadiansPerDegree);
         if (on && rb.type != RigidbodyType2D::Static) body.SetAwake(true);
+        UpdateCarried(s);
+    }
+
+    void UpdateCarried(BodySlot& s) {
+        const Rigidbody2D* rb = s.rigidbody;
+        const bool want = rb && s.body && s.listed && rb->carried && rb->isSimulated &&
+                          rb->type == RigidbodyType2D::Dynamic;
+        if (want == s.carried) return;
+        if (want)
+            Carry(s);
+        else
+            HandBack(s);
+    }
+
+    // The body leaves Box2D's simulation (switched off there, its place and velocities kept);
+    // what it touches now stays known, so touching it again is no news.
+    void Carry(BodySlot& s) {
+        for (b2ContactEdge* e = s.body->GetContactList(); e; e = e->next)
+            if (e->contact->IsTouching()) {
+                ShapeSlot* a = SlotOf(e->contact->GetFixtureA());
+                ShapeSlot* b = SlotOf(e->contact->GetFixtureB());
+                touches.push_back({a, a->epoch, b, b->epoch});
+            }
+        s.body->SetEnabled(false);
+        s.carried = true;
+        carriedBodies.push_back(&s);
+    }
+
+    static bool OnBody(const Touch& t, const BodySlot& s) { return t.a->host == &s || t.b->host == &s; }
+
+    // Back into Box2D's simulation where the carried body stands, with its velocities.
+    void HandBack(BodySlot& s) {
+        StopCarrying(s);
+        for (const Touch& t : touches)
+            if (OnBody(t, s) && t.Fresh()) handedBack.push_back(t);
+        std::erase_if(touches, [&](const Touch& t) { return OnBody(t, s); });
+        s.body->SetEnabled(true);
+    }
+
+    void StopCarrying(BodySlot& s) {
+        s.carried = false;
+        std::erase(carriedBodies, &s);
     }
 
     void DisableBody(Rigidbody2D& rb) {
         if (!rb.slot || !rb.slot->listed) return;
         BodySlot& s = *rb.slot;
+        // Carrying ends with the body; what it touched goes stale below.
+        rb.carried = false;
+        if (s.carried) {
+            StopCarrying(s);
+            std::erase_if(touches, [&](const Touch& t) { return OnBody(t, s); });
+        }
         Unlist(bodies, s);
         Forget(s);
         // A body taken from a pool starts at rest.
@@ -421,6 +549,10 @@ struct World {
     }
 
     void Step(float seconds);
+    void FindCarriedContacts();
+    void MoveCarried(float seconds);
+    void FirstImpact(BodySlot& s, const b2Sweep& sweep);
+    void Began(ShapeSlot& first, ShapeSlot& second);
     void PrepareShapes();
     void PlaceMovedBodies();
     void MoveTransforms();
@@ -440,10 +572,175 @@ void World::Step(float seconds) {
     world.SetGravity(b2Vec2(Physics2D::gravity.x, Physics2D::gravity.y));
     PrepareShapes();
     PlaceMovedBodies();
+    if (!carriedBodies.empty() || !touches.empty()) FindCarriedContacts();
     world.Step(seconds, 8, 3);
+    handedBack.clear();
+    if (!carriedBodies.empty()) MoveCarried(seconds);
     MoveTransforms();
     Report();
     stepping = false;
+}
+
+// A contact begins between two shapes, at least one of them carried: known from now on, and
+// reported unless it was known already.
+void World::Began(ShapeSlot& first, ShapeSlot& second) {
+    bool known = false;
+    for (const Touch& t : touches)
+        if (t.Joins(&first, &second) && t.Fresh()) known = true;
+    scratchTouches.push_back({&first, first.epoch, &second, second.epoch});
+    if (!known)
+        begun.push_back({&first, first.epoch, &second, second.epoch,
+                         first.fixture->IsSensor() || second.fixture->IsSensor()});
+}
+
+// The contacts of carried bodies where the step starts, as Box2D's contact update would find
+// them there: with every shape of the world whose box overlaps, and with each other.
+void World::FindCarriedContacts() {
+    scratchTouches.clear();
+    for (size_t i = 0; i < carriedBodies.size(); ++i) {
+        b2Body& body = *carriedBodies[i]->body;
+        const b2Transform& xf = body.GetTransform();
+        for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+            ShapeSlot& mine = *SlotOf(f);
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, xf, 0);
+            query.found.clear();
+            world.QueryAABB(&query, box);
+            for (b2Fixture* o : query.found) {
+                ShapeSlot& other = *SlotOf(o);
+                if (!LayersTouch(mine, other)) continue;
+                const b2Transform& oxf = o->GetBody()->GetTransform();
+                const bool otherFirst = BoxFirst(*o, *f);
+                if (otherFirst ? ShapesTouch(*o, oxf, *f, xf) : ShapesTouch(*f, xf, *o, oxf))
+                    otherFirst ? Began(other, mine) : Began(mine, other);
+            }
+            for (size_t j = i + 1; j < carriedBodies.size(); ++j) {
+                b2Body& next = *carriedBodies[j]->body;
+                const b2Transform& nxf = next.GetTransform();
+                for (b2Fixture* g = next.GetFixtureList(); g; g = g->GetNext()) {
+                    ShapeSlot& other = *SlotOf(g);
+                    if (!LayersTouch(mine, other)) continue;
+                    b2AABB otherBox;
+                    g->GetShape()->ComputeAABB(&otherBox, nxf, 0);
+                    if (!b2TestOverlap(box, otherBox)) continue;
+                    const bool mineFirst = BoxFirst(*f, *g);
+                    if (mineFirst ? ShapesTouch(*f, xf, *g, nxf) : ShapesTouch(*g, nxf, *f, xf))
+                        mineFirst ? Began(mine, other) : Began(other, mine);
+                }
+            }
+        }
+    }
+    touches.swap(scratchTouches);
+}
+
+// Each carried body moves as Box2D's solver moves a body touching nothing: gravity and damping
+// on the velocities, the same limits per step, then the place. A solid still shape its sweep
+// reaches is touched in this step, as Box2D's time of impact would find it.
+void World::MoveCarried(float h) {
+    const b2Vec2 gravity = world.GetGravity();
+    for (BodySlot* slot : carriedBodies) {
+        b2Body& b = *slot->body;
+        b2Sweep sweep;
+        sweep.localCenter = b.GetLocalCenter();
+        sweep.c0 = b.GetWorldCenter();
+        sweep.a0 = b.GetAngle();
+        sweep.alpha0 = 0;
+        const float mass = b.GetMass();
+        const float invMass = 1.0f / mass;
+        b2Vec2 v = b.GetLinearVelocity();
+        float w = b.GetAngularVelocity();
+        v += h * invMass * (b.GetGravityScale() * mass * gravity + b2Vec2(0.0f, 0.0f));
+        w += 0.0f;  // no torque
+        v *= 1.0f / (1.0f + h * b.GetLinearDamping());
+        w *= 1.0f / (1.0f + h * b.GetAngularDamping());
+        const b2Vec2 translation = h * v;
+        if (b2Dot(translation, translation) > b2_maxTranslationSquared)
+            v *= b2_maxTranslation / translation.Length();
+        const float rotation = h * w;
+        if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
+        sweep.c = sweep.c0 + h * v;
+        sweep.a = sweep.a0 + h * w;
+        FirstImpact(*slot, sweep);
+        const b2Rot q(sweep.a);
+        b.SetTransform(sweep.c - b2Mul(q, sweep.localCenter), sweep.a);
+        b.SetLinearVelocity(v);
+        b.SetAngularVelocity(w);
+    }
+}
+
+void World::FirstImpact(BodySlot& s, const b2Sweep& sweep) {
+    b2Body& body = *s.body;
+    b2Transform start, end;
+    sweep.GetTransform(&start, 0);
+    sweep.GetTransform(&end, 1);
+    b2Fixture* bestMine = nullptr;
+    b2Fixture* bestOther = nullptr;
+    float bestAlpha = 1;
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        if (f->IsSensor()) continue;
+        ShapeSlot& mine = *SlotOf(f);
+        b2AABB box, to;
+        f->GetShape()->ComputeAABB(&box, start, 0);
+        f->GetShape()->ComputeAABB(&to, end, 0);
+        box.Combine(to);
+        query.found.clear();
+        world.QueryAABB(&query, box);
+        for (b2Fixture* o : query.found) {
+            b2Body& ob = *o->GetBody();
+            ShapeSlot& other = *SlotOf(o);
+            if (o->IsSensor() || ob.GetType() != b2_staticBody || !LayersTouch(mine, other)) continue;
+            bool touching = false;
+            for (const Touch& t : touches)
+                if (t.Joins(&mine, &other) && t.Fresh()) touching = true;
+            if (touching) continue;
+            b2Sweep still;
+            still.localCenter = ob.GetLocalCenter();
+            still.c0 = still.c = ob.GetWorldCenter();
+            still.a0 = still.a = ob.GetAngle();
+            still.alpha0 = 0;
+            const bool otherFirst = BoxFirst(*o, *f);
+            b2TOIInput in;
+            in.proxyA.Set(otherFirst ? o->GetShape() : f->GetShape(), 0);
+            in.proxyB.Set(otherFirst ? f->GetShape() : o->GetShape(), 0);
+            in.sweepA = otherFirst ? still : sweep;
+            in.sweepB = otherFirst ? sweep : still;
+            in.tMax = 1;
+            b2TOIOutput out;
+            b2TimeOfImpact(&out, &in);
+            const float alpha = out.state == b2TOIOutput::e_touching ? b2Min(out.t, 1.0f) : 1.0f;
+            if (alpha < bestAlpha) {
+                bestAlpha = alpha;
+                bestMine = f;
+                bestOther = o;
+            }
+        }
+    }
+    if (!bestMine || 1.0f - 10.0f * b2_epsilon < bestAlpha) return;
+    // Both sweeps advanced to the impact, as Box2D places the two bodies there.
+    auto placeAt = [bestAlpha](b2Sweep at) {
+        at.Advance(bestAlpha);
+        b2Transform xf;
+        xf.q.Set(at.a0);
+        xf.p = at.c0 - b2Mul(xf.q, at.localCenter);
+        return xf;
+    };
+    b2Body& ob = *bestOther->GetBody();
+    b2Sweep still;
+    still.localCenter = ob.GetLocalCenter();
+    still.c0 = still.c = ob.GetWorldCenter();
+    still.a0 = still.a = ob.GetAngle();
+    still.alpha0 = 0;
+    const b2Transform mineXf = placeAt(sweep);
+    const b2Transform otherXf = placeAt(still);
+    const bool otherFirst = BoxFirst(*bestOther, *bestMine);
+    const bool touching = otherFirst ? ShapesTouch(*bestOther, otherXf, *bestMine, mineXf)
+                                     : ShapesTouch(*bestMine, mineXf, *bestOther, otherXf);
+    if (!touching) return;
+    ShapeSlot& mine = *SlotOf(bestMine);
+    ShapeSlot& other = *SlotOf(bestOther);
+    scratchTouches.clear();
+    otherFirst ? Began(other, mine) : Began(mine, other);
+    touches.push_back(scratchTouches.back());
 }
 
 // Layers and sizes changed by the game since the last step.
@@ -480,7 +777,7 @@ void World::PlaceMovedBodies() {
 void World::MoveTransforms() {
     for (BodySlot* slot : bodies) {
         BodySlot& s = *slot;
-        if (!s.rigidbody || !s.body->IsEnabled()) continue;
+        if (!s.rigidbody || !(s.body->IsEnabled() || s.carried)) continue;
         const b2Vec2 p = s.body->GetPosition();
         const float angle = s.body->GetAngle();
         if (p == s.bodyPosition && angle == s.bodyAngle) continue;
@@ -495,8 +792,8 @@ void World::MoveTransforms() {
 }
 
 bool World::Live(const ShapeSlot& s, uint32_t epoch) {
-    return s.epoch == epoch && s.collider && s.fixture && s.host && s.host->body->IsEnabled() &&
-           s.collider->isActiveAndEnabled();
+    return s.epoch == epoch && s.collider && s.fixture && s.host &&
+           (s.host->body->IsEnabled() || s.host->carried) && s.collider->isActiveAndEnabled();
 }
 
 // Each contact begun in the step reaches both objects, the first fixture's first. A side that a
@@ -555,7 +852,7 @@ void Rigidbody2D::Refresh() {
 }
 
 Vector2 Rigidbody2D::velocity() const {
-    if (slot && slot->listed && slot->body->IsEnabled()) {
+    if (slot && slot->listed && (slot->body->IsEnabled() || slot->carried)) {
         const b2Vec2 v = slot->body->GetLinearVelocity();
         return {v.x, v.y};
     }
@@ -568,7 +865,7 @@ void Rigidbody2D::SetVelocity(Vector2 v) {
 }
 
 float Rigidbody2D::angularVelocity() const {
-    if (slot && slot->listed && slot->body->IsEnabled())
+    if (slot && slot->listed && (slot->body->IsEnabled() || slot->carried))
         return slot->body->GetAngularVelocity() * kDegreesPerRadian;
     return spin;
 }
@@ -594,6 +891,11 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D t) {
     type = t;
     if (slot && slot->body) slot->body->SetType(World::BoxType(t));
     Refresh();
+}
+
+void Rigidbody2D::SetCarriedByTransform(bool value) {
+    carried = value;
+    if (slot && slot->listed) World::Get().UpdateCarried(*slot);
 }
 
 void Rigidbody2D::SetSimulated(bool value) {

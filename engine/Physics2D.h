@@ -56,6 +56,14 @@ public:
     // A body that is not simulated neither moves nor touches anything.
     bool simulated() const { return isSimulated; }
     void SetSimulated(bool value);
+    // A body whose transform code rewrites every frame (loot flying to its bar). Between the
+    // rewrites it still moves by its velocity and gravity, exactly as a free body, and it still
+    // reports every contact and trigger it begins with what its layer touches, in the step it
+    // begins; but it pushes nothing and nothing pushes it, so the simulation spends nothing on
+    // knocks the next rewrite would undo. Lasts until cleared or until the body is switched
+    // off. Only a simulated dynamic body is carried; others go on as before.
+    bool carriedByTransform() const { return carried; }
+    void SetCarriedByTransform(bool value);
 
 protected:
     void OnEnable() override;
@@ -71,6 +79,7 @@ private:
     float gravity = 1;
     RigidbodyType2D type = RigidbodyType2D::Dynamic;
     bool isSimulated = true;
+    bool carried = false;
 };
 
 // The shape of an object for contacts, triggers, point queries and the pointer. Its place is

@@ -1,10 +1,12 @@
-// engine/UiLayout.cpp — the canvas fit, canvas groups and grid layout.
+// engine/UiLayout.cpp — the canvas fit, canvas groups, grid layout and the world's place in the UI.
 #include "engine/UiLayout.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/Object.h"
+#include "engine/Scene.h"
 #include "engine/Screen.h"
 
 namespace engine {
@@ -118,6 +120,30 @@ void GridLayout::Layout() {
         r.SetAnchoredPosition({pad.left + col * (cell.x + gap.x) + cell.x * pivot.x,
                                -(pad.top + row * (cell.y + gap.y) + cell.y * (1 - pivot.y))});
     }
+}
+
+namespace {
+
+void CollectMarkers(const Object& o, bool underCanvas, std::vector<const Object*>& out) {
+    underCanvas = underCanvas || o.GetComponent<Canvas>() != nullptr;
+    if (underCanvas && o.GetComponent<WorldLayer>()) out.push_back(&o);
+    for (const Object* child : o.children()) CollectMarkers(*child, underCanvas, out);
+}
+
+}  // namespace
+
+const Object* WorldLayer::InForce(const Scene& scene) {
+    // Found again only when the tree changes; whether one is in force is read each time.
+    static uint64_t stamp = 0;
+    static std::vector<const Object*> markers;
+    if (stamp != scene.structureStamp()) {
+        markers.clear();
+        for (const Object* root : scene.roots()) CollectMarkers(*root, false, markers);
+        stamp = scene.structureStamp();
+    }
+    for (const Object* o : markers)
+        if (const auto* w = o->GetComponent<WorldLayer>(); w && w->isActiveAndEnabled()) return o;
+    return nullptr;
 }
 
 }  // namespace engine

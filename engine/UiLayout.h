@@ -1,6 +1,6 @@
 // engine/UiLayout.h — how the UI is laid out on the screen: the canvas that maps the UI onto the
-// screen, canvas groups (alpha, interactable, blocks the pointer over a subtree) and grids that
-// place their children in cells.
+// screen, canvas groups (alpha, interactable, blocks the pointer over a subtree), grids that
+// place their children in cells, and the place of the camera's world among the UI.
 #pragma once
 
 #include "engine/Component.h"
@@ -9,6 +9,7 @@
 namespace engine {
 
 class Object;
+class Scene;
 
 // The root of the UI. It scales the UI laid out for `referenceResolution` to the screen
 // (between matching the width, 0, and the height, 1), so that UI positions in the world are
@@ -94,6 +95,21 @@ private:
     Vector2 gap{0, 0};
     int columns = 0;
     Padding pad;
+};
+
+// Where the camera's world stands among the UI. Without one, the world's objects (every root
+// without a Canvas, as the camera sees it) are drawn in the order of the roots, and the UI never
+// hides them from the pointer. With one under a canvas, active and enabled, the world is drawn
+// right after this object and its children: the UI drawn before lies under the world, the UI drawn
+// after covers it. The pointer meets them in the same order: a graphic after the marker that
+// catches the pointer takes its events, and the world object under it hears none of them
+// (enter, exit, press and click alike; the mouse call-ins still reach it); one before it leaves
+// the world object its share, as without a marker. Where several are in force, the first in
+// scene order counts.
+class WorldLayer : public Component {
+public:
+    // The object of the marker in force in `scene`, or null.
+    static const Object* InForce(const Scene& scene);
 };
 
 }  // namespace engine

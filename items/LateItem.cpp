@@ -2,12 +2,9 @@
 #include "items/LateItem.h"
 
 #include <array>
-#include <cmath>
-#include <string>
 
 #include "core/UpdateGame.h"
-#include "engine/Fields.h"
-#include "engine/Log.h"
+#include "items/ItemPrices.h"
 #include "prestige/SkillTree.h"
 #include "treasures/RareDropsCollected.h"
 
@@ -47,38 +44,15 @@ const LateItem& Row(Item item) {
 }
 
 bool Affordable(const LateItem& item) {
-    if (*item.gems < *item.gemPrice) return false;
-    return !item.gems2 || *item.gems2 >= *item.gemPrice2;
+    return itemprices::GemsCoverLevel(item);
 }
 
 void RepairPrices() {
-    for (const LateItem& item : kCatalogue) {
-        const double price = *item.livePrice;
-        if (!std::isfinite(price) || !(price > 0)) {
-            engine::LogWarning(std::string("Shop price ") + item.livePriceField +
-                               " is not a positive number (" + engine::fields::ToText(price) +
-                               ") and starts again at " + engine::fields::ToText(item.startPrice));
-            *item.livePrice = item.startPrice;
-        }
-        auto mendGems = [](int* gemPrice, int start, const char* field) {
-            if (!gemPrice || *gemPrice >= start) return;
-            engine::LogWarning(std::string("Shop gem price ") + field + " is below its start (" +
-                               std::to_string(*gemPrice) + ") and starts again at " + std::to_string(start));
-            *gemPrice = start;
-        };
-        mendGems(item.gemPrice, item.gemStart, item.gemPriceField);
-        mendGems(item.gemPrice2, item.gemStart2, item.gemPrice2Field);
-    }
+    itemprices::RepairPrices(Catalogue());
 }
 
 void StartNewRunAfterPrestige() {
-    for (const LateItem& item : kCatalogue) {
-        *item.livePrice = item.startPrice;
-        *item.boughtFirstTime = 0;
-        *item.level = 1;
-        *item.gemPrice = item.gemStart;
-        if (item.gemPrice2) *item.gemPrice2 = item.gemStart2;
-    }
+    for (const LateItem& item : kCatalogue) itemprices::StartPricesAgain(item);
     U::barrelGoldValue = 1.0f;
     U::barrelOfGoldAmountDouble = 0.0;
     U::knifeDropChance = 0.01f;

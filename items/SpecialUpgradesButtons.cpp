@@ -21,6 +21,7 @@
 #include "engine/Random.h"
 #include "engine/References.h"
 #include "engine/Time.h"
+#include "items/ItemPrices.h"
 #include "items/ShopItem.h"
 #include "items/UseConsumable.h"
 #include "localization/Localization.h"
@@ -226,8 +227,7 @@ void PaintAgainst(engine::Label* label, double balance, double price) {
 }
 
 bool Affordable(const ShopItem& item) {
-    if (*item.gems < *item.gemPrice) return false;
-    return !item.gems2 || *item.gems2 >= *item.gemPrice2;
+    return itemprices::GemsCoverLevel(item);
 }
 
 bool MiniChestAtShortest() {
@@ -401,11 +401,8 @@ void SpecialUpgradesButtons::LevelOne(const ShopItem& item) {
     for (const ShopLevelValue& v : item.values)
         if (v.value) *v.value += *v.increment;
     HoverSpecialString::hoverSpecialChance = true;
-    *item.gems -= *item.gemPrice;
-    if (item.gems2) *item.gems2 -= *item.gemPrice2;
+    itemprices::PayLevelGems(item);
     RareDropsCollected::isGemCountUpdated = true;
-    *item.gemPrice += item.gemStep;
-    if (item.gemPrice2) *item.gemPrice2 += item.gemStep;
 }
 
 void SpecialUpgradesButtons::Upgrade(const ShopItem& item) {
@@ -745,11 +742,7 @@ void SpecialUpgradesButtons::SetOriginalColors() {
 
 void SpecialUpgradesButtons::StartNewRunAfterPrestige() {
     for (const ShopItem& item : shop::Catalogue()) {
-        *item.livePrice = item.startPrice;
-        *item.boughtFirstTime = 0;
-        *item.level = 1;
-        *item.gemPrice = item.gemStart;
-        if (item.gemPrice2) *item.gemPrice2 = item.gemStart2;
+        itemprices::StartPricesAgain(item);
         for (const ShopLevelValue& v : item.values) {
             if (!v.value) continue;
             // The bag's drop chance adds the treasure-bag node after the drop-chance bonus.
@@ -771,23 +764,7 @@ void SpecialUpgradesButtons::ClearMarkerGuards() {
 }
 
 void SpecialUpgradesButtons::RepairPrices() {
-    for (const ShopItem& item : shop::Catalogue()) {
-        const double price = *item.livePrice;
-        if (!std::isfinite(price) || !(price > 0)) {
-            engine::LogWarning(std::string("Shop price ") + item.livePriceField +
-                               " is not a positive number (" + engine::fields::ToText(price) +
-                               ") and starts again at " + engine::fields::ToText(item.startPrice));
-            *item.livePrice = item.startPrice;
-        }
-        auto mendGems = [](int* gemPrice, int start, const char* field) {
-            if (!gemPrice || *gemPrice >= start) return;
-            engine::LogWarning(std::string("Shop gem price ") + field + " is below its start (" +
-                               std::to_string(*gemPrice) + ") and starts again at " + std::to_string(start));
-            *gemPrice = start;
-        };
-        mendGems(item.gemPrice, item.gemStart, item.gemPriceField);
-        mendGems(item.gemPrice2, item.gemStart2, item.gemPrice2Field);
-    }
+    itemprices::RepairPrices(shop::Catalogue());
 }
 
 // [SECTION] sequences

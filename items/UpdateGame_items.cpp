@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/References.h"
+#include "items/ItemPrices.h"
 #include "items/LateItem.h"
 #include "items/SpecialUpgradesButtons.h"
 #include "loot/ObjectPooling.h"
@@ -214,12 +215,7 @@ void UpdateGame::Level(int index) {
         default:
             break;
     }
-    *item.gems -= *item.gemPrice;
-    *item.gemPrice += item.gemStep;
-    if (item.gems2) {
-        *item.gems2 -= *item.gemPrice2;
-        *item.gemPrice2 += item.gemStep;
-    }
+    itemprices::PayLevelGems(item);
     RareDropsCollected::isGemCountUpdated = true;
     HoverSpecialString::hoverSpecialChance = true;
     changeItemUpdate = true;

@@ -71,6 +71,8 @@ engine::Sequence ReturnRedGem::MoveTowardsTarget(engine::Transform* redGem,
                                                  engine::Transform* targetTransform) {
     gameObject().SetLayer(kFlyingGemLayer);
     isMoving = true;
+    // The flight places the treasure every frame: knocks on the way would change nothing.
+    if (rigidbodyTreasure) rigidbodyTreasure->SetCarriedByTransform(true);
     const float total = engine::Random::Range(0.55f, 1.35f);
     float elapsed = 0;
     const engine::Vector3 start = redGem->position();
@@ -80,6 +82,7 @@ engine::Sequence ReturnRedGem::MoveTowardsTarget(engine::Transform* redGem,
         redGem->SetPosition(start + (targetTransform->position() - start) * t);
         co_await engine::NextFrame();
     }
+    if (rigidbodyTreasure) rigidbodyTreasure->SetCarriedByTransform(false);
 }
 
 void ReturnRedGem::Hovered() {

@@ -83,6 +83,8 @@ engine::Sequence ReturnToPools::MoveTowardsTarget(engine::Transform* goldTransfo
                                                   engine::Transform* targetTransform) {
     gameObject().SetLayer(kFlyingCoinLayer);
     isMoving = true;
+    // The flight places the coin every frame: knocks on the way would change nothing.
+    if (rigidbodyGold) rigidbodyGold->SetCarriedByTransform(true);
     const float total = engine::Random::Range(0.38f, 1.24f);
     float elapsed = 0;
     const engine::Vector3 start = goldTransform->position();
@@ -93,6 +95,7 @@ engine::Sequence ReturnToPools::MoveTowardsTarget(engine::Transform* goldTransfo
         co_await engine::NextFrame();
     }
     // A coin that reached the bar's place without touching it may fly again.
+    if (rigidbodyGold) rigidbodyGold->SetCarriedByTransform(false);
     moveGold = {};
 }
 

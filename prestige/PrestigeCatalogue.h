@@ -48,7 +48,7 @@ struct PrestigeBranch {
     int nodeCount;
     NodeArchetype archetype;
     const char* owner;
-    BranchWidgetNames widgets;  // the skill tree's branches only
+    BranchWidgetNames widgets;
 };
 
 // clang-format off
@@ -65,9 +65,9 @@ inline constexpr std::array<PrestigeBranch, 15> kBranches{{
     {"level special", 57, 5, NodeArchetype::Hoarder, "SkillTree", {"levelSpecialUpgrades", "levelUpSpecialButtons", "levelUpSpecialUnlocked", "levelUpSpeciaPriceslText", "levelSpecialLockes", "levelSpecialIcons"}},
     {"stronger special", 62, 7, NodeArchetype::Hoarder, "SkillTree", {"strongerSpecialUpgrades", "strongerSpecialButtons", "strongerSpecialUnlocked", "strongerSpecialPricesText", "strongerSpecialLockes", "strongerSpecialIcons"}},
     {"start with item", 69, 4, NodeArchetype::Hoarder, "SkillTree", {"startWithItemUpgrades", "startWithButtons", "startWitchUnlcoked", "startWithPricesText", "startWithItemLockes", "startWithItemIcons"}},
-    {"reinforced", 73, 5, NodeArchetype::Adventurer, "UpdateGame", {}},
-    {"greater loot", 78, 5, NodeArchetype::Adventurer, "UpdateGame", {}},
-    {"new chests", 83, 6, NodeArchetype::Adventurer, "UpdateGame", {}},
+    {"reinforced", 73, 5, NodeArchetype::Adventurer, "UpdateGame", {"reinforcedUpgrades", "reinforcedButtons", "reinforcedUnlocked", "reinforcedTextPricesText", "reinforcedLocks", "reinforcedIcons"}},
+    {"greater loot", 78, 5, NodeArchetype::Adventurer, "UpdateGame", {"greaterLootUpgrades", "greaterLootButtons", "greaterLootUnlocked", "greaterLootTextPricesText", "greaterLootLocks", "greaterLootIcons"}},
+    {"new chests", 83, 6, NodeArchetype::Adventurer, "UpdateGame", {"newChestsUpgrades", "newChestsButtons", "newChestsUnlocked", "newChestsTextPricesText", "newChestsLocks", "newChestsIcons"}},
 }};
 // clang-format on
 

@@ -11,6 +11,7 @@
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "localization/Localization.h"
+#include "prestige/NodeWidgetSlots.h"
 #include "prestige/PlayerLevel.h"
 #include "prestige/PrestigeCatalogue.h"
 #include "prestige/SkillTree.h"
@@ -42,29 +43,8 @@ void Show(engine::Object* object, bool shown) {
 }
 
 // The widgets of one adventurer branch, entry = step - 1 (locks and icons: one fewer).
-struct BranchWidgets {
-    engine::Button* const* buttons;
-    engine::Image* const* images;
-    engine::Object* const* unlocked;
-    engine::Object* const* locks;
-    engine::Object* const* icons;
-    engine::Label* const* prices;
-};
-
-BranchWidgets WidgetsOf(const UpdateGame& g, const PrestigeNode& node) {
-    switch (node.branch - kSkillTreeBranchCount) {
-        case 0:
-            return {g.reinforcedButtons.data(),  g.reinforcedUpgrades.data(),
-                    g.reinforcedUnlocked.data(), g.reinforcedLocks.data(),
-                    g.reinforcedIcons.data(),    g.reinforcedTextPricesText.data()};
-        case 1:
-            return {g.greaterLootButtons.data(),  g.greaterLootUpgrades.data(),
-                    g.greaterLootUnlocked.data(), g.greaterLootLocks.data(),
-                    g.greaterLootIcons.data(),    g.greaterLootTextPricesText.data()};
-        default:
-            return {g.newChestsButtons.data(), g.newChestsUpgrades.data(), g.newChestsUnlocked.data(),
-                    g.newChestsLocks.data(),   g.newChestsIcons.data(),    g.newChestsTextPricesText.data()};
-    }
+NodeWidgetSlots WidgetsOf(UpdateGame& g, const PrestigeNode& node) {
+    return AdventurerWidgetsOf(g, node.branch);
 }
 
 // A colour setting; a code that does not parse leaves the node white.
@@ -162,7 +142,7 @@ static void BuyAdventurerNode(UpdateGame& game, int number) {
     PlayerLevel::skillPoints -= *node.priceField;
     *node.flag = 1;
 
-    const BranchWidgets w = WidgetsOf(game, node);
+    const NodeWidgetSlots w = WidgetsOf(game, node);
     const int k = node.step - 1;
     game.SetAlpha(w.images[k], game.alphaValueFull);
     if (!IsLastOfBranch(node)) {
@@ -208,7 +188,7 @@ void UpdateGame::SomethingAllUpgradesDo() {
     for (int n = kFirstAdventurerNode; n < kFirstAdventurerNode + kAdventurerNodeCount; ++n) {
         const PrestigeNode& node = NodeAt(n);
         if (*node.flag != 1) continue;
-        const BranchWidgets w = WidgetsOf(*this, node);
+        const NodeWidgetSlots w = WidgetsOf(*this, node);
         const int k = node.step - 1;
         if (w.buttons[k]) w.buttons[k]->SetInteractable(false);
         SetAlpha(w.images[k], alphaValueFull);
@@ -263,7 +243,7 @@ void UpdateGame::ResetPrestigeUpgredes() {
     for (int n = kFirstAdventurerNode; n < kFirstAdventurerNode + kAdventurerNodeCount; ++n) {
         const PrestigeNode& node = NodeAt(n);
         if (IsLastOfBranch(node)) continue;
-        const BranchWidgets w = WidgetsOf(*this, node);
+        const NodeWidgetSlots w = WidgetsOf(*this, node);
         Show(w.locks[node.step - 1], true);
         Show(w.icons[node.step - 1], false);
     }
@@ -371,5 +351,21 @@ void UpdateGame::SetInfoText() {
         };
         if (newChests2Bought == 1) Write(bossChestInfoText, boss(kB4));
         if (newChests5Bought == 1) Write(bossChestInfoText, boss(kB4a));
+    }
+}
+
+NodeWidgetSlots AdventurerWidgetsOf(UpdateGame& g, int branch) {
+    switch (branch - kSkillTreeBranchCount) {
+        case 0:
+            return {g.reinforcedButtons.data(),  g.reinforcedUpgrades.data(),
+                    g.reinforcedUnlocked.data(), g.reinforcedTextPricesText.data(),
+                    g.reinforcedLocks.data(),    g.reinforcedIcons.data()};
+        case 1:
+            return {g.greaterLootButtons.data(),  g.greaterLootUpgrades.data(),
+                    g.greaterLootUnlocked.data(), g.greaterLootTextPricesText.data(),
+                    g.greaterLootLocks.data(),    g.greaterLootIcons.data()};
+        default:
+            return {g.newChestsButtons.data(),        g.newChestsUpgrades.data(), g.newChestsUnlocked.data(),
+                    g.newChestsTextPricesText.data(), g.newChestsLocks.data(),    g.newChestsIcons.data()};
     }
 }

@@ -281,14 +281,16 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
         // click elsewhere, so both start closed and leave the cursor cards under them in view; on
         // a phone both wait in their closed pop-ups, each in the place its button opens it at.
         Node bar = popUp.Child(p.bar);
-        bar.Size({700, 300}).Active(phone);
-        if (phone) bar.Position({0, -70}).Scale({1.45f, 1.45f, 0});
+        // The title stands at the panel's top: the phone panel is tall enough to hold it, between
+        // the damage buttons under the chest and the tab bar.
+        bar.Size({700, 330}).Active(phone);
+        if (phone) bar.Position({0, -67}).Scale({1.35f, 1.35f, 0});
         bar.Image("damagePanel", kPanelShade);
         // The desktop panel is taller: its damage line (ending in a green amount) is drawn 1.85
         // times as large, at 24 px and more, and stands under the level; the phone enlarges
         // the whole panel instead.
         const bool tall = !phone;
-        if (tall) bar.Size({600, 440});
+        if (tall) bar.Size({600, 460});
         Node damage = Label(bar, p.damage, {0, 100}, 30);
         if (tall) damage.Position({0, -15}).Size({560 / 1.85f, 52}).Scale(1.85f);
         Label(bar, p.level, {0, 55}, 28, "0");
@@ -302,7 +304,7 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
         Button(b, bar, p.exit, tall ? Vector2{260, 180} : Vector2{320, 120}, {56, 56}, p.exitHandler, "X");
         // The phone binds the close button when it takes the pop-up over.
         Node close = popUp.Child(p.popUpClose);
-        close.Position({464, 104}).Size({80, 80}).Active(false);
+        close.Position({464, 114}).Size({80, 80}).Active(false);
         close.Image(p.popUpClose);
         close.Button();
     }

@@ -27,6 +27,7 @@ using scene::SceneBuilder;
 // their captions' letters are made for; the desktop draws the panel at half that size.
 constexpr Vector2 kCardSize{312, 216};
 constexpr Color kCaption{0.12f, 0.13f, 0.18f, 1};
+constexpr Color kCardFace{0.22f, 0.24f, 0.32f, 1};
 constexpr float kSmall = 22;
 constexpr float kTiny = 20;
 
@@ -84,11 +85,17 @@ void BuildCard(SceneBuilder& b, Node card, int number, ClickPower& power) {
     for (int s = 0; s < kCursorStatCount; ++s)
         Text(card, labels.stats[s], {40, 70.0f - 24.0f * static_cast<float>(s)}, {200, 24},
              cursor.value[s] ? "" : "-", kTiny);
-    // The gem prices, one to three, side by side right of the level; a price that has grown past
-    // its slot is written smaller.
-    for (int i = 0; i < cursor.priceCount; ++i)
-        Text(card, labels.prices[i], {31.0f + 46.0f * static_cast<float>(i), -32}, {46, 26}, "1", kTiny)
-            .SetAutoSize(true);
+    // The gem prices, one to three, side by side right of the level, each after the gem it is
+    // paid in; a price that has grown past its slot is written smaller.
+    for (int i = 0; i < cursor.priceCount; ++i) {
+        const float x = 20.0f + 48.0f * static_cast<float>(i);
+        card.Child(std::string(labels.prices[i]) + "Gem")
+            .Position({x - 13, -32})
+            .Size({20, 20})
+            .Image("gem" + std::to_string(cursor.prices[static_cast<size_t>(i)].gemKind))
+            .SetRaycastTarget(false);
+        Text(card, labels.prices[i], {x + 11, -32}, {28, 26}, "1", kTiny).SetAutoSize(true);
+    }
 
     b.Link(power.cursorButtons[number - 1], prefix + "Cursor" + n);
     b.Link(power.equippedTextCursor[number - 1], "equippedTextCursor" + n);
@@ -133,12 +140,14 @@ void BuildCursorsScene(engine::Scene& scene, const GameSceneOptions& options) {
         const std::string n = std::to_string(number);
         Node card = b.Child(*bar, "cursorCard" + n);
         card.Position(CardPosition(number)).Size(kCardSize);
-        card.Image("cardPanel", Color{0.22f, 0.24f, 0.32f, 1});
+        card.Image("cardPanel", kCardFace);
         // Cursors 4 to 21 show their card once the chests that unlock them are bought.
         if (number >= 4) {
             BuildCover(b, card, number);
+            // The unlocked card lies on the cover with a face of its own, so the padlock goes.
             Node entry = card.Child("unlockedCursor" + n);
             entry.Size(kCardSize).Active(false);
+            entry.Image("cardPanel", kCardFace).SetRaycastTarget(false);
             BuildCard(b, entry, number, *power);
         } else {
             BuildCard(b, card, number, *power);

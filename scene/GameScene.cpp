@@ -2,6 +2,8 @@
 // subsystem's objects, then the check of every reference and binding.
 #include "scene/GameScene.h"
 
+#include <algorithm>
+
 #include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "engine/UiGraphic.h"
@@ -54,6 +56,21 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     engine::Object* open = scene.FindIncludingInactive("Canvas/uniqueDropsButton");
     engine::Object* settings = scene.FindIncludingInactive("Canvas/settingsPanels");
     if (open && settings) open->SetSiblingIndex(settings->siblingIndex());
+
+    // The lying loot, its flights and the rest of the world are drawn over the play screen (the
+    // chest, its bars and buttons, the gold and items bars they fly to), and under every tab,
+    // panel and pop-up that opens over it, which also take the pointer from the loot under them.
+    // The damage panels open over the play screen, so they come after the world.
+    engine::Object& ui = *scene.Find("Canvas");
+    int playScreenEnd = 0;
+    for (const char* last : {"Canvas/chestInfoArea", "Canvas/infoTooltip", "Canvas/autoPurchaseBTN"})
+        if (engine::Object* o = scene.FindIncludingInactive(last))
+            playScreenEnd = std::max(playScreenEnd, o->siblingIndex() + 1);
+    engine::Object& world = b.Child(ui, "worldLayer").object();
+    world.AddComponent<engine::WorldLayer>();
+    world.SetSiblingIndex(playScreenEnd);
+    if (engine::Object* panels = scene.FindIncludingInactive("Canvas/DamagePanels"))
+        panels->SetSiblingIndex(world.siblingIndex());
 
     // The chest info panel and the prestige question, and the backdrop they share, lie over every
     // screen, so nothing drawn later covers the opened one or takes its taps; the welcome and

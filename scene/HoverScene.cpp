@@ -148,7 +148,8 @@ void BuildAutoPurchaseInfo(SceneBuilder& b, engine::Scene& scene, Node layer, bo
     engine::Object* sw = scene.FindIncludingInactive("autoPurchaseBTN");
     if (!sw) return;
     Node area = b.Child(*sw, "AutoPurchaseChest");
-    area.Size(sw->rect().sizeDelta());
+    // Over the whole switch, wherever its pivot lies.
+    area.Anchors({0, 0}, {1, 1}).Size({0, 0}).Position({0, 0});
     area.Image("", Color::Clear());
     auto& hover = area.Add<skillTreeHover>();
     engine::Button& button = area.Button();

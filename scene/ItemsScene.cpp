@@ -657,9 +657,11 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
         (potion ? game->treasurePotionCountdownBar : game->knifeCountdownBar) = &countdown.object();
         (potion ? game->treasurePotionCountdownText : game->knifeCountDownText) =
             &LabelAt(countdown, u.barText, {0, 0}, {130, 28}, 22);
+        // A padlock on the icon's corner while the item is still locked; black over the whole
+        // icon it read as a smudge on the dark panel.
         Node lock = icon.Child(u.lock);
-        lock.Position({0, 0}).Size({140, 140});
-        lock.Image("lock", Color{0, 0, 0, 0.6f});
+        lock.Position({-45, 40}).Size({64, 64});
+        lock.Image("lock");
         (potion ? game->itemBarTreasurEPotionLocked : game->itemBarKnifeLocked) = &lock.object();
     }
 

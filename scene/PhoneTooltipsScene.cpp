@@ -26,7 +26,8 @@ using engine::Vector2;
 using scene::Node;
 using scene::SceneBuilder;
 
-constexpr Color kFrameShade{0.1f, 0.11f, 0.16f, 0.94f};
+// Solid: the cards and locks of the screen under a tooltip don't show through it.
+constexpr Color kFrameShade{0.1f, 0.11f, 0.16f, 1};
 
 Node Frame(Node parent, std::string name, Vector2 at, Vector2 size) {
     Node n = parent.Child(std::move(name));
@@ -73,11 +74,13 @@ void BuildCursorTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, Plac
     for (int number = 1; number <= 21; ++number) {
         const std::string n = std::to_string(number);
         const CursorCardLabels& labels = cursors::kCardLabels[number - 1];
-        Node tooltip = Frame(layer, "cursorTooltip" + n, {0, -366}, {160, 70});
-        tooltip.Child("cursorTooltipPicture" + n).Position({-62, 12}).Size({30, 30}).Image("cursor" + n);
-        MoveInto(scene, labels.hoverLevel, tooltip, {-62, -18}, {34, 12}, 0.3f);
+        // The close button opens in the middle of the tooltip's lower part: the stat lines stand
+        // above it, the picture and the level at the left.
+        Node tooltip = Frame(layer, "cursorTooltip" + n, {0, -366}, {160, 104});
+        tooltip.Child("cursorTooltipPicture" + n).Position({-62, 20}).Size({30, 30}).Image("cursor" + n);
+        MoveInto(scene, labels.hoverLevel, tooltip, {-62, -10}, {34, 12}, 0.3f);
         for (int s = 0; s < 4; ++s)
-            MoveInto(scene, labels.stats[s], tooltip, {18, 24.0f - 15.0f * static_cast<float>(s)}, {120, 14},
+            MoveInto(scene, labels.stats[s], tooltip, {18, 40.0f - 14.0f * static_cast<float>(s)}, {120, 14},
                      0.3f);
         phone.cursorTooltips[static_cast<size_t>(number - 1)] = &tooltip.object();
 

@@ -1,12 +1,14 @@
 // scene/PrestigeScene.cpp — the scene objects of the player level, the prestige screen and the skill tree.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "core/UpdateGame.h"
 #include "engine/Animation.h"
 #include "engine/UiControls.h"
 #include "loot/SpawnRewards.h"
+#include "prestige/NodeWidgetSlots.h"
 #include "prestige/PlayerLevel.h"
 #include "prestige/PrestigeCatalogue.h"
 #include "prestige/SkillTree.h"
@@ -65,9 +67,18 @@ void BuildPlayerLevel(SceneBuilder& b, engine::Scene& scene, const GameSceneOpti
     b.Link(level.audioManager, "Audio");
 }
 
-// Desktop: the branches in columns side by side, a node under the other.
+// Desktop: the branches in columns side by side across the screen, a node under the other,
+// from under the header down to the foot. The adventurer upgrades, the shortest branches, stand
+// in the middle columns, so the prestige chest has room under them.
+constexpr float kDesktopTreeTop = 364;  // the first nodes' middle
+constexpr float kDesktopNodeStep = 102;
+int DesktopColumn(int bi) {
+    if (bi < 6) return bi;
+    if (bi >= kSkillTreeBranchCount) return 6 + bi - kSkillTreeBranchCount;
+    return bi + 3;
+}
 Vector2 DesktopBranchOrigin(int bi) {
-    return {-896.0f + 128.0f * static_cast<float>(bi), 400};
+    return {-896.0f + 128.0f * static_cast<float>(DesktopColumn(bi)), kDesktopTreeTop};
 }
 
 // The phone's tree scrolls under a fixed header: rows of four branches, each a zigzag of nodes,
@@ -116,60 +127,90 @@ Vector2 BranchOrigin(int bi, bool desktop) {
 // Node k of a branch, from the branch's origin.
 Vector2 NodeOffset(int k, bool desktop) {
     const float step = static_cast<float>(k);
-    return desktop ? Vector2{0, -110 * step} : Vector2{(k % 2) * 120.0f - 60.0f, -kPhoneNodeStep * step};
+    return desktop ? Vector2{0, -kDesktopNodeStep * step}
+                   : Vector2{(k % 2) * 120.0f - 60.0f, -kPhoneNodeStep * step};
 }
 
-// A node's price. The phone's is larger: its colours (red when the balance is short) stand out
-// from the screen's dark ground only at that size.
+// A node's size: nine nodes and their prices fill the desktop screen's height.
+float NodeSize(bool desktop) {
+    return desktop ? 72 : 110;
+}
+
+// A node's price, under it. The phone's is larger: its colours (red when the balance is short)
+// stand out from the screen's dark ground only at that size. The desktop's, smaller, lies on a
+// dark tag.
 Vector2 PriceSize(bool desktop) {
-    return desktop ? Vector2{110, 28} : Vector2{110, 32};
+    return desktop ? Vector2{110, 24} : Vector2{110, 32};
 }
 float PriceFont(bool desktop) {
     return desktop ? 22 : 26;
 }
+Vector2 PricePlace(bool desktop) {
+    return {0, desktop ? -50.0f : -66.0f};
+}
+
+engine::Label& NodePrice(Node button, const std::string& name, bool desktop) {
+    if (desktop)
+        button.Child(name + "Tag")
+            .Position(PricePlace(desktop))
+            .Size({84, 26})
+            .Image("hudPanel", Color{0.05f, 0.05f, 0.07f, 1})
+            .SetRaycastTarget(false);
+    return Text(button, name, PricePlace(desktop), PriceSize(desktop), PriceFont(desktop), "0");
+}
+
+// The first node of a branch is open from the start: it shows its branch's icon in its ring, where
+// the later nodes show their lock until the node before them is bought.
+void RootIcon(Node image, const std::string& imageName, std::string_view branch, float size) {
+    image.Child(imageName + "Icon")
+        .Size({size, size})
+        .Image("skillIcon " + std::string(branch))
+        .SetRaycastTarget(false);
+}
 
 // One node: its button carries the picture (with one child graphic), the marker, the price and,
-// from the second node of its branch on, the lock over it and the icon under it.
-void BuildNode(SceneBuilder& b, Node branch, SkillTree& tree, const PrestigeNode& node, Vector2 at,
-               bool desktop) {
+// from the second node of its branch on, the lock over it and the icon under it. The desktop's
+// button calls the node's handler on the branch's owner.
+void BuildNode(SceneBuilder& b, Node branch, const NodeWidgetSlots& slots, const PrestigeNode& node,
+               Vector2 at, bool desktop) {
     const PrestigeBranch& br = BranchOf(node);
-    SkillTreeBranchWidgets& w = tree.branchWidgets[static_cast<size_t>(node.branch)];
     const int i = node.step - 1;
 
-    Node button = branch.Child(Entry(br.widgets.buttons, i)).Position(at).Size({110, 110});
+    const float k = NodeSize(desktop) / 110;
+    Node button = branch.Child(Entry(br.widgets.buttons, i)).Position(at).Size({110 * k, 110 * k});
     button.Image("", Color::Clear());
-    w.buttons[static_cast<size_t>(i)] = &button.Button();
+    engine::Button& control = button.Button();
+    slots.buttons[i] = &control;
     if (desktop)
-        b.BindClick(*w.buttons[static_cast<size_t>(i)], std::string("SkillTree.") + node.handler);
+        b.BindClick(control, std::string(br.owner) + "." + node.handler);
     else
-        b.BindClick(*w.buttons[static_cast<size_t>(i)], "PlaceMobileButtons.OpenPrestigeFrame", nullptr,
-                    node.number);
+        b.BindClick(control, "PlaceMobileButtons.OpenPrestigeFrame", nullptr, node.number);
 
     const std::string imageName = Entry(br.widgets.images, i);
-    Node image = button.Child(imageName).Size({100, 100});
+    Node image = button.Child(imageName).Size({100 * k, 100 * k});
     // The not-bought look, as the screen holds it before anything is bought.
-    w.images[static_cast<size_t>(i)] = &image.Image("skillNode", Color{1, 1, 1, 0.45f});
-    image.Child(imageName + "Frame").Size({100, 100}).Image("skillNodeFrame");
+    slots.images[i] = &image.Image("skillNode", Color{1, 1, 1, 0.45f});
+    image.Child(imageName + "Frame").Size({100 * k, 100 * k}).Image("skillNodeFrame");
+    if (node.step == 1) RootIcon(image, imageName, br.name, 70 * k);
 
-    Node marker = button.Child(Entry(br.widgets.unlocked, i)).Size({110, 110}).Active(false);
+    Node marker = button.Child(Entry(br.widgets.unlocked, i)).Size({110 * k, 110 * k}).Active(false);
     marker.Image("skillNodeUnlocked", Color{1, 1, 1, 0.6f});
-    w.unlocked[static_cast<size_t>(i)] = &marker.object();
+    slots.unlocked[i] = &marker.object();
 
-    w.prices[static_cast<size_t>(i)] =
-        &Text(button, Entry(br.widgets.prices, i), {0, -66}, PriceSize(desktop), PriceFont(desktop), "0");
+    slots.prices[i] = &NodePrice(button, Entry(br.widgets.prices, i), desktop);
 
     if (node.step >= 2) {
-        Node lock = button.Child(Entry(br.widgets.locks, i - 1)).Size({60, 60});
+        Node lock = button.Child(Entry(br.widgets.locks, i - 1)).Size({60 * k, 60 * k});
         lock.Image("lock");
-        w.locks[static_cast<size_t>(i - 1)] = &lock.object();
+        slots.locks[i - 1] = &lock.object();
     }
     // The crit branch keeps one icon per node, the first never used.
     const bool crit = node.branch == 0;
     if (node.step >= 2 || crit) {
         const int icon = crit ? i : i - 1;
-        Node o = button.Child(Entry(br.widgets.icons, icon)).Size({70, 70}).Active(false);
+        Node o = button.Child(Entry(br.widgets.icons, icon)).Size({70 * k, 70 * k}).Active(false);
         o.Image(std::string("skillIcon ") + br.name);
-        w.icons[static_cast<size_t>(icon)] = &o.object();
+        slots.icons[icon] = &o.object();
     }
 }
 
@@ -319,16 +360,21 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
     engine::Object* barObject = scene.FindIncludingInactive("prestigeBar");
     Node bar = barObject ? Node(*barObject) : b.Child(*canvas, "prestigeBarHolder");
     Control(b, bar, "ViewPrestigeScreen", {0, -300}, {300, 70}, "ViewPrestigeScreen", "SKILL TREE");
-    tree.prestigeButtonRed =
-        &Box(bar, "prestigeButtonRed", {0, 150}, {220, 220}, true, Color{1, 0.3f, 0.3f, 1});
+    // The prestige chest is the prestige button: red and shut until the key and the chest are found,
+    // then in its own colours, to be pressed. The marks of what is still to find are dark shapes of
+    // the key and the chest.
+    tree.prestigeButtonRed = &Box(bar, "prestigeButtonRed", {0, 150}, {220, 220}, true,
+                                  Color{0.85f, 0.3f, 0.3f, 1}, "prestigeChest");
     tree.prestigeButtonGreen =
         &Control(b, bar, "prestigeButtonGreen", {0, 150}, {220, 220}, "ClickOnPrestigeChest", "", false);
+    tree.prestigeButtonGreen->GetComponent<engine::Image>()->SetSprite("prestigeChest");
+    constexpr Color kNotFound{0.22f, 0.22f, 0.26f, 1};
     tree.prestigeKeyNotFound =
-        &Box(bar, "prestigeKeyNotFound", {-110, -60}, {90, 90}, true, Color{0.4f, 0.4f, 0.4f, 1});
+        &Box(bar, "prestigeKeyNotFound", {-110, -60}, {90, 90}, true, kNotFound, "prestigeKey");
     tree.prestigeKeyFoundd =
         &Box(bar, "prestigeKeyFoundd", {-110, -60}, {90, 90}, false, Color::White(), "prestigeKey");
     tree.prestigeChestNotFound =
-        &Box(bar, "prestigeChestNotFound", {110, -60}, {90, 90}, true, Color{0.4f, 0.4f, 0.4f, 1});
+        &Box(bar, "prestigeChestNotFound", {110, -60}, {90, 90}, true, kNotFound, "prestigeChest");
     tree.prestigeChestFoundd =
         &Box(bar, "prestigeChestFoundd", {110, -60}, {90, 90}, false, Color::White(), "prestigeChest");
     tree.findTheChestAndKeyText = &Text(bar, "findTheChestAndKeyText", {0, -180}, {440, 80}, 26,
@@ -371,11 +417,12 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
     tree.exitPrestigeScreenButtonOnlyView = &Control(b, screen, "exitPrestigeScreenButtonOnlyView", corner,
                                                      {160, 70}, "ExitPrestigeOnlyViewing", "EXIT", false);
     tree.onlyViewingPrestigeScreen =
-        options.desktop ? &Box(screen, "onlyViewingPrestigeScreen", {0, corner.y - 80}, {600, 60}, false,
-                               Color{0, 0, 0, 0.4f})
-                        // On the phone it grounds the next level's line in the header.
-                        : &Box(Node(Required(scene, "transformPrestige")), "onlyViewingPrestigeScreen",
-                               {0, -55}, {1000, 130}, false, Color{0, 0, 0, 0.4f});
+        // On the desktop it lies on the next level's line, under the header.
+        options.desktop
+            ? &Box(screen, "onlyViewingPrestigeScreen", {0, 440}, {1440, 72}, false, Color{0, 0, 0, 0.4f})
+            // On the phone it grounds the next level's line in the header.
+            : &Box(Node(Required(scene, "transformPrestige")), "onlyViewingPrestigeScreen", {0, -55},
+                   {1000, 130}, false, Color{0, 0, 0, 0.4f});
     Node key = screen.Child("keyAnim").Position({0, -200}).Size({120, 120});
     key.Image("prestigeKey");
     key.Add<engine::Animation>().SetDefaultClip("keyAnim");
@@ -383,7 +430,7 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
     tree.keyAnim = &key.object();
     // The prestige chest stands with the tree: on the phone under its last row.
     const Vector2 chestAt =
-        options.desktop ? Vector2{0, -300} : Vector2{0, kPhoneHeaderBottom - 40 - PhoneRowsHeight() - 130};
+        options.desktop ? Vector2{0, -340} : Vector2{0, kPhoneHeaderBottom - 40 - PhoneRowsHeight() - 130};
     tree.prestigeChest =
         &Box(objects, "prestigeChest", chestAt, {200, 200}, true, Color::White(), "prestigeChest");
     tree.prestigeChestOpen =
@@ -431,75 +478,6 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
     }
     b.Link(tree.maxMiniChestText, "maxMiniChestText");
     LinkBars(scene, tree, options.desktop);
-}
-
-// The adventurer upgrades' widget lists on the game-wide component, by branch.
-struct AdventurerLists {
-    const char* images;
-    const char* buttons;
-    const char* unlocked;
-    const char* prices;
-    const char* locks;
-    const char* icons;
-};
-constexpr AdventurerLists kAdventurerLists[3] = {
-    {"reinforcedUpgrades", "reinforcedButtons", "reinforcedUnlocked", "reinforcedTextPricesText",
-     "reinforcedLocks", "reinforcedIcons"},
-    {"greaterLootUpgrades", "greaterLootButtons", "greaterLootUnlocked", "greaterLootTextPricesText",
-     "greaterLootLocks", "greaterLootIcons"},
-    {"newChestsUpgrades", "newChestsButtons", "newChestsUnlocked", "newChestsTextPricesText",
-     "newChestsLocks", "newChestsIcons"},
-};
-
-// One adventurer upgrade, built like a skill-tree node; its widgets go to the game-wide
-// component's lists.
-void BuildAdventurerNode(SceneBuilder& b, Node branch, UpdateGame& game, const PrestigeNode& node, Vector2 at,
-                         bool desktop) {
-    const int bi = node.branch - kSkillTreeBranchCount;
-    const AdventurerLists& names = kAdventurerLists[bi];
-    const size_t i = static_cast<size_t>(node.step - 1);
-    engine::Button** buttons[3] = {game.reinforcedButtons.data(), game.greaterLootButtons.data(),
-                                   game.newChestsButtons.data()};
-    engine::Image** images[3] = {game.reinforcedUpgrades.data(), game.greaterLootUpgrades.data(),
-                                 game.newChestsUpgrades.data()};
-    engine::Object** unlocked[3] = {game.reinforcedUnlocked.data(), game.greaterLootUnlocked.data(),
-                                    game.newChestsUnlocked.data()};
-    engine::Label** prices[3] = {game.reinforcedTextPricesText.data(), game.greaterLootTextPricesText.data(),
-                                 game.newChestsTextPricesText.data()};
-    engine::Object** locks[3] = {game.reinforcedLocks.data(), game.greaterLootLocks.data(),
-                                 game.newChestsLocks.data()};
-    engine::Object** icons[3] = {game.reinforcedIcons.data(), game.greaterLootIcons.data(),
-                                 game.newChestsIcons.data()};
-
-    Node button = branch.Child(Entry(names.buttons, node.step - 1)).Position(at).Size({110, 110});
-    button.Image("", Color::Clear());
-    buttons[bi][i] = &button.Button();
-    if (desktop)
-        b.BindClick(*buttons[bi][i], std::string("UpdateGame.") + node.handler);
-    else
-        b.BindClick(*buttons[bi][i], "PlaceMobileButtons.OpenPrestigeFrame", nullptr, node.number);
-
-    const std::string imageName = Entry(names.images, node.step - 1);
-    Node image = button.Child(imageName).Size({100, 100});
-    images[bi][i] = &image.Image("skillNode", Color{1, 1, 1, 0.45f});
-    image.Child(imageName + "Frame").Size({100, 100}).Image("skillNodeFrame");
-
-    Node marker = button.Child(Entry(names.unlocked, node.step - 1)).Size({110, 110}).Active(false);
-    marker.Image("skillNodeUnlocked", Color{1, 1, 1, 0.6f});
-    unlocked[bi][i] = &marker.object();
-
-    prices[bi][i] = &Text(button, Entry(names.prices, node.step - 1), {0, -66}, PriceSize(desktop),
-                          PriceFont(desktop), "0");
-
-    // Lock and icon entry k belong to the node after node k.
-    if (node.step >= 2) {
-        Node lock = button.Child(Entry(names.locks, node.step - 2)).Size({60, 60});
-        lock.Image("lock");
-        locks[bi][i - 1] = &lock.object();
-        Node icon = button.Child(Entry(names.icons, node.step - 2)).Size({70, 70}).Active(false);
-        icon.Image(std::string("skillIcon ") + BranchOf(node).name);
-        icons[bi][i - 1] = &icon.object();
-    }
 }
 
 // The phone's node frames: one per upgrade, over a backdrop that keeps the other nodes from
@@ -655,38 +633,35 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
     screen.Image("prestigeScreen");
     Node objects = BuildTreeFrame(scene, tree, screen, options.desktop);
 
-    // Desktop: the fifteen branches in columns side by side. Phone: rows of four columns.
-    for (int bi = 0; bi < kSkillTreeBranchCount; ++bi) {
-        const PrestigeBranch& br = kBranches[static_cast<size_t>(bi)];
-        SkillTreeBranchWidgets& w = tree.branchWidgets[static_cast<size_t>(bi)];
-        const size_t n = static_cast<size_t>(br.nodeCount);
-        w.images.assign(n, nullptr);
-        w.buttons.assign(n, nullptr);
-        w.unlocked.assign(n, nullptr);
-        w.prices.assign(n, nullptr);
-        w.locks.assign(n - 1, nullptr);
-        w.icons.assign(bi == 0 ? n : n - 1, nullptr);
-
-        const Vector2 origin = BranchOrigin(bi, options.desktop);
-        Node branch = objects.Child(std::string(br.widgets.images) + "Branch").Position(origin).Size({0, 0});
-        for (int k = 0; k < br.nodeCount; ++k)
-            BuildNode(b, branch, tree, NodeAt(br.firstNode + k), NodeOffset(k, options.desktop),
-                      options.desktop);
-    }
-
     // The adventurer branches belong to the game-wide component.
     engine::Object* gameObject = scene.FindIncludingInactive("UpdateGame");
     UpdateGame* game = gameObject ? gameObject->GetComponent<UpdateGame>() : nullptr;
     if (!game) throw scene::MissingSceneReference("UpdateGame");
-    for (int bi = kSkillTreeBranchCount; bi < static_cast<int>(kBranches.size()); ++bi) {
+
+    // Desktop: the fifteen branches in columns side by side. Phone: rows of four columns.
+    for (int bi = 0; bi < static_cast<int>(kBranches.size()); ++bi) {
         const PrestigeBranch& br = kBranches[static_cast<size_t>(bi)];
-        Node branch =
-            objects.Child(std::string(kAdventurerLists[bi - kSkillTreeBranchCount].images) + "Branch")
-                .Position(BranchOrigin(bi, options.desktop))
-                .Size({0, 0});
+        NodeWidgetSlots slots{};
+        if (bi < kSkillTreeBranchCount) {
+            SkillTreeBranchWidgets& w = tree.branchWidgets[static_cast<size_t>(bi)];
+            const size_t n = static_cast<size_t>(br.nodeCount);
+            w.images.assign(n, nullptr);
+            w.buttons.assign(n, nullptr);
+            w.unlocked.assign(n, nullptr);
+            w.prices.assign(n, nullptr);
+            w.locks.assign(n - 1, nullptr);
+            w.icons.assign(bi == 0 ? n : n - 1, nullptr);
+            slots = {w.buttons.data(), w.images.data(), w.unlocked.data(),
+                     w.prices.data(),  w.locks.data(),  w.icons.data()};
+        } else {
+            slots = AdventurerWidgetsOf(*game, bi);
+        }
+        Node branch = objects.Child(std::string(br.widgets.images) + "Branch")
+                          .Position(BranchOrigin(bi, options.desktop))
+                          .Size({0, 0});
         for (int k = 0; k < br.nodeCount; ++k)
-            BuildAdventurerNode(b, branch, *game, NodeAt(br.firstNode + k), NodeOffset(k, options.desktop),
-                                options.desktop);
+            BuildNode(b, branch, slots, NodeAt(br.firstNode + k), NodeOffset(k, options.desktop),
+                      options.desktop);
     }
     b.Link(game->RareTreasureButton, "RareTreasureButton");
     b.Link(game->treasureHoverUnlocked, "treasureHoverUnlocked");
@@ -745,10 +720,16 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
             // On the phone it stays in the header, under the node frames' backdrop.
             engine::Object* header =
                 options.desktop ? &screen.object() : scene.FindIncludingInactive("transformPrestige");
+            // The desktop's line lies on a dark plate, on which its green amount reads.
+            if (options.desktop)
+                Box(screen, "nextSkillPointsPlate", {0, 440}, {1440, 72}, true, Color{0.05f, 0.05f, 0.07f, 1},
+                    "hudPanel")
+                    .GetComponent<engine::Image>()
+                    ->SetRaycastTarget(false);
             level->nextSkillPoints->gameObject().SetParent(header, false);
             Node(level->nextSkillPoints->gameObject())
                 .Position(options.desktop ? Vector2{0, 440} : Vector2{0, -55})
-                .Size(options.desktop ? Vector2{900, 70} : Vector2{900, 130});
+                .Size(options.desktop ? Vector2{1400, 70} : Vector2{900, 130});
         }
         tree.PlayerLevelText = level->PlayerLevelText;
         tree.LevelSlider = level->LevelSlider;

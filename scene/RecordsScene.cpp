@@ -1,6 +1,7 @@
 // scene/RecordsScene.cpp — the scene objects of the achievements and the statistics screen: the
 // shared panel, the 46 statistics lines, the 122 achievement markers and the control that opens
 // the panel.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -178,6 +179,15 @@ void BuildRecordsScene(engine::Scene& scene, const GameSceneOptions& options) {
         .Active(options.desktop);
     open.Image("OpenStatsAndAch");
     b.BindClick(open.Button(), "Stats.OpenStatsAndAch");
+    // The desktop's skill-tree screen covers the whole screen: the panel and its control lie
+    // under it, as the rest of the main screen does.
+    if (engine::Object* tree = scene.FindIncludingInactive("prestigeScreenAnim");
+        tree && options.desktop && tree->parent() == &canvas) {
+        const auto& siblings = canvas.children();
+        const auto at = std::find(siblings.begin(), siblings.end(), tree) - siblings.begin();
+        open.object().SetSiblingIndex(static_cast<int>(at));
+        holder.object().SetSiblingIndex(static_cast<int>(at));
+    }
 
     // Clearing all progress clears the flags; its button hides the shown markers as well.
     engine::Object* reset = scene.FindIncludingInactive("lootSliderSettings/resetButton");

@@ -1,6 +1,7 @@
 // scene/ShellScene.cpp — the scene objects of the sound table, the settings screen, the desktop side
 // bars and panels, and, on the phone, the tab bar with its frames and the misc menu.
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "engine/Audio.h"
@@ -365,6 +366,9 @@ void BuildSelectScreenButtons(Node frames, PlaceMobileButtons& phone) {
     content.Scale({1 / kLeftBarScale, 1 / kLeftBarScale, 1});
 }
 
+// The face the phone's tabs stand on: deep enough for the red and green amounts on it to read.
+constexpr Color kTabFace{0.42f, 0.42f, 0.45f, 1};
+
 // The phone's tab bar, the frames it opens and the misc menu with its sub-screens.
 void BuildTabBar(SceneBuilder& b, engine::Object& canvas, PlaceMobileButtons& phone) {
     Node frames = b.Child(canvas, "mobileFrames");
@@ -388,6 +392,16 @@ void BuildTabBar(SceneBuilder& b, engine::Object& canvas, PlaceMobileButtons& ph
     };
     for (const FrameRow& r : rows)
         *r.field = &Container(frames, r.name, {0, 60}, {1000, 1500}, false).object();
+    // The tabs' lists and grids stand on a solid face from under the level row down to the tab
+    // bar, so none of the chest screen's texts shows between their entries. (The damage pop-ups
+    // keep the chest screen dimmed around them.)
+    for (engine::Object* frame :
+         {phone.cursorsFrame, phone.shopFrame, phone.itemsFrame, phone.treasuresFrame, phone.prestigeFrame}) {
+        Node face = Node(*frame).Child(frame->name() + "Face");
+        face.Position({0, -65}).Size({1080, 1630});
+        face.Image("panel", kTabFace).SetRaycastTarget(false);
+        face.object().SetAsFirstSibling();
+    }
     BuildSelectScreenButtons(frames, phone);
     // The damage panels' pop-ups open over the backdrop, below the other frames.
     struct PopUpRow {
@@ -413,12 +427,41 @@ void BuildTabBar(SceneBuilder& b, engine::Object& canvas, PlaceMobileButtons& ph
 
     // The misc menu: its four screens, and under them the save button, which the phone layout
     // enlarges 2.08 times.
-    Node misc = Panel(frames, "miscFrame", {0, -330}, {700, 860}, false);
+    // In the middle of the screen, where the settings and information frames cover it whole.
+    Node misc = Panel(frames, "miscFrame", {0, -30}, {700, 860}, false);
     phone.miscFrame = &misc.object();
-    Button(b, misc, "miscSettingsBtn", {0, 330}, {500, 90}, "PlaceMobileButtons.OpenSettings");
-    Button(b, misc, "miscInfoBtn", {0, 210}, {500, 90}, "PlaceMobileButtons.OpenInformation");
-    Button(b, misc, "miscAchievementsBtn", {0, 90}, {500, 90}, "PlaceMobileButtons.OpenAchivements");
-    Button(b, misc, "miscStatsBtn", {0, -30}, {500, 90}, "PlaceMobileButtons.OpenStats");
+    // Like the other tabs, the menu stands on a face over the chest screen, on a card of its own.
+    misc.Child("miscFrameFace")
+        .Position({0, 25})
+        .Size({1080, 1630})
+        .Image("panel", kTabFace)
+        .SetRaycastTarget(false);
+    misc.Child("miscFrameCard").Size({700, 860}).Image("panel").SetRaycastTarget(false);
+    // Each of the four shows the picture of what it opens (the same in every language): a gear,
+    // an "i", a medal and a chart.
+    struct MiscRow {
+        const char* name;
+        float y;
+        const char* handler;
+        const char* icon;
+    };
+    for (const MiscRow& r :
+         {MiscRow{"miscSettingsBtn", 330, "PlaceMobileButtons.OpenSettings", "gear"},
+          MiscRow{"miscInfoBtn", 210, "PlaceMobileButtons.OpenInformation", "circle"},
+          MiscRow{"miscAchievementsBtn", 90, "PlaceMobileButtons.OpenAchivements", "medal"},
+          MiscRow{"miscStatsBtn", -30, "PlaceMobileButtons.OpenStats", "statsAndAch"}}) {
+        Node button = Button(b, misc, r.name, {0, r.y}, {500, 90}, r.handler);
+        button.object().GetComponent<engine::Image>()->SetSprite("darkButton");
+        Node icon = button.Child(std::string(r.name) + "Icon").Size({76, 76});
+        icon.Image(r.icon,
+                   std::string_view(r.icon) == "circle" ? Color{0.25f, 0.45f, 0.85f, 1} : Color::White())
+            .SetRaycastTarget(false);
+        if (std::string_view(r.icon) == "circle")
+            icon.Child("miscInfoBtnLetter")
+                .Size({76, 76})
+                .Label("i", 56, Color::White())
+                .SetRaycastTarget(false);
+    }
     // Its caption takes the label table's size, enlarged with the button.
     Node save = Button(b, misc, "saveBtn", {0, -350}, {200, 60}, "DataPersistenceManager.SaveTheGameData");
     save.Child("saveGameText")
@@ -429,7 +472,8 @@ void BuildTabBar(SceneBuilder& b, engine::Object& canvas, PlaceMobileButtons& ph
     Node screen = b.Child(canvas, "settingsScreen");
     screen.Size({1080, 1920}).Active(false);
     phone.settingsScreen = &screen.object();
-    Node mobileSettings = Panel(screen, "mobileSettingFrame", {0, 0}, {1000, 1300}, false);
+    // The phone layout draws the settings 1.1 times as large: the frame stays inside the screen.
+    Node mobileSettings = Panel(screen, "mobileSettingFrame", {0, 0}, {960, 1300}, false);
     mobileSettings.Add<SoundOnEnable>();
     phone.mobileSettingFrame = &mobileSettings.object();
     phone.closeSettings = &Button(b, screen, "closeSettings", {460, 620}, {80, 80},
@@ -452,9 +496,11 @@ void BuildTabBar(SceneBuilder& b, engine::Object& canvas, PlaceMobileButtons& ph
         &Panel(lists, "achivementsSCroll", {0, -23}, {900, 1200}, false, Color::Clear()).object();
     phone.statsText = &Label(lists, "statsText", {0, 650}, "Statistics", 48, false).object();
     phone.statsScroll = &Panel(lists, "statsScroll", {0, -23}, {900, 1200}, false, Color::Clear()).object();
-    phone.achStatsExitBtn = &Button(b, lists, "achStatsExitBtn", {360, 287}, {80, 80},
-                                    "PlaceMobileButtons.CloseCurrentMisc", false)
-                                 .object();
+    Node listsClose = Button(b, lists, "achStatsExitBtn", {360, 287}, {80, 80},
+                             "PlaceMobileButtons.CloseCurrentMisc", false);
+    // A cross, like the other sub-screens' close buttons.
+    listsClose.object().GetComponent<engine::Image>()->SetSprite("close");
+    phone.achStatsExitBtn = &listsClose.object();
 
     Node tabs = b.Child(canvas, "allBottomsBtns");
     // The resting buttons stand 40.5 below their slots: the bar sits so they end 5 above the screen's foot.

@@ -192,7 +192,8 @@ void PlaceMobileButtons::SetPanelsPos() {
         {"goldBar", "chestBackgroundParent", engine::Vector2{0, 58}, 0.11f},
         // The loot parents (treasuresParent, goldParent, dropsParent) stay where they are: the
         // loot lies in the world, which the camera draws, not on the canvas that holds the chest
-        // background.
+        // background. The world is drawn at the play screen's place among the UI (the scene's
+        // worldLayer), so the tabs and pop-ups cover the loot as they cover the chest area.
         {"activeBTN", "chestBackgroundParent", engine::Vector2{-39, -39}, 0.15f},
         {"passiveBTN", "chestBackgroundParent", engine::Vector2{39, -39}, 0.15f},
         {"infoTooltip", "chestBackgroundParent", engine::Vector2{-40, 38.7f}, 0.13f},

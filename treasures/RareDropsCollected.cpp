@@ -157,32 +157,35 @@ void RareDropsCollected::OpenSell(int kind) {
                           Localization::sellGold);
 }
 
-void RareDropsCollected::SellTreasures() {
-    const GemKind* gem = KindOf(treasureNumber);
+namespace {
+
+// Sells one gem of the kind in the sell bar, or its whole stock, for the gold they are worth.
+void SellChosenGems(RareDropsCollected& gems, bool wholeStock) {
+    using G = RareDropsCollected;
+    const GemKind* gem = KindOf(G::treasureNumber);
     if (!gem) return;
+    const double price = G::PriceOfOne(G::treasureNumber);
     // Until the sell price is first worked out a gem is worth nothing: refuse the sale as for an
     // empty stock rather than give the gems away.
-    if (*gem->count == 0 || !(PriceOfOne(treasureNumber) > 0)) {
-        ErrorSound();
+    if (*gem->count == 0 || !(price > 0)) {
+        gems.ErrorSound();
     } else if (*gem->count >= 1) {
-        SellSound();
-        isGemCountUpdated = true;
-        *gem->count -= 1;
-        UpdateGame::totalGoldHigher += PriceOfOne(treasureNumber);
+        gems.SellSound();
+        const int sold = wholeStock ? *gem->count : 1;
+        UpdateGame::totalGoldHigher += price * static_cast<double>(sold);
+        *gem->count -= sold;
+        G::isGemCountUpdated = true;
     }
 }
 
+}  // namespace
+
+void RareDropsCollected::SellTreasures() {
+    SellChosenGems(*this, false);
+}
+
 void RareDropsCollected::SellAllTreasures() {
-    const GemKind* gem = KindOf(treasureNumber);
-    if (!gem) return;
-    if (*gem->count == 0 || !(PriceOfOne(treasureNumber) > 0)) {
-        ErrorSound();
-    } else if (*gem->count >= 1) {
-        SellSound();
-        UpdateGame::totalGoldHigher += PriceOfOne(treasureNumber) * static_cast<double>(*gem->count);
-        *gem->count = 0;
-        isGemCountUpdated = true;
-    }
+    SellChosenGems(*this, true);
 }
 
 void RareDropsCollected::ExitSellBar() {

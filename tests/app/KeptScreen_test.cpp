@@ -286,6 +286,55 @@ TEST_P(KeptScreenTest, TheWindowShowsWhatAWholePassDrawsWhileDrawingOnlyTheChang
     EXPECT_FALSE(frame.changesOnly);
 }
 
+// The world drawn among the UI, under a tab: a coin of the world moving under it and out, the
+// tab closing over the coin and opening again, the marker switched off and on.
+TEST_P(KeptScreenTest, TheWorldUnderTheUiIsDrawnAgainAsAWholePassDrawsIt) {
+    if (!kept->keeping()) GTEST_SKIP() << GetParam().name << " cannot draw into textures";
+    Rect("Back", 100, 50, 180, 80, {0.2f, 0.3f, 0.9f, 1}, "panel");
+    auto& marker = scene.CreateObject("World", canvas);
+    marker.AddComponent<engine::WorldLayer>();
+    auto& tab = Rect("Tab", 150, 50, 50, 50, {0.1f, 0.1f, 0.1f, 0.7f}, "panel");
+    // With no camera the world's units are the screen's pixels.
+    auto& coin = scene.CreateObject("Coin");
+    coin.rect().SetSizeDelta({16, 16});
+    coin.transform().SetPosition({60, 40, 0});
+    coin.AddComponent<engine::Image>("coin");
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the first frame", [] {}},
+        {"the coin moved under the tab",
+         [&] {
+             coin.transform().SetPosition({148, 52, 0});
+         }},
+        {"the coin moved within the tab",
+         [&] {
+             coin.transform().SetPosition({155, 45, 0});
+         }},
+        {"the tab closed", [&] { tab.SetActive(false); }},
+        {"the tab opened", [&] { tab.SetActive(true); }},
+        {"the marker off: the coin over the tab", [&] { marker.SetActive(false); }},
+        {"the marker on again", [&] { marker.SetActive(true); }},
+        {"the coin moved out of the tab",
+         [&] {
+             coin.transform().SetPosition({80, 30, 0});
+         }},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        const Frame frame = Step();
+        EXPECT_EQ(Differing(frame.shown, frame.drawnWhole), 0) << c.what;
+        EXPECT_EQ(frame.changesOnly, &c != &cases[0]) << c.what << ": a small change, drawn alone";
+        if (GetParam().scalesAsGl || frame.scale == 1) {
+            EXPECT_EQ(Differing(frame.shown, frame.drawnAsBefore), 0)
+                << c.what << ", against the window before";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Renderers, KeptScreenTest,
     ::testing::Values(RendererKind{"software", "dummy", SDL_RENDERER_SOFTWARE, false, false},

@@ -88,6 +88,46 @@ TEST_F(SceneRendererTest, DrawsActiveObjectsInHierarchyOrderWhereTheSceneHasThem
     EXPECT_EQ(drawer->drawnGraphics(), 2);
 }
 
+// The world (a root without a canvas; with no camera its units are the screen's pixels) is drawn
+// where the world layer stands among the UI: over what comes before it, the marker's own children
+// included, and under what comes after it. Without the marker in force it is drawn over all of it.
+TEST_F(SceneRendererTest, TheWorldIsDrawnWhereTheWorldLayerStandsAmongTheUi) {
+    Rect("Floor", 100, 50, 200, 100, {1, 0, 0, 1});
+    auto& marker = scene.CreateObject("World", canvas);
+    marker.AddComponent<engine::WorldLayer>();
+    Rect("MarkerChild", 30, 50, 40, 40, {1, 1, 0, 1}, &marker);
+    Rect("Tab", 150, 50, 60, 60, {0, 0, 1, 1});
+    for (const float x : {30.0f, 100.0f, 150.0f}) {
+        auto& coin = scene.CreateObject("Coin");
+        coin.rect().SetSizeDelta({10, 10});
+        coin.transform().SetPosition({x, 50, 0});
+        coin.AddComponent<engine::Image>().SetColor({0, 1, 0, 1});
+    }
+    struct Case {
+        const char* what;
+        bool active, enabled;
+        bool coinOverTab;
+    };
+    const Case cases[] = {
+        {"the marker in force", true, true, false},
+        {"the marker's object off", false, true, true},
+        {"the marker disabled", true, false, true},
+    };
+    for (const Case& c : cases) {
+        marker.SetActive(c.active);
+        marker.GetComponent<engine::WorldLayer>()->SetEnabled(c.enabled);
+        Draw();
+        EXPECT_THAT(At(100, 50), IsRgb(0, 255, 0)) << c.what << ": a coin over the floor";
+        EXPECT_THAT(At(30, 50), IsRgb(0, 255, 0)) << c.what << ": over the marker's child";
+        if (c.coinOverTab) {
+            EXPECT_THAT(At(150, 50), IsRgb(0, 255, 0)) << c.what << ": a coin over the tab";
+        } else {
+            EXPECT_THAT(At(150, 50), IsRgb(0, 0, 255)) << c.what << ": the tab over the coin";
+        }
+        EXPECT_THAT(At(170, 50), IsRgb(0, 0, 255)) << c.what;
+    }
+}
+
 TEST_F(SceneRendererTest, FillsFadesAndControlStatesChangeThePicture) {
     auto& bar = Rect("Bar", 100, 80, 100, 10, {1, 1, 1, 1});
     bar.GetComponent<engine::Image>()->SetFillAmount(0.25f);

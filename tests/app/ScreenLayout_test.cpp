@@ -39,9 +39,13 @@ struct Element {
     bool isText = false;
     bool isControl = false;  // a picture a player presses
     bool covers = false;     // a picture that hides what is under it (a panel, a dimming frame)
-    SDL_FRect box{};         // the picture, or the label's box
-    SDL_FRect ink{};         // the text as laid out in the box
-    SDL_FRect clip{};        // what a scrolling list above it lets show
+    bool veil = false;       // a covering picture that still lets what is under it show, dimmed
+    bool plainFace = false;  // a picture with nothing drawn on it (a plain button or panel)
+    bool clearFace = false;  // a control drawn clear: an area that takes presses over its parent
+    float alpha = 1;
+    SDL_FRect box{};   // the picture, or the label's box
+    SDL_FRect ink{};   // the text as laid out in the box
+    SDL_FRect clip{};  // what a scrolling list above it lets show
     std::string text;
     app::TextStyle style;
     std::string fontRole;
@@ -51,6 +55,8 @@ struct Element {
 // The opacity at or under which a text is dimmed on purpose: the game draws an unchosen tab at
 // half, an unchosen buy mode at 0.45.
 constexpr float kDimmed = 0.5f;
+// The opacity from which a covering frame hides what is under it; below it the screen shows through.
+constexpr float kOpaque = 0.9f;
 
 // The smallest text a player reads at arm's length, in pixels of the layout's own size (a
 // 1920x1080 desktop screen, a phone 1080 pixels wide): 10, the smallest size the label table gives
@@ -122,8 +128,10 @@ private:
                 if (o.GetComponent<engine::ScrollRect>() && ScreenBox(o, h, box)) clip = Overlap(clip, box);
                 for (const engine::Object* child : o.children()) visit(*child, underCanvas, clip);
             };
-        const SDL_FRect screen{0, 0, static_cast<float>(screenWidth), h};
-        for (const engine::Object* root : scene.roots()) visit(*root, false, screen);
+        // Only a scrolling list clips; the screen's edge is a fault of its own.
+        (void)screenWidth;
+        const SDL_FRect everywhere{-1e5f, -1e5f, 2e5f, 2e5f};
+        for (const engine::Object* root : scene.roots()) visit(*root, false, everywhere);
     }
 
     // The object's rectangle on screen, unless it is turned.
@@ -144,18 +152,28 @@ private:
         for (const auto& component : o.components()) {
             if (!component->enabled()) continue;
             if (const auto* image = dynamic_cast<const engine::Image*>(component.get())) {
-                if (bw < 1 || bh < 1 || image->drawnAlpha() < 0.05f) continue;
+                const auto* button = o.GetComponent<engine::Button>();
+                const bool pressable = button && button->enabled() && button->interactable();
+                // A control with a clear face is still where a press lands.
+                if (bw < 1 || bh < 1 || (image->drawnAlpha() < 0.05f && !pressable)) continue;
                 Element e;
                 e.object = &o;
                 e.box = box;
                 e.clip = clip;
-                const auto* button = o.GetComponent<engine::Button>();
-                e.isControl = button && button->enabled() && button->interactable();
+                e.isControl = pressable;
+                e.clearFace = image->drawnAlpha() < 0.05f;
                 const auto kind = app::ClassifySprite(image->sprite()).kind;
-                e.covers = image->drawnAlpha() >= 0.6f &&
+                e.alpha = image->drawnAlpha();
+                e.covers = e.alpha >= 0.6f &&
                            (kind == app::ArtKind::Panel || kind == app::ArtKind::Tooltip ||
                             kind == app::ArtKind::Solid) &&
-                           bw * bh > 40000;
+                           // large at the default window size, whatever this one's
+                           bw * bh * sizeToLayout * sizeToLayout > 40000;
+                // Under a frame of 0.6 to 0.9 the screen is still read: what is drawn over the frame
+                // must not lie on it.
+                e.veil = e.covers && e.alpha < kOpaque;
+                e.plainFace = kind == app::ArtKind::Button || kind == app::ArtKind::Panel ||
+                              kind == app::ArtKind::Solid || kind == app::ArtKind::Placeholder;
                 e.order = static_cast<int>(elements.size());
                 elements.push_back(e);
             } else if (const auto* label = dynamic_cast<const engine::Label*>(component.get())) {
@@ -205,24 +223,58 @@ private:
     // What shows of the element: its text or picture, inside the list that clips it.
     static SDL_FRect Shown(const Element& e) { return Overlap(e.isText ? e.ink : e.box, e.clip); }
 
-    // Whether a later panel hides the element (a pop-up over its screen).
-    bool Hidden(const Element& e) const {
-        const SDL_FRect r = Shown(e);
-        for (const Element& c : elements) {
-            if (!c.covers || c.order <= e.order || Inside(e.object, c.object)) continue;
-            if (Contains(Shown(c), r.x + r.w / 2, r.y + r.h / 2)) return true;
-        }
-        return false;
+    // Whether `area`, a clear area laid over its parent control, lies on `other`, a part of that
+    // control.
+    static bool OverItsControl(const Element& area, const Element& other) {
+        const engine::Object* parent = area.object->parent();
+        return area.clearFace && parent && parent->GetComponent<engine::Button>() &&
+               Inside(other.object, parent);
     }
 
+    // Whether a later panel hides the element (a pop-up over its screen), or only dims it (a
+    // see-through backdrop, through which the element still shows).
+    enum class Cover { None, Veiled, Hidden };
+    Cover CoveredBy(const Element& e) const {
+        const SDL_FRect r = Shown(e);
+        Cover cover = Cover::None;
+        for (const Element& c : elements) {
+            if (!c.covers || c.order <= e.order || Inside(e.object, c.object)) continue;
+            if (!Contains(Shown(c), r.x + r.w / 2, r.y + r.h / 2)) continue;
+            if (!c.veil) return Cover::Hidden;
+            cover = Cover::Veiled;
+        }
+        return cover;
+    }
+    bool Hidden(const Element& e) const { return CoveredBy(e) == Cover::Hidden; }
+
     void FindFaults(SDL_Surface* surface, std::vector<std::string>& faults) const {
-        std::vector<const Element*> shown;
+        // What a player reads or presses, and of it what a see-through backdrop dims: the dimmed
+        // things are not read, but nothing drawn over the backdrop may lie on them.
+        std::vector<const Element*> shown, read;
         for (const Element& e : elements) {
             const SDL_FRect r = Shown(e);
-            if ((e.isText || e.isControl) && r.w > 0 && r.h > 0 && !Hidden(e)) shown.push_back(&e);
+            if (!(e.isText || e.isControl) || r.w <= 0 || r.h <= 0) continue;
+            const Cover cover = CoveredBy(e);
+            if (cover == Cover::Hidden) continue;
+            shown.push_back(&e);
+            if (cover == Cover::None) read.push_back(&e);
         }
 
-        for (const Element* e : shown) {
+        for (const Element* e : read) {
+            // A control drawn as a plain face carries a caption or a picture: a blank one tells the
+            // player nothing. Faces dimmed on purpose (a place not yet filled) are left alone.
+            if (!e->isControl || !e->plainFace || e->alpha <= kDimmed) continue;
+            const SDL_FRect face = Shown(*e);
+            bool carries = false;
+            for (const Element& c : elements) {
+                if (&c == e || c.order < e->order || (!c.isText && c.plainFace) || Hidden(c)) continue;
+                const SDL_FRect r = Shown(c);
+                if (r.w > 0 && r.h > 0 && Contains(face, r.x + r.w / 2, r.y + r.h / 2)) carries = true;
+            }
+            if (!carries) faults.push_back("blank control: " + Describe(*e));
+        }
+
+        for (const Element* e : read) {
             if (!e->isText || !e->style.wrap) continue;
             // The text stays in its box (a pixel of slack for rounding).
             const SDL_FRect& ink = e->ink;
@@ -234,7 +286,7 @@ private:
                                  std::to_string(int(e->box.w)) + "x" + std::to_string(int(e->box.h)) + ")");
         }
 
-        for (const Element* e : shown) {
+        for (const Element* e : read) {
             // Every text is drawn large enough to read, measured at the layout's own size: a
             // smaller window shows the whole layout smaller, as a smaller screen shows the same page.
             if (!e->isText) continue;
@@ -247,7 +299,21 @@ private:
             }
         }
 
-        for (const Element* e : shown) {
+        for (const Element* e : read) {
+            // What stands on a panel stays on it: a control or text of the panel's own that
+            // reaches past its edge is drawn over whatever lies beside the panel.
+            const Element* panel = nullptr;
+            for (const Element& c : elements)
+                if (c.covers && c.object != e->object && Inside(e->object, c.object) &&
+                    (!panel || Inside(c.object, panel->object)))
+                    panel = &c;
+            if (!panel) continue;
+            const SDL_FRect r = Shown(*e), p = panel->box;
+            if (r.x < p.x - 2 || r.y < p.y - 2 || r.x + r.w > p.x + p.w + 2 || r.y + r.h > p.y + p.h + 2)
+                faults.push_back("sticks out of its panel " + panel->object->name() + ": " + Describe(*e));
+        }
+
+        for (const Element* e : read) {
             // Nothing a player reads or presses is cut by the screen's edge.
             const SDL_FRect r = Shown(*e);
             if (r.x < -2 || r.y < -2 || r.x + r.w > surface->w + 2 || r.y + r.h > surface->h + 2)
@@ -260,6 +326,11 @@ private:
                 const Element& b = *shown[j];
                 if (Inside(a.object, b.object) || Inside(b.object, a.object)) continue;
                 if (a.object == b.object) continue;
+                // A clear area over its parent control takes the presses meant for it; one under
+                // a later text or control (drawn over it) leaves them the presses there.
+                if (OverItsControl(a, b) || OverItsControl(b, a)) continue;
+                if (a.clearFace && a.order < b.order) continue;
+                if (b.clearFace && b.order < a.order) continue;
                 const SDL_FRect ra = Shown(a), rb = Shown(b);
                 const SDL_FRect o = Overlap(ra, rb);
                 // Text that merely touches: a glyph's box is taller than its ink.
@@ -269,7 +340,7 @@ private:
             }
         }
 
-        for (const Element* e : shown) {
+        for (const Element* e : read) {
             const SDL_FRect ink = Shown(*e);
             if (!e->isText || ink.w < 1 || ink.h < 1) continue;
             // A text the game dims on purpose (an unchosen tab or buy mode, a locked thing) is
@@ -330,7 +401,7 @@ private:
 std::vector<std::string> FaultsOf(bool desktop, const char* language, const Screen& screen,
                                   ScreenCheck& check, bool dump, int windowSize = -1) {
     testsupport::UseScreenOf(desktop);
-    testsupport::GameHarness game(GameSceneOptions{desktop});
+    testsupport::GameHarness game(GameSceneOptions{desktop}, {}, screen.newPlayer);
     game.StartGame();
     // A window size picked from the settings' list.
     check.sizeToLayout = 1;

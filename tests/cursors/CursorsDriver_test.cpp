@@ -1,17 +1,13 @@
 // tests/cursors/CursorsDriver_test.cpp — the cursor panel played from a driver script: equip two
 // cursors through their buttons, level one with gems, and reset all progress.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/ClickPower.h"
-#include "scene/HeadlessDriver.h"
 #include "shell/PlaceMobileButtons.h"
+#include "tests/support/SeededRun.h"
 #include "tests/support/TextLines.h"
 
 namespace {
@@ -20,24 +16,14 @@ using testsupport::Lines;
 
 std::vector<std::string> RunScript(const std::string& script, int& rc, std::string& errors,
                                    bool desktop = false) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-cursors-XXXXXX").string();
-    EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
-    std::ofstream(folder / "play.txt") << script;
-    DriverOptions options;
-    options.scriptPath = (folder / "play.txt").string();
-    options.dataDir = (folder / "data").string();
-    options.seed = 5;
-    options.desktop = desktop;
-    std::ostringstream out, err;
     // A run in the phone layout leaves the phone flag raised for the rest of the process.
     PlaceMobileButtons::isMobile = false;
-    rc = RunHeadlessDriver(options, out, err);
+    const testsupport::ScriptRun run = testsupport::PlaySeeded("cursors", script, desktop, 5);
     PlaceMobileButtons::isMobile = false;
     ClickPower::isCursorMax = false;
-    errors = err.str();
-    std::filesystem::remove_all(folder);
-    return Lines(out.str());
+    rc = run.rc;
+    errors = run.err;
+    return Lines(run.out);
 }
 
 TEST(CursorsDriver, EquippingAndLevellingFromTheCards) {

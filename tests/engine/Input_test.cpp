@@ -418,6 +418,86 @@ TEST_F(InputTest, HitTestsAnswerAsAWalkOfTheWholeSceneWhileItChanges) {
 }
 
 // On a phone nothing is under a finger that is not on the screen; a drag sweeps over loot.
+// The world drawn among the UI: a floor panel under it, a tab over part of it, and two coins,
+// one under the tab and one beside it. The tab takes the pointer's events from the coin under it,
+// which hears only the mouse call-ins; the floor leaves the coin beside it its share; without the
+// marker in force nothing hides a coin.
+TEST_F(InputTest, TheUiDrawnOverTheWorldTakesThePointerFromTheWorldObjectUnderIt) {
+    Object* marker = nullptr;
+    Object* floor = nullptr;
+    Object* tab = nullptr;
+    PointerLog* floorLog = nullptr;
+    PointerLog* coinLogs[2] = {};
+    int tabClicks = 0;
+    testsupport::Harness h([&](engine::Scene& s) {
+        Object& cam = s.CreateObject("Main Camera");
+        cam.SetTag("MainCamera");
+        cam.transform().SetPosition({0, 0, -10});
+        cam.AddComponent<engine::Camera>();
+        Object& canvas = s.CreateObject("Canvas");
+        canvas.AddComponent<engine::Canvas>().SetReferenceResolution({1920, 1080});
+        floor = &s.CreateObject("Floor", &canvas);
+        floor->rect().SetSizeDelta({1920, 1080});
+        floor->AddComponent<engine::Image>("panel");
+        floorLog = &floor->AddComponent<PointerLog>();
+        marker = &s.CreateObject("World", &canvas);
+        marker->AddComponent<engine::WorldLayer>();
+        // The tab covers x 760..1160, y 340..740: the screen's centre, world (0, 0).
+        tab = &s.CreateObject("Tab", &canvas);
+        tab->rect().SetSizeDelta({400, 400});
+        tab->AddComponent<engine::Image>("panel");
+        tab->AddComponent<engine::Button>().onClick.AddListener([&] { ++tabClicks; });
+        for (int i = 0; i < 2; ++i) {
+            Object& coin = s.CreateObject("Coin(Clone)");
+            coin.transform().SetPosition({i == 0 ? 0.0f : -4.0f, 0, 0});
+            coin.AddComponent<engine::CircleCollider2D>().SetRadius(0.3f);
+            coinLogs[i] = &coin.AddComponent<PointerLog>();
+        }
+    });
+    h.StartUp();
+    const float pixelsPerUnit = 1080.0f / 10.0f;
+    const Vector2 under{960, 540}, beside{960 - 4 * pixelsPerUnit, 540};
+    // What a coin hears of a tap on it and the pointer leaving.
+    const Strings tapped{"mouseEnter", "enter:Coin(Clone)", "mouseDown",       "down", "up",
+                         "click",      "mouseExit",         "exit:Coin(Clone)"};
+    const Strings mouseOnly{"mouseEnter", "mouseDown", "mouseExit"};
+    struct Case {
+        const char* what;
+        bool markerActive, markerEnabled;
+        Vector2 at;
+        int coin;
+        const Strings& coinHears;
+        bool covered;
+        Object* uiHit;
+    };
+    const Case cases[] = {
+        {"under the tab", true, true, under, 0, mouseOnly, true, tab},
+        {"beside the tab, over the floor under the world", true, true, beside, 1, tapped, false, floor},
+        {"under the tab, the marker's object off", false, true, under, 0, tapped, false, tab},
+        {"under the tab, the marker disabled", true, false, under, 0, tapped, false, tab},
+    };
+    for (const Case& c : cases) {
+        marker->SetActive(c.markerActive);
+        marker->GetComponent<engine::WorldLayer>()->SetEnabled(c.markerEnabled);
+        tabClicks = 0;
+        EXPECT_EQ(Input::UiCoversWorldAt(c.at), c.covered) << c.what;
+        Input::FeedPointerMove(c.at.x, c.at.y);
+        Input::FeedPointerDown();
+        Input::FeedPointerUp();
+        h.Frames(2);
+        EXPECT_EQ(Input::hoveredUi(), c.uiHit) << c.what;
+        Input::FeedPointerMove(1900, 1060);
+        h.Frames(1);
+        EXPECT_EQ(coinLogs[c.coin]->Take(), c.coinHears) << c.what;
+        EXPECT_TRUE(coinLogs[1 - c.coin]->Take().empty()) << c.what;
+        EXPECT_EQ(tabClicks, c.uiHit == tab ? 1 : 0) << c.what;
+        // The floor hears the press wherever the tab does not cover it.
+        const Strings floorHeard = floorLog->Take();
+        EXPECT_EQ(std::count(floorHeard.begin(), floorHeard.end(), "click"), c.uiHit == floor ? 1 : 0)
+            << c.what;
+    }
+}
+
 TEST_F(InputTest, TouchEntersOnlyWhileTheFingerIsDown) {
     PointerLog* logs[2] = {};
     testsupport::Harness h([&](engine::Scene& s) {

@@ -1,16 +1,14 @@
 // tests/loot/TreasurePanelDriver_test.cpp — the treasure panel's 68 gem lines, read from a driver
 // script by their own names: written from the current chances with the language's own words.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "loot/SpawnRewards.h"
 #include "scene/HeadlessDriver.h"
+#include "tests/support/DriverScript.h"
+#include "tests/support/FieldSnapshot.h"
 #include "tests/support/TextLines.h"
 
 namespace {
@@ -20,33 +18,24 @@ using testsupport::Lines;
 class TreasurePanelDriver : public ::testing::TestWithParam<bool> {};
 
 TEST_P(TreasurePanelDriver, TheGemLinesFollowTheChancesAndTheLanguage) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-panel-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
-    const auto script = folder / "panel.txt";
-    {
-        std::ofstream out(script);
-        out << "set SaveAndLoad.firstClick 1\n"
-               "frames 3\n"
-               "set SpawnRewards.quartzBaseChance 0.03\n"
-               "set SpawnRewards.changeDropChanceValues true\n"
-               "frames 1\n"
-               "text quartzChanceText\n"
-               "invoke JapaneseLanguageButton\n"
-               "frames 2\n";
-        for (const char* stem : SpawnRewards::kPanelLabelStems)
-            out << "text " << stem << "ChanceText\ntext " << stem << "DoubleValue\n";
-    }
+    std::string script =
+        "set SaveAndLoad.firstClick 1\n"
+        "frames 3\n"
+        "set SpawnRewards.quartzBaseChance 0.03\n"
+        "set SpawnRewards.changeDropChanceValues true\n"
+        "frames 1\n"
+        "text quartzChanceText\n"
+        "invoke JapaneseLanguageButton\n"
+        "frames 2\n";
+    for (const char* stem : SpawnRewards::kPanelLabelStems)
+        script += std::string("text ") + stem + "ChanceText\ntext " + stem + "DoubleValue\n";
+    testsupport::FieldSnapshot snapshot;
     DriverOptions options;
-    options.scriptPath = script.string();
-    options.dataDir = (folder / "data").string();
     options.desktop = GetParam();
-    std::ostringstream out, err;
-    const int rc = RunHeadlessDriver(options, out, err);
-    std::filesystem::remove_all(folder);
-    ASSERT_EQ(rc, 0) << err.str();
-    const auto lines = Lines(out.str());
-    ASSERT_EQ(lines.size(), 1u + 68u) << out.str();
+    const auto run = testsupport::PlayOnce("panel", script, options);
+    ASSERT_EQ(run.rc, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u + 68u) << run.out;
     EXPECT_EQ(lines[0], "0.03% Chance to drop from a chest");
     EXPECT_EQ(lines[1], "0.03%胸から落ちる確率");
     auto endsWith = [](const std::string& s, const std::string& end) {

@@ -157,12 +157,13 @@ TEST(PhonePrestigeScreen, TheDesktopTreeStandsStillAndTheQuestionClosesFromItsCo
     EXPECT_EQ(out[1], "false");  // which closes it
     EXPECT_EQ(out[2], "false");  // nothing of the phone's scroll view shows
     EXPECT_EQ(out[3], "false");
-    // Where the tree, the balance and the chest always stood (the driver's screen is 1280 x 720).
-    EXPECT_EQ(out[4], "42.666626 626.6667 0");
-    EXPECT_EQ(out[5], "1237.3334 260 0");
+    // Where the tree, the balance and the chest stand (the driver's screen is 1280 x 720): the
+    // first column's top node, the last adventurer branch's foot in the middle columns.
+    EXPECT_EQ(out[4], "42.666626 602.6667 0");
+    EXPECT_EQ(out[5], "725.3333 262.66666 0");
     EXPECT_EQ(out[6], "640 693.3334 0");
     EXPECT_EQ(out[7], "640 653.3334 0");
-    EXPECT_EQ(out[8], "640 160 0");
+    EXPECT_EQ(out[8], "640 133.33333 0");
     EXPECT_EQ(out[9], "640 360 0");
 }
 

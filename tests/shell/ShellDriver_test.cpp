@@ -315,7 +315,7 @@ TEST(ShellDriver, ThePhoneReLayoutPlacesTheObjectsItMoves) {
         {"chestBackgroundParent/TotalGoldBar", 540, 1502, 540, 1502},
         {"chestBackground", 540, 980, 540, 980},
         {"arrowNextChest1", 883.2f, 1080, 824.46f, 1080},
-        {"saveBtn", 540, 280, 540, 280},
+        {"saveBtn", 540, 580, 540, 580},
         {"devInfoText", 536, 1050, 536, 1050},
         {"reinforcedText", 536, 1173, 536, 1173},
         {"allBuffs", 540, 1600, 540, 1600},

@@ -20,6 +20,7 @@ namespace testsupport {
 struct Screen {
     const char* name;
     std::vector<const char*> opens;  // the buttons a player presses, in order
+    bool newPlayer = false;          // the first start's welcome screen instead of a returning player
 };
 
 inline const std::vector<Screen> kPhoneScreens = {
@@ -42,10 +43,12 @@ inline const std::vector<Screen> kPhoneScreens = {
     {"passive-damage", {"passiveBTN"}},
 };
 inline const std::vector<Screen> kDesktopScreens = {
+    {"welcome", {}, true},
     {"main", {}},
     {"next-chest", {"arrowNextChest1"}},
     {"consumables", {"conumableBar"}},
     {"prestige-bar", {"prestigeBarLeft"}},
+    {"skill-tree", {"prestigeBarLeft", "ViewPrestigeScreen"}},
     {"special-upgrades", {"specialBar"}},
     {"active-damage", {"activeBTN"}},
     {"passive-damage", {"passiveBTN"}},

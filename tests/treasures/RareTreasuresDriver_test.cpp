@@ -2,16 +2,14 @@
 // outside: buy the first missing one, hand a find to the collection, then start again from the
 // save and see both come back.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/Fields.h"
 #include "scene/HeadlessDriver.h"
+#include "tests/support/DriverScript.h"
 #include "tests/support/TextLines.h"
 
 namespace {
@@ -20,25 +18,19 @@ using testsupport::Lines;
 
 std::vector<std::string> RunScript(const std::filesystem::path& folder, const std::string& text,
                                    bool desktop) {
-    const auto script = folder / "play.txt";
-    std::ofstream(script) << text;
     DriverOptions options;
-    options.scriptPath = script.string();
-    options.dataDir = (folder / "data").string();
     options.desktop = desktop;
     options.seed = 5;
-    std::ostringstream out, err;
-    const int rc = RunHeadlessDriver(options, out, err);
-    EXPECT_EQ(rc, 0) << err.str();
-    return Lines(out.str());
+    const testsupport::ScriptRun run = testsupport::PlayScript(folder, "play.txt", text, options);
+    EXPECT_EQ(run.rc, 0) << run.err;
+    return Lines(run.out);
 }
 
 class RareTreasuresDriver : public ::testing::TestWithParam<bool> {};
 
 TEST_P(RareTreasuresDriver, ABoughtSkullAndAFoundCoinSurviveARestart) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-rare-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
+    const std::filesystem::path folder = testsupport::MakeTempFolder("rare");
+    ASSERT_FALSE(folder.empty());
     const auto first = RunScript(folder,
                                  "set SaveAndLoad.firstClick 1\n"
                                  "wait 1.2\n"
