@@ -61,13 +61,14 @@ void BuildLocalizationScene(engine::Scene& scene, const GameSceneOptions& /*opti
     b.Link(localization.clickPower, "ClickPower");
     b.Link(localization.selectChests, "SelectChests");
 
-    // The language row sits at the foot of the general settings page.
+    // The language row sits at the foot of the general settings page, clear of the side bars'
+    // tabs beside the desktop's pop-up.
     engine::Object* page = scene.FindIncludingInactive("generalSettings");
     if (!page) page = scene.FindIncludingInactive("Canvas");
     if (!page) throw scene::MissingSceneReference("Canvas");
     scene::Node row = b.Child(*page, "languageButtons");
-    row.Position({0, -385}).Size({950, 56});
-    float x = -380;
+    row.Position({0, -425}).Size({950, 56});
+    float x = -370;
     for (const LanguageButton& l : kLanguageButtons) {
         scene::Node button = row.Child(l.name);
         button.Position({x, 0}).Size({170, 52});
@@ -76,7 +77,7 @@ void BuildLocalizationScene(engine::Scene& scene, const GameSceneOptions& /*opti
         button.Child(std::string(l.name) + "Text")
             .Size({170, 52})
             .Label(l.caption, 26, kCaption, engine::Font{l.font});
-        x += 190;
+        x += 185;
     }
 }
 
@@ -272,7 +273,7 @@ struct PlacedLabel {
     float scale = 1;
 };
 constexpr PlacedLabel kPlacedLabels[] = {
-    {"settings_text", "settingsBar", {-380, 400}, {220, 60}},
+    {"settings_text", "settingsBar", {-380, 435}, {220, 60}},
     {"general_text", "generalTab", {0, 0}, {}},
     {"info_text", "infoTab", {0, 0}, {}},
     {"miniChestAndMimicChestSpawnSound_text", "miniSound", {0, 55}, {420, 40}},
@@ -288,7 +289,6 @@ constexpr PlacedLabel kPlacedLabels[] = {
     {"exit_text", "quitBtn", {0, 0}, {}},
     {"resetGame_text", "resetBtn", {0, 0}, {}},
     {"discord_text", "discrodBtn", {0, 0}, {}},
-    {"numberOfCoinsAndTreasuresOnScreen_text", "collectableTreasure", {0, 150}, {860, 50}},
     {"gameSavesEvery15Seconds_text", "gameSave15Text", {0, 0}, {}},
     {"reinforcedChests_text", "reinforcedText", {0, 45}, {900, 40}},
     {"reinforcedChestsDescription_text", "reinforcedText", {0, 5}, {692, 34}, 1.3f},

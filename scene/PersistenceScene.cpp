@@ -36,7 +36,7 @@ engine::Slider& LootSlider(SceneBuilder& b, Node parent, const std::string& name
 // The pop-ups are dark, so their white words read.
 constexpr engine::Color kPopUpShade{0.16f, 0.18f, 0.26f, 1.0f};
 
-void BuildWelcome(SceneBuilder& b, engine::Object& canvas, SaveAndLoad& saveAndLoad) {
+void BuildWelcome(SceneBuilder& b, engine::Object& canvas, SaveAndLoad& saveAndLoad, bool desktop) {
     // The welcome screen: shown to a new player, whose loot cap is picked here.
     Node bar = b.Child(canvas, "Welcomebar").Size({900, 700}).Active(false);
     bar.Image("panel", kPopUpShade);
@@ -49,13 +49,23 @@ void BuildWelcome(SceneBuilder& b, engine::Object& canvas, SaveAndLoad& saveAndL
     b.Link(saveAndLoad.lootSlider, "Welcomebar/lootSlider");
     b.Link(saveAndLoad.lootSliderValue, "Welcomebar/lootSliderValue");
 
-    // The settings screen's loot cap (the phone's settings frame shows it; the desktop's settings
-    // have no place for it yet) and the reset of all progress, whose click list the reset dialog
-    // and a new game run.
+    // The settings screen's loot cap, which the settings move into their general page, and the
+    // reset of all progress, whose click list the reset dialog and a new game run. The phone
+    // stacks the cap's caption, number and slider; the desktop's row is low, so its number stands
+    // beside the slider.
     Node settings = b.Child(canvas, "lootSliderSettings").Active(false).Size({900, 300});
-    Node cap = settings.Child("collectableTreasure").Size({900, 220});
-    LootSlider(b, cap, "lootSliderSetting", {0, 40}, "SaveAndLoad.LootOnScreenSliderSettings");
-    cap.Child("lootSliderValueSettings").Position({0, 100}).Size({200, 50}).Label("75", 36);
+    Node cap = settings.Child("collectableTreasure").Size(desktop ? Vector2{900, 90} : Vector2{900, 220});
+    LootSlider(b, cap, "lootSliderSetting", desktop ? Vector2{0, -25} : Vector2{0, 40},
+               "SaveAndLoad.LootOnScreenSliderSettings");
+    cap.Child("lootSliderValueSettings")
+        .Position(desktop ? Vector2{310, -25} : Vector2{0, 100})
+        .Size(desktop ? Vector2{120, 50} : Vector2{200, 50})
+        .Label("75", 36);
+    // The caption, whose words the language switch writes.
+    cap.Child("numberOfCoinsAndTreasuresOnScreen_text")
+        .Position(desktop ? Vector2{0, 20} : Vector2{0, 150})
+        .Size(desktop ? Vector2{860, 30} : Vector2{860, 50})
+        .Label("", 24);
     Node reset = settings.Child("resetButton").Position({0, -80}).Size({300, 90});
     reset.Image("button");
     b.BindClick(reset.Button(), "SaveAndLoad.ResetAllStats");
@@ -84,13 +94,13 @@ void BuildOfflineBar(SceneBuilder& b, engine::Object& canvas, OfflineProgress& o
 
 }  // namespace
 
-void BuildPersistenceScene(engine::Scene& scene, const GameSceneOptions& /*options*/) {
+void BuildPersistenceScene(engine::Scene& scene, const GameSceneOptions& options) {
     // The save manager, with the save file's name in the player's data folder.
     scene.CreateObject("DataPersistenceManager").AddComponent<DataPersistenceManager>("brindlemoor.json");
 
     SceneBuilder b(scene);
     engine::Object* canvas = scene.Find("Canvas");
     auto& saveAndLoad = b.Root("SaveAndLoad").Add<SaveAndLoad>();
-    BuildWelcome(b, *canvas, saveAndLoad);
+    BuildWelcome(b, *canvas, saveAndLoad, options.desktop);
     BuildOfflineBar(b, *canvas, b.Root("OfflineProgress").Add<OfflineProgress>());
 }

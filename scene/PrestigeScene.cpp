@@ -16,6 +16,7 @@
 #include "scene/SubsystemScenes.h"
 #include "shell/AudioManager.h"
 #include "shell/PlaceMobileButtons.h"
+#include "shell/UiBehaviours.h"
 
 namespace {
 using engine::Color;
@@ -469,12 +470,12 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
     picked.Active(false);
     tree.choseItemsPupUp = &picked.object();
 
-    // A block over every manual save control for the whole phase.
-    if (engine::Object* save = scene.FindIncludingInactive("saveBtn")) {
-        Node block = Node(*save).Child("blockSaveButton").Size({220, 90});
-        block.Image("panel", Color{0, 0, 0, 0.5f});
-        block.Active(false);
-        tree.blockSaveButton = &block.object();
+    // The settings' block over the manual save, shown for the whole phase; the save button takes
+    // no click while it is up, also where the layout puts the two apart.
+    if (engine::Object* block = scene.FindIncludingInactive("cantSaveBlock")) {
+        tree.blockSaveButton = block;
+        if (engine::Object* save = scene.FindIncludingInactive("saveBtn"))
+            save->AddComponent<SaveButtonLock>().block = block;
     }
     b.Link(tree.maxMiniChestText, "maxMiniChestText");
     LinkBars(scene, tree, options.desktop);

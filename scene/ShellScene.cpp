@@ -147,20 +147,26 @@ AudioManager& BuildSoundTable(SceneBuilder& b) {
 // the community links, the reset dialog and quitting.
 void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptions& options,
                    SettingsOptions& settings, UIelementsClick& ui, AudioOptionsManager& volumes) {
-    // On the desktop the pop-up stands between the top bar's captions and the side bars' tabs.
-    const Vector2 barAt = options.desktop ? Vector2{0, -17} : Vector2{0, 0};
-    const Vector2 barSize = options.desktop ? Vector2{1000, 880} : Vector2{1000, 900};
+    // On the desktop the pop-up stands between the top bar's captions and the side bars' tabs,
+    // reaching down to the foot of the screen: its general page also holds the loot cap, in a row
+    // between the switches and the links. Its centre is `lift` lower than the rows above the cap
+    // were laid out for, which therefore stand `lift` higher in it; the rows below the cap stand
+    // `drop` lower.
+    const float lift = options.desktop ? 35.0f : 0.0f;
+    const float drop = options.desktop ? 40.0f : 0.0f;
+    const Vector2 barAt = options.desktop ? Vector2{0, -17 - lift} : Vector2{0, 0};
+    const Vector2 barSize = options.desktop ? Vector2{1000, 950} : Vector2{1000, 900};
     Node bar = Panel(b.Child(canvas, "settingsPanels"), "settingsBar", barAt, barSize, false);
     bar.Add<SoundOnEnable>();
-    Button(b, bar, "generalTab", {-90, 395}, {280, 80}, "UIelementsClick.OpenGeneralSettings");
-    Button(b, bar, "infoTab", {220, 395}, {280, 80}, "UIelementsClick.OpenInfoSettings");
-    Button(b, bar, "settingsCloseTopTight", {460, options.desktop ? 380.0f : 400.0f}, {70, 70},
+    Button(b, bar, "generalTab", {-90, 395 + lift}, {280, 80}, "UIelementsClick.OpenGeneralSettings");
+    Button(b, bar, "infoTab", {220, 395 + lift}, {280, 80}, "UIelementsClick.OpenInfoSettings");
+    Button(b, bar, "settingsCloseTopTight", {460, options.desktop ? 380.0f + lift : 400.0f}, {70, 70},
            "UIelementsClick.ExitSettings");
 
     Node general = bar.Child("generalSettings");
     general.Size({1000, 800});
     Node sound = general.Child("musicAndSound");
-    sound.Position({0, 250}).Size({900, 200});
+    sound.Position({0, 250 + lift}).Size({900, 200});
     Button(b, sound, "audioMutedIcon", {-380, 40}, {90, 90}, "AudioManager.UnMuteAudio", false);
     Button(b, sound, "audioUnmutedIcon", {-380, 40}, {90, 90}, "AudioManager.MuteAudio");
     Label(sound, "audioSliderText", {-250, 70}, "Sound");
@@ -171,7 +177,7 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
         &VolumeSlider(b, sound, "musicSlider", {150, -50}, "AudioOptionsManager.OnMusicSliderValueChance");
 
     Node resolution = general.Child("resolution");
-    resolution.Position({-220, 80}).Size({400, 70});
+    resolution.Position({-220, 80 + lift}).Size({400, 70});
     resolution.Image("dropdown");
     auto& dropdown = resolution.Add<engine::Dropdown>();
     // The closed list shows the chosen size.
@@ -181,12 +187,12 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
     b.BindValueChanged(dropdown, "SettingsOptions.SetResolution");
 
     Node fullScreen = general.Child("fullScreen");
-    fullScreen.Position({220, 80}).Size({400, 70});
+    fullScreen.Position({220, 80 + lift}).Size({400, 70});
     Button(b, fullScreen, "fullScreenOn", {-90, 0}, {160, 70}, "SettingsOptions.SetFullSCreen");
     Button(b, fullScreen, "fullScreenOff", {90, 0}, {160, 70}, "SettingsOptions.SetWindowed");
 
     Node mini = general.Child("miniSound");
-    mini.Position({-220, -40}).Size({400, 70});
+    mini.Position({-220, -40 + lift}).Size({400, 70});
     settings.miniChestSoundOn =
         &Button(b, mini, "miniChestSoundOn", {0, 0}, {160, 70}, "SettingsOptions.MiniChestSoundoff", false)
              .object();
@@ -194,7 +200,7 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
         &Button(b, mini, "miniChestSoundOff", {0, 0}, {160, 70}, "SettingsOptions.MiniChestSoundOn").object();
 
     Node mimic = general.Child("mimicSound");
-    mimic.Position({220, -40}).Size({400, 70});
+    mimic.Position({220, -40 + lift}).Size({400, 70});
     ui.OnButton =
         &Button(b, mimic, "OnButton", {0, 0}, {160, 70}, "UIelementsClick.TurnOffMimicChest").object();
     ui.offButton =
@@ -202,25 +208,32 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
     ui.mimicTurnedOffText =
         &Label(mimic, "mimicTurnedOffText", {0, -60}, "Mimic chests are off", 26, false).object();
 
-    Button(b, general, "discrodBtn", {-250, -180}, {200, 80}, "SettingsOptions.DiscordLick");
+    // The loot cap the welcome screen lets a new player pick ("you can change this in settings at
+    // any time"): the phone's layout moves it into its own settings frame.
+    if (engine::Object* cap = canvas.scene().FindIncludingInactive("collectableTreasure")) {
+        cap->SetParent(&general.object(), false);
+        cap->transform().SetLocalPosition({0, -145 + lift, 0});
+    }
+
+    Button(b, general, "discrodBtn", {-250, -180 - drop}, {200, 80}, "SettingsOptions.DiscordLick");
     // The store and social links are named like the community link: the names read alike in every
     // language.
     for (const auto& [name, at, handler, caption] :
          {std::tuple{"steamBTN", 0.0f, "SettingsOptions.SteamLink", "STEAM"},
           std::tuple{"xTwitterBtn", 250.0f, "SettingsOptions.twitterLick", "TWITTER"}}) {
-        Node link = Button(b, general, name, {at, -180}, {200, 80}, handler);
+        Node link = Button(b, general, name, {at, -180 - drop}, {200, 80}, handler);
         link.Child(std::string(name) + "Caption")
             .Size({200, 50})
             .Label(caption, 30, engine::Color{0.1f, 0.1f, 0.1f, 1})
             .SetRaycastTarget(false);
     }
     // Above the language row.
-    Button(b, general, "resetBtn", {-200, -305}, {260, 80}, "UIelementsClick.WishToResetButton");
-    Button(b, general, "quitBtn", {200, -305}, {260, 80}, "UIelementsClick.ExitGame");
+    Button(b, general, "resetBtn", {-200, -305 - drop}, {260, 80}, "UIelementsClick.WishToResetButton");
+    Button(b, general, "quitBtn", {200, -305 - drop}, {260, 80}, "UIelementsClick.ExitGame");
     // Saves at once, without waiting for the next save tick (the phone has it in its own frame).
     if (options.desktop) {
-        Node save =
-            Button(b, general, "saveBtn", {0, -305}, {110, 80}, "DataPersistenceManager.SaveTheGameData");
+        Node save = Button(b, general, "saveBtn", {0, -305 - drop}, {110, 80},
+                           "DataPersistenceManager.SaveTheGameData");
         save.Child("saveGameText")
             .Size({110, 40})
             .Label("SAVE", 26, engine::Color{0.1f, 0.1f, 0.1f, 1})
@@ -230,8 +243,21 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
     // The note on how often the game saves, between the links and the save button; the phone
     // moves it into its settings frame and enlarges it 3.19 times.
     general.Child("gameSave15Text")
-        .Position({0, -250})
+        .Position({0, -250 - drop})
         .Size(options.desktop ? Vector2{300, 30} : Vector2{280, 18});
+
+    // The block the prestige phase shows for the whole phase, over the save button (saving in the
+    // middle of a phase would keep half a run): it takes the pointer, and the save button under
+    // it takes no click. The phone moves it into its settings frame, over the note on saving.
+    // Its words, which the language switch writes, shrink to stay inside it.
+    const Vector2 blockSize = options.desktop ? Vector2{138, 84} : Vector2{460, 40};
+    Node cantSave = general.Child("cantSaveBlock");
+    cantSave.Position({0, -305 - drop}).Size(blockSize).Active(false);
+    cantSave.Image("panel", Color{0.12f, 0.13f, 0.18f, 1});
+    cantSave.Child("cantSaveDuringPrestige_text")
+        .Size(blockSize - Vector2{8, 4})
+        .Label("", 20)
+        .SetAutoSize(true);
 
     Node info = bar.Child("infoSettings");
     info.Size({1000, 800}).Active(false);
@@ -491,11 +517,12 @@ void BuildTabBar(SceneBuilder& b, engine::Object& canvas, PlaceMobileButtons& ph
                        Color{0.55f, 0.55f, 0.58f, 1});
     phone.statsAchFrame = &lists.object();
     phone.achText = &Label(lists, "achText", {0, 650}, "Achievements", 48, false).object();
-    // The two lists scroll over the frame's own dark face.
-    phone.achivementsSCroll =
-        &Panel(lists, "achivementsSCroll", {0, -23}, {900, 1200}, false, Color::Clear()).object();
     phone.statsText = &Label(lists, "statsText", {0, 650}, "Statistics", 48, false).object();
-    phone.statsScroll = &Panel(lists, "statsScroll", {0, -23}, {900, 1200}, false, Color::Clear()).object();
+    // The box the two lists scroll in, over the frame's own dark face.
+    Node box = Container(lists, "statsAchBox", {0, 0}, {1000, 1500});
+    phone.achivementsSCroll =
+        &Panel(box, "achivementsSCroll", {0, -23}, {900, 1200}, false, Color::Clear()).object();
+    phone.statsScroll = &Panel(box, "statsScroll", {0, -23}, {900, 1200}, false, Color::Clear()).object();
     Node listsClose = Button(b, lists, "achStatsExitBtn", {360, 287}, {80, 80},
                              "PlaceMobileButtons.CloseCurrentMisc", false);
     // A cross, like the other sub-screens' close buttons.
@@ -544,6 +571,8 @@ void BuildPhoneFramesOfTheDesktop(SceneBuilder& b, engine::Object& canvas) {
     Panel(frames, "miscFrame", {0, -330}, {700, 860}, false);
     Panel(frames, "mobileSettingFrame", {0, 0}, {1000, 1300}, false);
     Panel(frames, "infoFrame", {0, 0}, {1000, 1300}, false);
+    // The phone's statistics frame holds its two lists in this box.
+    Container(frames, "statsAchBox", {0, 0}, {573, 851}, false);
 }
 
 }  // namespace

@@ -206,8 +206,9 @@ void PlaceMobileButtons::SetPanelsPos() {
         {"bossChestText", "infoFrame", engine::Vector2{-4, -300}, 0.87f},
         {"collectableTreasure", "mobileSettingFrame", engine::Vector2{0, 140}, 0.92f},
         {"saveBtn", "miscScreen", engine::Vector2{0, -350}, 2.08f},
-        {"cantSaveBlock", "mobileSettingFrame", engine::Vector2{0, -289}, 1.85f},
+        // The note first: the block that says a phase keeps the game from saving is drawn over it.
         {"gameSave15Text", "mobileSettingFrame", engine::Vector2{0, -295}, 3.19f},
+        {"cantSaveBlock", "mobileSettingFrame", engine::Vector2{0, -289}, 1.85f},
     };
     for (const Row& row : rows) Apply(*this, row);
     if (fold) Apply(*this, {"allBottomsBtns", nullptr, std::nullopt, 0.87f});

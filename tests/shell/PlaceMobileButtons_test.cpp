@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -209,8 +208,6 @@ TEST(PhoneLayout, TheFoldPhoneTakesItsSmallerScalesAndTheChickenARowOfItsOwn) {
 TEST(PhoneLayoutNames, TheReLayoutFindsEveryObjectItLooksForInBothLayouts) {
     const std::map<std::string, std::string> sceneName = {
         {"goldBar", "TotalGoldBar"}, {"miscScreen", "miscFrame"}, {"firstTimePlayingScreen", "Welcomebar"}};
-    // Not built yet: the block over the save note and the statistics box.
-    const std::set<std::string> waiting = {"statsAchBox", "cantSaveBlock"};
     for (bool desktop : {false, true}) {
         SCOPED_TRACE(desktop ? "desktop" : "phone");
         PlaceMobileButtons::isMobile = false;
@@ -222,12 +219,10 @@ TEST(PhoneLayoutNames, TheReLayoutFindsEveryObjectItLooksForInBothLayouts) {
         const PlaceMobileButtons* phone =
             desktop ? nullptr : &game.Get<PlaceMobileButtons>("PlaceMobileButtons");
         for (const char* name : PlaceMobileButtons::LayoutNames()) {
-            const bool expected = !waiting.count(name);
             const auto mapped = sceneName.find(name);
             const std::string inScene = mapped == sceneName.end() ? name : mapped->second;
-            const bool found = game.scene().FindIncludingInactive(inScene) != nullptr;
-            EXPECT_EQ(found, expected) << (found ? "still listed as waiting: " : "missing: ") << name;
-            if (phone && expected) {
+            EXPECT_NE(game.scene().FindIncludingInactive(inScene), nullptr) << "missing: " << name;
+            if (phone) {
                 const auto it = phone->layout.find(name);
                 EXPECT_TRUE(it != phone->layout.end() && it->second) << "the phone does not reach " << name;
             }

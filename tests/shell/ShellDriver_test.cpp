@@ -239,6 +239,29 @@ const ShellScript kShellScripts[] = {
      "click closeSettings\n"
      "active lootSliderSetting\n",
      {"false", "true", "true", "Game saves every 5 seconds", "100", "100", "false"}},
+    // The desktop's settings show the loot cap a new player picks on the welcome screen, on their
+    // general page (not on the information page); a press in the slider's middle sets the cap to
+    // 100 as on the phone, and the number beside the slider follows.
+    {"TheDesktopSettingsHoldTheLootCap",
+     true,
+     "set SaveAndLoad.firstClick 1\n"
+     "frames 3\n"
+     "active lootSliderSetting\n"
+     "click settingsButton\n"
+     "active lootSliderSetting\n"
+     "text numberOfCoinsAndTreasuresOnScreen_text\n"
+     "text lootSliderValueSettings\n"
+     "click lootSliderSetting\n"
+     "get SaveAndLoad.maximumStuffOnScreen\n"
+     "text lootSliderValueSettings\n"
+     "click infoTab\n"
+     "active lootSliderSetting\n"
+     "click generalTab\n"
+     "active lootSliderSetting\n"
+     "click settingsCloseTopTight\n"
+     "active lootSliderSetting\n",
+     {"false", "true", "NUMBER OF COINS AND TREASURES ON SCREEN BEFORE THEY COLLECT AUTOMATICALLY", "75",
+      "100", "100", "false", "true", "false"}},
 };
 
 class ShellDriverScript : public ::testing::TestWithParam<ShellScript> {};
@@ -269,6 +292,55 @@ TEST(ShellDriver, TheSaveButtonWritesAtOnceOnBothLayouts) {
         const auto record = nlohmann::json::parse(saved, nullptr, false);
         ASSERT_FALSE(record.is_discarded()) << desktop;
         EXPECT_EQ(record["totalGoldAmountNew"], 4321.0) << desktop;
+    }
+}
+
+// For the whole prestige phase the settings' block says the game cannot save, and the save button
+// takes no press: on the desktop the block lies over it, on the phone the block stands in the
+// settings frame and the button in the misc menu. A press that reached the button would leave a
+// manual save pending, and the first tick after the phase would count from 1 instead of on.
+TEST(ShellDriver, APrestigePhaseKeepsTheSaveButtonFromSavingOnBothLayouts) {
+    for (bool desktop : {false, true}) {
+        SCOPED_TRACE(desktop ? "desktop" : "phone");
+        const TempFolder temp;
+        ASSERT_FALSE(temp.path.empty());
+        // The phase closes the phone's misc menu; the desktop's settings stay open under the tree.
+        const std::string open = desktop ? "click settingsButton\n" : "click miscTransform\n";
+        const std::string reopen = desktop ? "" : open;
+        const auto lines = RunScript(temp.path, "phase",
+                                     "set SaveAndLoad.firstClick 1\n"
+                                     "set SpawnRewards.prestigeKeyFound 1\n"
+                                     "set SpawnRewards.prestigeChestFound 1\n"
+                                     "frames 5\n" +
+                                         open +
+                                         "set DataPersistenceManager.saveIncrement 7\n"
+                                         "invoke prestigeButtonGreen\n"
+                                         "invoke ClickOkOnPrestige\n"
+                                         "frames 1\n"
+                                         "active-self cantSaveBlock\n"
+                                         "text cantSaveDuringPrestige_text\n"
+                                         "interactable saveBtn\n"
+                                         "pointer-down saveBtn\n"
+                                         "pointer-up\n"
+                                         "wait 1.6\n"
+                                         "invoke exitPrestigeScreenButton\n"
+                                         "invoke ExitSkillTree\n"
+                                         "active-self cantSaveBlock\n"
+                                         // The first save tick, at 5 s.
+                                         "wait 4\n"
+                                         "get DataPersistenceManager.saveIncrement\n" +
+                                         reopen +
+                                         "interactable saveBtn\n"
+                                         "set UpdateGame.totalGoldHigher 4321\n"
+                                         "click saveBtn\n"
+                                         "get DataPersistenceManager.saveIncrement\n",
+                                     desktop);
+        EXPECT_EQ(lines, (std::vector<std::string>{"true", "CAN'T SAVE DURING PRESTIGE", "false", "false",
+                                                   "8", "true", "1"}));
+        std::ifstream saved(temp.path / "data" / "brindlemoor.json");
+        const auto record = nlohmann::json::parse(saved, nullptr, false);
+        ASSERT_FALSE(record.is_discarded());
+        EXPECT_EQ(record["totalGoldAmountNew"], 4321.0);
     }
 }
 
@@ -316,6 +388,9 @@ TEST(ShellDriver, ThePhoneReLayoutPlacesTheObjectsItMoves) {
         {"chestBackground", 540, 980, 540, 980},
         {"arrowNextChest1", 883.2f, 1080, 824.46f, 1080},
         {"saveBtn", 540, 580, 540, 580},
+        // The block a prestige phase shows in the settings frame, over the note on saving.
+        {"gameSave15Text", 541.19f, 688.5f, 541.19f, 688.5f},
+        {"cantSaveBlock", 541.19f, 695.1f, 541.19f, 695.1f},
         {"devInfoText", 536, 1050, 536, 1050},
         {"reinforcedText", 536, 1173, 536, 1173},
         {"allBuffs", 540, 1600, 540, 1600},
