@@ -142,6 +142,27 @@ bool BoxFirst(const b2Fixture& first, const b2Fixture& second) {
              second.GetShape()->GetType() != b2Shape::e_circle);
 }
 
+// A carried body's step: its sweep from where it stands to where it moves, its new velocities,
+// and the first still shape it sweeps into.
+struct CarriedMove {
+    b2Sweep sweep;
+    b2Vec2 v;
+    float w;
+    float impactAlpha;
+    b2Fixture* impactMine;
+    b2Fixture* impactOther;
+};
+
+// One shape of a carried body for the step: where it stands, its box there and over its sweep.
+struct CarriedShape {
+    b2Fixture* fixture;
+    ShapeSlot* slot;
+    size_t move;
+    b2Transform start;
+    b2AABB box;
+    b2AABB swept;
+};
+
 class FixtureQuery : public b2QueryCallback {
 public:
     std::vector<b2Fixture*> found;
@@ -196,6 +217,8 @@ struct World {
     std::vector<Touch> handedBack;
     std::vector<Touch> scratchTouches;
     FixtureQuery query;
+    std::vector<CarriedMove> carriedMoves;
+    std::vector<CarriedShape> carriedShapes;
     ContactRecorder recorder{begun, handedBack};
     PhysicsSystem system;
     std::deque<ShapeSlot> shapeSlots;
@@ -549,10 +572,9 @@ struct World {
     }
 
     void Step(float seconds);
-    void FindCarriedContacts();
-    void MoveCarried(float seconds);
-    void FirstImpact(BodySlot& s, const b2Sweep& sweep);
-    void Began(ShapeSlot& first, ShapeSlot& second);
+    void StepCarried(float seconds);
+    void Impact(const CarriedMove& m);
+    void Began(ShapeSlot& first, ShapeSlot& second, bool wasApart = false);
     void PrepareShapes();
     void PlaceMovedBodies();
     void MoveTransforms();
@@ -572,10 +594,12 @@ void World::Step(float seconds) {
     world.SetGravity(b2Vec2(Physics2D::gravity.x, Physics2D::gravity.y));
     PrepareShapes();
     PlaceMovedBodies();
-    if (!carriedBodies.empty() || !touches.empty()) FindCarriedContacts();
+    if (!carriedBodies.empty() || !touches.empty()) {
+        carriedMoves.resize(carriedBodies.size());
+        StepCarried(seconds);
+    }
     world.Step(seconds, 8, 3);
     handedBack.clear();
-    if (!carriedBodies.empty()) MoveCarried(seconds);
     MoveTransforms();
     Report();
     stepping = false;
@@ -583,68 +607,35 @@ void World::Step(float seconds) {
 
 // A contact begins between two shapes, at least one of them carried: known from now on, and
 // reported unless it was known already.
-void World::Began(ShapeSlot& first, ShapeSlot& second) {
+void World::Began(ShapeSlot& first, ShapeSlot& second, bool wasApart) {
     bool known = false;
-    for (const Touch& t : touches)
-        if (t.Joins(&first, &second) && t.Fresh()) known = true;
+    if (!wasApart)
+        for (const Touch& t : touches)
+            if (t.Joins(&first, &second) && t.Fresh()) known = true;
     scratchTouches.push_back({&first, first.epoch, &second, second.epoch});
     if (!known)
         begun.push_back({&first, first.epoch, &second, second.epoch,
                          first.fixture->IsSensor() || second.fixture->IsSensor()});
 }
 
-// The contacts of carried bodies where the step starts, as Box2D's contact update would find
-// them there: with every shape of the world whose box overlaps, and with each other.
-void World::FindCarriedContacts() {
+// Carried bodies step on their own, before Box2D's step (nothing in it moves them):
+// - the contacts where the step starts, as Box2D's contact update finds them there: with every
+//   shape of the world whose box overlaps, and with each other;
+// - the move, as Box2D's solver moves a body touching nothing: gravity and damping on the
+//   velocities, the same limits per step, then the place;
+// - a solid still shape the move sweeps into is touched in this step, as Box2D's time of impact
+//   finds it (the first one only; the body is not stopped there, the next rewrite places it).
+void World::StepCarried(float h) {
     scratchTouches.clear();
-    for (size_t i = 0; i < carriedBodies.size(); ++i) {
-        b2Body& body = *carriedBodies[i]->body;
-        const b2Transform& xf = body.GetTransform();
-        for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
-            ShapeSlot& mine = *SlotOf(f);
-            b2AABB box;
-            f->GetShape()->ComputeAABB(&box, xf, 0);
-            query.found.clear();
-            world.QueryAABB(&query, box);
-            for (b2Fixture* o : query.found) {
-                ShapeSlot& other = *SlotOf(o);
-                if (!LayersTouch(mine, other)) continue;
-                const b2Transform& oxf = o->GetBody()->GetTransform();
-                const bool otherFirst = BoxFirst(*o, *f);
-                if (otherFirst ? ShapesTouch(*o, oxf, *f, xf) : ShapesTouch(*f, xf, *o, oxf))
-                    otherFirst ? Began(other, mine) : Began(mine, other);
-            }
-            for (size_t j = i + 1; j < carriedBodies.size(); ++j) {
-                b2Body& next = *carriedBodies[j]->body;
-                const b2Transform& nxf = next.GetTransform();
-                for (b2Fixture* g = next.GetFixtureList(); g; g = g->GetNext()) {
-                    ShapeSlot& other = *SlotOf(g);
-                    if (!LayersTouch(mine, other)) continue;
-                    b2AABB otherBox;
-                    g->GetShape()->ComputeAABB(&otherBox, nxf, 0);
-                    if (!b2TestOverlap(box, otherBox)) continue;
-                    const bool mineFirst = BoxFirst(*f, *g);
-                    if (mineFirst ? ShapesTouch(*f, xf, *g, nxf) : ShapesTouch(*g, nxf, *f, xf))
-                        mineFirst ? Began(mine, other) : Began(other, mine);
-                }
-            }
-        }
-    }
-    touches.swap(scratchTouches);
-}
-
-// Each carried body moves as Box2D's solver moves a body touching nothing: gravity and damping
-// on the velocities, the same limits per step, then the place. A solid still shape its sweep
-// reaches is touched in this step, as Box2D's time of impact would find it.
-void World::MoveCarried(float h) {
+    carriedShapes.clear();
     const b2Vec2 gravity = world.GetGravity();
-    for (BodySlot* slot : carriedBodies) {
-        b2Body& b = *slot->body;
-        b2Sweep sweep;
-        sweep.localCenter = b.GetLocalCenter();
-        sweep.c0 = b.GetWorldCenter();
-        sweep.a0 = b.GetAngle();
-        sweep.alpha0 = 0;
+    for (size_t i = 0; i < carriedBodies.size(); ++i) {
+        b2Body& b = *carriedBodies[i]->body;
+        CarriedMove& m = carriedMoves[i];
+        m.sweep.localCenter = b.GetLocalCenter();
+        m.sweep.c0 = b.GetWorldCenter();
+        m.sweep.a0 = b.GetAngle();
+        m.sweep.alpha0 = 0;
         const float mass = b.GetMass();
         const float invMass = 1.0f / mass;
         b2Vec2 v = b.GetLinearVelocity();
@@ -658,89 +649,114 @@ void World::MoveCarried(float h) {
             v *= b2_maxTranslation / translation.Length();
         const float rotation = h * w;
         if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
-        sweep.c = sweep.c0 + h * v;
-        sweep.a = sweep.a0 + h * w;
-        FirstImpact(*slot, sweep);
-        const b2Rot q(sweep.a);
-        b.SetTransform(sweep.c - b2Mul(q, sweep.localCenter), sweep.a);
-        b.SetLinearVelocity(v);
-        b.SetAngularVelocity(w);
+        m.sweep.c = m.sweep.c0 + h * v;
+        m.sweep.a = m.sweep.a0 + h * w;
+        m.v = v;
+        m.w = w;
+        m.impactAlpha = 1;
+        m.impactMine = m.impactOther = nullptr;
+        b2Transform end;
+        m.sweep.GetTransform(&end, 1);
+        for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+            CarriedShape& c = carriedShapes.emplace_back();
+            c.fixture = f;
+            c.slot = SlotOf(f);
+            c.move = i;
+            c.start = b.GetTransform();
+            f->GetShape()->ComputeAABB(&c.box, c.start, 0);
+            b2AABB to;
+            f->GetShape()->ComputeAABB(&to, end, 0);
+            c.swept = c.box;
+            c.swept.Combine(to);
+        }
     }
-}
-
-void World::FirstImpact(BodySlot& s, const b2Sweep& sweep) {
-    b2Body& body = *s.body;
-    b2Transform start, end;
-    sweep.GetTransform(&start, 0);
-    sweep.GetTransform(&end, 1);
-    b2Fixture* bestMine = nullptr;
-    b2Fixture* bestOther = nullptr;
-    float bestAlpha = 1;
-    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
-        if (f->IsSensor()) continue;
-        ShapeSlot& mine = *SlotOf(f);
-        b2AABB box, to;
-        f->GetShape()->ComputeAABB(&box, start, 0);
-        f->GetShape()->ComputeAABB(&to, end, 0);
-        box.Combine(to);
+    for (size_t i = 0; i < carriedShapes.size(); ++i) {
+        CarriedShape& c = carriedShapes[i];
+        b2Fixture& f = *c.fixture;
+        ShapeSlot& mine = *c.slot;
+        const uint32_t touchable = LayerMatrix()[mine.layer];
+        CarriedMove& m = carriedMoves[c.move];
         query.found.clear();
-        world.QueryAABB(&query, box);
+        world.QueryAABB(&query, c.swept);
         for (b2Fixture* o : query.found) {
-            b2Body& ob = *o->GetBody();
             ShapeSlot& other = *SlotOf(o);
-            if (o->IsSensor() || ob.GetType() != b2_staticBody || !LayersTouch(mine, other)) continue;
-            bool touching = false;
-            for (const Touch& t : touches)
-                if (t.Joins(&mine, &other) && t.Fresh()) touching = true;
-            if (touching) continue;
+            if (!((touchable >> other.layer) & 1u)) continue;
+            const b2Transform& oxf = o->GetBody()->GetTransform();
+            const bool otherFirst = BoxFirst(*o, f);
+            if (b2TestOverlap(c.box, o->GetAABB(0)) &&
+                (otherFirst ? ShapesTouch(*o, oxf, f, c.start) : ShapesTouch(f, c.start, *o, oxf))) {
+                otherFirst ? Began(other, mine) : Began(mine, other);
+                continue;
+            }
+            if (f.IsSensor() || o->IsSensor() || o->GetBody()->GetType() != b2_staticBody) continue;
+            const b2Body& ob = *o->GetBody();
             b2Sweep still;
             still.localCenter = ob.GetLocalCenter();
             still.c0 = still.c = ob.GetWorldCenter();
             still.a0 = still.a = ob.GetAngle();
             still.alpha0 = 0;
-            const bool otherFirst = BoxFirst(*o, *f);
             b2TOIInput in;
-            in.proxyA.Set(otherFirst ? o->GetShape() : f->GetShape(), 0);
-            in.proxyB.Set(otherFirst ? f->GetShape() : o->GetShape(), 0);
-            in.sweepA = otherFirst ? still : sweep;
-            in.sweepB = otherFirst ? sweep : still;
+            in.proxyA.Set(otherFirst ? o->GetShape() : f.GetShape(), 0);
+            in.proxyB.Set(otherFirst ? f.GetShape() : o->GetShape(), 0);
+            in.sweepA = otherFirst ? still : m.sweep;
+            in.sweepB = otherFirst ? m.sweep : still;
             in.tMax = 1;
             b2TOIOutput out;
             b2TimeOfImpact(&out, &in);
             const float alpha = out.state == b2TOIOutput::e_touching ? b2Min(out.t, 1.0f) : 1.0f;
-            if (alpha < bestAlpha) {
-                bestAlpha = alpha;
-                bestMine = f;
-                bestOther = o;
+            if (alpha < m.impactAlpha) {
+                m.impactAlpha = alpha;
+                m.impactMine = &f;
+                m.impactOther = o;
             }
         }
+        for (size_t j = i + 1; j < carriedShapes.size(); ++j) {
+            CarriedShape& d = carriedShapes[j];
+            if (d.move == c.move || !((touchable >> d.slot->layer) & 1u) || !b2TestOverlap(c.box, d.box))
+                continue;
+            const bool mineFirst = BoxFirst(f, *d.fixture);
+            if (mineFirst ? ShapesTouch(f, c.start, *d.fixture, d.start)
+                          : ShapesTouch(*d.fixture, d.start, f, c.start))
+                mineFirst ? Began(mine, *d.slot) : Began(*d.slot, mine);
+        }
     }
-    if (!bestMine || 1.0f - 10.0f * b2_epsilon < bestAlpha) return;
-    // Both sweeps advanced to the impact, as Box2D places the two bodies there.
-    auto placeAt = [bestAlpha](b2Sweep at) {
-        at.Advance(bestAlpha);
+    for (size_t i = 0; i < carriedBodies.size(); ++i) {
+        CarriedMove& m = carriedMoves[i];
+        if (m.impactMine && !(1.0f - 10.0f * b2_epsilon < m.impactAlpha)) Impact(m);
+        b2Body& b = *carriedBodies[i]->body;
+        const b2Rot q(m.sweep.a);
+        b.SetTransform(m.sweep.c - b2Mul(q, m.sweep.localCenter), m.sweep.a);
+        b.SetLinearVelocity(m.v);
+        b.SetAngularVelocity(m.w);
+    }
+    touches.swap(scratchTouches);
+}
+
+// Both sweeps advanced to the impact, as Box2D places the two bodies there, and the contact
+// begins if the shapes touch there.
+void World::Impact(const CarriedMove& m) {
+    auto placeAt = [alpha = m.impactAlpha](b2Sweep at) {
+        at.Advance(alpha);
         b2Transform xf;
         xf.q.Set(at.a0);
         xf.p = at.c0 - b2Mul(xf.q, at.localCenter);
         return xf;
     };
-    b2Body& ob = *bestOther->GetBody();
+    const b2Body& ob = *m.impactOther->GetBody();
     b2Sweep still;
     still.localCenter = ob.GetLocalCenter();
     still.c0 = still.c = ob.GetWorldCenter();
     still.a0 = still.a = ob.GetAngle();
     still.alpha0 = 0;
-    const b2Transform mineXf = placeAt(sweep);
+    const b2Transform mineXf = placeAt(m.sweep);
     const b2Transform otherXf = placeAt(still);
-    const bool otherFirst = BoxFirst(*bestOther, *bestMine);
-    const bool touching = otherFirst ? ShapesTouch(*bestOther, otherXf, *bestMine, mineXf)
-                                     : ShapesTouch(*bestMine, mineXf, *bestOther, otherXf);
-    if (!touching) return;
-    ShapeSlot& mine = *SlotOf(bestMine);
-    ShapeSlot& other = *SlotOf(bestOther);
-    scratchTouches.clear();
-    otherFirst ? Began(other, mine) : Began(mine, other);
-    touches.push_back(scratchTouches.back());
+    b2Fixture& mine = *m.impactMine;
+    b2Fixture& other = *m.impactOther;
+    if (BoxFirst(other, mine)) {
+        if (ShapesTouch(other, otherXf, mine, mineXf)) Began(*SlotOf(&other), *SlotOf(&mine), true);
+    } else if (ShapesTouch(mine, mineXf, other, otherXf)) {
+        Began(*SlotOf(&mine), *SlotOf(&other), true);
+    }
 }
 
 // Layers and sizes changed by the game since the last step.

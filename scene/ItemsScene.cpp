@@ -242,14 +242,18 @@ void BuildShop(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& op
     engine::Object* sideBar = frame ? scene.FindIncludingInactive("rightBar") : nullptr;
     Node modes = b.Child(modeFrame ? *modeFrame : *holder, "shopBuyModes");
     modes.Position(frame ? Vector2{0, 0} : Vector2{0, 360}).Size({460, 70});
+    // At rest the desktop's row stays inside the side bar, its arrow at the bar's right end.
+    const float shift = frame ? 0 : 55;
     Node face = modes.Child("max1XframeImage");
-    face.Position({-130, 0}).Size({340, 72});
+    face.Position({-130 + shift, 0}).Size({frame ? 340.0f : 330.0f, 72});
     face.Image("panel", kPanelShade).SetRaycastTarget(false);
     // The phone shrinks the buttons to 0.75 and puts them 87 apart: they are built narrow enough.
     const Vector2 buttonSize = frame ? Vector2{110, 44} : Vector2{150, 60};
-    Node oneX = Control(b, modes, "x1Button", {-210, 0}, buttonSize, "SpecialUpgradesButtons.Purchase1X");
+    Node oneX =
+        Control(b, modes, "x1Button", {-210 + shift, 0}, buttonSize, "SpecialUpgradesButtons.Purchase1X");
     Text(oneX, "purchase1XText", {0, 0}, buttonSize - Vector2{10, 4}, 28, "1X", kCaption);
-    Node max = Control(b, modes, "maxButton", {-50, 0}, buttonSize, "SpecialUpgradesButtons.PurchaseMax");
+    Node max =
+        Control(b, modes, "maxButton", {-50 + shift, 0}, buttonSize, "SpecialUpgradesButtons.PurchaseMax");
     Text(max, "purchaseMaxText", {0, 0}, buttonSize - Vector2{10, 4}, 28, "MAX", kCaption);
     shop.purchase1X = oneX.object().GetComponent<engine::Graphic>();
     shop.purchaseMax = max.object().GetComponent<engine::Graphic>();
