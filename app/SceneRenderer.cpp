@@ -442,12 +442,13 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
             // Text grows with the scale of the canvas and of every object above it.
             TextStyle style;
             style.fontRole = label->font().name;
-            style.size = label->fontSize() * scale;
+            style.size = label->drawnFontSize() * scale;
             style.lineSpacing = label->lineSpacing();
             style.hAlign = AlignFor(label->alignment());
             style.wrap = wrap;
             if (wrap && label->autoSize())
-                style.size = texts.FittingSize(label->text(), style, textBox, pixelScale);
+                style.size = texts.FittingSize(label->text(), style, textBox, pixelScale,
+                                               label->smallestSize() * scale);
             if (const auto* outline = object.GetComponent<engine::Outline>(); outline && outline->enabled()) {
                 // The rim: the same text in the outline's colour, set off by its distance.
                 TextStyle rim = style;

@@ -130,9 +130,9 @@ bool TextRenderer::Fits(const SDL_FRect& ink, const SDL_FRect& box, float size) 
 }
 
 float TextRenderer::FittingSize(std::string_view text, const TextStyle& style, const SDL_FRect& box,
-                                float pixelsPerUnit) {
+                                float pixelsPerUnit, float smallestSize) {
     TextStyle fitted = style;
-    const float smallest = style.size * 0.4f;
+    const float smallest = std::max(style.size * 0.4f, smallestSize);
     while (fitted.size > smallest && !Fits(Bounds(text, fitted, box, pixelsPerUnit), box, fitted.size))
         fitted.size = std::max(smallest, fitted.size * 0.92f);
     return fitted.size;

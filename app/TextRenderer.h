@@ -51,10 +51,11 @@ public:
     // Whether `ink` (from Bounds) fits `box`: a pixel of rounding each way, and the gap between a
     // glyph's box and its ink in height.
     static bool Fits(const SDL_FRect& ink, const SDL_FRect& box, float size);
-    // The largest size, at most the style's own and at least two fifths of it, at which `text`
-    // wrapped in `box` fits it: what a label that shrinks to fit is drawn at.
+    // The largest size, at most the style's own and at least two fifths of it (and at least
+    // `smallest`), at which `text` wrapped in `box` fits it: what a label that shrinks to fit is
+    // drawn at.
     float FittingSize(std::string_view text, const TextStyle& style, const SDL_FRect& box,
-                      float pixelsPerUnit);
+                      float pixelsPerUnit, float smallest = 0);
 
     // The width of the longest line of `visibleText` (no tags) at `size`, in scene units.
     float MeasureWidth(std::string_view visibleText, std::string_view fontRole, float size);

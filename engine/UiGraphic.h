@@ -81,6 +81,13 @@ public:
     // its box (an amount that grows far beyond what the box was made for).
     bool autoSize() const { return shrinks; }
     void SetAutoSize(bool value) { shrinks = value; }
+    // The smallest size the layout draws the label at, in the label's own units (0: none): a
+    // font size under it is drawn at it, and a label that shrinks to fit stops at it. For a box
+    // whose languages give their words sizes made for a smaller one.
+    float smallestSize() const { return floor; }
+    void SetSmallestSize(float value) { floor = value; }
+    // The size the text is drawn at before any shrinking to fit.
+    float drawnFontSize() const { return size > floor ? size : floor; }
 
     // The width the text needs on one line per line break, tags left out. Headless this is the
     // glyph count of the longest line times the font size times kGlyphWidth; the window installs
@@ -97,6 +104,7 @@ private:
     float spacing = 0;
     TextAlignment align = TextAlignment::Center;
     bool shrinks = false;
+    float floor = 0;
 };
 
 // The text a label shows, its colour and style tags taken out (a tag that cannot be read stays,

@@ -54,39 +54,47 @@ void BuildCard(SceneBuilder& b, Node card, int number, ClickPower& power) {
     const CursorDefinition& cursor = cursors::Cursor(number);
     const CursorCardLabels& labels = cursors::kCardLabels[number - 1];
 
+    // The card in rows: the cursor with its stat lines (and the level at the corner), the level
+    // with the gem prices, the equipped line across the card, the level-up button across its foot.
+    // Long languages get the card's whole width, so the lines are written smaller only as far as
+    // they still read.
     Node equip = card.Child("Cursor" + n);
-    equip.Position({-104, 48}).Size({96, 96});
+    equip.Position({-112, 56}).Size({80, 80});
     equip.Image("cursor" + n);
     b.BindClick(equip.Button(), "ClickPower.EquippCursor" + n);
     equip.Add<HoverSetStrings>();
 
     Node upgrade = card.Child("Cursor" + n + "Upgrade");
-    upgrade.Position({52, -80}).Size({200, 44});
+    upgrade.Position({0, -88}).Size({300, 32});
     upgrade.Image("smallButton");
     b.BindClick(upgrade.Button(), "ClickPower.UpgradeCursor" + n);
     upgrade.Add<HoverSetStrings>();
-    Text(upgrade, "Cursor" + n + "UpgradeText", {0, 0}, {200, 44}, "UPGRADE", kSmall, kCaption);
+    Text(upgrade, "Cursor" + n + "UpgradeText", {0, 0}, {300, 32}, "UPGRADE", kSmall, kCaption);
 
-    // The level and equipped lines are long in some languages: they are written smaller rather
-    // than run into each other.
-    Text(card, labels.level, {-104, -24}, {104, 36}, "Lvl 1", kSmall).SetAutoSize(true);
-    Text(card, labels.hoverLevel, {116, 88}, {72, 28}, "Lvl 1", kTiny).SetAutoSize(true);
-    Text(card, "equippedTextCursor" + n, {-100, -62}, {108, 40}, "Unequipped", 16, Color::Red())
-        .SetAutoSize(true);
+    scene::KeepReadable(Text(card, labels.level, {-80, -32}, {150, 26}, "Lvl 1", kSmall));
+    scene::KeepReadable(Text(card, labels.hoverLevel, {80, 96}, {150, 24}, "Lvl 1", kTiny));
+    // The game writes the equipped line red or green: it stands on a dark plate.
+    card.Child("equippedPlate" + n)
+        .Position({0, -58})
+        .Size({300, 26})
+        .Image("", Color{0.05f, 0.05f, 0.08f, 1})
+        .SetRaycastTarget(false);
+    scene::KeepReadable(
+        Text(card, "equippedTextCursor" + n, {0, -58}, {300, 26}, "Unequipped", 16, Color::Red()));
     // The four stat lines; a stat the cursor lacks keeps this text for good.
     for (int s = 0; s < kCursorStatCount; ++s)
-        Text(card, labels.stats[s], {40, 64.0f - 26.0f * static_cast<float>(s)}, {200, 26},
+        Text(card, labels.stats[s], {40, 70.0f - 24.0f * static_cast<float>(s)}, {200, 24},
              cursor.value[s] ? "" : "-", kTiny);
-    // The gem prices, one to three, side by side above the level-up button, each after the gem it
-    // is paid in; a price that has grown past its slot is written smaller.
+    // The gem prices, one to three, side by side right of the level, each after the gem it is
+    // paid in; a price that has grown past its slot is written smaller.
     for (int i = 0; i < cursor.priceCount; ++i) {
-        const float x = -8.0f + 64.0f * static_cast<float>(i);
+        const float x = 20.0f + 48.0f * static_cast<float>(i);
         card.Child(std::string(labels.prices[i]) + "Gem")
-            .Position({x - 19, -38})
-            .Size({22, 22})
+            .Position({x - 13, -32})
+            .Size({20, 20})
             .Image("gem" + std::to_string(cursor.prices[static_cast<size_t>(i)].gemKind))
             .SetRaycastTarget(false);
-        Text(card, labels.prices[i], {x + 11, -38}, {38, 26}, "1", kTiny).SetAutoSize(true);
+        Text(card, labels.prices[i], {x + 11, -32}, {28, 26}, "1", kTiny).SetAutoSize(true);
     }
 
     b.Link(power.cursorButtons[number - 1], prefix + "Cursor" + n);

@@ -163,8 +163,8 @@ Node ShopRow(SceneBuilder& b, Node list, const ShopRowNames& names, int slot, Sp
     entry.Image("panel", kPanelShade);
     Text(entry, std::string(names.entry) + "Title", {-40, 55}, {380, 40}, 28, names.title);
     // A long language's level line is written smaller rather than wrapped out of its row.
-    shop.*view.levelText = LabelOf(Text(entry, names.level, {-150, 15}, {150, 34}, 24));
-    (shop.*view.levelText)->SetAutoSize(true);
+    shop.*view.levelText = LabelOf(Text(entry, names.level, {-142, 15}, {184, 34}, 24));
+    scene::KeepReadable(*(shop.*view.levelText));
     if (names.owned) shop.*view.ownedText = LabelOf(Text(entry, names.owned, {40, 15}, {200, 34}, 24));
 
     Node buy = Control(b, entry, names.buy, {-115, -45}, {220, 64},

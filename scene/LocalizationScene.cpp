@@ -154,6 +154,10 @@ const KnownLabel kKnownLabels[] = {
     {"equippedEquals_text", "currentlyEquippedText", false},
     {"sellTreasureFor_text", "sellText", false},
     {"chestPrice_text", "chestPriceText", false},
+    // The information tab's chest paragraphs, which the game writes from the chests' values.
+    {"reinforcedChestsDescription_text2", "reinforcedChestInfoText", false},
+    {"enchantedGoldenChestsDescription_text", "enchantedGoldenChestInfoText", false},
+    {"bossChestsDescription_text", "bossChestInfoText", false},
     {"autoPurchase_text", "autoChestPurchaseText", true},
     {"autoPurchaseONOFF_text", "onOffText", false},
     {"chestNO_text", "chestNumberName", false},
@@ -287,12 +291,9 @@ constexpr PlacedLabel kPlacedLabels[] = {
     {"discord_text", "discrodBtn", {0, 0}, {}},
     {"gameSavesEvery15Seconds_text", "gameSave15Text", {0, 0}, {}},
     {"reinforcedChests_text", "reinforcedText", {0, 45}, {900, 40}},
-    {"reinforcedChestsDescription_text", "reinforcedText", {0, 0}, {900, 50}},
-    {"reinforcedChestsDescription_text2", "reinforcedText", {0, -40}, {900, 40}},
-    {"enchantedGoldenChests_text", "enchantedText", {0, 20}, {900, 40}},
-    {"enchantedGoldenChestsDescription_text", "enchantedText", {0, -28}, {900, 60}},
-    {"bossChests_text", "bossChestText", {0, 20}, {900, 40}},
-    {"bossChestsDescription_text", "bossChestText", {0, -28}, {900, 60}},
+    {"reinforcedChestsDescription_text", "reinforcedText", {0, 5}, {692, 34}, 1.3f},
+    {"enchantedGoldenChests_text", "enchantedText", {0, 45}, {900, 40}},
+    {"bossChests_text", "bossChestText", {0, 45}, {900, 40}},
     {"musicBy_text", "devInfoText", {0, 20}, {900, 40}},
     {"developerInfo_text", "devInfoText", {0, -28}, {900, 60}},
     {"resetConfirmation_text", "resetBlock", {0, 60}, {560, 120}},
@@ -379,8 +380,16 @@ private:
             // The tier caption under the gem's count; the chance lines wait for the gem's hover.
             const bool caption =
                 name.find("Chance") == std::string::npos && name.find("Double") == std::string::npos;
-            // The slots are dark cards, so their captions are white.
-            return New(*gemSlot, name, {40, -55}, {150, 24}, caption, engine::Color::White());
+            // The slots are dark cards, so their captions are white. The slot keeps a place for
+            // its rarity caption.
+            std::string slot = gemSlot->name();
+            engine::Object* spot =
+                caption ? gemSlot->FindChild(slot.substr(0, slot.size() - 4) + "Rarity") : nullptr;
+            if (!spot) return New(*gemSlot, name, {40, -55}, {150, 24}, caption, engine::Color::White());
+            engine::Label& label =
+                New(*spot, name, {0, 0}, spot->rect().sizeDelta(), true, engine::Color::White());
+            scene::KeepReadable(label);
+            return label;
         }
         return New(Holder(screen), name, NextSpot(screen), {420, 40}, true);
     }
@@ -443,6 +452,8 @@ void BuildLocalizationLabels(engine::Scene& scene, const GameSceneOptions& /*opt
     auto* localization = scene.FindComponent<Localization>(true);
     if (!localization) throw scene::MissingSceneReference("Localization");
     LabelLinker(scene, *localization).LinkAll();
+    // A language gives the note on saving a size under the smallest the layout draws.
+    scene::KeepReadable(*localization->SingleLabel(LabelId::gameSavesEvery15Seconds_text));
 
     // The gem lines the loot spawner writes are the same labels.
     if (auto* spawner = scene.FindComponent<SpawnRewards>(true))

@@ -512,7 +512,16 @@ void BuildNodeFrames(SceneBuilder& b, Node screen, engine::Scene& scene, bool de
     phone->purchasePrestigeUpgradeBtn = &buy.object();
 }
 
-// The special chests' hover lines on their chest's pop-up, and their paragraphs under them.
+// The special chests' hover lines on their chest's pop-up, and their paragraphs in the settings.
+struct Paragraph {
+    const char* group;
+    const char* name;
+    engine::Label** slot;
+    float y;
+    float height;
+};
+constexpr float kParagraphScale = 1.3f;
+
 void BuildChestInfoTexts(SceneBuilder& b, engine::Scene& scene, UpdateGame& game) {
     struct Line {
         const char* popUp;
@@ -525,22 +534,36 @@ void BuildChestInfoTexts(SceneBuilder& b, engine::Scene& scene, UpdateGame& game
         {"reinforcedPopUp", "reinforcedChestHealthHover", &game.reinforcedChestHealthHover, 75, 28},
         {"reinforcedPopUp", "reinforcedChestGoldHover", &game.reinforcedChestGoldHover, 45, 28},
         {"reinforcedPopUp", "reinforcedChestXPHover", &game.reinforcedChestXPHover, 15, 28},
-        {"reinforcedPopUp", "reinforcedChestInfoText", &game.reinforcedChestInfoText, -50, 90},
         {"enchantedInfoPopUp", "enchantedHoverHEALTH", &game.enchantedHoverHEALTH, 75, 28},
         {"enchantedInfoPopUp", "enchantedHoverTREASURES", &game.enchantedHoverTREASURES, 45, 28},
         {"enchantedInfoPopUp", "enchantedHoverXP", &game.enchantedHoverXP, 15, 28},
-        {"enchantedInfoPopUp", "enchantedGoldenChestInfoText", &game.enchantedGoldenChestInfoText, -50, 90},
         {"bossChestInfoPopUp", "bossChestHoverHEALTH", &game.bossChestHoverHEALTH, 80, 24},
         {"bossChestInfoPopUp", "bossChestHoverGoldCoinValue", &game.bossChestHoverGoldCoinValue, 56, 24},
         {"bossChestInfoPopUp", "bossChestHoverGoldCoinDrop", &game.bossChestHoverGoldCoinDrop, 32, 24},
         {"bossChestInfoPopUp", "bossChestHoverXP", &game.bossChestHoverXP, 8, 24},
-        {"bossChestInfoPopUp", "bossChestInfoText", &game.bossChestInfoText, -50, 90},
     };
     for (const Line& line : lines) {
         engine::Object* popUp = scene.FindIncludingInactive(line.popUp);
         if (!popUp) throw scene::MissingSceneReference(line.popUp);
         *line.slot =
             &Text(Node(*popUp), line.name, {0, line.y}, {480, line.height}, line.height > 30 ? 14 : 18);
+    }
+    // Each paragraph stands under its chest's title in the settings' information tab (the phone
+    // moves the groups into its information frame); it is small print, so it is drawn enlarged.
+    const Paragraph paragraphs[] = {
+        {"reinforcedText", "reinforcedChestInfoText", &game.reinforcedChestInfoText, -42, 44},
+        {"enchantedText", "enchantedGoldenChestInfoText", &game.enchantedGoldenChestInfoText, -12, 80},
+        {"bossChestText", "bossChestInfoText", &game.bossChestInfoText, -12, 80},
+    };
+    for (const Paragraph& p : paragraphs) {
+        engine::Object* group = scene.FindIncludingInactive(p.group);
+        if (!group) throw scene::MissingSceneReference(p.group);
+        Node paragraph = Node(*group).Child(p.name);
+        paragraph.Position({0, p.y})
+            .Size({900 / kParagraphScale, p.height / kParagraphScale})
+            .Scale(kParagraphScale);
+        *p.slot = &paragraph.Label("", 12);
+        scene::KeepReadable(**p.slot);
     }
     (void)b;
 }

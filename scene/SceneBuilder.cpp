@@ -3,12 +3,15 @@
 
 #include <cxxabi.h>
 
+#include <cmath>
+
 #include <map>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/Log.h"
+#include "engine/UiLayout.h"
 #include "scene/Handlers.h"
 
 namespace scene {
@@ -233,6 +236,16 @@ engine::Object* FindAtRunTime(engine::Scene& scene, std::string_view nameOrPath)
     if (engine::Object* o = scene.Find(nameOrPath)) return o;
     engine::LogError("Scene object not found: " + std::string(nameOrPath));
     return nullptr;
+}
+
+void KeepReadable(engine::Label& label) {
+    // The scale of its holders under the canvas: the canvas itself fits the layout to the screen.
+    float scale = 1;
+    for (const engine::Object* o = &label.gameObject(); o && !o->GetComponent<engine::Canvas>();
+         o = o->parent())
+        scale *= std::abs(o->transform().localScale().y);
+    label.SetSmallestSize(std::ceil(kSmallestText / scale));
+    label.SetAutoSize(true);
 }
 
 }  // namespace scene

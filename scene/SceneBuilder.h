@@ -68,6 +68,15 @@ private:
     engine::Object* obj;
 };
 
+// The smallest text the layout draws, in pixels of the layout's own size (a 1920x1080 desktop
+// screen, a phone 1080 pixels wide).
+inline constexpr float kSmallestText = 10;
+
+// Keeps the label drawn at least kSmallestText high whatever scale its holders draw it at, and
+// lets it shrink to fit its box down to that size: for a small box whose languages give their
+// words sizes made for the box alone.
+void KeepReadable(engine::Label& label);
+
 class SceneBuilder {
 public:
     explicit SceneBuilder(engine::Scene& scene) : target(&scene) {}

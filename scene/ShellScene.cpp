@@ -264,8 +264,8 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
     Label(info, "settingsInfoText", {0, 0}, "", 30);
     // The texts on the special chests and the developer's, in groups the phone moves into its
     // information frame.
-    for (const auto& [name, y] : {std::pair{"reinforcedText", 270.0f}, std::pair{"enchantedText", 120.0f},
-                                  std::pair{"bossChestText", 0.0f}, std::pair{"devInfoText", -285.0f}})
+    for (const auto& [name, y] : {std::pair{"reinforcedText", 280.0f}, std::pair{"enchantedText", 130.0f},
+                                  std::pair{"bossChestText", -30.0f}, std::pair{"devInfoText", -285.0f}})
         info.Child(name).Position({0, y}).Size({900, 130});
 
     Node reset = Panel(bar, "wishToResetBar", {0, 0}, barSize, false, Color{0, 0, 0, 0.6f});

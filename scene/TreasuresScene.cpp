@@ -292,6 +292,27 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
         ++n;
     }
 }
+// A gem slot's inside, in the slot's units (230 wide).
+struct GemSlotLayout {
+    float height;
+    float firstRow;
+    float rowPitch;
+    float nameAt;
+    float nameHeight;
+    float countRow;
+    float countHeight;
+    float countWidth;
+    float icon;
+    float lock;
+    Vector2 rarityAt;
+    Vector2 rarityBox;
+};
+// The phone's frame: the rarity under the count, right of the gem.
+constexpr GemSlotLayout kFrameSlot{140, 650, 150, 36, 64, -20, 50, 220, 60, 50, {40, -55}, {150, 24}};
+// The desktop's side bar: the name on up to three lines, the gem with its count, the rarity on
+// up to two.
+constexpr GemSlotLayout kSideBarSlot{166, 647, 170, 44, 78, -13, 36, 120, 44, 34, {0, -57}, {222, 52}};
+
 }  // namespace
 
 void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) {
@@ -315,29 +336,35 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
     gems.treasureBar = &bar.object();
     gems.lockedOverlays.assign(34, nullptr);
     gems.countTexts.assign(34, nullptr);
+    // The side bar draws the slots at half size, so each is taller there: its name and its
+    // rarity each get two lines at a size that still reads.
+    const GemSlotLayout& at = sideBar ? kSideBarSlot : kFrameSlot;
     for (const GemKind& gem : gems::kCatalogue) {
         const int i = gem.number - 1;
         const float x = -375.0f + 250.0f * static_cast<float>(i % 4);
-        const float y = 650.0f - 150.0f * static_cast<float>(i / 4);
+        const float y = at.firstRow - at.rowPitch * static_cast<float>(i / 4);
         Node slot = b.Child(bar, std::string(gem.nameLabel) + "Slot");
-        slot.Size({230, 140}).Position({x, y});
+        slot.Size({230, at.height}).Position({x, y});
         slot.Image("panel");
         b.BindClick(slot.Button(), std::string("RareDropsCollected.") + kOpenHandlers[i]);
         Node icon = b.Child(slot, std::string(gem.nameLabel) + "Icon");
-        icon.Size({60, 60}).Position({-80, -20});
+        icon.Size({at.icon, at.icon}).Position({-80, at.countRow});
         icon.Image("gem" + std::to_string(gem.number));
         Node name = b.Child(slot, gem.nameLabel);
         // Room for a name on two lines in the tallest script.
-        name.Size({226, 64}).Position({0, 36});
-        name.Label(gem.englishName, 22);
+        name.Size({226, at.nameHeight}).Position({0, at.nameAt});
+        scene::KeepReadable(name.Label(gem.englishName, 22));
         Node count = b.Child(slot, gem.countLabel);
-        count.Size({220, 50}).Position({0, -20});
+        count.Size({at.countWidth, at.countHeight}).Position({0, at.countRow});
         gems.countTexts[static_cast<size_t>(i)] = &count.Label("0", 32, engine::Color::White());
         // A gem not found yet carries a padlock beside its count, clear of its name.
         Node lock = b.Child(slot, gem.lockOverlay);
-        lock.Size({50, 50}).Position({85, -15});
+        lock.Size({at.lock, at.lock}).Position({85, at.countRow + 5});
         lock.Image("lock", engine::Color{0, 0, 0, 0.85f});
         gems.lockedOverlays[static_cast<size_t>(i)] = &lock.object();
+        // Where the rarity caption stands; the language labels take its place and box.
+        Node rarity = b.Child(slot, std::string(gem.nameLabel) + "Rarity");
+        rarity.Size(at.rarityBox).Position(at.rarityAt);
     }
 
     // The sell bar: the price of one gem and the two sell controls.

@@ -118,6 +118,7 @@ struct Element {
     SDL_FRect ink{};
     app::TextStyle style;
     std::string fontRole;
+    float scale = 1;       // the object's and its holders' scale
     bool control = false;  // a picture a player presses
     bool covers = false;   // a panel that hides what was drawn before it
     int order = 0;
@@ -172,7 +173,9 @@ public:
                 if (faults.size() > before) break;
                 const std::string text = WithAmount(e.label->text(), amount);
                 app::TextStyle style = e.style;
-                if (e.label->autoSize()) style.size = drawer->text().FittingSize(text, style, e.box, 1);
+                if (e.label->autoSize())
+                    style.size =
+                        drawer->text().FittingSize(text, style, e.box, 1, e.label->smallestSize() * e.scale);
                 const SDL_FRect ink = drawer->text().Bounds(text, style, e.box, 1);
                 const std::string what = "\"" + engine::VisibleText(text) + "\" (" + e.object->name() + ")";
                 if (!app::TextRenderer::Fits(ink, e.box, style.size)) {
@@ -235,14 +238,17 @@ private:
             e.box = box;
             e.fontRole = label->font().name;
             e.style.fontRole = e.fontRole;
-            e.style.size = label->fontSize() * std::abs(o.transform().lossyScale().y);
+            e.scale = std::abs(o.transform().lossyScale().y);
+            e.style.size = label->drawnFontSize() * e.scale;
             e.style.lineSpacing = label->lineSpacing();
             e.style.hAlign = label->alignment() == engine::TextAlignment::Left    ? app::HAlign::Left
                              : label->alignment() == engine::TextAlignment::Right ? app::HAlign::Right
                                                                                   : app::HAlign::Center;
             e.style.color = label->color();
             app::TextStyle shown = e.style;
-            if (label->autoSize()) shown.size = drawer->text().FittingSize(label->text(), shown, box, 1);
+            if (label->autoSize())
+                shown.size =
+                    drawer->text().FittingSize(label->text(), shown, box, 1, label->smallestSize() * e.scale);
             e.ink = drawer->text().Bounds(label->text(), shown, box, 1);
             e.order = static_cast<int>(elements.size());
             elements.push_back(e);

@@ -58,6 +58,14 @@ constexpr float kDimmed = 0.5f;
 // The opacity from which a covering frame hides what is under it; below it the screen shows through.
 constexpr float kOpaque = 0.9f;
 
+// The smallest text a player reads at arm's length, in pixels of the layout's own size (a
+// 1920x1080 desktop screen, a phone 1080 pixels wide): 10, the smallest size the label table gives
+// a label of the desktop, where the layout draws it at its own size (the chest descriptions of the
+// information tab). Under it, letters a few pixels high blur into each other; at 1920x1080 on a
+// desktop monitor 10 px is about a 7.5 pt letter, the size of a footnote. Text the layout shrinks
+// or scales below it has room to spare elsewhere.
+constexpr float kSmallestText = 10;
+
 bool Inside(const engine::Object* child, const engine::Object* ancestor) {
     for (const engine::Object* o = child; o; o = o->parent())
         if (o == ancestor) return true;
@@ -179,7 +187,7 @@ private:
                 e.text = label->text();
                 e.fontRole = label->font().name;
                 e.style.fontRole = e.fontRole;
-                e.style.size = label->fontSize() * scale;
+                e.style.size = label->drawnFontSize() * scale;
                 e.style.lineSpacing = label->lineSpacing();
                 e.style.hAlign = label->alignment() == engine::TextAlignment::Left    ? app::HAlign::Left
                                  : label->alignment() == engine::TextAlignment::Right ? app::HAlign::Right
@@ -187,7 +195,9 @@ private:
                 e.style.wrap = bw > 0 && bh > 0;
                 e.style.color = label->color();
                 e.style.color.a *= label->drawnAlpha();
-                if (label->autoSize()) e.style.size = drawer.text().FittingSize(e.text, e.style, box, 1);
+                if (label->autoSize())
+                    e.style.size =
+                        drawer.text().FittingSize(e.text, e.style, box, 1, label->smallestSize() * scale);
                 e.ink = drawer.text().Bounds(e.text, e.style, box, 1);
                 e.clip = clip;
                 e.order = static_cast<int>(elements.size());
@@ -274,6 +284,19 @@ private:
                 faults.push_back("spills out of its box: " + Describe(*e) + " (" +
                                  std::to_string(int(ink.w)) + "x" + std::to_string(int(ink.h)) + " in " +
                                  std::to_string(int(e->box.w)) + "x" + std::to_string(int(e->box.h)) + ")");
+        }
+
+        for (const Element* e : read) {
+            // Every text is drawn large enough to read, measured at the layout's own size: a
+            // smaller window shows the whole layout smaller, as a smaller screen shows the same page.
+            if (!e->isText) continue;
+            const float drawn = e->style.size / canvasScale;
+            if (drawn < kSmallestText) {
+                char figure[16];
+                std::snprintf(figure, sizeof figure, "%.1f", drawn);
+                faults.push_back("too small to read (" + std::string(figure) +
+                                 " px at the layout's size): " + Describe(*e));
+            }
         }
 
         for (const Element* e : read) {
