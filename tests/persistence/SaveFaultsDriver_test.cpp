@@ -110,6 +110,30 @@ TEST_F(SaveFaultsDriver, ADamagedOlderFileOutlivesTheRemoval) {
     EXPECT_EQ(Get(data / "player.saveGold.unreadable"), std::string("\0\1\0", 3));
 }
 
+// An older gold file whose stream header names as its root an object the file does not hold is
+// refused: its gold is not taken, and the removal (which the older gem-chance file sets off) keeps
+// the file aside, saying why.
+TEST_F(SaveFaultsDriver, AnOlderFileWhoseHeaderNamesNoRecordIsRefusedAndKept) {
+    const auto chances = testsupport::NrbfWriter().Float("totalGold", 40).Bytes();
+    Put(data / "player.saveTreasureChance", std::string(chances.begin(), chances.end()));
+    auto bytes = testsupport::NrbfWriter().Float("totalGold", 40).Bytes();
+    ASSERT_EQ(bytes[1], 1);
+    bytes[1] = 7;
+    const std::string damaged(bytes.begin(), bytes.end());
+    Put(data / "player.saveGold", damaged);
+    const auto lines = Run("wait 6\nget UpdateGame.totalGoldHigher\nlog\n");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "0");
+    EXPECT_FALSE(fs::exists(data / "player.saveGold"));
+    EXPECT_EQ(Get(data / "player.saveGold.unreadable"), damaged);
+    bool said = false;
+    for (const auto& l : lines)
+        said |= l.find("Kept the unreadable older save file") != std::string::npos &&
+                l.find("the stream header names object 7 as the root, but the file's object is 1") !=
+                    std::string::npos;
+    EXPECT_TRUE(said);
+}
+
 TEST_F(SaveFaultsDriver, AStopSignalQuitsInOrderAndSaves) {
     // The game in a child process, told to stop while it waits; the save at quit holds the gold.
     const auto path = folder / "script.txt";
