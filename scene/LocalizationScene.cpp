@@ -154,6 +154,9 @@ const KnownLabel kKnownLabels[] = {
     {"equippedEquals_text", "currentlyEquippedText", false},
     {"sellTreasureFor_text", "sellText", false},
     {"chestPrice_text", "chestPriceText", false},
+    // The titles of the phone's statistics and achievements frames.
+    {"stats_text", "statsText", false},
+    {"achievements_text", "achText", false},
     // The information tab's chest paragraphs, which the game writes from the chests' values.
     {"reinforcedChestsDescription_text2", "reinforcedChestInfoText", false},
     {"enchantedGoldenChestsDescription_text", "enchantedGoldenChestInfoText", false},
