@@ -100,22 +100,52 @@ struct LineLook {
     float scale = 1;
     engine::Color color = engine::Color::White();
     const engine::Color* sheet = nullptr;  // the list's own backdrop, if it has one
+    // The headings drawn smaller than the tables' sizes, where the list is drawn enlarged.
+    float headingScale = 1;
 };
+
+// The list's five groups, each under a heading row before its first line: the line it starts at.
+struct Heading {
+    const char* name;
+    size_t firstLine;
+};
+constexpr std::array<Heading, 5> kHeadings{{
+    {"goldAndTreasures_text", 0},   // goldCoinsDropped_text …
+    {"chests_text", 14},            // chestsOpened_text …
+    {"damage_text", 18},            // chestClicks_text …
+    {"items", 28},                  // itemsUsed_text …
+    {"buffsAndPrestige_text", 32},  // prestigeCount_text …
+}};
+// A heading's row holds its larger letters.
+constexpr float kHeadingRows = 1.5f;
 
 void BuildLines(SceneBuilder& b, Node parent, Stats& stats, Vector2 at, Vector2 viewSize,
                 LineLook look = {}) {
     const float lineHeight = look.height, scale = look.scale;
-    const float height = lineHeight * static_cast<float>(kLineNames.size());
+    const float headingHeight = lineHeight * kHeadingRows;
+    const float height = lineHeight * static_cast<float>(kLineNames.size()) +
+                         headingHeight * static_cast<float>(kHeadings.size());
     // The sheet stands a little past the view on every side, so a line the view cuts still lies
     // on it.
     if (look.sheet)
         parent.Child("statsSheet").Position(at).Size(viewSize + Vector2{24, 24}).Image("white", *look.sheet);
     Node content = ScrollView(parent, "statsLines", at, viewSize, height, scale);
+    // Rows from the top down; the language tables give the headings their words, font and size.
+    float top = height / 2;
+    auto row = [&](const char* name, float rowHeight, float drawn = 1) {
+        Node n = content.Child(name);
+        n.Position({0, top - rowHeight / 2})
+            .Size({viewSize.x / scale / drawn, rowHeight / drawn})
+            .Scale(drawn);
+        top -= rowHeight;
+        return n;
+    };
+    size_t heading = 0;
     for (size_t i = 0; i < kLineNames.size(); ++i) {
-        Node line = content.Child(kLineNames[i]);
-        line.Position({0, height / 2 - lineHeight * (static_cast<float>(i) + 0.5f)})
-            .Size({viewSize.x / scale, lineHeight});
-        line.Label("", 27, look.color);
+        if (heading < kHeadings.size() && kHeadings[heading].firstLine == i)
+            scene::KeepReadable(
+                row(kHeadings[heading++].name, headingHeight, look.headingScale).Label("", 45, look.color));
+        row(kLineNames[i], lineHeight).Label("", 27, look.color);
         b.Link(stats.lines[i], kLineNames[i]);
     }
 }
@@ -175,7 +205,7 @@ void BuildRecordsScene(engine::Scene& scene, const GameSceneOptions& options) {
     } else {
         // Below the screen's title, above the tab bar.
         BuildLines(b, Node(*scene.FindIncludingInactive("statsScroll")), stats, {0, -100}, {440, 500},
-                   {.height = kPhoneLineHeight});
+                   {.height = kPhoneLineHeight, .headingScale = 0.7f});
         BuildMarkers(b, Node(*scene.FindIncludingInactive("achivementsSCroll")), achievements, {0, -100},
                      {400, 500});
     }

@@ -85,6 +85,40 @@ TEST_P(RecordsScene, TheListsTitlesAreInTheChosenLanguage) {
     }
 }
 
+// Each group of lines starts under its heading, in the chosen language.
+TEST_P(RecordsScene, EachGroupOfLinesStartsUnderItsHeading) {
+    testsupport::GameHarness game(GameSceneOptions{GetParam()});
+    game.StartGame(0.2f);
+    game.Get<Localization>("Localization").RussianLanguage();
+    game.Frames(1);
+    struct Case {
+        const char* heading;
+        const char* lineAbove;  // the last line of the group before, if any
+        const char* firstLine;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"goldAndTreasures_text", nullptr, "goldCoinsDropped_text", "ЗОЛОТО И СОКРОВИЩА"},
+        {"chests_text", "treasuresDoubled_text", "chestsOpened_text", "СУНДУКИ"},
+        {"damage_text", "bossChestsOpened_text", "chestClicks_text", "УРОН"},
+        {"items", "treasuresSpawnedFromClicks_text", "itemsUsed_text", "ПРЕДМЕТЫ"},
+        {"buffsAndPrestige_text", "itemsLeveledUp_text", "prestigeCount_text", "БАФФЫ И ПРЕСТИЖ"},
+    };
+    for (const Case& c : cases) {
+        engine::Object& heading = game.Object(c.heading);
+        engine::Object& first = game.Object(c.firstLine);
+        EXPECT_EQ(game.Text(c.heading), c.text);
+        EXPECT_TRUE(heading.activeSelf()) << c.heading;
+        EXPECT_EQ(heading.parent(), first.parent()) << c.heading;
+        EXPECT_GT(heading.rect().anchoredPosition().y, first.rect().anchoredPosition().y) << c.heading;
+        if (c.lineAbove) {
+            EXPECT_LT(heading.rect().anchoredPosition().y,
+                      game.Object(c.lineAbove).rect().anchoredPosition().y)
+                << c.heading;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, RecordsScene, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Desktop" : "Phone"; });
 
