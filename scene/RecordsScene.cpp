@@ -138,6 +138,11 @@ void BuildMarkers(SceneBuilder& b, Node parent, Achievements& achievements, Vect
     }
 }
 
+// A list's title, in white on the panel.
+void Title(Node parent, const std::string& name, Vector2 at, Vector2 size, const std::string& text) {
+    parent.Child(name).Position(at).Size(size).Label(text, 40).SetRaycastTarget(false);
+}
+
 }  // namespace
 
 void BuildRecordsScene(engine::Scene& scene, const GameSceneOptions& options) {
@@ -160,7 +165,11 @@ void BuildRecordsScene(engine::Scene& scene, const GameSceneOptions& options) {
     // scrolls inside the misc tab's frame of its own screen, which the phone layout enlarges.
     if (options.desktop) {
         // The lines on the right, the markers on the left under the control that opens the panel.
-        BuildLines(b, bar, stats, {190, 0}, {1000, 920},
+        // Each list has its title in one row along the panel's top, over the panel's own dark
+        // face: the lines' light sheet starts under it. The language tables write both titles.
+        Title(bar, "statsText", {190, 440}, {1000, 64}, "Statistics");
+        Title(bar, "achText", {-570, 440}, {380, 64}, "Achievements");
+        BuildLines(b, bar, stats, {190, -40}, {1000, 840},
                    {kDesktopLineHeight, kDesktopLineScale, kDesktopLineColor, &kDesktopSheet});
         BuildMarkers(b, bar, achievements, {-570, -80}, {380, 760});
     } else {

@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/UiGraphic.h"
+#include "localization/Localization.h"
 #include "records/Achievements.h"
 #include "records/Stats.h"
 #include "tests/support/GameHarness.h"
@@ -48,6 +49,40 @@ TEST_P(RecordsScene, EveryLineAndMarkerIsThereOnceAndTheMarkersStartHidden) {
     EXPECT_FALSE(game.Object("statsAndAchBar").activeSelf());
     EXPECT_EQ(named["OpenStatsAndAch"], 1);
     EXPECT_EQ(stats.settingBar, game.scene().FindIncludingInactive("settingsBar"));
+}
+
+// Both lists carry their titles in the chosen language, and the desktop's open panel shows them.
+TEST_P(RecordsScene, TheListsTitlesAreInTheChosenLanguage) {
+    const bool desktop = GetParam();
+    testsupport::GameHarness game(GameSceneOptions{desktop});
+    game.StartGame(0.2f);
+    auto& localization = game.Get<Localization>("Localization");
+    struct Case {
+        void (Localization::*choose)();
+        const char* stats;
+        const char* achievements;
+    };
+    const Case cases[] = {
+        {&Localization::RussianLanguage, "СТАТИСТИКА", "ДОСТИЖЕНИЯ"},
+        {&Localization::JapaneseLanguage, "統計", "実績"},
+        {&Localization::ChineseLanguage, "统计", "成就"},
+        {&Localization::KoreanLanguage, "통계", "업적"},
+        {&Localization::EnglishLanguage, "STATISTICS", "ACHIEVEMENTS"},
+    };
+    for (const Case& c : cases) {
+        (localization.*c.choose)();
+        game.Frames(1);
+        EXPECT_EQ(game.Text("statsText"), c.stats);
+        EXPECT_EQ(game.Text("achText"), c.achievements);
+    }
+    if (!desktop) return;
+    game.Get<Stats>("Stats").OpenStatsAndAch();
+    game.Frames(1);
+    for (const char* title : {"statsText", "achText"}) {
+        engine::Object& o = game.Object(title);
+        EXPECT_TRUE(o.activeInHierarchy()) << title;
+        EXPECT_TRUE(Under(o, "statsAndAchBar")) << title;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, RecordsScene, ::testing::Values(false, true),
