@@ -513,8 +513,9 @@ void BuildNodeFrames(SceneBuilder& b, Node screen, engine::Scene& scene, bool de
 }
 
 // The special chests' hover lines on their chest's pop-up, and their paragraphs in the settings.
-struct Paragraph {
-    const char* group;
+// Each text is made under its holder, at a height on it, with a box of the given height.
+struct HeldText {
+    const char* holder;
     const char* name;
     engine::Label** slot;
     float y;
@@ -522,15 +523,14 @@ struct Paragraph {
 };
 constexpr float kParagraphScale = 1.3f;
 
+engine::Object& HolderOf(engine::Scene& scene, const HeldText& text) {
+    engine::Object* holder = scene.FindIncludingInactive(text.holder);
+    if (!holder) throw scene::MissingSceneReference(text.holder);
+    return *holder;
+}
+
 void BuildChestInfoTexts(SceneBuilder& b, engine::Scene& scene, UpdateGame& game) {
-    struct Line {
-        const char* popUp;
-        const char* name;
-        engine::Label** slot;
-        float y;
-        float height;
-    };
-    const Line lines[] = {
+    const HeldText lines[] = {
         {"reinforcedPopUp", "reinforcedChestHealthHover", &game.reinforcedChestHealthHover, 75, 28},
         {"reinforcedPopUp", "reinforcedChestGoldHover", &game.reinforcedChestGoldHover, 45, 28},
         {"reinforcedPopUp", "reinforcedChestXPHover", &game.reinforcedChestXPHover, 15, 28},
@@ -542,23 +542,19 @@ void BuildChestInfoTexts(SceneBuilder& b, engine::Scene& scene, UpdateGame& game
         {"bossChestInfoPopUp", "bossChestHoverGoldCoinDrop", &game.bossChestHoverGoldCoinDrop, 32, 24},
         {"bossChestInfoPopUp", "bossChestHoverXP", &game.bossChestHoverXP, 8, 24},
     };
-    for (const Line& line : lines) {
-        engine::Object* popUp = scene.FindIncludingInactive(line.popUp);
-        if (!popUp) throw scene::MissingSceneReference(line.popUp);
-        *line.slot =
-            &Text(Node(*popUp), line.name, {0, line.y}, {480, line.height}, line.height > 30 ? 14 : 18);
+    for (const HeldText& line : lines) {
+        *line.slot = &Text(Node(HolderOf(scene, line)), line.name, {0, line.y}, {480, line.height},
+                           line.height > 30 ? 14 : 18);
     }
     // Each paragraph stands under its chest's title in the settings' information tab (the phone
     // moves the groups into its information frame); it is small print, so it is drawn enlarged.
-    const Paragraph paragraphs[] = {
+    const HeldText paragraphs[] = {
         {"reinforcedText", "reinforcedChestInfoText", &game.reinforcedChestInfoText, -42, 44},
         {"enchantedText", "enchantedGoldenChestInfoText", &game.enchantedGoldenChestInfoText, -12, 80},
         {"bossChestText", "bossChestInfoText", &game.bossChestInfoText, -12, 80},
     };
-    for (const Paragraph& p : paragraphs) {
-        engine::Object* group = scene.FindIncludingInactive(p.group);
-        if (!group) throw scene::MissingSceneReference(p.group);
-        Node paragraph = Node(*group).Child(p.name);
+    for (const HeldText& p : paragraphs) {
+        Node paragraph = Node(HolderOf(scene, p)).Child(p.name);
         paragraph.Position({0, p.y})
             .Size({900 / kParagraphScale, p.height / kParagraphScale})
             .Scale(kParagraphScale);
