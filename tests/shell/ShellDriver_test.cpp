@@ -221,6 +221,23 @@ const ShellScript kShellScripts[] = {
      "active purchasingMaxText\n",
      {"false", "false", "false", "true", "true", "true", "PURCHASING MAX", "true", "false", "PURCHASING 1X",
       "false", "false"}},
+    // A language switch writes its words for MAX into the phone's mode caption; while 1X is the
+    // chosen mode the caption goes back to saying so, and with MAX chosen the language's words stay.
+    {"ThePhoneModeCaptionKeepsNamingTheChosenModeAcrossALanguageSwitch",
+     false,
+     "set SaveAndLoad.firstClick 1\n"
+     "frames 3\n"
+     "invoke RussianLanguageButton\n"
+     "frames 2\n"
+     "text purchasingMaxText\n"
+     "click shopTransform\n"
+     "click maxButton\n"
+     "invoke RussianLanguageButton\n"
+     "frames 2\n"
+     "text purchasingMaxText\n"
+     "invoke EnglishLanguageButton\n"
+     "frames 2\n",
+     {"PURCHASING 1X", "ПОКУПКА МАКС"}},
     // The phone's settings frame holds the loot cap's slider and the note on how often the game
     // saves; a press in the slider's middle sets the cap to 100 and the number over it follows.
     {"ThePhoneSettingsHoldTheLootCapAndTheSaveNote",
