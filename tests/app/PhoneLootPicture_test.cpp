@@ -16,27 +16,12 @@
 #include "engine/UiLayout.h"
 #include "loot/ReturnToPools.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/SoftwareDrawing.h"
 
 namespace {
 
-constexpr int kWidth = 1080, kHeight = 1920;
-
-class PhoneLootPicture : public ::testing::Test {
+class PhoneLootPicture : public testsupport::SoftwareDrawingTest<1080, 1920> {
 protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(fonts.Open(error)) << error;
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        drawer = std::make_unique<app::SceneRenderer>(renderer, fonts);
-    }
-    void TearDown() override {
-        drawer.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-    }
-
     // The brightness (the sum of red, green and blue) at a screen point, (0, 0) at the lower left.
     int Brightness(engine::Scene& scene, engine::Vector2 at) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -45,14 +30,9 @@ protected:
         SDL_RenderPresent(renderer);
         drawer->EndFrame();
         const int x = static_cast<int>(at.x), y = kHeight - 1 - static_cast<int>(at.y);
-        const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+        const Uint8* p = Pixel(x, y);
         return p[0] + p[1] + p[2];
     }
-
-    app::FontLibrary fonts;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<app::SceneRenderer> drawer;
 };
 
 TEST_F(PhoneLootPicture, AnOpenTabDimsTheLyingCoinsWithThePlayScreenAndAClosedOneShowsThem) {

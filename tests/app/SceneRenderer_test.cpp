@@ -12,30 +12,21 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Ui.h"
+#include "tests/support/SoftwareDrawing.h"
 
 namespace {
 
 constexpr int kWidth = 200, kHeight = 100;
 
-class SceneRendererTest : public ::testing::Test {
+class SceneRendererTest : public testsupport::SoftwareDrawingTest<kWidth, kHeight> {
 protected:
     void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(fonts.Open(error)) << error;
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        drawer = std::make_unique<app::SceneRenderer>(renderer, fonts);
+        SoftwareDrawingTest::SetUp();
+        if (HasFatalFailure()) return;
         engine::Screen::SetResolution(kWidth, kHeight, false);
         canvas = &scene.CreateObject("Canvas");
         canvas->AddComponent<engine::Canvas>().SetReferenceResolution({kWidth, kHeight});
     }
-    void TearDown() override {
-        drawer.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-    }
-
     // A plain coloured rectangle, its centre at (x, y) from the canvas's lower left.
     engine::Object& Rect(std::string name, float x, float y, float w, float h, engine::Color color,
                          engine::Object* parent = nullptr) {
@@ -55,14 +46,10 @@ protected:
     }
     // The pixel at (x, y) counted from the top left, as on screen.
     SDL_Color At(int x, int y) const {
-        const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+        const Uint8* p = Pixel(x, y);
         return {p[0], p[1], p[2], p[3]};
     }
 
-    app::FontLibrary fonts;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<app::SceneRenderer> drawer;
     engine::Scene scene;
     engine::Object* canvas = nullptr;
 };
