@@ -83,7 +83,8 @@ void BuildShop(engine::Scene& s) {
     for (int i = 0; i < 3; ++i) coins.Child("Yellow Sapphire(Clone)").Active(i != 1).Add<Coin>();
     // A list taller than its view: 200 high content in a 100 high view at the canvas centre.
     auto list = canvas.Child("list").Size({300, 100}).Position({0, 600});
-    list.Add<engine::ScrollRect>().SetContent(&list.Child("listContent").Size({300, 200}).Position({0, -50}).object());
+    list.Add<engine::ScrollRect>().SetContent(
+        &list.Child("listContent").Size({300, 200}).Position({0, -50}).object());
     auto hidden = b.Root("hiddenPanel").Active(false);
     hidden.Child("insideHidden");
     b.Link(shop.priceText, "hammerPriceText");
