@@ -234,9 +234,8 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
     if (options.desktop) {
         Node save = Button(b, general, "saveBtn", {0, -305 - drop}, {110, 80},
                            "DataPersistenceManager.SaveTheGameData");
-        // Its word keeps clear of the button's rim (it shrinks to fit).
         save.Child("saveGameText")
-            .Size({90, 40})
+            .Size({110, 40})
             .Label("SAVE", 26, engine::Color{0.1f, 0.1f, 0.1f, 1})
             .SetRaycastTarget(false);
     }
