@@ -195,6 +195,8 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
     std::vector<Line> lines;
     std::size_t begin = 0, lastBreak = std::string::npos;
     int width = 0;
+    // An outlined line is drawn its rim wider on each side: the rim stays inside the box too.
+    const int lineLimit = std::max(1, wrapWidth - 2 * outline);
     for (std::size_t i = 0; i <= glyphs.size(); ++i) {
         if (i == glyphs.size() || glyphs[i].code == U'\n') {
             lines.push_back({begin, i, width});
@@ -203,7 +205,7 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
         }
         const Glyph& g = glyphs[i];
         if (IsWide(g.code) && i > begin) lastBreak = i;  // a wide character may start a line
-        if (wrapWidth > 0 && width + g.advance > wrapWidth && i > begin && g.code != U' ') {
+        if (wrapWidth > 0 && width + g.advance > lineLimit && i > begin && g.code != U' ') {
             const std::size_t cut = lastBreak != std::string::npos && lastBreak > begin ? lastBreak : i;
             int cutWidth = 0;
             for (std::size_t k = begin; k < cut; ++k) cutWidth += glyphs[k].advance;

@@ -143,6 +143,8 @@ void BuildInfo(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, 
     Label(bar, "reinforcedChestChanceText", {0, 10}, 28);
     Label(bar, "prestigeKeyDropChance", {0, -40}, 26);
     Label(bar, "prestigeChestDropChance", {0, -85}, 26);
+    // The caption over the gems, held in a box of the panel's own so that it shrinks with it.
+    bar.Child("treasureDropsCaption").Position({0, -130}).Size({600, 30});
     Node gems = bar.Child("gems").Position({0, -180}).Size({640, 120});
     for (int kind = 1; kind <= 34; ++kind) {
         const int column = (kind - 1) % 17;
