@@ -37,6 +37,10 @@ SDL_Color ToSdl(engine::Color c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
+// Text darker than this (a caption on a light button, a line on a light sheet) is drawn without
+// the black rim of its outlined font; red (0.21) and brighter keep it.
+constexpr float kDarkestRimmedText = 0.16f;
+
 int OutlineFor(int pixelSize) {
     return std::max(1, pixelSize / 14);
 }
@@ -324,7 +328,10 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
             if (font && !piece.utf8.empty()) {
                 const int y = top + primaryAscent - TTF_FontAscent(font);
                 const engine::Color color = spans[piece.span].color;
-                if (outline > 0) {
+                // A black rim sets light and coloured letters off from any face; round dark
+                // letters it only thickens until they run together.
+                const float lightness = 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
+                if (outline > 0 && lightness >= kDarkestRimmedText) {
                     TTF_Font* rim = fonts.Sized(piece.face, pixelSize, outline);
                     const SDL_Color dark{0, 0, 0, ToSdl(color).a};
                     if (rim)

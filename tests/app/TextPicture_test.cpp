@@ -120,4 +120,43 @@ TEST_F(TextPictureTest, LinesBreakWhereTheScriptBreaksThem) {
     }
 }
 
+// An outlined font draws a black rim round light and coloured letters, none round dark ones (on a
+// light button a rim only runs the letters together), and a wrapped outlined line keeps its rim
+// inside the box.
+TEST_F(TextPictureTest, OutlinedTextHasItsRimWhereItHelpsAndInsideItsBox) {
+    constexpr int kSize = 20;
+    const SDL_FRect box{10, 10, kWidth - 20, kHeight - 20};
+    const auto blackPixels = [&] {
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (Pixel(x, y)[0] < 12 && Pixel(x, y)[1] < 12 && Pixel(x, y)[2] < 12) ++n;
+        return n;
+    };
+    struct Case {
+        engine::Color color;
+        bool rimmed;
+    };
+    for (const Case& c :
+         {Case{{1, 1, 1, 1}, true}, Case{{1, 0, 0, 1}, true}, Case{{0.12f, 0.13f, 0.18f, 1}, false}}) {
+        SDL_SetRenderDrawColor(renderer, 128, 128, 128, 255);
+        SDL_RenderClear(renderer);
+        app::TextStyle style = Style("ChangaBoldSDF1", kSize);
+        style.color = c.color;
+        texts().Draw("GENERAL SETTINGS", style, box, 1);
+        if (c.rimmed)
+            EXPECT_GT(blackPixels(), 20) << c.color.r;
+        else
+            EXPECT_EQ(blackPixels(), 0) << c.color.r;
+    }
+    // Lines broken at the box's width, each drawn with its rim.
+    const std::string words = "Do you wish to reset everything? The game will start from the beginning.";
+    for (float width : {180.0f, 230.0f, 301.0f}) {
+        app::TextStyle style = Style("ChangaBoldSDF1", kSize);
+        style.wrap = true;
+        const SDL_FRect narrow{10, 10, width, kHeight - 20};
+        EXPECT_LE(texts().Bounds(words, style, narrow, 1).w, width + 2) << width;  // a free pixel each side
+    }
+}
+
 }  // namespace
