@@ -16,7 +16,6 @@
 #include "scene/SubsystemScenes.h"
 #include "shell/AudioManager.h"
 #include "shell/PlaceMobileButtons.h"
-#include "shell/UiBehaviours.h"
 
 namespace {
 using engine::Color;
@@ -472,11 +471,9 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
 
     // The settings' block over the manual save, shown for the whole phase; the save button takes
     // no click while it is up, also where the layout puts the two apart.
-    if (engine::Object* block = scene.FindIncludingInactive("cantSaveBlock")) {
-        tree.blockSaveButton = block;
-        if (engine::Object* save = scene.FindIncludingInactive("saveBtn"))
-            save->AddComponent<SaveButtonLock>().block = block;
-    }
+    tree.blockSaveButton = scene.FindIncludingInactive("cantSaveBlock");
+    if (engine::Object* save = scene.FindIncludingInactive("saveBtn"))
+        tree.saveButton = save->GetComponent<engine::Button>();
     b.Link(tree.maxMiniChestText, "maxMiniChestText");
     LinkBars(scene, tree, options.desktop);
 }
