@@ -111,7 +111,8 @@ void BuildInfo(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, 
                UnlockChests& unlock) {
     const bool phone = at.panelScale < 1;
     Node area = b.Child(canvas, "chestInfoArea");
-    area.Position(at.infoArea).Size(phone ? Vector2{460, 80} : Vector2{560, 76});
+    // On the phone the area stops a little above the chest panel its tap opens.
+    area.Position(at.infoArea).Size(phone ? Vector2{460, 70} : Vector2{560, 76});
     area.Image("", Color::Clear());
     Node name = Label(area, "chestName", {0, 0}, 40, "Wooden Chest", Color::Yellow());
     name.Add<engine::Animation>().AddClip("chestNameAnim", 0.5f);
