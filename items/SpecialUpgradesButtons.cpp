@@ -484,7 +484,9 @@ void SpecialUpgradesButtons::PurchaseMax() {
     maxButtonActive = true;
     isHoldingMax = true;
     if (PlaceMobileButtons::isMobile) {
-        if (holdingMaxText) Write(holdingMaxText->GetComponent<engine::Label>(), "PURCHASING MAX");
+        if (holdingMaxText)
+            Write(holdingMaxText->GetComponent<engine::Label>(),
+                  Localization::CaptionText(Caption::PurchasingMax));
     } else {
         Show(holdingMaxText, true);
     }
@@ -497,7 +499,9 @@ void SpecialUpgradesButtons::Purchase1X() {
     maxButtonActive = false;
     isHoldingMax = false;
     if (PlaceMobileButtons::isMobile) {
-        if (holdingMaxText) Write(holdingMaxText->GetComponent<engine::Label>(), "PURCHASING 1X");
+        if (holdingMaxText)
+            Write(holdingMaxText->GetComponent<engine::Label>(),
+                  Localization::CaptionText(Caption::Purchasing1X));
     } else {
         Show(holdingMaxText, false);
     }
@@ -569,7 +573,8 @@ void SpecialUpgradesButtons::ShowBuyModes() {
     // words for MAX into it, which must not stay while 1X is the chosen mode.
     if (phone && !maxButtonActive && holdingMaxText) {
         engine::Label* caption = holdingMaxText->GetComponent<engine::Label>();
-        if (caption && caption->text() != "PURCHASING 1X") Write(caption, "PURCHASING 1X");
+        const std::string oneAtATime = Localization::CaptionText(Caption::Purchasing1X);
+        if (caption && caption->text() != oneAtATime) Write(caption, oneAtATime);
     }
     isHoldingMax = maxButtonActive;
     ClickPower::isCursorMax = maxButtonActive;
@@ -778,7 +783,8 @@ void SpecialUpgradesButtons::RepairPrices() {
 engine::Sequence SpecialUpgradesButtons::waitwait() {
     co_await engine::Wait(0.35f);
     if (PlaceMobileButtons::isMobile && holdingMaxText)
-        Write(holdingMaxText->GetComponent<engine::Label>(), "PURCHASING 1X");
+        Write(holdingMaxText->GetComponent<engine::Label>(),
+              Localization::CaptionText(Caption::Purchasing1X));
     startMiniChest = false;
     // The older shop file, once; the rest of the step runs whether or not it could be read.
     if (SaveSystem::ImportOlderFile(SaveOwner::SpecialUpgradesButtons)) RepairPrices();
