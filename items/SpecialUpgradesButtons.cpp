@@ -569,13 +569,6 @@ void SpecialUpgradesButtons::ShowBuyModes() {
     SetAlphaPassive(purchaseMax, maxButtonActive ? full : half);
     SetAlphaPassive(purchase1X, maxButtonActive ? half : full);
     if (!phone) Show(holdingMaxText, maxButtonActive);
-    // The phone's caption always shows, so it names the mode: a language switch writes the
-    // words for MAX into it, which must not stay while 1X is the chosen mode.
-    if (phone && !maxButtonActive && holdingMaxText) {
-        engine::Label* caption = holdingMaxText->GetComponent<engine::Label>();
-        const std::string oneAtATime = Localization::CaptionText(Caption::Purchasing1X);
-        if (caption && caption->text() != oneAtATime) Write(caption, oneAtATime);
-    }
     isHoldingMax = maxButtonActive;
     ClickPower::isCursorMax = maxButtonActive;
 
@@ -610,6 +603,11 @@ void SpecialUpgradesButtons::RebuildTexts() {
     }
     for (const TooltipLabel& t : tooltipLabels)
         if (t.line) Write(t.label, *t.line);
+    // The phone's mode caption always shows, so it names the chosen mode: a language switch
+    // writes its words for MAX into it, which must not stay while 1X is chosen.
+    if (PlaceMobileButtons::isMobile && !maxButtonActive && holdingMaxText)
+        Write(holdingMaxText->GetComponent<engine::Label>(),
+              Localization::CaptionText(Caption::Purchasing1X));
 }
 
 void SpecialUpgradesButtons::NewPrices() {

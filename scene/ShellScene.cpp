@@ -681,19 +681,20 @@ void BuildShopTapTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, Pla
                 info->SetActive(true);
             }
         }
-        Node box = Button(b, entry ? Node(*entry) : layer, "shopInfoBox" + n, {195, 11}, {70, 44},
+        // In the row's right column, between the padlock badge above and the upgrade button below.
+        Node box = Button(b, entry ? Node(*entry) : layer, "shopInfoBox" + n, {195, 14}, {70, 40},
                           "PlaceMobileButtons.OpenShopTooltips", false, i);
         phone.shopInfoBoxes.push_back(box.object().GetComponent<engine::Button>());
         if (i > 0) {
             Node text = box.Child("shopInfoText" + std::to_string(i - 1));
-            text.Size({70, 44});
+            text.Size({70, 40});
             auto& label = text.Label("????", 24, Color::White());
             label.SetRaycastTarget(false);
             phone.shopInfoText.push_back(&label);
         } else {
             // The lock pick is on sale from the start: its button always reads "Info".
             Node text = box.Child("shopInfoCaption");
-            text.Size({70, 44});
+            text.Size({70, 40});
             text.Label("Info", 24, Color::White()).SetRaycastTarget(false);
         }
     }
