@@ -214,15 +214,14 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
     // large enough to read on the dark background (green is dark; at 24 px and more it reads).
     Label(b.Child(canvas, "DamageUnderChest").Position({at.healthBar.x, at.healthBar.y - 60}),
           "damagePerSecondText", {0, 0}, options.desktop ? 38 : 28);
-    Node equipped =
-        b.Child(canvas, "EquippedCursor").Position({at.topBar.x, at.topBar.y - (options.desktop ? 55 : 60)});
+    Node equipped = b.Child(canvas, "EquippedCursor").Position({at.topBar.x, at.topBar.y - 60});
     Node equippedLine = Label(equipped, "currentlyEquippedText", {0, 0}, 26);
     // The equipped cursor's name is green, which on a dark ground reads only as large text (24 px
     // and more at the window's default size): the line is drawn at least that large, whatever size
     // the language gives it. The desktop layout is drawn at two thirds of its size there, on one
     // line between the top bar's stats and the chest's name.
     equippedLine.object().GetComponent<engine::Label>()->SetSmallestSize(options.desktop ? 37 : 25);
-    if (options.desktop) equippedLine.Size({900, 46});
+    if (options.desktop) equippedLine.Size({900, 40});
     // On a phone the line stands on the light top of the backdrop, where its red "NONE" would
     // not read: it is written in a dark slot.
     if (!options.desktop) equipped.Size({600, 40}).Image("sunkenSlot");
