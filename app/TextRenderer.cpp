@@ -194,9 +194,17 @@ float TextRenderer::FittingSize(std::string_view text, const TextStyle& style, c
                                 float pixelsPerUnit, float smallestSize) {
     TextStyle fitted = style;
     const float smallest = std::max(style.size * 0.4f, smallestSize);
-    while (fitted.size > smallest && !Fits(Bounds(text, fitted, box, pixelsPerUnit), box, fitted.size))
+    // Smaller letters also where a word had to be cut in two to fit a line.
+    while (fitted.size > smallest && (!Fits(Bounds(text, fitted, box, pixelsPerUnit), box, fitted.size) ||
+                                      CutsAWord(text, fitted, box, pixelsPerUnit)))
         fitted.size = std::max(smallest, fitted.size * 0.92f);
     return fitted.size;
+}
+
+bool TextRenderer::CutsAWord(std::string_view text, const TextStyle& style, const SDL_FRect& box,
+                             float pixelsPerUnit) {
+    const Entry* entry = Find(text, style, box, pixelsPerUnit);
+    return entry && entry->cutAWord;
 }
 
 SDL_Texture* TextRenderer::Picture(std::string_view text, const TextStyle& style, const SDL_FRect& box,
@@ -251,8 +259,11 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
         std::size_t begin, end;
         int width;
     };
+    // Whether the last breaking had to cut a word that has no place to break in two.
+    bool cutAWord = false;
     auto breakLines = [&](int wrapAt) {
         std::vector<Line> broken;
+        cutAWord = false;
         std::size_t begin = 0, lastBreak = std::string::npos;
         int width = 0;
         for (std::size_t i = 0; i <= glyphs.size(); ++i) {
@@ -271,7 +282,9 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
                     lastBreak = i;
             }
             if (wrapAt > 0 && width + g.advance > wrapAt && i > begin && g.code != U' ') {
-                const std::size_t cut = lastBreak != std::string::npos && lastBreak > begin ? lastBreak : i;
+                const bool canBreak = lastBreak != std::string::npos && lastBreak > begin;
+                const std::size_t cut = canBreak ? lastBreak : i;
+                cutAWord = cutAWord || !canBreak;
                 int cutWidth = 0;
                 for (std::size_t k = begin; k < cut; ++k) cutWidth += glyphs[k].advance;
                 broken.push_back({begin, cut, cutWidth});
@@ -286,6 +299,7 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
         return broken;
     };
     std::vector<Line> lines = breakLines(wrapWidth);
+    const bool greedyCut = cutAWord;
     // A centred caption that wraps is balanced: its lines are as even as the same number of lines
     // allows, so a long word does not leave its last letter alone on the next line. The
     // narrowest wrap that still gives that many lines is what it breaks at.
@@ -298,13 +312,14 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
         int narrow = total / static_cast<int>(lines.size()), wide = wrapWidth;
         while (narrow < wide) {
             const int middle = narrow + (wide - narrow) / 2;
-            if (breakLines(middle).size() <= lines.size())
+            if (breakLines(middle).size() <= lines.size() && (greedyCut || !cutAWord))
                 wide = middle;
             else
                 narrow = middle + 1;
         }
         if (wide < wrapWidth) lines = breakLines(wide);
     }
+    cutAWord = greedyCut;
 
     // Blanks at a line's end take no room: they neither widen the text nor shift its centre.
     for (Line& line : lines)
@@ -395,6 +410,7 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
         block = native;
     }
     Entry entry;
+    entry.cutAWord = cutAWord;
     entry.texture = SDL_CreateTextureFromSurface(renderer, block);
     entry.width = block->w;
     entry.height = block->h;

@@ -253,9 +253,15 @@ void Scrollbar::SetHandleRect(Object* object) {
 }
 
 // A vertical bar: value 0 puts the handle at the bottom, 1 at the top. The handle is its band of
-// the track and no more: whatever size it was built with, it never reaches past the track.
+// the track and no more: whatever size it was built with, it never reaches past the track. A bar
+// whose handle fills the whole track has nothing to scroll, and is not drawn.
 void Scrollbar::UpdateVisuals() {
+    const bool shown = handleSize < 1;
+    if (auto* track = gameObject().GetComponent<Graphic>(); track && track->enabled() != shown)
+        track->SetEnabled(shown);
     if (!handle) return;
+    if (auto* knob = handle->GetComponent<Graphic>(); knob && knob->enabled() != shown)
+        knob->SetEnabled(shown);
     const float start = current * (1 - handleSize);
     RectTransform& r = handle->rect();
     r.SetAnchorMin({0, start});
@@ -465,7 +471,7 @@ void ScrollRect::Scroll(float pixels) {
 }
 
 // The bars show where the view stands and, by their handles' length, how much of the content it
-// shows: a content that fits fills the whole track.
+// shows: a content that fits fills the whole track, and its bar is not drawn.
 void ScrollRect::SyncScrollbars() {
     shownVertical = verticalNormalizedPosition();
     shownHorizontal = horizontalNormalizedPosition();

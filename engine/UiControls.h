@@ -137,7 +137,8 @@ private:
 };
 
 // A scroll bar: a value from 0 to 1 and the share of the content the handle shows. The handle
-// rectangle is laid out as that band of the bar's track.
+// rectangle is laid out as that band of the bar's track; with a share of 1 (nothing to scroll)
+// the bar and its handle are not drawn.
 class Scrollbar : public Selectable {
 public:
     UiEvent<float> onValueChanged;
@@ -209,7 +210,7 @@ private:
 };
 
 // A view onto content larger than itself, moved by scroll bars or the wheel. Its bars' handles
-// are as long as the share of the content in view, the whole track when it all fits.
+// are as long as the share of the content in view; a content that all fits shows no bar.
 class ScrollRect : public Component {
 public:
     void SetContent(Object* content);

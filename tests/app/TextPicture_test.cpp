@@ -162,4 +162,34 @@ TEST_F(TextPictureTest, OnlyLightLettersOfAnOutlinedRoleGetTheDarkRim) {
     }
 }
 
+// A label that shrinks to fit shrinks further rather than cut a word in two across its lines; a
+// word that has room on a line of its own keeps it whole, and CJK text, which breaks anywhere, is
+// cut nowhere.
+TEST_F(TextPictureTest, ShrinkingToFitKeepsWordsWhole) {
+    struct Case {
+        const char* role;
+        const char* text;
+        const char* longestWord;
+    };
+    const Case cases[] = {
+        {"liberationSans", "AQUAMARINE", "AQUAMARINE"},
+        {"liberationSans", "CHRONOLITH SHARD", "CHRONOLITH"},
+        {"koreanFont", "크리스탈 바이올렛", "바이올렛"},
+    };
+    for (const Case& c : cases) {
+        // Two lines' height, but narrower than the longest word at the style's own size.
+        app::TextStyle style = Style(c.role, 40);
+        style.hAlign = app::HAlign::Center;
+        const float room = static_cast<float>(FaceWidth(c.role, 40, c.longestWord)) * 0.8f;
+        const SDL_FRect box{10, 10, room, 100};
+        EXPECT_TRUE(texts().CutsAWord(c.text, style, box, 1)) << c.text << " at its own size";
+        style.size = texts().FittingSize(c.text, style, box, 1);
+        EXPECT_FALSE(texts().CutsAWord(c.text, style, box, 1)) << c.text << " at " << style.size;
+        EXPECT_LE(texts().Bounds(c.text, style, box, 1).w, room + 2) << c.text;
+    }
+    app::TextStyle style = Style("japaneseRegular", 40);
+    const SDL_FRect narrow{10, 10, 120, 100};
+    EXPECT_FALSE(texts().CutsAWord("バイオレットクリスタル", style, narrow, 1));
+}
+
 }  // namespace

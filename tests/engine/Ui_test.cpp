@@ -476,21 +476,23 @@ TEST(ScrollRect, MovesTheContentBetweenTopAndBottom) {
 }
 
 // The handle of a view's bar stays inside its track and is as long as the share of the list in
-// view: a list that fits fills the track, one twice as tall as the view fills half of it, at the
-// top or the bottom as the view stands. A handle built with a size of its own keeps to its band.
+// view: one twice as tall as the view fills half of it, at the top or the bottom as the view
+// stands. A list that fits has nothing to scroll: its bar and handle are not drawn. A handle built
+// with a size of its own keeps to its band.
 TEST(ScrollRect, ItsBarsHandleShowsTheShareInViewAndStaysInTheTrack) {
     struct Case {
         float contentHeight;
         float position;      // where the view is scrolled to (1 the top)
         float handleBottom;  // the handle, in fractions of the track
         float handleTop;
+        bool drawn;
     };
     const Case cases[] = {
-        {150, 1, 0, 1},     // a short list: the whole track
-        {300, 1, 0, 1},     // exactly the view's height
-        {600, 1, 0.5f, 1},  // twice the view: half the track, at the top
-        {600, 0, 0, 0.5f},  // scrolled to the bottom
-        {1200, 0.5f, 0.375f, 0.625f},
+        {150, 1, 0, 1, false},    // a short list: the whole track, not drawn
+        {300, 1, 0, 1, false},    // exactly the view's height
+        {600, 1, 0.5f, 1, true},  // twice the view: half the track, at the top
+        {600, 0, 0, 0.5f, true},  // scrolled to the bottom
+        {1200, 0.5f, 0.375f, 0.625f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.contentHeight);
@@ -504,8 +506,10 @@ TEST(ScrollRect, ItsBarsHandleShowsTheShareInViewAndStaysInTheTrack) {
         content.rect().SetSizeDelta({0, c.contentHeight});
         auto& track = h.scene().CreateObject("treasuresScroll", &view);
         track.rect().SetSizeDelta({12, 240});
+        auto& trackFace = track.AddComponent<engine::Image>();
         auto& handle = h.scene().CreateObject("treasuresScrollHandle", &track);
         handle.rect().SetSizeDelta({12, 240});  // as tall again as the track it is laid in
+        auto& handleFace = handle.AddComponent<engine::Image>();
         auto& bar = track.AddComponent<engine::Scrollbar>();
         bar.SetHandleRect(&handle);
         auto& scroll = track.AddComponent<engine::ScrollRect>();
@@ -523,6 +527,13 @@ TEST(ScrollRect, ItsBarsHandleShowsTheShareInViewAndStaysInTheTrack) {
         EXPECT_NEAR((k[1].y - t[0].y) / height, c.handleTop, 1e-4f);
         EXPECT_FLOAT_EQ(k[0].x, t[0].x);  // as wide as the track
         EXPECT_FLOAT_EQ(k[2].x, t[2].x);
+        EXPECT_EQ(trackFace.enabled(), c.drawn);
+        EXPECT_EQ(handleFace.enabled(), c.drawn);
+        // The list grows past the view (a row unlocks): the bar comes back.
+        content.rect().SetSizeDelta({0, 900});
+        h.Frames(1);
+        EXPECT_TRUE(trackFace.enabled());
+        EXPECT_TRUE(handleFace.enabled());
     }
 }
 
