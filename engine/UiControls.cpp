@@ -412,27 +412,43 @@ void ScrollRect::SetContent(Object* content) {
     contentObject = content;
 }
 
+// The content's extent in world units: its rectangle, or with rows, from its top down to the
+// lowest shown row.
+Rect ScrollRect::ContentRect() const {
+    Rect c = WorldRect(*contentObject);
+    if (!rowsObject) return c;
+    const float top = c.y + c.height;
+    float bottom = top;
+    for (const Object* row : rowsObject->children())
+        if (row->activeSelf()) bottom = std::min(bottom, WorldRect(*row).y);
+    return {c.x, bottom, c.width, top - bottom};
+}
+
+Rect ScrollRect::ViewRect() const {
+    return WorldRect(viewportObject ? *viewportObject : gameObject());
+}
+
 // How much larger than the viewport the content is, in world units (never below 0).
 Vector2 ScrollRect::Overflow() const {
     if (!contentObject) return {0, 0};
-    const Rect c = WorldRect(*contentObject);
-    const Rect v = WorldRect(viewportObject ? *viewportObject : gameObject());
+    const Rect c = ContentRect();
+    const Rect v = ViewRect();
     return {std::max(0.0f, c.width - v.width), std::max(0.0f, c.height - v.height)};
 }
 
 float ScrollRect::verticalNormalizedPosition() const {
     const Vector2 over = Overflow();
     if (over.y <= 0) return 1;
-    const Rect c = WorldRect(*contentObject);
-    const Rect v = WorldRect(viewportObject ? *viewportObject : gameObject());
+    const Rect c = ContentRect();
+    const Rect v = ViewRect();
     return Clamp01((v.y - c.y) / over.y);
 }
 
 float ScrollRect::horizontalNormalizedPosition() const {
     const Vector2 over = Overflow();
     if (over.x <= 0) return 0;
-    const Rect c = WorldRect(*contentObject);
-    const Rect v = WorldRect(viewportObject ? *viewportObject : gameObject());
+    const Rect c = ContentRect();
+    const Rect v = ViewRect();
     return Clamp01((v.x - c.x) / over.x);
 }
 
@@ -447,8 +463,8 @@ void MoveWorld(Object& o, Vector2 delta) {
 void ScrollRect::SetVerticalNormalizedPosition(float value) {
     const Vector2 over = Overflow();
     if (!contentObject || over.y <= 0) return;
-    const Rect c = WorldRect(*contentObject);
-    const Rect v = WorldRect(viewportObject ? *viewportObject : gameObject());
+    const Rect c = ContentRect();
+    const Rect v = ViewRect();
     const float wantedBottom = v.y - Clamp01(value) * over.y;
     MoveWorld(*contentObject, {0, wantedBottom - c.y});
     SyncScrollbars();
@@ -457,8 +473,8 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
 void ScrollRect::SetHorizontalNormalizedPosition(float value) {
     const Vector2 over = Overflow();
     if (!contentObject || over.x <= 0) return;
-    const Rect c = WorldRect(*contentObject);
-    const Rect v = WorldRect(viewportObject ? *viewportObject : gameObject());
+    const Rect c = ContentRect();
+    const Rect v = ViewRect();
     const float wantedLeft = v.x - Clamp01(value) * over.x;
     MoveWorld(*contentObject, {wantedLeft - c.x, 0});
     SyncScrollbars();
@@ -470,6 +486,17 @@ void ScrollRect::Scroll(float pixels) {
         SetVerticalNormalizedPosition(verticalNormalizedPosition() + pixels / over.y);
 }
 
+// Rows hidden again (a reset locks them) leave less to scroll: the content's top goes no lower
+// than where the last rows just fill the view, and no higher than the view's top.
+void ScrollRect::KeepRowsInView() {
+    const Rect c = ContentRect();
+    const Rect v = ViewRect();
+    const float top = c.y + c.height, viewTop = v.y + v.height;
+    const float over = std::max(0.0f, c.height - v.height);
+    const float kept = std::clamp(top, viewTop, viewTop + over);
+    if (kept != top) MoveWorld(*contentObject, {0, kept - top});
+}
+
 // The bars show where the view stands and, by their handles' length, how much of the content it
 // shows: a content that fits fills the whole track, and its bar is not drawn.
 void ScrollRect::SyncScrollbars() {
@@ -477,8 +504,8 @@ void ScrollRect::SyncScrollbars() {
     shownHorizontal = horizontalNormalizedPosition();
     Vector2 shown{1, 1};
     if (contentObject && (verticalBar || horizontalBar)) {
-        const Rect c = WorldRect(*contentObject);
-        const Rect v = WorldRect(viewportObject ? *viewportObject : gameObject());
+        const Rect c = ContentRect();
+        const Rect v = ViewRect();
         if (c.width > v.width) shown.x = v.width / c.width;
         if (c.height > v.height) shown.y = v.height / c.height;
     }
@@ -495,6 +522,7 @@ void ScrollRect::SyncScrollbars() {
 // A scroll bar moved by the player moves the content; the content's own moves move the bars.
 void ScrollRect::Update() {
     if (!contentObject) return;
+    if (rowsObject) KeepRowsInView();
     if (verticalOn && verticalBar && verticalBar->value() != shownVertical)
         SetVerticalNormalizedPosition(verticalBar->value());
     if (horizontalOn && horizontalBar && horizontalBar->value() != shownHorizontal)
@@ -504,6 +532,7 @@ void ScrollRect::Update() {
 
 void ScrollRect::RemapClonedReferences(const CloneMap& map) {
     contentObject = map.Map(contentObject);
+    rowsObject = map.Map(rowsObject);
     viewportObject = map.Map(viewportObject);
     verticalBar = map.Map(verticalBar);
     horizontalBar = map.Map(horizontalBar);

@@ -221,6 +221,11 @@ public:
     void SetHorizontal(bool value) { horizontalOn = value; }
     bool vertical() const { return verticalOn; }
     void SetVertical(bool value) { verticalOn = value; }
+    // A list whose rows are shown one by one as the game reveals them: the content then reaches
+    // from its top down to the lowest shown row of `rows` (hidden rows add no room to scroll into),
+    // stays within that range as rows come and go, and the vertical bar's handle shows how much of
+    // it the view holds.
+    void SetRows(Object* rows) { rowsObject = rows; }
     void SetVerticalScrollbar(Scrollbar* bar) { verticalBar = bar; }
     void SetHorizontalScrollbar(Scrollbar* bar) { horizontalBar = bar; }
     Scrollbar* verticalScrollbar() const { return verticalBar; }
@@ -241,10 +246,14 @@ protected:
     void Update() override;
 
 private:
+    Rect ContentRect() const;
+    Rect ViewRect() const;
     Vector2 Overflow() const;
+    void KeepRowsInView();
     void SyncScrollbars();
 
     Object* contentObject = nullptr;
+    Object* rowsObject = nullptr;
     Object* viewportObject = nullptr;
     bool horizontalOn = false;
     bool verticalOn = true;

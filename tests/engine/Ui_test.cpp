@@ -475,6 +475,61 @@ TEST(ScrollRect, MovesTheContentBetweenTopAndBottom) {
     EXPECT_FLOAT_EQ(content.rect().anchoredPosition().y, 500);
 }
 
+// A list whose rows the game reveals one by one scrolls only as far as its shown rows reach, and
+// hiding rows again brings the content back within them.
+TEST(ScrollRect, WithRowsScrollsAsFarAsTheShownRowsReach) {
+    Harness h;
+    auto& view = h.scene().CreateObject("shopViewport");
+    view.rect().SetSizeDelta({400, 300});
+    auto& content = h.scene().CreateObject("shopBar", &view);
+    content.rect().SetSizeDelta({400, 300});
+    auto& list = h.scene().CreateObject("shopList", &content);
+    list.rect().SetSizeDelta({400, 1000});
+    list.rect().SetAnchoredPosition({0, -350});  // hangs from the content's top
+    std::vector<engine::Object*> rows;
+    for (int i = 0; i < 10; ++i) {
+        auto& row = h.scene().CreateObject("row" + std::to_string(i), &list);
+        row.rect().SetSizeDelta({400, 100});
+        row.rect().SetAnchoredPosition({0, 450 - 100.0f * static_cast<float>(i)});
+        row.SetActive(i < 2);
+        rows.push_back(&row);
+    }
+    auto& bar = h.scene().CreateObject("shopScroll").AddComponent<engine::Scrollbar>();
+    auto& scroll = view.AddComponent<engine::ScrollRect>();
+    scroll.SetContent(&content);
+    scroll.SetRows(&list);
+    scroll.SetVerticalScrollbar(&bar);
+    h.Frames(1);
+    auto contentY = [&] { return content.rect().anchoredPosition().y; };
+
+    // Two rows fit the view: nothing to scroll, and the handle fills the bar.
+    scroll.Scroll(-500);
+    EXPECT_FLOAT_EQ(contentY(), 0);
+    EXPECT_FLOAT_EQ(bar.size(), 1);
+
+    // Eight rows (800 high) in a view of 300: 500 to scroll, the handle 3/8 of the bar.
+    for (int i = 2; i < 8; ++i) rows[i]->SetActive(true);
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(bar.size(), 0.375f);
+    scroll.Scroll(-2000);
+    EXPECT_FLOAT_EQ(contentY(), 500);
+    EXPECT_FLOAT_EQ(bar.value(), 0);
+    bar.SetValue(0.5f);  // the player drags the bar
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(contentY(), 250);
+
+    // Rows hidden again: the last shown row comes up to the view's foot, and with all but the
+    // first hidden the content is back at the top.
+    for (int i = 4; i < 8; ++i) rows[i]->SetActive(false);
+    scroll.Scroll(-2000);
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(contentY(), 100);
+    for (int i = 1; i < 4; ++i) rows[i]->SetActive(false);
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(contentY(), 0);
+    EXPECT_FLOAT_EQ(bar.value(), 1);
+}
+
 // The handle of a view's bar stays inside its track and is as long as the share of the list in
 // view: one twice as tall as the view fills half of it, at the top or the bottom as the view
 // stands. A list that fits has nothing to scroll: its bar and handle are not drawn. A handle built
