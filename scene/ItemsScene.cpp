@@ -625,6 +625,11 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
             Control(b, entry, c.buy, {-115, -45}, {220, 64}, std::string("UpdateGame.") + c.buyHandler);
         Node upgrade = Control(b, entry, c.upgrade, {115, -45}, {220, 64},
                                std::string("UpdateGame.") + c.upgradeHandler);
+        // Dark like the other rows' price buttons on the desktop: the game writes the prices in
+        // red and green.
+        if (desktop)
+            for (Node control : {buy, upgrade})
+                control.object().GetComponent<engine::Image>()->SetSprite("priceButton");
         game->*c.level = LabelOf(Text(entry, c.levelName, {-150, 15}, {150, 34}, 24));
         (game->*c.level)->SetAutoSize(true);
         if (c.owned) game->*c.owned = LabelOf(Text(entry, c.ownedName, {40, 15}, {200, 34}, 24));
