@@ -487,7 +487,8 @@ void SpecialUpgradesButtons::ChooseBuyMode(bool max) {
     isHoldingMax = max;
     if (PlaceMobileButtons::isMobile) {
         if (holdingMaxText)
-            Write(holdingMaxText->GetComponent<engine::Label>(), max ? "PURCHASING MAX" : "PURCHASING 1X");
+            Write(holdingMaxText->GetComponent<engine::Label>(),
+                  Localization::CaptionText(max ? Caption::PurchasingMax : Caption::Purchasing1X));
     } else {
         Show(holdingMaxText, max);
     }
@@ -599,7 +600,8 @@ void SpecialUpgradesButtons::RebuildTexts() {
     // The phone's mode caption always shows, so it names the chosen mode: a language switch
     // writes its words for MAX into it, which must not stay while 1X is chosen.
     if (PlaceMobileButtons::isMobile && !maxButtonActive && holdingMaxText)
-        Write(holdingMaxText->GetComponent<engine::Label>(), "PURCHASING 1X");
+        Write(holdingMaxText->GetComponent<engine::Label>(),
+              Localization::CaptionText(Caption::Purchasing1X));
 }
 
 void SpecialUpgradesButtons::NewPrices() {
@@ -773,7 +775,8 @@ void SpecialUpgradesButtons::RepairPrices() {
 engine::Sequence SpecialUpgradesButtons::waitwait() {
     co_await engine::Wait(0.35f);
     if (PlaceMobileButtons::isMobile && holdingMaxText)
-        Write(holdingMaxText->GetComponent<engine::Label>(), "PURCHASING 1X");
+        Write(holdingMaxText->GetComponent<engine::Label>(),
+              Localization::CaptionText(Caption::Purchasing1X));
     startMiniChest = false;
     // The older shop file, once; the rest of the step runs whether or not it could be read.
     if (SaveSystem::ImportOlderFile(SaveOwner::SpecialUpgradesButtons)) RepairPrices();

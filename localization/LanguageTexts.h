@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/UiGraphic.h"
+#include "localization/Captions.h"
 #include "localization/LabelTable.h"
 
 class Localization;
@@ -50,6 +51,9 @@ struct LanguageTexts {
 
     // The fixed labels of every screen (empty: the labels keep what they show).
     std::span<const LabelRow> labels;
+
+    // The words of the game's own controls, by Caption (no text: the labels keep what they show).
+    CaptionTable captions{};
 };
 
 // The tables, one per language.

@@ -27,6 +27,7 @@ const engine::FieldTable kFields{"Localization",
                                      BRINDLE_FIELD(Localization, JapaneseLanguageChosen),
                                      BRINDLE_FIELD(Localization, ChineseLanguageChosen),
                                      BRINDLE_FIELD(Localization, KoreanLanguageChosen),
+                                     BRINDLE_FIELD(Localization, captions),
 #define BRINDLE_TEXT(name) BRINDLE_FIELD(Localization, name),
 #define BRINDLE_TEXT_LIST(name, count) BRINDLE_FIELD(Localization, name),
 #define BRINDLE_SIZE_LIST(name, count) BRINDLE_FIELD(Localization, name),
@@ -510,6 +511,7 @@ void Localization::ApplyLanguage(Language language) {
     WriteTextTable(texts);
     WriteLabels(texts.labels);
     WriteComputedLabels(texts);
+    WriteCaptions(texts.captions);
     ChangeAllText();
 }
 
@@ -612,6 +614,31 @@ void Localization::WriteComputedLabels(const LanguageTexts& texts) {
         text(levelText_text, texts.levelTextWord + engine::FormatNumber(PlayerLevel::playerLevel));
 }
 
+std::string Localization::CaptionText(Caption caption) {
+    const std::string& shown = captions[CaptionIndex(caption)];
+    if (!shown.empty()) return shown;
+    const char* english = EnglishTexts().captions[CaptionIndex(caption)].text;
+    return english ? english : "";
+}
+
+void Localization::AddCaptionLabel(Caption caption, engine::Label& label, bool composed) {
+    captionLabels[CaptionIndex(caption)].push_back({&label, label.font(), label.fontSize(), composed});
+}
+
+void Localization::WriteCaptions(const CaptionTable& table) {
+    for (size_t c = 0; c < kCaptionCount; ++c) {
+        const CaptionWords& words = table[c];
+        if (words.text) captions[c] = words.text;
+        for (const CaptionLabel& shown : captionLabels[c]) {
+            if (!shown.label) continue;
+            shown.label->SetFont(words.font ? this->*words.font : shown.sceneFont);
+            if (shown.composed) continue;
+            if (words.text) shown.label->SetText(words.text);
+            shown.label->SetFontSize(words.size.value_or(shown.sceneSize));
+        }
+    }
+}
+
 void Localization::ChangeAllText() {
     if (updateGame) updateGame->SetInfoText();
     if (clickPower) clickPower->SetTopText();
@@ -621,6 +648,7 @@ void Localization::ChangeAllText() {
         rareTreasure->ChangeText();
     }
     if (selectChests) selectChests->CheckChestText();
+    if (mobileButtons) mobileButtons->WriteInfoWords();
     if (chestPrice_text)
         chestPrice_text->SetText(TotalGoldAmount::FormatCoinsDoubleOneLetter(SelectChests::chestPrice));
     if (chestHP_text)

@@ -7,12 +7,15 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/UiGraphic.h"
+#include "localization/Captions.h"
 #include "localization/LabelTable.h"
 #include "localization/LanguageTexts.h"
 
+class PlaceMobileButtons;
 class UpdateGame;
 class ClickPower;
 class RareTreasures;
@@ -385,6 +388,25 @@ public:
     ClickPower* clickPower = nullptr;
     RareTreasures* rareTreasure = nullptr;
     SelectChests* selectChests = nullptr;
+    // The phone's info buttons, whose words are composed from the captions.
+    PlaceMobileButtons* mobileButtons = nullptr;
+
+    // [captions] The words of the game's own controls in the language on show (empty until the
+    // first language is applied), and the labels that show them. A label shows its caption as it
+    // stands, or its owner composes the words from it ("composed": the switch writes only the
+    // font). The scene's font and size are kept for the languages that draw the words as the
+    // scene does.
+    static inline std::array<std::string, kCaptionCount> captions;
+    // The caption's words on show, or the English words before any language is applied.
+    static std::string CaptionText(Caption caption);
+    struct CaptionLabel {
+        engine::Label* label = nullptr;
+        engine::Font sceneFont;
+        float sceneSize = 0;
+        bool composed = false;
+    };
+    std::array<std::vector<CaptionLabel>, kCaptionCount> captionLabels;
+    void AddCaptionLabel(Caption caption, engine::Label& label, bool composed = false);
 
     // Every fixed label of every screen, in screen order (LabelFields.inc): its text, font, size
     // and line spacing are the language's label table. A label the scene does not give stays
@@ -431,4 +453,5 @@ protected:
 private:
     void SetFlagsAndStoredChoice(Language language);
     void WriteComputedLabels(const LanguageTexts& texts);
+    void WriteCaptions(const CaptionTable& table);
 };

@@ -379,6 +379,25 @@ LanguageTexts MakeEnglish() {
     t.nextLeveEqualSkillPoints = {&Localization::changaMedium, 55};
     t.levelText = {&Localization::MontserratSemiBold, 36};
     t.levelTextWord = "LEVEL ";
+    // The words of the game's own controls, drawn as the scene draws them.
+    SetCaption(t.captions, Caption::SkillTree, "SKILL TREE");
+    SetCaption(t.captions, Caption::Exit, "EXIT");
+    SetCaption(t.captions, Caption::Stay, "STAY");
+    SetCaption(t.captions, Caption::Leave, "LEAVE");
+    SetCaption(t.captions, Caption::Undo, "UNDO");
+    SetCaption(t.captions, Caption::Info, "Info");
+    SetCaption(t.captions, Caption::Chest, "Chest");
+    SetCaption(t.captions, Caption::LockPickBroke, "THE LOCK PICK BROKE!");
+    SetCaption(t.captions, Caption::LockPickRefused, "UNLOCK THE CHEST BEFORE USING A LOCK PICK");
+    SetCaption(t.captions, Caption::KeyRefused, "UNLOCK THE CHEST BEFORE USING A KEY");
+    SetCaption(t.captions, Caption::BarrelTitle, "BARREL OF GOLD");
+    SetCaption(t.captions, Caption::Collect, "COLLECT");
+    SetCaption(t.captions, Caption::AutoBuyHint,
+               "Buys the next chest by itself once the gold for it is there.");
+    SetCaption(t.captions, Caption::On, "ON");
+    SetCaption(t.captions, Caption::Off, "OFF");
+    SetCaption(t.captions, Caption::PurchasingMax, "PURCHASING MAX");
+    SetCaption(t.captions, Caption::Purchasing1X, "PURCHASING 1X");
     t.labels = EnglishLabels();
     return t;
 }

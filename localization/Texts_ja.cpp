@@ -382,6 +382,27 @@ LanguageTexts MakeJapanese() {
     t.nextLeveEqualSkillPoints = {&Localization::japaneseSemiBold, 55};
     t.levelText = {&Localization::japaneseMedium, 36};
     t.levelTextWord = "レベル";
+    // The words of the game's own controls.
+    SetCaption(t.captions, Caption::SkillTree, "スキルツリー", &Localization::japaneseBold);
+    SetCaption(t.captions, Caption::Exit, "終了", &Localization::japaneseBold);
+    SetCaption(t.captions, Caption::Stay, "残る", &Localization::japaneseBold);
+    SetCaption(t.captions, Caption::Leave, "戻る", &Localization::japaneseBold);
+    SetCaption(t.captions, Caption::Undo, "取り消す", &Localization::japaneseBold);
+    SetCaption(t.captions, Caption::Info, "情報", &Localization::japaneseMedium);
+    SetCaption(t.captions, Caption::Chest, "チェスト", &Localization::japaneseMedium);
+    SetCaption(t.captions, Caption::LockPickBroke, "ロックピックが壊れた！", &Localization::japaneseBold);
+    SetCaption(t.captions, Caption::LockPickRefused, "チェストのロックを解除してからロックピックを使おう",
+               &Localization::japaneseBold);
+    SetCaption(t.captions, Caption::KeyRefused, "チェストのロックを解除してから鍵を使おう",
+               &Localization::japaneseBold);
+    SetCaption(t.captions, Caption::BarrelTitle, "黄金の樽", &Localization::japaneseBold);
+    SetCaption(t.captions, Caption::Collect, "回収", &Localization::japaneseBold);
+    SetCaption(t.captions, Caption::AutoBuyHint, "ゴールドが貯まると、次のチェストを自動で購入します。",
+               &Localization::japaneseMedium);
+    SetCaption(t.captions, Caption::On, "オン", &Localization::japaneseBold);
+    SetCaption(t.captions, Caption::Off, "オフ", &Localization::japaneseBold);
+    SetCaption(t.captions, Caption::PurchasingMax, "最大数を購入中", &Localization::japaneseBold);
+    SetCaption(t.captions, Caption::Purchasing1X, "1個ずつ購入中", &Localization::japaneseBold);
     t.labels = JapaneseLabels();
     return t;
 }

@@ -391,6 +391,27 @@ LanguageTexts MakeKorean() {
     t.nextLeveEqualSkillPoints = {&Localization::koreanFont, 55};
     t.levelText = {&Localization::koreanFont, 36};
     t.levelTextWord = "레벨 ";
+    // The words of the game's own controls.
+    SetCaption(t.captions, Caption::SkillTree, "스킬 트리", &Localization::koreanFont);
+    SetCaption(t.captions, Caption::Exit, "나가기", &Localization::koreanFont);
+    SetCaption(t.captions, Caption::Stay, "머무르기", &Localization::koreanFont);
+    SetCaption(t.captions, Caption::Leave, "돌아가기", &Localization::koreanFont);
+    SetCaption(t.captions, Caption::Undo, "되돌리기", &Localization::koreanFont);
+    SetCaption(t.captions, Caption::Info, "정보", &Localization::koreanFont);
+    SetCaption(t.captions, Caption::Chest, "상자", &Localization::koreanFont);
+    SetCaption(t.captions, Caption::LockPickBroke, "자물쇠 따개가 부러졌습니다!", &Localization::koreanFont);
+    SetCaption(t.captions, Caption::LockPickRefused, "자물쇠 따개를 쓰기 전에 상자를 잠금 해제하세요",
+               &Localization::koreanFont);
+    SetCaption(t.captions, Caption::KeyRefused, "열쇠를 쓰기 전에 상자를 잠금 해제하세요",
+               &Localization::koreanFont);
+    SetCaption(t.captions, Caption::BarrelTitle, "황금 통", &Localization::koreanFont);
+    SetCaption(t.captions, Caption::Collect, "수령", &Localization::koreanFont);
+    SetCaption(t.captions, Caption::AutoBuyHint, "골드가 모이면 다음 상자를 자동으로 구매합니다.",
+               &Localization::koreanFont);
+    SetCaption(t.captions, Caption::On, "켜짐", &Localization::koreanFont);
+    SetCaption(t.captions, Caption::Off, "꺼짐", &Localization::koreanFont);
+    SetCaption(t.captions, Caption::PurchasingMax, "최대 구매 중", &Localization::koreanFont);
+    SetCaption(t.captions, Caption::Purchasing1X, "1개씩 구매 중", &Localization::koreanFont);
     t.labels = KoreanLabels();
     return t;
 }

@@ -369,6 +369,28 @@ LanguageTexts MakeRussian() {
     t.nextLeveEqualSkillPoints = {&Localization::russian_SemiBold, 39};
     t.levelText = {&Localization::russianNono_Medium, 36};
     t.levelTextWord = "УРОВЕНЬ ";
+    // The words of the game's own controls.
+    SetCaption(t.captions, Caption::SkillTree, "ДРЕВО НАВЫКОВ", &Localization::russianNono_Bold);
+    SetCaption(t.captions, Caption::Exit, "ВЫХОД", &Localization::russianNono_Bold);
+    SetCaption(t.captions, Caption::Stay, "ОСТАТЬСЯ", &Localization::russianNono_Bold);
+    SetCaption(t.captions, Caption::Leave, "УЙТИ", &Localization::russianNono_Bold);
+    SetCaption(t.captions, Caption::Undo, "ОТМЕНА", &Localization::russianNono_Bold);
+    SetCaption(t.captions, Caption::Info, "Инфо", &Localization::russianNono_Medium);
+    SetCaption(t.captions, Caption::Chest, "Сундук", &Localization::russianNono_Medium);
+    SetCaption(t.captions, Caption::LockPickBroke, "ОТМЫЧКА СЛОМАЛАСЬ!", &Localization::russianNono_Bold);
+    SetCaption(t.captions, Caption::LockPickRefused, "РАЗБЛОКИРУЙТЕ СУНДУК, ПРЕЖДЕ ЧЕМ ВЗЯТЬСЯ ЗА ОТМЫЧКУ",
+               &Localization::russianNono_Bold);
+    SetCaption(t.captions, Caption::KeyRefused, "РАЗБЛОКИРУЙТЕ СУНДУК, ПРЕЖДЕ ЧЕМ ВЗЯТЬСЯ ЗА КЛЮЧ",
+               &Localization::russianNono_Bold);
+    SetCaption(t.captions, Caption::BarrelTitle, "БОЧКА ЗОЛОТА", &Localization::russianNono_Bold);
+    SetCaption(t.captions, Caption::Collect, "СОБРАТЬ", &Localization::russianNono_Bold);
+    SetCaption(t.captions, Caption::AutoBuyHint,
+               "Сам покупает следующий сундук, как только на него хватит золота.",
+               &Localization::russianNono_Medium);
+    SetCaption(t.captions, Caption::On, "ВКЛ", &Localization::russianNono_Bold);
+    SetCaption(t.captions, Caption::Off, "ВЫКЛ", &Localization::russianNono_Bold);
+    SetCaption(t.captions, Caption::PurchasingMax, "ПОКУПКА МАКС", &Localization::russianNono_Bold);
+    SetCaption(t.captions, Caption::Purchasing1X, "ПОКУПКА X1", &Localization::russianNono_Bold);
     t.labels = RussianLabels();
     return t;
 }

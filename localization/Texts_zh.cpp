@@ -270,6 +270,26 @@ LanguageTexts MakeChinese() {
     t.nextLeveEqualSkillPoints = {&Localization::chineseFont, 55};
     t.levelText = {&Localization::chineseFont, 36};
     t.levelTextWord = "等级 ";
+    // The words of the game's own controls.
+    SetCaption(t.captions, Caption::SkillTree, "技能树", &Localization::chineseFont);
+    SetCaption(t.captions, Caption::Exit, "退出", &Localization::chineseFont);
+    SetCaption(t.captions, Caption::Stay, "留下", &Localization::chineseFont);
+    SetCaption(t.captions, Caption::Leave, "离开", &Localization::chineseFont);
+    SetCaption(t.captions, Caption::Undo, "撤销", &Localization::chineseFont);
+    SetCaption(t.captions, Caption::Info, "信息", &Localization::chineseFont);
+    SetCaption(t.captions, Caption::Chest, "宝箱", &Localization::chineseFont);
+    SetCaption(t.captions, Caption::LockPickBroke, "挑锁器坏了！", &Localization::chineseFont);
+    SetCaption(t.captions, Caption::LockPickRefused, "请先解锁宝箱，再使用挑锁器",
+               &Localization::chineseFont);
+    SetCaption(t.captions, Caption::KeyRefused, "请先解锁宝箱，再使用钥匙", &Localization::chineseFont);
+    SetCaption(t.captions, Caption::BarrelTitle, "黄金木桶", &Localization::chineseFont);
+    SetCaption(t.captions, Caption::Collect, "收取", &Localization::chineseFont);
+    SetCaption(t.captions, Caption::AutoBuyHint, "金币足够时，自动购买下一个宝箱。",
+               &Localization::chineseFont);
+    SetCaption(t.captions, Caption::On, "开", &Localization::chineseFont);
+    SetCaption(t.captions, Caption::Off, "关", &Localization::chineseFont);
+    SetCaption(t.captions, Caption::PurchasingMax, "正在按最大数量购买", &Localization::chineseFont);
+    SetCaption(t.captions, Caption::Purchasing1X, "正在逐个购买", &Localization::chineseFont);
     t.labels = ChineseLabels();
     return t;
 }

@@ -48,7 +48,8 @@ struct ChestsLayout {
 
 ChestsLayout LayoutFor(const GameSceneOptions& options) {
     // The desktop's auto-purchase switch stands under the chest's numbers, between the side bars.
-    if (options.desktop) return {{0, 20}, 300, {0, 300}, {-620, 120}, 1, {300, 300}, {0, -470}};
+    // The name keeps clear of the equipped cursor's line above it.
+    if (options.desktop) return {{0, 20}, 300, {0, 285}, {-620, 120}, 1, {300, 300}, {0, -470}};
     // On a phone the name stands between the chest backdrop's upper corners and the gold bar.
     return {{0, 120}, 330, {0, 455}, {0, 35}, 0.4f, {440, 470}, {-380, -380}};
 }

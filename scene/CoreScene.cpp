@@ -215,14 +215,20 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
     Label(b.Child(canvas, "DamageUnderChest").Position({at.healthBar.x, at.healthBar.y - 60}),
           "damagePerSecondText", {0, 0}, options.desktop ? 38 : 28);
     Node equipped = b.Child(canvas, "EquippedCursor").Position({at.topBar.x, at.topBar.y - 60});
-    Label(equipped, "currentlyEquippedText", {0, 0}, 26);
+    Node equippedLine = Label(equipped, "currentlyEquippedText", {0, 0}, 26);
+    // The equipped cursor's name is green, which on a dark ground reads only as large text (24 px
+    // and more at the window's default size): the line is drawn at least that large, whatever size
+    // the language gives it. The desktop layout is drawn at two thirds of its size there, on one
+    // line between the top bar's stats and the chest's name.
+    equippedLine.object().GetComponent<engine::Label>()->SetSmallestSize(options.desktop ? 37 : 25);
+    if (options.desktop) equippedLine.Size({900, 40});
     // On a phone the line stands on the light top of the backdrop, where its red "NONE" would
     // not read: it is written in a dark slot.
     if (!options.desktop) equipped.Size({600, 40}).Image("sunkenSlot");
     if (options.desktop) {
         // The top bar's stats and the equipped cursor stand on a dark plate, on which the red
         // "NONE" of no equipped cursor reads.
-        Node plate = top.Child("topBarPlate").Position({0, -15}).Size({4 * column + 10, 112});
+        Node plate = top.Child("topBarPlate").Position({0, -20}).Size({4 * column + 10, 122});
         plate.Image("hudPanel", kPanelShade).SetRaycastTarget(false);
         plate.object().SetAsFirstSibling();
     }

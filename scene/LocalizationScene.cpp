@@ -18,6 +18,7 @@
 #include "loot/SpawnRewards.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
+#include "shell/PlaceMobileButtons.h"
 #include "treasures/GemCatalogue.h"
 #include "treasures/RareTreasureKind.h"
 
@@ -449,12 +450,63 @@ private:
     std::array<int, std::size(kScreens)> spots{};
 };
 
+// The labels that show the game's own captions, by the objects the screens give them (a layout
+// that lacks one has none there).
+struct CaptionPlace {
+    Caption caption;
+    const char* object;
+};
+constexpr CaptionPlace kCaptionPlaces[] = {
+    {Caption::SkillTree, "ViewPrestigeScreenText"},
+    {Caption::Exit, "exitPrestigeScreenButtonText"},
+    {Caption::Exit, "exitPrestigeScreenButtonOnlyViewText"},
+    {Caption::Stay, "stayInSkillTreeText"},
+    {Caption::Leave, "ExitSkillTreeText"},
+    {Caption::Leave, "choseItemsExitSkillTreeText"},
+    {Caption::Undo, "chooseSomethingElseText"},
+    {Caption::Info, "cursorInfoCaption1"},
+    {Caption::Info, "cursorInfoCaption2"},
+    {Caption::Info, "cursorInfoCaption3"},
+    {Caption::Info, "shopInfoCaption"},
+    {Caption::LockPickBroke, "lockPickBrokeText"},
+    {Caption::LockPickRefused, "notUseOnLockedChestLockPick"},
+    {Caption::KeyRefused, "notUseOnLockedChestKey"},
+    {Caption::BarrelTitle, "bucketTitle"},
+    {Caption::Collect, "bucketCollectText"},
+    {Caption::AutoBuyHint, "autoPurchaseInfoText"},
+    {Caption::On, "autoPurchaseOnBtnText"},
+    {Caption::Off, "autoPurchaseOffBtnText"},
+};
+
+void LinkCaptions(engine::Scene& scene, Localization& localization) {
+    for (const CaptionPlace& place : kCaptionPlaces) {
+        engine::Object* o = scene.FindIncludingInactive(place.object);
+        engine::Label* label = o ? o->GetComponent<engine::Label>() : nullptr;
+        if (!label) continue;
+        // A language's words may be longer than the English ones: they shrink into the box.
+        scene::KeepReadable(*label);
+        localization.AddCaptionLabel(place.caption, *label);
+    }
+    // The phone's info buttons say "Info" or name the chest that unlocks them: their owner composes
+    // the words, in the caption's font.
+    if (auto* phone = scene.FindComponent<PlaceMobileButtons>(true)) {
+        localization.mobileButtons = phone;
+        for (auto* labels : {&phone->shopInfoText, &phone->cursorInfoText})
+            for (engine::Label* label : *labels)
+                if (label) {
+                    scene::KeepReadable(*label);
+                    localization.AddCaptionLabel(Caption::Info, *label, true);
+                }
+    }
+}
+
 }  // namespace
 
 void BuildLocalizationLabels(engine::Scene& scene, const GameSceneOptions& /*options*/) {
     auto* localization = scene.FindComponent<Localization>(true);
     if (!localization) throw scene::MissingSceneReference("Localization");
     LabelLinker(scene, *localization).LinkAll();
+    LinkCaptions(scene, *localization);
     // A language gives the note on saving a size under the smallest the layout draws.
     scene::KeepReadable(*localization->SingleLabel(LabelId::gameSavesEvery15Seconds_text));
 

@@ -2,6 +2,7 @@
 // screen for a portrait phone, and the tab bar at the bottom with its frames and misc menu.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <map>
 #include <span>
 #include <string>
@@ -84,6 +85,9 @@ public:
     void CheckShopQuestionMarks();
     void ResetShopInfoBtn();
     void CheckCursorInfo();
+    // Writes each info label's words in the language on show, for what its last check found: the
+    // checks call it, and so does a language switch, which leaves the buttons as they are.
+    void WriteInfoWords();
 
     // Height of the chosen tab's button.
     float setTransformPos = -10;
@@ -179,6 +183,11 @@ public:
     int rareTreasureTooltipNumber = 0;
     std::vector<engine::Button*> shopInfoBoxes, cursorInfoBoxes;
     std::vector<engine::Label*> shopInfoText, cursorInfoText;
+    // What each info label says: the scene's marks until a check, then "Info" or, for a cursor
+    // still locked, the chest that unlocks it.
+    enum class InfoShown : std::uint8_t { Marks, Info, Locked };
+    std::array<InfoShown, 16> shopInfoShown{};
+    std::array<InfoShown, 18> cursorInfoShown{};
 
     AudioManager* audioManager = nullptr;
 

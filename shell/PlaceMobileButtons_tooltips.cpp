@@ -2,6 +2,7 @@
 // the kind's close button and the chosen tooltip, placed for the phone (smaller on a fold
 // phone); and the checks that keep the shop's and the cursors' info buttons up to date.
 #include <array>
+#include <string>
 
 #include "chests/UnlockChests.h"
 #include "core/ClickPower.h"
@@ -12,6 +13,7 @@
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "items/SpecialUpgradesButtons.h"
+#include "localization/Localization.h"
 #include "records/Achievements.h"
 #include "records/Stats.h"
 #include "shell/HoverEffects.h"
@@ -52,30 +54,30 @@ std::array<int, 16> ShopFlags() {
 
 struct CursorLock {
     bool unlocked;
-    const char* lockedText;
+    int chest;  // the chest whose purchase unlocks it
 };
 
 // Cursors 4 to 21: the chest that unlocks each one's info.
 std::array<CursorLock, 18> CursorLocks() {
     using U = UnlockChests;
-    return {{{U::boughtChest3 != 0, "Chest\n3"},
-             {U::boughtChest5 != 0, "Chest\n5"},
-             {U::boughtChest5 != 0, "Chest\n5"},
-             {U::boughtChest7 != 0, "Chest\n7"},
-             {U::boughtChest8 != 0, "Chest\n8"},
-             {U::boughtChest10 != 0, "Chest\n10"},
-             {U::boughtChest12 != 0, "Chest\n12"},
-             {U::boughtChest14 != 0, "Chest\n14"},
-             {U::boughtChest14 != 0, "Chest\n14"},
-             {U::boughtChest16 != 0, "Chest\n16"},
-             {U::boughtChest18 != 0, "Chest\n18"},
-             {U::boughtChest20 != 0, "Chest\n20"},
-             {U::boughtChest23 != 0, "Chest\n23"},
-             {U::boughtChest24 != 0, "Chest\n24"},
-             {U::boughtChest27 != 0, "Chest\n27"},
-             {U::timesPurchasedChests > 29, "Chest\n31"},
-             {U::timesPurchasedChests > 33, "Chest\n35"},
-             {U::timesPurchasedChests > 36, "Chest\n38"}}};
+    return {{{U::boughtChest3 != 0, 3},
+             {U::boughtChest5 != 0, 5},
+             {U::boughtChest5 != 0, 5},
+             {U::boughtChest7 != 0, 7},
+             {U::boughtChest8 != 0, 8},
+             {U::boughtChest10 != 0, 10},
+             {U::boughtChest12 != 0, 12},
+             {U::boughtChest14 != 0, 14},
+             {U::boughtChest14 != 0, 14},
+             {U::boughtChest16 != 0, 16},
+             {U::boughtChest18 != 0, 18},
+             {U::boughtChest20 != 0, 20},
+             {U::boughtChest23 != 0, 23},
+             {U::boughtChest24 != 0, 24},
+             {U::boughtChest27 != 0, 27},
+             {U::timesPurchasedChests > 29, 31},
+             {U::timesPurchasedChests > 33, 35},
+             {U::timesPurchasedChests > 36, 38}}};
 }
 
 }  // namespace
@@ -241,16 +243,17 @@ void PlaceMobileButtons::CheckShopQuestionMarks() {
     const auto flags = ShopFlags();
     for (int i = 0; i < 16; ++i) {
         const bool bought = flags[i] == 1;
-        if (engine::Label* label = At(shopInfoText, i)) label->SetText(bought ? "Info" : "????");
+        shopInfoShown[i] = bought ? InfoShown::Info : InfoShown::Marks;
         if (engine::Button* button = At(shopInfoBoxes, i + 1)) button->SetInteractable(bought);
     }
+    WriteInfoWords();
 }
 
 void PlaceMobileButtons::ResetShopInfoBtn() {
     for (engine::Button* button : shopInfoBoxes)
         if (button) button->SetInteractable(false);
-    for (engine::Label* label : shopInfoText)
-        if (label) label->SetText("????");
+    shopInfoShown.fill(InfoShown::Marks);
+    WriteInfoWords();
     if (engine::Button* first = At(shopInfoBoxes, 0)) first->SetInteractable(true);
 }
 
@@ -258,10 +261,24 @@ void PlaceMobileButtons::CheckCursorInfo() {
     const auto locks = CursorLocks();
     for (int i = 0; i < 18; ++i) {
         const CursorLock& lock = locks[i];
-        if (engine::Label* label = At(cursorInfoText, i)) {
-            label->SetText(lock.unlocked ? "Info" : lock.lockedText);
-            label->SetFontSize(lock.unlocked ? 39 : 30);
-        }
+        cursorInfoShown[i] = lock.unlocked ? InfoShown::Info : InfoShown::Locked;
+        if (engine::Label* label = At(cursorInfoText, i)) label->SetFontSize(lock.unlocked ? 39 : 30);
         if (engine::Button* button = At(cursorInfoBoxes, i + 3)) button->SetInteractable(lock.unlocked);
+    }
+    WriteInfoWords();
+}
+
+void PlaceMobileButtons::WriteInfoWords() {
+    const std::string info = Localization::CaptionText(Caption::Info);
+    for (int i = 0; i < 16; ++i)
+        if (engine::Label* label = At(shopInfoText, i))
+            label->SetText(shopInfoShown[i] == InfoShown::Info ? info : "????");
+    const auto locks = CursorLocks();
+    const std::string chest = Localization::CaptionText(Caption::Chest);
+    for (int i = 0; i < 18; ++i) {
+        engine::Label* label = At(cursorInfoText, i);
+        if (!label || cursorInfoShown[i] == InfoShown::Marks) continue;
+        label->SetText(cursorInfoShown[i] == InfoShown::Info ? info
+                                                             : chest + "\n" + std::to_string(locks[i].chest));
     }
 }

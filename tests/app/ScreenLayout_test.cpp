@@ -25,6 +25,7 @@
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "engine/UiLayout.h"
+#include "localization/Localization.h"
 #include "loot/ScreenPlacement.h"
 #include "shell/SettingsOptions.h"
 #include "tests/support/GameHarness.h"
@@ -617,6 +618,39 @@ TEST(ScreenLayout, EveryDesktopScreenReadsAtEveryWindowSizeTheSettingsOffer) {
             std::fclose(file);
         }
     }
+}
+
+// A new game has no cursor equipped ("NONE" in red); once one is, the line names it in green. The
+// main screen of both layouts reads with the cursor of the longest name of each language equipped.
+TEST(ScreenLayout, TheEquippedCursorsLineReadsInEveryLanguage) {
+    ScreenCheck check;
+    std::string all;
+    for (const bool desktop : {false, true}) {
+        for (const char* language : testsupport::kLanguages) {
+            testsupport::UseScreenOf(desktop);
+            testsupport::GameHarness game(GameSceneOptions{desktop});
+            game.StartGame();
+            testsupport::OpenScreen(game, language, testsupport::ScreensNamed(desktop, {"main"}).at(0));
+            const auto& lines = Localization::cursorEquippedTexts;
+            size_t longest = 0;
+            for (size_t i = 1; i < lines.size(); ++i)
+                if (engine::VisibleText(lines[i]).size() > engine::VisibleText(lines[longest]).size())
+                    longest = i;
+            const std::string n = std::to_string(longest + 1);
+            game.Get<engine::Button>("cursorCard" + n + "/" +
+                                     (longest >= 3 ? "unlockedCursor" + n + "/" : "") + "Cursor" + n)
+                .Invoke();
+            game.Frames(5);
+            ASSERT_EQ(game.Text("currentlyEquippedText"), lines[longest]);
+            check.sizeToLayout = 1;
+            auto faults = check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr);
+            std::sort(faults.begin(), faults.end());
+            faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+            for (const auto& f : faults)
+                all += std::string(desktop ? "desktop/" : "phone/") + language + ": " + f + "\n";
+        }
+    }
+    EXPECT_TRUE(all.empty()) << all;
 }
 
 }  // namespace
