@@ -388,8 +388,8 @@ LanguageTexts MakeJapanese() {
     SetCaption(t.captions, Caption::Stay, "残る", &Localization::japaneseBold);
     SetCaption(t.captions, Caption::Leave, "戻る", &Localization::japaneseBold);
     SetCaption(t.captions, Caption::Undo, "取り消す", &Localization::japaneseBold);
-    SetCaption(t.captions, Caption::Info, "情報", &Localization::japaneseMedium);
-    SetCaption(t.captions, Caption::Chest, "チェスト", &Localization::japaneseMedium);
+    SetCaption(t.captions, Caption::Info, "Info", &Localization::japaneseMedium);
+    SetCaption(t.captions, Caption::Chest, "Chest", &Localization::japaneseMedium);
     SetCaption(t.captions, Caption::LockPickBroke, "ロックピックが壊れた！", &Localization::japaneseBold);
     SetCaption(t.captions, Caption::LockPickRefused, "チェストのロックを解除してからロックピックを使おう",
                &Localization::japaneseBold);
@@ -401,8 +401,8 @@ LanguageTexts MakeJapanese() {
                &Localization::japaneseMedium);
     SetCaption(t.captions, Caption::On, "オン", &Localization::japaneseBold);
     SetCaption(t.captions, Caption::Off, "オフ", &Localization::japaneseBold);
-    SetCaption(t.captions, Caption::PurchasingMax, "最大数を購入中", &Localization::japaneseBold);
-    SetCaption(t.captions, Caption::Purchasing1X, "1個ずつ購入中", &Localization::japaneseBold);
+    SetCaption(t.captions, Caption::PurchasingMax, "PURCHASING MAX", &Localization::japaneseBold);
+    SetCaption(t.captions, Caption::Purchasing1X, "PURCHASING 1X", &Localization::japaneseBold);
     t.labels = JapaneseLabels();
     return t;
 }

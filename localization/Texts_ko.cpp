@@ -397,8 +397,8 @@ LanguageTexts MakeKorean() {
     SetCaption(t.captions, Caption::Stay, "머무르기", &Localization::koreanFont);
     SetCaption(t.captions, Caption::Leave, "돌아가기", &Localization::koreanFont);
     SetCaption(t.captions, Caption::Undo, "되돌리기", &Localization::koreanFont);
-    SetCaption(t.captions, Caption::Info, "정보", &Localization::koreanFont);
-    SetCaption(t.captions, Caption::Chest, "상자", &Localization::koreanFont);
+    SetCaption(t.captions, Caption::Info, "Info", &Localization::koreanFont);
+    SetCaption(t.captions, Caption::Chest, "Chest", &Localization::koreanFont);
     SetCaption(t.captions, Caption::LockPickBroke, "자물쇠 따개가 부러졌습니다!", &Localization::koreanFont);
     SetCaption(t.captions, Caption::LockPickRefused, "자물쇠 따개를 쓰기 전에 상자를 잠금 해제하세요",
                &Localization::koreanFont);
@@ -410,8 +410,8 @@ LanguageTexts MakeKorean() {
                &Localization::koreanFont);
     SetCaption(t.captions, Caption::On, "켜짐", &Localization::koreanFont);
     SetCaption(t.captions, Caption::Off, "꺼짐", &Localization::koreanFont);
-    SetCaption(t.captions, Caption::PurchasingMax, "최대 구매 중", &Localization::koreanFont);
-    SetCaption(t.captions, Caption::Purchasing1X, "1개씩 구매 중", &Localization::koreanFont);
+    SetCaption(t.captions, Caption::PurchasingMax, "PURCHASING MAX", &Localization::koreanFont);
+    SetCaption(t.captions, Caption::Purchasing1X, "PURCHASING 1X", &Localization::koreanFont);
     t.labels = KoreanLabels();
     return t;
 }

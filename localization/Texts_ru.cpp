@@ -375,8 +375,8 @@ LanguageTexts MakeRussian() {
     SetCaption(t.captions, Caption::Stay, "ОСТАТЬСЯ", &Localization::russianNono_Bold);
     SetCaption(t.captions, Caption::Leave, "УЙТИ", &Localization::russianNono_Bold);
     SetCaption(t.captions, Caption::Undo, "ОТМЕНА", &Localization::russianNono_Bold);
-    SetCaption(t.captions, Caption::Info, "Инфо", &Localization::russianNono_Medium);
-    SetCaption(t.captions, Caption::Chest, "Сундук", &Localization::russianNono_Medium);
+    SetCaption(t.captions, Caption::Info, "Info", &Localization::russianNono_Medium);
+    SetCaption(t.captions, Caption::Chest, "Chest", &Localization::russianNono_Medium);
     SetCaption(t.captions, Caption::LockPickBroke, "ОТМЫЧКА СЛОМАЛАСЬ!", &Localization::russianNono_Bold);
     SetCaption(t.captions, Caption::LockPickRefused, "РАЗБЛОКИРУЙТЕ СУНДУК, ПРЕЖДЕ ЧЕМ ВЗЯТЬСЯ ЗА ОТМЫЧКУ",
                &Localization::russianNono_Bold);
@@ -389,8 +389,8 @@ LanguageTexts MakeRussian() {
                &Localization::russianNono_Medium);
     SetCaption(t.captions, Caption::On, "ВКЛ", &Localization::russianNono_Bold);
     SetCaption(t.captions, Caption::Off, "ВЫКЛ", &Localization::russianNono_Bold);
-    SetCaption(t.captions, Caption::PurchasingMax, "ПОКУПКА МАКС", &Localization::russianNono_Bold);
-    SetCaption(t.captions, Caption::Purchasing1X, "ПОКУПКА X1", &Localization::russianNono_Bold);
+    SetCaption(t.captions, Caption::PurchasingMax, "PURCHASING MAX", &Localization::russianNono_Bold);
+    SetCaption(t.captions, Caption::Purchasing1X, "PURCHASING 1X", &Localization::russianNono_Bold);
     t.labels = RussianLabels();
     return t;
 }

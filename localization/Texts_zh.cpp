@@ -276,8 +276,8 @@ LanguageTexts MakeChinese() {
     SetCaption(t.captions, Caption::Stay, "留下", &Localization::chineseFont);
     SetCaption(t.captions, Caption::Leave, "离开", &Localization::chineseFont);
     SetCaption(t.captions, Caption::Undo, "撤销", &Localization::chineseFont);
-    SetCaption(t.captions, Caption::Info, "信息", &Localization::chineseFont);
-    SetCaption(t.captions, Caption::Chest, "宝箱", &Localization::chineseFont);
+    SetCaption(t.captions, Caption::Info, "Info", &Localization::chineseFont);
+    SetCaption(t.captions, Caption::Chest, "Chest", &Localization::chineseFont);
     SetCaption(t.captions, Caption::LockPickBroke, "挑锁器坏了！", &Localization::chineseFont);
     SetCaption(t.captions, Caption::LockPickRefused, "请先解锁宝箱，再使用挑锁器",
                &Localization::chineseFont);
@@ -288,8 +288,8 @@ LanguageTexts MakeChinese() {
                &Localization::chineseFont);
     SetCaption(t.captions, Caption::On, "开", &Localization::chineseFont);
     SetCaption(t.captions, Caption::Off, "关", &Localization::chineseFont);
-    SetCaption(t.captions, Caption::PurchasingMax, "正在按最大数量购买", &Localization::chineseFont);
-    SetCaption(t.captions, Caption::Purchasing1X, "正在逐个购买", &Localization::chineseFont);
+    SetCaption(t.captions, Caption::PurchasingMax, "PURCHASING MAX", &Localization::chineseFont);
+    SetCaption(t.captions, Caption::Purchasing1X, "PURCHASING 1X", &Localization::chineseFont);
     t.labels = ChineseLabels();
     return t;
 }

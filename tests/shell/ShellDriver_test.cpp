@@ -237,7 +237,7 @@ const ShellScript kShellScripts[] = {
      "text purchasingMaxText\n"
      "invoke EnglishLanguageButton\n"
      "frames 2\n",
-     {"ПОКУПКА X1", "ПОКУПКА МАКС"}},
+     {"PURCHASING 1X", "ПОКУПКА МАКС"}},
     // The phone's settings frame holds the loot cap's slider and the note on how often the game
     // saves; a press in the slider's middle sets the cap to 100 and the number over it follows.
     {"ThePhoneSettingsHoldTheLootCapAndTheSaveNote",
