@@ -15,6 +15,7 @@
 #include "engine/UiGraphic.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
+#include "shell/HoverEffects.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ constexpr Color kCaption{0.12f, 0.13f, 0.18f, 1};
 constexpr Color kCardFace{0.22f, 0.24f, 0.32f, 1};
 constexpr float kSmall = 22;
 constexpr float kTiny = 20;
+// The desktop's frame of a card's stat lines, in the cards' units: as wide as the bar.
+constexpr Vector2 kStatsFrame{940, 160};
 
 Vector2 CardPosition(int number) {
     const int column = (number - 1) % 3;
@@ -71,7 +74,8 @@ void BuildCard(SceneBuilder& b, Node card, int number, ClickPower& power) {
     upgrade.Add<HoverSetStrings>();
     Text(upgrade, "Cursor" + n + "UpgradeText", {0, 0}, {300, 32}, "UPGRADE", kSmall, kCaption);
 
-    scene::KeepReadable(Text(card, labels.level, {-80, -32}, {150, 26}, "Lvl 1", kSmall));
+    // The level at the card's top right corner; the row under the cursor holds its gem prices.
+    scene::KeepReadable(Text(card, labels.level, {80, 90}, {150, 26}, "Lvl 1", kSmall));
     scene::KeepReadable(Text(card, labels.hoverLevel, {80, 96}, {150, 24}, "Lvl 1", kTiny));
     // The game writes the equipped line red or green: it stands on a dark plate.
     card.Child("equippedPlate" + n)
@@ -85,16 +89,23 @@ void BuildCard(SceneBuilder& b, Node card, int number, ClickPower& power) {
     for (int s = 0; s < kCursorStatCount; ++s)
         Text(card, labels.stats[s], {40, 70.0f - 24.0f * static_cast<float>(s)}, {200, 24},
              cursor.value[s] ? "" : "-", kTiny);
-    // The gem prices, one to three, side by side right of the level, each after the gem it is
-    // paid in; a price that has grown past its slot is written smaller.
+    // The gem prices, one to three, side by side across the card, each after the gem it is paid
+    // in, with room for five digits. The game writes them red or green: they stand on a dark plate.
+    card.Child("pricePlate" + n)
+        .Position({0, -32})
+        .Size({300, 26})
+        .Image("", Color{0.05f, 0.05f, 0.08f, 1})
+        .SetRaycastTarget(false);
     for (int i = 0; i < cursor.priceCount; ++i) {
-        const float x = 20.0f + 48.0f * static_cast<float>(i);
+        const float x = -100.0f + 100.0f * static_cast<float>(i);
         card.Child(std::string(labels.prices[i]) + "Gem")
-            .Position({x - 13, -32})
+            .Position({x - 36, -32})
             .Size({20, 20})
             .Image("gem" + std::to_string(cursor.prices[static_cast<size_t>(i)].gemKind))
             .SetRaycastTarget(false);
-        Text(card, labels.prices[i], {x + 11, -32}, {28, 26}, "1", kTiny).SetAutoSize(true);
+        engine::Label& price = Text(card, labels.prices[i], {x + 12, -32}, {72, 26}, "1", kTiny);
+        price.SetAlignment(engine::TextAlignment::Left);
+        scene::KeepReadable(price);
     }
 
     b.Link(power.cursorButtons[number - 1], prefix + "Cursor" + n);
@@ -118,6 +129,36 @@ void BuildCover(SceneBuilder& b, Node card, int number) {
     b.Link(hint.cursorNotUnlockeBar, "cursorNotUnlockeBar");
     b.Link(hint.setBar, "cursorCard" + n + "/Cursor" + n + "/setBar");
     b.Link(hint.chestNumberLocked, "chestNumberLocked");
+}
+
+// The frame of a desktop card's tooltip texts, over the cards (built after them), shown while the
+// pointer is anywhere on the card.
+void BuildStatsFrame(engine::Scene& scene, Node cards, int number) {
+    const std::string n = std::to_string(number);
+    const CursorCardLabels& labels = cursors::kCardLabels[number - 1];
+    const Vector2 card = CardPosition(number);
+    Node frame = cards.Child("cursorStatsHover" + n);
+    // Across the bar just above the card (below it for the top row), over the cards there.
+    const float gap = kCardSize.y / 2 + kStatsFrame.y / 2 + 4;
+    frame.Position({0, number <= 3 ? card.y - gap : card.y + gap}).Size(kStatsFrame).Active(false);
+    frame.Image("cursorStatsHover", Color{0.06f, 0.07f, 0.1f, 1}).SetRaycastTarget(false);
+    const auto move = [&](const char* name, Vector2 at, float size) {
+        engine::Object* o = scene.FindIncludingInactive(name);
+        if (!o) throw scene::MissingSceneReference(name);
+        o->SetParent(&frame.object(), false);
+        Node(*o).Position(at).Size({kStatsFrame.x - 40, 28});
+        engine::Label* label = o->GetComponent<engine::Label>();
+        label->SetFontSize(size);
+        label->SetAlignment(engine::TextAlignment::Left);
+        scene::KeepReadable(*label);
+    };
+    move(labels.hoverLevel, {0, 54}, 24);
+    for (int s = 0; s < kCursorStatCount; ++s) move(labels.stats[s], {0, 24.0f - 28.0f * static_cast<float>(s)}, 22);
+    // Cursors 4 to 21: the unlocked entry, so the locked cover keeps its own hint.
+    const std::string holder = number >= 4 ? "cursorCard" + n + "/unlockedCursor" + n : "cursorCard" + n;
+    engine::Object* hovered = scene.FindIncludingInactive(holder);
+    if (!hovered) throw scene::MissingSceneReference(holder);
+    hovered->AddComponent<ToolTipUpgrades>().UpgradesHover = &frame.object();
 }
 
 }  // namespace
@@ -159,6 +200,13 @@ void BuildCursorsScene(engine::Scene& scene, const GameSceneOptions& options) {
     hintBar.Size({300, 60}).Active(false);
     hintBar.Image("hintPanel", Color{0.08f, 0.08f, 0.1f, 0.9f}).SetRaycastTarget(false);
     Text(hintBar, "chestNumberLocked", {0, 0}, {300, 60}, "", 32);
+
+    // A desktop card is drawn at half size, too small for four long stat lines ("+1365% Passive
+    // damage (+15%)" and longer in Russian): there the lines and the tooltip level stand in a frame
+    // beside the card while the pointer is over it. The phone moves them into its tap tooltips.
+    if (options.desktop) {
+        for (int number = 1; number <= 21; ++number) BuildStatsFrame(scene, cards, number);
+    }
 
     // The chest shows the equipped cursor's picture as the pointer.
     engine::Object* chest = scene.FindIncludingInactive("ChestButton");

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "shell/SettingsOptions.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/OpenScreens.h"
+#include "tests/support/PlayedGame.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ struct Element {
     bool veil = false;       // a covering picture that still lets what is under it show, dimmed
     bool plainFace = false;  // a picture with nothing drawn on it (a plain button or panel)
     bool clearFace = false;  // a control drawn clear: an area that takes presses over its parent
+    bool tooltip = false;    // an opaque tooltip frame: drawn over whatever lies under it
     float alpha = 1;
     SDL_FRect box{};   // the picture, or the label's box
     SDL_FRect ink{};   // the text as laid out in the box
@@ -164,11 +167,14 @@ private:
                 e.clearFace = image->drawnAlpha() < 0.05f;
                 const auto kind = app::ClassifySprite(image->sprite()).kind;
                 e.alpha = image->drawnAlpha();
-                e.covers = e.alpha >= 0.6f &&
-                           (kind == app::ArtKind::Panel || kind == app::ArtKind::Tooltip ||
-                            kind == app::ArtKind::Solid) &&
-                           // large at the default window size, whatever this one's
-                           bw * bh * sizeToLayout * sizeToLayout > 40000;
+                // A tooltip is drawn over its screen whatever its size.
+                e.tooltip = kind == app::ArtKind::Tooltip && e.alpha >= kOpaque;
+                e.covers = e.tooltip ||
+                           (e.alpha >= 0.6f &&
+                            (kind == app::ArtKind::Panel || kind == app::ArtKind::Tooltip ||
+                             kind == app::ArtKind::Solid) &&
+                            // large at the default window size, whatever this one's
+                            bw * bh * sizeToLayout * sizeToLayout > 40000);
                 // Under a frame of 0.6 to 0.9 the screen is still read: what is drawn over the frame
                 // must not lie on it.
                 e.veil = e.covers && e.alpha < kOpaque;
@@ -246,6 +252,16 @@ private:
         return cover;
     }
     bool Hidden(const Element& e) const { return CoveredBy(e) == Cover::Hidden; }
+
+    // Whether `inside` stands on a tooltip frame drawn after `under`: the frame's face lies between
+    // them, so where they meet only the tooltip's text shows.
+    bool OnTooltipOver(const Element& inside, const Element& under) const {
+        for (const Element& c : elements)
+            if (c.tooltip && c.order > under.order && Inside(inside.object, c.object) &&
+                !Inside(under.object, c.object))
+                return true;
+        return false;
+    }
 
     void FindFaults(SDL_Surface* surface, std::vector<std::string>& faults) const {
         // What a player reads or presses, and of it what a see-through backdrop dims: the dimmed
@@ -329,6 +345,7 @@ private:
                 // A clear area over its parent control takes the presses meant for it; one under
                 // a later text or control (drawn over it) leaves them the presses there.
                 if (OverItsControl(a, b) || OverItsControl(b, a)) continue;
+                if (OnTooltipOver(a, b) || OnTooltipOver(b, a)) continue;
                 if (a.clearFace && a.order < b.order) continue;
                 if (b.clearFace && b.order < a.order) continue;
                 const SDL_FRect ra = Shown(a), rb = Shown(b);
@@ -398,10 +415,20 @@ private:
 };
 
 // Opens a screen as a player does, in a language, and lists its faults.
+// `played`: the game starts from the save of a game well under way (in a folder of its own, so
+// what one run saves never reaches the next), not as a new game.
 std::vector<std::string> FaultsOf(bool desktop, const char* language, const Screen& screen,
-                                  ScreenCheck& check, bool dump, int windowSize = -1) {
+                                  ScreenCheck& check, bool dump, int windowSize = -1, bool played = false) {
     testsupport::UseScreenOf(desktop);
-    testsupport::GameHarness game(GameSceneOptions{desktop}, {}, screen.newPlayer);
+    testsupport::Harness::Options options;
+    if (played) options.dataFolder = testsupport::FolderWithPlayedGame("layout");
+    struct Removed {
+        std::filesystem::path folder;
+        ~Removed() {
+            if (!folder.empty()) std::filesystem::remove_all(folder);
+        }
+    } removed{options.dataFolder};
+    testsupport::GameHarness game(GameSceneOptions{desktop}, options, screen.newPlayer);
     game.StartGame();
     // A window size picked from the settings' list.
     check.sizeToLayout = 1;
@@ -418,18 +445,24 @@ std::vector<std::string> FaultsOf(bool desktop, const char* language, const Scre
 
 // clang-format on
 
-TEST(ScreenLayout, EveryScreenReadsInBothLayoutsAndAllLanguages) {
+// Every screen of both layouts in every language, from a new game or a game well under way; the
+// faults found, one line a fault under each screen that has any. `reportVariable` names the
+// environment variable that may name a file for the report.
+std::string FaultsOfEveryScreen(bool played, const char* reportVariable) {
     ScreenCheck check;
     std::map<std::string, std::vector<std::string>> report;
     for (const bool desktop : {false, true}) {
         for (const char* language : testsupport::kLanguages) {
             for (const Screen& screen : testsupport::ScreensOf(desktop)) {
+                // The welcome screen comes only to a player who never played.
+                if (played && screen.newPlayer) continue;
+                if (!played && screen.underWay) continue;
                 const std::string id = testsupport::ScreenId(desktop, language, screen);
                 // BRINDLE_LAYOUT_ONLY=phone/English/main checks only the screens whose name holds
                 // that text, and lists their elements with their places.
                 const char* only = std::getenv("BRINDLE_LAYOUT_ONLY");
                 if (only && id.find(only) == std::string::npos) continue;
-                auto faults = FaultsOf(desktop, language, screen, check, only != nullptr);
+                auto faults = FaultsOf(desktop, language, screen, check, only != nullptr, -1, played);
                 std::sort(faults.begin(), faults.end());
                 faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
                 if (!faults.empty()) report[id] = faults;
@@ -441,13 +474,34 @@ TEST(ScreenLayout, EveryScreenReadsInBothLayoutsAndAllLanguages) {
         all += id + ": " + std::to_string(faults.size()) + " fault(s)\n";
         for (const auto& f : faults) all += "    " + f + "\n";
     }
-    if (const char* path = std::getenv("BRINDLE_LAYOUT_REPORT")) {
+    if (const char* path = std::getenv(reportVariable)) {
         if (FILE* file = std::fopen(path, "w")) {
             std::fputs(all.c_str(), file);
             std::fclose(file);
         }
     }
-    EXPECT_TRUE(report.empty()) << "screens that do not read:\n" << all;
+    return all;
+}
+
+TEST(ScreenLayout, EveryScreenReadsInBothLayoutsAndAllLanguages) {
+    const std::string faults = FaultsOfEveryScreen(false, "BRINDLE_LAYOUT_REPORT");
+    EXPECT_TRUE(faults.empty()) << "screens that do not read:\n" << faults;
+}
+
+// The same screens once the game is well under way: levelled cursors with long stat lines, one
+// of them equipped, gems and rare treasures found, every item bought and levelled, a prestige
+// with skill-tree nodes bought, achievements earned, and gold, prices and counters in the long
+// names of the formatter.
+TEST(ScreenLayout, EveryScreenOfAGameWellUnderWayReads) {
+    // BRINDLE_LAYOUT_PLAYED_SAVE=FOLDER also leaves the save in FOLDER, for a look at these screens
+    // in the window (`brindlemoor --data-dir FOLDER`).
+    if (const char* keep = std::getenv("BRINDLE_LAYOUT_PLAYED_SAVE")) {
+        std::filesystem::create_directories(keep);
+        engine::Storage::WriteAtomic(std::filesystem::path(keep) / "brindlemoor.json",
+                                     WriteSaveText(testsupport::GameWellUnderWay()));
+    }
+    const std::string faults = FaultsOfEveryScreen(true, "BRINDLE_LAYOUT_PLAYED_REPORT");
+    EXPECT_TRUE(faults.empty()) << "screens of a game well under way that do not read:\n" << faults;
 }
 
 // Every window size the settings offer shows the desktop's screens as they read at the default
@@ -465,6 +519,7 @@ TEST(ScreenLayout, EveryDesktopScreenReadsAtEveryWindowSizeTheSettingsOffer) {
         for (const char* language : {"English", "Russian"}) {
             if (std::string(language) != "English" && size != 0) continue;
             for (const Screen& screen : testsupport::kDesktopScreens) {
+                if (screen.underWay) continue;
                 const std::string id = testsupport::ScreenId(true, language, screen);
                 if (only && (id + "@" + shape).find(only) == std::string::npos) continue;
                 auto faults = FaultsOf(true, language, screen, check, only != nullptr, size);
