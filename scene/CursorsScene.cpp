@@ -31,8 +31,11 @@ constexpr Color kCaption{0.12f, 0.13f, 0.18f, 1};
 constexpr Color kCardFace{0.22f, 0.24f, 0.32f, 1};
 constexpr float kSmall = 22;
 constexpr float kTiny = 20;
-// The desktop's frame of a card's stat lines, in the cards' units: as wide as the bar.
-constexpr Vector2 kStatsFrame{940, 160};
+// The desktop's frame of a card's stat lines and its line height, in the layout's units; the
+// height of the desktop's cards' middle over the layout's (the right side bar's).
+constexpr Vector2 kStatsFrame{780, 262};
+constexpr float kStatsLine = 46;
+constexpr float kDesktopCardsY = -60;
 
 Vector2 CardPosition(int number) {
     const int column = (number - 1) % 3;
@@ -131,29 +134,32 @@ void BuildCover(SceneBuilder& b, Node card, int number) {
     b.Link(hint.chestNumberLocked, "chestNumberLocked");
 }
 
-// The frame of a desktop card's tooltip texts, over the cards (built after them), shown while the
-// pointer is anywhere on the card.
-void BuildStatsFrame(engine::Scene& scene, Node cards, int number) {
+// The frame of a desktop card's tooltip texts, in the frames' layer over the play screen (the
+// game puts the layer over the screens and side bars): left of the side bar at the card's row,
+// shown while the pointer is anywhere on the card. Its lines are as large as the phone's tap
+// tooltip writes them, at which the green gain of the next level reads on the dark frame.
+void BuildStatsFrame(engine::Scene& scene, Node layer, int number) {
     const std::string n = std::to_string(number);
     const CursorCardLabels& labels = cursors::kCardLabels[number - 1];
-    const Vector2 card = CardPosition(number);
-    Node frame = cards.Child("cursorStatsHover" + n);
-    // Across the bar just above the card (below it for the top row), over the cards there.
-    const float gap = kCardSize.y / 2 + kStatsFrame.y / 2 + 4;
-    frame.Position({0, number <= 3 ? card.y - gap : card.y + gap}).Size(kStatsFrame).Active(false);
-    frame.Image("cursorStatsHover", Color{0.06f, 0.07f, 0.1f, 1}).SetRaycastTarget(false);
-    const auto move = [&](const char* name, Vector2 at, float size) {
+    Node frame = layer.Child("cursorStatsHover" + n);
+    // The side bar's left edge is at x 460 of the layout; the cards are drawn at half size.
+    const float y = kDesktopCardsY + CardPosition(number).y / 2;
+    frame.Position({452 - kStatsFrame.x / 2, y}).Size(kStatsFrame).Active(false);
+    frame.Image("cursorStatsHover", Color{0.04f, 0.045f, 0.07f, 1}).SetRaycastTarget(false);
+    const auto move = [&](const char* name, float at) {
         engine::Object* o = scene.FindIncludingInactive(name);
         if (!o) throw scene::MissingSceneReference(name);
         o->SetParent(&frame.object(), false);
-        Node(*o).Position(at).Size({kStatsFrame.x - 40, 28});
+        Node(*o).Position({0, at}).Size({kStatsFrame.x - 40, kStatsLine}).Scale(1);
         engine::Label* label = o->GetComponent<engine::Label>();
-        label->SetFontSize(size);
+        label->SetFontSize(36);
         label->SetAlignment(engine::TextAlignment::Left);
         scene::KeepReadable(*label);
     };
-    move(labels.hoverLevel, {0, 54}, 24);
-    for (int s = 0; s < kCursorStatCount; ++s) move(labels.stats[s], {0, 24.0f - 28.0f * static_cast<float>(s)}, 22);
+    const float top = kStatsFrame.y / 2 - 16 - kStatsLine / 2;
+    move(labels.hoverLevel, top);
+    for (int s = 0; s < kCursorStatCount; ++s)
+        move(labels.stats[s], top - kStatsLine * static_cast<float>(s + 1));
     // Cursors 4 to 21: the unlocked entry, so the locked cover keeps its own hint.
     const std::string holder = number >= 4 ? "cursorCard" + n + "/unlockedCursor" + n : "cursorCard" + n;
     engine::Object* hovered = scene.FindIncludingInactive(holder);
@@ -205,7 +211,11 @@ void BuildCursorsScene(engine::Scene& scene, const GameSceneOptions& options) {
     // damage (+15%)" and longer in Russian): there the lines and the tooltip level stand in a frame
     // beside the card while the pointer is over it. The phone moves them into its tap tooltips.
     if (options.desktop) {
-        for (int number = 1; number <= 21; ++number) BuildStatsFrame(scene, cards, number);
+        engine::Object* canvas = scene.Find("Canvas");
+        if (!canvas) throw scene::MissingSceneReference("Canvas");
+        Node layer = b.Child(*canvas, "cursorStatsFrames");
+        layer.Size({1920, 1080});
+        for (int number = 1; number <= 21; ++number) BuildStatsFrame(scene, layer, number);
     }
 
     // The chest shows the equipped cursor's picture as the pointer.

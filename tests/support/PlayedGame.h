@@ -132,38 +132,52 @@ inline GameDataJSON GameWellUnderWay() {
           &s.treasurePotionBoughtFirstTime, &s.mimicChestBoughtFirstTime})
         *first = 1;
     int held = 17;
-    for (int* item : {&s.keysCount, &s.hammerCount, &s.goldenTouchCount, &s.lockPickCount,
-                      &s.treasureBagCount, &s.XPPotionCount, &s.damagePotionCount, &s.lootPotionCount,
-                      &s.elixirCount, &s.scrollCount, &s.gauntletCount, &s.relicCount, &s.knifeCount,
-                      &s.treasurePotionCount}) {
+    for (int* item :
+         {&s.keysCount, &s.hammerCount, &s.goldenTouchCount, &s.lockPickCount, &s.treasureBagCount,
+          &s.XPPotionCount, &s.damagePotionCount, &s.lootPotionCount, &s.elixirCount, &s.scrollCount,
+          &s.gauntletCount, &s.relicCount, &s.knifeCount, &s.treasurePotionCount}) {
         *item = held;
         held = held * 7 % 997;
     }
     int level = 23;
-    for (int* upgrade :
-         {&s.lockPickLevel, &s.hammerLevel, &s.keyLevel, &s.goldenTouchLevel, &s.treasureBagLevel,
-          &s.xpPotionLevel, &s.damagePotionLevel, &s.lootPotionLevel, &s.elixirLevel, &s.scrollLevel,
-          &s.gauntletLevel, &s.relicLevel, &s.miniChestLevel, &s.knifeLevel, &s.barrelLevel,
-          &s.treasurePotionLevel, &s.mimicChestLevel}) {
+    for (int* upgrade : {&s.lockPickLevel, &s.hammerLevel, &s.keyLevel, &s.goldenTouchLevel,
+                         &s.treasureBagLevel, &s.xpPotionLevel, &s.damagePotionLevel, &s.lootPotionLevel,
+                         &s.elixirLevel, &s.scrollLevel, &s.gauntletLevel, &s.relicLevel, &s.miniChestLevel,
+                         &s.knifeLevel, &s.barrelLevel, &s.treasurePotionLevel, &s.mimicChestLevel}) {
         *upgrade = level;
         level = level % 40 + 11;
     }
     int gems = 88;
-    for (int* price : {&s.keyGemPrice, &s.hammerGemPrice, &s.goldenTouchGemPrice, &s.lockPickgemPrice,
-                       &s.treasurebagGemPrice, &s.xpPotionGemPrice, &s.damagePotionGemPrice,
-                       &s.lootPotionGemPrice, &s.elixirGemPrice, &s.scrollGemPrice, &s.gauntletGemPrice,
-                       &s.relicGemPrice, &s.relicGemPrice2, &s.miniChestGemPrice, &s.knifeGemPrice,
-                       &s.knifeGemPrice2, &s.barrelGemPrice, &s.treasurePotionGemPrice,
-                       &s.treasurePotionGemPrice2, &s.mimicChestGemPrice}) {
+    for (int* price : {&s.keyGemPrice,
+                       &s.hammerGemPrice,
+                       &s.goldenTouchGemPrice,
+                       &s.lockPickgemPrice,
+                       &s.treasurebagGemPrice,
+                       &s.xpPotionGemPrice,
+                       &s.damagePotionGemPrice,
+                       &s.lootPotionGemPrice,
+                       &s.elixirGemPrice,
+                       &s.scrollGemPrice,
+                       &s.gauntletGemPrice,
+                       &s.relicGemPrice,
+                       &s.relicGemPrice2,
+                       &s.miniChestGemPrice,
+                       &s.knifeGemPrice,
+                       &s.knifeGemPrice2,
+                       &s.barrelGemPrice,
+                       &s.treasurePotionGemPrice,
+                       &s.treasurePotionGemPrice2,
+                       &s.mimicChestGemPrice}) {
         *price = gems;
         gems = gems * 5 % 9973;
     }
     double price = 345.678e39;
-    for (double* gold : {&s.newLockPickPrice, &s.newHammerPrice, &s.newLootPotionPrice, &s.newDamagePotionPrice,
-                         &s.newXPPotionPrice, &s.newGoldenTouchPrice, &s.newMiniChestPrice, &s.newkeyPrice,
-                         &s.newTreasureBagPrice, &s.newScrollPrice, &s.newGauntletPrice, &s.newElixirPRice,
-                         &s.newRelicPrice, &s.knifeBuyPriceDouble, &s.barrelBuyPriceDouble,
-                         &s.treasurePotionBuyPriceDouble, &s.mimicChestBuyPriceDouble}) {
+    for (double* gold :
+         {&s.newLockPickPrice, &s.newHammerPrice, &s.newLootPotionPrice, &s.newDamagePotionPrice,
+          &s.newXPPotionPrice, &s.newGoldenTouchPrice, &s.newMiniChestPrice, &s.newkeyPrice,
+          &s.newTreasureBagPrice, &s.newScrollPrice, &s.newGauntletPrice, &s.newElixirPRice, &s.newRelicPrice,
+          &s.knifeBuyPriceDouble, &s.barrelBuyPriceDouble, &s.treasurePotionBuyPriceDouble,
+          &s.mimicChestBuyPriceDouble}) {
         *gold = price;
         price *= 7.77;
     }
@@ -176,19 +190,42 @@ inline GameDataJSON GameWellUnderWay() {
     s.experienceGained = 4.32198e8f;
     s.prestigeKeyFound = 1;
     s.prestigeChestFound = 1;
-    for (int* node : {&s.crit1Bought, &s.crit2Bought, &s.crit3Bought, &s.active1Bought, &s.active2Bought,
-                      &s.active3Bought, &s.active4Bought, &s.activeCursor1Bought, &s.autoDamage1Bought, &s.autoDamage2Bought, &s.autoDamage3Bought,
-                      &s.autoCursor1Bought, &s.gold1Bought, &s.gold2Bought, &s.gold3Bought, &s.gold4Bought,
-                      &s.drops1Bought, &s.drops2Bought, &s.xp1Bought, &s.xp2Bought, &s.xp3Bought,
-                      &s.levelSpecial1Bought, &s.strongerSpecial1Bought, &s.strongerSpecial2Bought,
-                      &s.startWithItem1Bought, &s.reinforced1Bought, &s.reinforced2Bought,
-                      &s.greaterLoot1Bought, &s.newChests1Bought, &s.newChests2Bought})
+    for (int* node : {&s.crit1Bought,
+                      &s.crit2Bought,
+                      &s.crit3Bought,
+                      &s.active1Bought,
+                      &s.active2Bought,
+                      &s.active3Bought,
+                      &s.active4Bought,
+                      &s.activeCursor1Bought,
+                      &s.autoDamage1Bought,
+                      &s.autoDamage2Bought,
+                      &s.autoDamage3Bought,
+                      &s.autoCursor1Bought,
+                      &s.gold1Bought,
+                      &s.gold2Bought,
+                      &s.gold3Bought,
+                      &s.gold4Bought,
+                      &s.drops1Bought,
+                      &s.drops2Bought,
+                      &s.xp1Bought,
+                      &s.xp2Bought,
+                      &s.xp3Bought,
+                      &s.levelSpecial1Bought,
+                      &s.strongerSpecial1Bought,
+                      &s.strongerSpecial2Bought,
+                      &s.startWithItem1Bought,
+                      &s.reinforced1Bought,
+                      &s.reinforced2Bought,
+                      &s.greaterLoot1Bought,
+                      &s.newChests1Bought,
+                      &s.newChests2Bought})
         *node = 1;
 
     // Rare treasures: about half found.
-    for (int* found : {&s.skullFound, &s.trophyFound, &s.swordFound, &s.ringFound, &s.starFound, &s.cloverFound,
-                       &s.crownFound, &s.bookFound, &s.guitarFOund, &s.runeFound, &s.shieldFound,
-                       &s.medalFound, &s.coin100XFound})
+    for (int* found : {&s.skullFound, &s.trophyFound, &s.swordFound, &s.ringFound, &s.starFound,
+                       &s.cloverFound, &s.crownFound, &s.bookFound, &s.guitarFOund, &s.runeFound,
+                       &s.shieldFound, &s.medalFound, &s.coin100XFound})
         *found = 1;
 
     // Counters in the hundreds of millions; the achievements they earn are the game's to award.
@@ -232,9 +269,9 @@ inline GameDataJSON GameWellUnderWay() {
 // under way, as the game names it.
 inline std::filesystem::path FolderWithPlayedGame(const std::string& tag) {
     static int made = 0;
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("brindlemoor-played-" + tag + "-" + std::to_string(::getpid()) + "-" +
-                         std::to_string(++made));
+    const auto folder =
+        std::filesystem::temp_directory_path() /
+        ("brindlemoor-played-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     engine::Storage::WriteAtomic(folder / "brindlemoor.json", WriteSaveText(GameWellUnderWay()));
