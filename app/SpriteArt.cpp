@@ -134,8 +134,9 @@ std::span<const GemLook> GemLooks() {
     return kGems;
 }
 
-ArtKey ClassifySprite(std::string_view spriteName) {
-    const std::string s = Simplify(spriteName);
+namespace {
+
+ArtKey ClassifyByWords(const std::string& s) {
     ArtKey key;
     if (s.empty() || s == "white" || s == "square" || s == "solid" || s == "uisprite") {
         key.kind = ArtKind::Solid;
@@ -153,6 +154,8 @@ ArtKey ClassifySprite(std::string_view spriteName) {
             if (Has(s, kSkillWords[i])) return {ArtKind::SkillIcon, i};
         return {ArtKind::SkillIcon, 0};
     }
+    // The red "!" of a new find ("exPopUp", "exPopUpNextPage"), though "ex" and "popup" spell an XP orb.
+    if (s.starts_with("expopup")) return {ArtKind::Marker};
     if (Has(s, "skillnode")) return {ArtKind::SkillNode, Has(s, "unlocked") ? 1 : 0};
     if (Has(s, "hover") && !Has(s, "bar") && !Has(s, "text") && !Has(s, "price")) return {ArtKind::Tooltip};
     if (Has(s, "prestigescreen")) return {ArtKind::Panel, 2};
@@ -254,6 +257,36 @@ ArtKey ClassifySprite(std::string_view spriteName) {
         return {ArtKind::Panel};
     if (Has(s, "circle") || Has(s, "dot")) return {ArtKind::Circle};
     return {ArtKind::Placeholder};
+}
+
+bool IsIcon(ArtKind kind) {
+    switch (kind) {
+        case ArtKind::Coin:
+        case ArtKind::XpOrb:
+        case ArtKind::SoulGem:
+        case ArtKind::Gem:
+        case ArtKind::Item:
+        case ArtKind::RareTreasure:
+        case ArtKind::PrestigeKey:
+        case ArtKind::Lock:
+        case ArtKind::Medal:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+// A name that ends in a word of a card ("resetBlock", "rareTreasureUnder", "medalPopUp") is the
+// card, though a word before it ("lock", "rareTreasure", "medal") names a small picture.
+ArtKey ClassifySprite(std::string_view spriteName) {
+    const std::string s = Simplify(spriteName);
+    const ArtKey key = ClassifyByWords(s);
+    if (!IsIcon(key.kind)) return key;
+    for (std::string_view card : {"block", "under", "paper", "popup"})
+        if (s.ends_with(card)) return {ArtKind::Panel};
+    return key;
 }
 
 namespace {

@@ -25,9 +25,11 @@ struct Glyph {
 };
 
 bool IsWide(char32_t c) {
-    // Ideographs, kana and hangul can break a line anywhere.
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+    // Ideographs and kana can break a line anywhere. Korean writes blanks between its words and
+    // breaks its lines there, as Latin text does: a word broken between two syllables reads as
+    // two words, so hangul is not in this list.
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           (c >= 0x20000 && c <= 0x3FFFF);
 }
 
 SDL_Color ToSdl(engine::Color c) {
@@ -37,6 +39,45 @@ SDL_Color ToSdl(engine::Color c) {
 
 int OutlineFor(int pixelSize) {
     return std::max(1, pixelSize / 14);
+}
+
+// How wide the face lays out `utf8` as one piece. The shaper can set a glyph wider than its own
+// advance says (a blank between hangul syllables takes half as much again), so a line is as wide
+// as this, not as its advances added up.
+int ShapedWidth(TTF_Font* font, const std::string& utf8) {
+    int w = 0, h = 0;
+    if (!font || utf8.empty() || TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+// The advance of each of a run's code points, stretched or squeezed so that they add up to the
+// width the face lays the whole run out at: what a line break between two of them sees.
+std::vector<int> RunAdvances(TTF_Font* font, const std::u32string& codes) {
+    std::vector<int> advances(codes.size(), 0);
+    // Line by line: a hard break takes no room.
+    for (std::size_t begin = 0; begin < codes.size();) {
+        std::size_t end = begin;
+        long long sum = 0;
+        for (; end < codes.size() && codes[end] != U'\n'; ++end) {
+            if (font)
+                TTF_GlyphMetrics32(font, codes[end], nullptr, nullptr, nullptr, nullptr, &advances[end]);
+            sum += advances[end];
+        }
+        const int shaped = ShapedWidth(font, utf8::utf32to8(codes.substr(begin, end - begin)));
+        if (sum > 0 && shaped > 0 && shaped != sum) {
+            // Spread the difference over the glyphs in proportion to their advances, carrying
+            // the rounding, so the total is exact.
+            long long before = 0, placed = 0;
+            for (std::size_t i = begin; i < end; ++i) {
+                before += advances[i];
+                const long long upTo = before * shaped / sum;
+                advances[i] = static_cast<int>(upTo - placed);
+                placed = upTo;
+            }
+        }
+        begin = end + 1;
+    }
+    return advances;
 }
 
 }  // namespace
@@ -70,20 +111,18 @@ float TextRenderer::MeasureWidth(std::string_view visibleText, std::string_view 
     if (chain.empty()) return 0;
     std::string valid;
     utf8::replace_invalid(visibleText.begin(), visibleText.end(), std::back_inserter(valid));
-    int widest = 0, line = 0;
-    for (const auto& run : fonts.SplitRuns(utf8::utf8to32(valid), chain)) {
-        TTF_Font* font = fonts.Sized(run.face, pixelSize, 0);
-        for (char32_t c : utf8::utf8to32(run.utf8)) {
-            if (c == U'\n') {
-                widest = std::max(widest, line), line = 0;
-                continue;
-            }
-            int advance = 0;
-            if (font) TTF_GlyphMetrics32(font, c, nullptr, nullptr, nullptr, nullptr, &advance);
-            line += advance;
-        }
+    // Line by line, each run of one face as the face lays it out.
+    int widest = 0;
+    std::size_t begin = 0;
+    while (begin <= valid.size()) {
+        const std::size_t end = std::min(valid.find('\n', begin), valid.size());
+        int line = 0;
+        for (const auto& run : fonts.SplitRuns(utf8::utf8to32(valid.substr(begin, end - begin)), chain))
+            line += ShapedWidth(fonts.Sized(run.face, pixelSize, 0), run.utf8);
+        widest = std::max(widest, line);
+        begin = end + 1;
     }
-    return static_cast<float>(std::max(widest, line)) * size / pixelSize;
+    return static_cast<float>(widest) * size / pixelSize;
 }
 
 TextRenderer::Entry* TextRenderer::Find(std::string_view text, const TextStyle& style, const SDL_FRect& box,
@@ -178,12 +217,10 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
         }
         for (const auto& run : fonts.SplitRuns(codes, chain)) {
             TTF_Font* font = fonts.Sized(run.face, pixelSize, 0);
-            for (char32_t c : utf8::utf8to32(run.utf8)) {
-                int advance = 0;
-                if (c != U'\n' && font)
-                    TTF_GlyphMetrics32(font, c, nullptr, nullptr, nullptr, nullptr, &advance);
-                glyphs.push_back({c, static_cast<std::uint16_t>(s), run.face, advance});
-            }
+            const std::u32string runCodes = utf8::utf8to32(run.utf8);
+            const std::vector<int> advances = RunAdvances(font, runCodes);
+            for (std::size_t i = 0; i < runCodes.size(); ++i)
+                glyphs.push_back({runCodes[i], static_cast<std::uint16_t>(s), run.face, advances[i]});
         }
     }
 
@@ -220,14 +257,42 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
 
     // Blanks at a line's end take no room: they neither widen the text nor shift its centre.
     for (Line& line : lines)
-        while (line.end > line.begin && glyphs[line.end - 1].code == U' ')
-            line.width -= glyphs[--line.end].advance;
+        while (line.end > line.begin && glyphs[line.end - 1].code == U' ') --line.end;
+
+    // Each line in pieces of one face and colour, each as wide as its face lays it out, so that
+    // the picture holds every glyph whole.
+    struct Piece {
+        FaceId face;
+        std::uint16_t span;
+        std::string utf8;
+        int width;
+    };
+    std::vector<std::vector<Piece>> pieces(lines.size());
+    int blockWidth = 0;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        Line& line = lines[l];
+        line.width = 0;
+        for (std::size_t i = line.begin; i < line.end;) {
+            std::size_t j = i;
+            std::u32string codes;
+            int advances = 0;
+            while (j < line.end && glyphs[j].face == glyphs[i].face && glyphs[j].span == glyphs[i].span) {
+                codes += glyphs[j].code;
+                advances += glyphs[j].advance;
+                ++j;
+            }
+            Piece piece{glyphs[i].face, glyphs[i].span, utf8::utf32to8(codes), 0};
+            piece.width = std::max(advances, ShapedWidth(fonts.Sized(piece.face, pixelSize, 0), piece.utf8));
+            line.width += piece.width;
+            pieces[l].push_back(std::move(piece));
+            i = j;
+        }
+        blockWidth = std::max(blockWidth, line.width);
+    }
 
     const int skip = std::max(
         1, static_cast<int>(std::lround(TTF_FontLineSkip(primary) + style.lineSpacing * pixelSize / 100.0f)));
     const int lineHeight = std::max(skip, std::max(1, pixelSize / 4));
-    int blockWidth = 0;
-    for (const auto& line : lines) blockWidth = std::max(blockWidth, line.width);
     const int surfaceW = std::min(kMaxTextureSide, blockWidth + 2 * outline + 2);
     const int surfaceH =
         std::min(kMaxTextureSide, static_cast<int>(lines.size()) * lineHeight +
@@ -252,33 +317,21 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
         if (style.hAlign == HAlign::Center) pen += (blockWidth - line.width) / 2;
         if (style.hAlign == HAlign::Right) pen += blockWidth - line.width;
         const int top = static_cast<int>(l) * lineHeight + outline;
-        // One piece per stretch of the same face and colour.
-        std::size_t i = line.begin;
-        while (i < line.end) {
-            std::size_t j = i;
-            std::u32string piece;
-            int pieceWidth = 0;
-            while (j < line.end && glyphs[j].face == glyphs[i].face && glyphs[j].span == glyphs[i].span) {
-                piece += glyphs[j].code;
-                pieceWidth += glyphs[j].advance;
-                ++j;
-            }
-            TTF_Font* font = fonts.Sized(glyphs[i].face, pixelSize, 0);
-            const auto utf8Text = utf8::utf32to8(piece);
-            if (font && !utf8Text.empty()) {
+        for (const Piece& piece : pieces[l]) {
+            TTF_Font* font = fonts.Sized(piece.face, pixelSize, 0);
+            if (font && !piece.utf8.empty()) {
                 const int y = top + primaryAscent - TTF_FontAscent(font);
-                const engine::Color color = spans[glyphs[i].span].color;
+                const engine::Color color = spans[piece.span].color;
                 if (outline > 0) {
-                    TTF_Font* rim = fonts.Sized(glyphs[i].face, pixelSize, outline);
+                    TTF_Font* rim = fonts.Sized(piece.face, pixelSize, outline);
                     const SDL_Color dark{0, 0, 0, ToSdl(color).a};
                     if (rim)
-                        blit(TTF_RenderUTF8_Blended(rim, utf8Text.c_str(), dark), pen - outline, y - outline,
-                             false);
+                        blit(TTF_RenderUTF8_Blended(rim, piece.utf8.c_str(), dark), pen - outline,
+                             y - outline, false);
                 }
-                blit(TTF_RenderUTF8_Blended(font, utf8Text.c_str(), ToSdl(color)), pen, y, outline > 0);
+                blit(TTF_RenderUTF8_Blended(font, piece.utf8.c_str(), ToSdl(color)), pen, y, outline > 0);
             }
-            pen += pieceWidth;
-            i = j;
+            pen += piece.width;
         }
     }
 

@@ -437,7 +437,8 @@ public:
 
 protected:
     void Start() override;
-    // The cursor panel's frame step: price colours every frame, the labels on request.
+    // The cursor panel's frame step: the price and stat colours where one turns, the labels on
+    // request.
     void Update() override;
 
 private:

@@ -93,6 +93,12 @@ void Write(engine::Label* label, const std::string& text, std::optional<engine::
     if (color) label->SetColor(*color);
 }
 
+// A colour is written only where the label shows another one: a frame in which no price or stat
+// turns writes none.
+void Paint(engine::Label* label, engine::Color color) {
+    if (label && label->color() != color) label->SetColor(color);
+}
+
 void Tint(engine::Image* image, const std::string& htmlColor) {
     if (!image) return;
     if (const std::optional<engine::Color> c = engine::ParseHtmlColor(htmlColor)) image->SetColor(*c);
@@ -346,9 +352,9 @@ void ClickPower::ColourStatLabels() {
             else if (const float* absent = AbsentStat(c.number, s))
                 v = *absent;
             const float slot = *Slot(static_cast<CursorStat>(s));
-            if (v == slot) label->SetColor(engine::Color::White());
-            if (v > slot) label->SetColor(engine::Color::Green());
-            if (v < slot) label->SetColor(engine::Color::Red());
+            if (v == slot) Paint(label, engine::Color::White());
+            if (v > slot) Paint(label, engine::Color::Green());
+            if (v < slot) Paint(label, engine::Color::Red());
         }
     }
 }
@@ -356,10 +362,8 @@ void ClickPower::ColourStatLabels() {
 void ClickPower::UpgradesRedOrGreen() {
     for (const CursorDefinition& c : cursors::kCatalogue) {
         for (int i = 0; i < c.priceCount; ++i) {
-            engine::Label* label = cursorPriceTexts[c.number - 1][i];
-            if (!label) continue;
-            label->SetColor(Stock(c.prices[i]) >= *c.prices[i].price ? engine::Color::Green()
-                                                                     : engine::Color::Red());
+            Paint(cursorPriceTexts[c.number - 1][i],
+                  Stock(c.prices[i]) >= *c.prices[i].price ? engine::Color::Green() : engine::Color::Red());
         }
     }
 }
@@ -385,9 +389,7 @@ void ClickPower::Update() {
     if (SpawnRewards::gemOnScreenCount < 0) SpawnRewards::gemOnScreenCount = 0;
     if (SaveAndLoad::firstClick == 1) ColourStatLabels();
     const auto priceColour = [](engine::Label* label, double price) {
-        if (label)
-            label->SetColor(UpdateGame::totalGoldHigher >= price ? engine::Color::Green()
-                                                                 : engine::Color::Red());
+        Paint(label, UpdateGame::totalGoldHigher >= price ? engine::Color::Green() : engine::Color::Red());
     };
     priceColour(passiveDamagePriceText, newPassiveDamagePrice);
     priceColour(activeDamagePriceText, newActiveDamagePrice);

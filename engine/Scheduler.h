@@ -36,8 +36,8 @@ public:
     TimerId ScheduleAt(double due, std::function<void()> action);
     // True when it was still waiting.
     bool Cancel(TimerId id);
-    bool IsPending(TimerId id) const { return timers.contains(id); }
-    size_t PendingCount() const { return timers.size(); }
+    bool IsPending(TimerId id) const;
+    size_t PendingCount() const { return timers.size() + pendingResumes; }
 
     // The timer pass of one frame.
     void RunDue();
@@ -62,12 +62,20 @@ private:
         std::function<void()> action;
         std::coroutine_handle<> ownedFrame;
     };
+    // A place in the queue: a timer of `timers`, or the resume of a sequence (which is its
+    // record's `timer` while it waits, and stale once the record has moved on).
     struct Due {
         double due;
         TimerId id;
         int64_t notBeforeFrame;
+        uint64_t sequence;  // 0: a timer
         // Earliest due first, then the earlier scheduled.
         bool operator>(const Due& o) const { return due != o.due ? due > o.due : id > o.id; }
+    };
+    struct Ready {
+        double lateness;
+        TimerId id;
+        uint64_t sequence;
     };
     struct SequenceRecord {
         Component* owner = nullptr;
@@ -78,13 +86,23 @@ private:
     };
 
     TimerId Push(TimerClock clock, double due, int64_t notBeforeFrame, Timer timer);
-    void Resume(uint64_t sequenceId);
+    void Queue(TimerClock clock, const Due& d, bool nextFrame);
+    bool Waiting(const Due& d) const;
+    void DropResume(SequenceRecord& record);
+    void Resume(uint64_t sequenceId, SequenceRecord& record);
     void Finish(uint64_t sequenceId);
     static double Now(TimerClock clock);
 
     std::unordered_map<TimerId, Timer> timers;
+    // Longer waits by due time; waits for the next frame (every flight's step each frame) in a
+    // plain list, as nearly all of them are due in the very next pass.
     std::priority_queue<Due, std::vector<Due>, std::greater<Due>> queues[2];
+    std::vector<Due> nextFrame[2];
+    std::vector<Due> nextFrameKept;
+    std::vector<Due> laterFrame;
+    std::vector<Ready> ready;
     TimerId nextTimerId = 1;
+    size_t pendingResumes = 0;
 
     std::unordered_map<uint64_t, SequenceRecord> sequences;
     uint64_t nextSequenceId = 1;

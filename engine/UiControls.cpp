@@ -252,12 +252,16 @@ void Scrollbar::SetHandleRect(Object* object) {
     UpdateVisuals();
 }
 
-// A vertical bar: value 0 puts the handle at the bottom, 1 at the top.
+// A vertical bar: value 0 puts the handle at the bottom, 1 at the top. The handle is its band of
+// the track and no more: whatever size it was built with, it never reaches past the track.
 void Scrollbar::UpdateVisuals() {
     if (!handle) return;
     const float start = current * (1 - handleSize);
-    handle->rect().SetAnchorMin({0, start});
-    handle->rect().SetAnchorMax({1, start + handleSize});
+    RectTransform& r = handle->rect();
+    r.SetAnchorMin({0, start});
+    r.SetAnchorMax({1, start + handleSize});
+    r.SetSizeDelta({0, 0});
+    r.SetAnchoredPosition({0, 0});
 }
 
 void Scrollbar::OnPointerDown(const PointerEvent& e) {
@@ -460,11 +464,26 @@ void ScrollRect::Scroll(float pixels) {
         SetVerticalNormalizedPosition(verticalNormalizedPosition() + pixels / over.y);
 }
 
+// The bars show where the view stands and, by their handles' length, how much of the content it
+// shows: a content that fits fills the whole track.
 void ScrollRect::SyncScrollbars() {
     shownVertical = verticalNormalizedPosition();
     shownHorizontal = horizontalNormalizedPosition();
-    if (verticalBar) verticalBar->SetValueWithoutNotify(shownVertical);
-    if (horizontalBar) horizontalBar->SetValueWithoutNotify(shownHorizontal);
+    Vector2 shown{1, 1};
+    if (contentObject && (verticalBar || horizontalBar)) {
+        const Rect c = WorldRect(*contentObject);
+        const Rect v = WorldRect(viewportObject ? *viewportObject : gameObject());
+        if (c.width > v.width) shown.x = v.width / c.width;
+        if (c.height > v.height) shown.y = v.height / c.height;
+    }
+    if (verticalBar) {
+        verticalBar->SetSize(shown.y);
+        verticalBar->SetValueWithoutNotify(shownVertical);
+    }
+    if (horizontalBar) {
+        horizontalBar->SetSize(shown.x);
+        horizontalBar->SetValueWithoutNotify(shownHorizontal);
+    }
 }
 
 // A scroll bar moved by the player moves the content; the content's own moves move the bars.

@@ -136,7 +136,8 @@ private:
     Object* handle = nullptr;
 };
 
-// A scroll bar: a value from 0 to 1 and the share of the content the handle shows.
+// A scroll bar: a value from 0 to 1 and the share of the content the handle shows. The handle
+// rectangle is laid out as that band of the bar's track.
 class Scrollbar : public Selectable {
 public:
     UiEvent<float> onValueChanged;
@@ -207,7 +208,8 @@ private:
     Object* list = nullptr;
 };
 
-// A view onto content larger than itself, moved by scroll bars or the wheel.
+// A view onto content larger than itself, moved by scroll bars or the wheel. Its bars' handles
+// are as long as the share of the content in view, the whole track when it all fits.
 class ScrollRect : public Component {
 public:
     void SetContent(Object* content);

@@ -565,12 +565,6 @@ void SpecialUpgradesButtons::ShowBuyModes() {
     SetAlphaPassive(purchaseMax, maxButtonActive ? full : half);
     SetAlphaPassive(purchase1X, maxButtonActive ? half : full);
     if (!phone) Show(holdingMaxText, maxButtonActive);
-    // The phone's caption always shows, so it names the mode: a language switch writes the
-    // words for MAX into it, which must not stay while 1X is the chosen mode.
-    if (phone && !maxButtonActive && holdingMaxText) {
-        engine::Label* caption = holdingMaxText->GetComponent<engine::Label>();
-        if (caption && caption->text() != "PURCHASING 1X") Write(caption, "PURCHASING 1X");
-    }
     isHoldingMax = maxButtonActive;
     ClickPower::isCursorMax = maxButtonActive;
 
@@ -605,6 +599,10 @@ void SpecialUpgradesButtons::RebuildTexts() {
     }
     for (const TooltipLabel& t : tooltipLabels)
         if (t.line) Write(t.label, *t.line);
+    // The phone's mode caption always shows, so it names the chosen mode: a language switch
+    // writes its words for MAX into it, which must not stay while 1X is chosen.
+    if (PlaceMobileButtons::isMobile && !maxButtonActive && holdingMaxText)
+        Write(holdingMaxText->GetComponent<engine::Label>(), "PURCHASING 1X");
 }
 
 void SpecialUpgradesButtons::NewPrices() {

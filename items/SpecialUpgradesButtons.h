@@ -399,6 +399,8 @@ private:
     void HideOverlay(int itemIndex);
     void PlaySound(std::string_view clip);
     void ShowBuyModes();
+    // The shop's composed texts again, on `changeText`: after a purchase, a reset or a language
+    // switch (which writes the table's words into the labels first).
     void RebuildTexts();
     void ColourGemPrices();
     void LightMarker();

@@ -362,6 +362,10 @@ public:
     std::vector<engine::Object*> pickShades;
     engine::Object* choseItemsPupUp = nullptr;
     engine::Object* blockSaveButton = nullptr;
+    // The manual save's button: it takes no press while the block is up, also where the layout
+    // puts the two apart (the phone shows the block in its settings frame, the button in its misc
+    // menu).
+    engine::Button* saveButton = nullptr;
     engine::Object* maxMiniChestText = nullptr;
     engine::Object* itemsBar = nullptr;
     engine::Object* cursorBar = nullptr;
@@ -386,6 +390,7 @@ private:
     engine::Sequence wait();
     void Pick(int k);
     void Play(const char* clip);
+    void ShowSaveBlock(bool up);
     void DelayedSetUp();
     // The purchase rule every node handler follows.
     void BuyNode(int node);

@@ -152,6 +152,13 @@ void SkillTree::ClickOnPrestigeChest() {
     CheckPriceTextColor();
 }
 
+// The settings' block says the game cannot save, for the whole phase, and the save button is
+// switched with it.
+void SkillTree::ShowSaveBlock(bool up) {
+    Show(blockSaveButton, up);
+    if (saveButton) saveButton->SetInteractable(!up);
+}
+
 void SkillTree::ExitPrestigePopUp() {
     Show(dark, false);
     Show(prestigeChestPopUp, false);
@@ -160,7 +167,7 @@ void SkillTree::ExitPrestigePopUp() {
 
 void SkillTree::ClickOkOnPrestige() {
     Show(dark, false);
-    Show(blockSaveButton, true);
+    ShowSaveBlock(true);
     UIelementsClick::hideCursors = true;
     Play("UIClick3");
     isInsideskillTree = true;
@@ -193,7 +200,7 @@ void SkillTree::stayInSkillTree() {
 void SkillTree::ExitSkillTree() {
     // Leaving within 1.5 s without a pick still leaves the ending run's items behind.
     ClearPendingStartItems();
-    Show(blockSaveButton, false);
+    ShowSaveBlock(false);
     UIelementsClick::hideCursors = false;
     Play("PrestigeAnimSound");
     Show(maxMiniChestText, false);

@@ -209,7 +209,8 @@ void BuildAutoPurchase(SceneBuilder& b, engine::Object& canvas, const ChestsLayo
         sw.Size({240 * k, kHeight * k}).Pivot({0.5f, 0.7f});
         // Heights from the switch's middle.
         const float top = kHeight * 0.5f;
-        caption.Position({0, (top - 48) * k}).Size({228 * k / kCaptionScale, 90 * k / kCaptionScale});
+        // The sentence keeps clear of the switch's rounded rim, or its first line runs over it.
+        caption.Position({0, (top - 48) * k}).Size({204 * k / kCaptionScale, 90 * k / kCaptionScale});
         caption.Scale(kCaptionScale);
         state.Position({0, (top - 135) * k}).Size({236 * k, 64 * k});
         off.Position({0, (top - 135) * k}).Size({228 * k, 66 * k});

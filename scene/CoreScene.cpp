@@ -282,9 +282,10 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
         // a phone both wait in their closed pop-ups, each in the place its button opens it at.
         Node bar = popUp.Child(p.bar);
         // The title stands at the panel's top: the phone panel is tall enough to hold it, between
-        // the damage buttons under the chest and the tab bar.
+        // the damage buttons under the chest and the tab bar, a little clear of both and of the
+        // chest's backdrop, so no corner of them shows beside the panel's rounded corners.
         bar.Size({700, 330}).Active(phone);
-        if (phone) bar.Position({0, -67}).Scale({1.35f, 1.35f, 0});
+        if (phone) bar.Position({0, -83}).Scale({1.28f, 1.28f, 0});
         bar.Image("damagePanel", kPanelShade);
         // The desktop panel is taller: its damage line (ending in a green amount) is drawn 1.85
         // times as large, at 24 px and more, and stands under the level; the phone enlarges
@@ -306,7 +307,7 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
         Button(b, bar, p.exit, tall ? Vector2{260, 180} : Vector2{320, 120}, {56, 56}, p.exitHandler, "X");
         // The phone binds the close button when it takes the pop-up over.
         Node close = popUp.Child(p.popUpClose);
-        close.Position({464, 114}).Size({80, 80}).Active(false);
+        close.Position({408, 106}).Size({80, 80}).Active(false);
         close.Image(p.popUpClose);
         close.Button();
     }

@@ -259,6 +259,17 @@ public:
             out << (rim->enabled() ? "on" : "off") << "\n";
             return true;
         }
+        if (cmd == "scroll") {
+            // scroll FRACTION OBJECT: a scroll view's content shown from the top (1) to the foot (0).
+            if (words.size() < 3) throw ScriptError{"usage: scroll FRACTION OBJECT"};
+            const float at = ParseFloat(words[1], "a scroll fraction");
+            if (!(at >= 0 && at <= 1)) throw ScriptError{"scroll needs a fraction from 0 (foot) to 1 (top)"};
+            const std::string name = ObjectArgument(RestAfterWords(line, 1), "scroll FRACTION OBJECT");
+            auto* view = Single(name, false).GetComponent<engine::ScrollRect>();
+            if (!view) throw ScriptError{"\"" + name + "\" is no scroll view"};
+            view->SetVerticalNormalizedPosition(at);
+            return Continue();
+        }
         if (cmd == "position") {
             const std::string name = ObjectArgument(line, "position OBJECT");
             const engine::Vector3 p = Single(name, false).transform().position();

@@ -151,6 +151,11 @@ Node Control(SceneBuilder& b, Node parent, std::string name, Vector2 at, Vector2
     return n;
 }
 
+// A locked row's padlock badge, in the row's top right corner: small and high enough to leave a
+// gap above the info button a phone puts under it.
+constexpr Vector2 kRowLockAt{195, 61};
+constexpr Vector2 kRowLockSize{42, 42};
+
 // A row of the list: 470 × 170, two columns.
 Vector2 RowPosition(int slot) {
     return {slot % 2 == 0 ? -240.0f : 240.0f, 760.0f - 190.0f * static_cast<float>(slot / 2)};
@@ -187,7 +192,7 @@ Node ShopRow(SceneBuilder& b, Node list, const ShopRowNames& names, int slot, Sp
 
     if (names.overlay) {
         Node lock = entry.Child(names.overlay);
-        lock.Position({195, 55}).Size({50, 50});
+        lock.Position(kRowLockAt).Size(kRowLockSize);
         lock.Image("lock").SetRaycastTarget(false);
         shop.*view.lockOverlay = &lock.object();
     }
@@ -233,11 +238,11 @@ void BuildShop(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& op
     // The late items' lock overlays.
     Node treasurePotionLock =
         b.Child(*scene.FindIncludingInactive("treasurePotionLocked"), "lockedTreasurePotionOverlay");
-    treasurePotionLock.Position({195, 55}).Size({50, 50});
+    treasurePotionLock.Position(kRowLockAt).Size(kRowLockSize);
     treasurePotionLock.Image("lock").SetRaycastTarget(false);
     shop.lockedTreasurePotion = &treasurePotionLock.object();
     Node knifeLock = b.Child(*scene.FindIncludingInactive("enchantedHammerLocked"), "lockedEnchantedHammer");
-    knifeLock.Position({195, 55}).Size({50, 50});
+    knifeLock.Position(kRowLockAt).Size(kRowLockSize);
     knifeLock.Image("lock").SetRaycastTarget(false);
     shop.lockedEnchantedHammer = &knifeLock.object();
     for (std::size_t i = 0; i < SpecialUpgradesButtons::kRevealedEntries.size(); ++i)

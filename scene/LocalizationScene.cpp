@@ -299,7 +299,7 @@ constexpr PlacedLabel kPlacedLabels[] = {
     {"bossChests_text", "bossChestText", {0, 45}, {900, 40}},
     {"musicBy_text", "devInfoText", {0, 20}, {900, 40}},
     {"developerInfo_text", "devInfoText", {0, -28}, {900, 60}},
-    {"resetConfirmation_text", "resetBlock", {0, 60}, {560, 120}},
+    {"resetConfirmation_text", "resetQuestion", {0, 0}, {}},
     {"yes_text", "yesResetBtn", {0, 0}, {}},
     {"no_text", "noResetBtn", {0, 0}, {}},
     {"treasureBar_text", "treasureBar", {0, 762}, {900, 50}},

@@ -16,7 +16,6 @@
 #include "scene/SubsystemScenes.h"
 #include "shell/AudioManager.h"
 #include "shell/PlaceMobileButtons.h"
-#include "shell/UiBehaviours.h"
 
 namespace {
 using engine::Color;
@@ -331,11 +330,11 @@ void LinkBars(engine::Scene& scene, SkillTree& tree, bool desktop) {
         const Vector2 size = panel.rect().sizeDelta();
         Node bar = Node(panel).Child(sc.name).Position({size.x / 2 - 10, 0}).Size({12, size.y - 60});
         bar.Image("panel", Color{0, 0, 0, 0.25f});
-        Node handle = bar.Child(std::string(sc.name) + "Handle").Size({12, size.y - 60});
+        // The bar sizes its handle to the share of the list in view.
+        Node handle = bar.Child(std::string(sc.name) + "Handle").Size({0, 0});
         handle.Image("panel", Color{1, 1, 1, 0.35f}).SetRaycastTarget(false);
         auto& scrollbar = bar.Add<engine::Scrollbar>();
         scrollbar.SetHandleRect(&handle.object());
-        scrollbar.SetSize(1);
         scrollbar.SetValueWithoutNotify(1);
         auto& view = bar.Add<engine::ScrollRect>();
         view.SetViewport(&panel);
@@ -472,11 +471,9 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
 
     // The settings' block over the manual save, shown for the whole phase; the save button takes
     // no click while it is up, also where the layout puts the two apart.
-    if (engine::Object* block = scene.FindIncludingInactive("cantSaveBlock")) {
-        tree.blockSaveButton = block;
-        if (engine::Object* save = scene.FindIncludingInactive("saveBtn"))
-            save->AddComponent<SaveButtonLock>().block = block;
-    }
+    tree.blockSaveButton = scene.FindIncludingInactive("cantSaveBlock");
+    if (engine::Object* save = scene.FindIncludingInactive("saveBtn"))
+        tree.saveButton = save->GetComponent<engine::Button>();
     b.Link(tree.maxMiniChestText, "maxMiniChestText");
     LinkBars(scene, tree, options.desktop);
 }

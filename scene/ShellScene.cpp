@@ -268,10 +268,18 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
                                   std::pair{"bossChestText", -30.0f}, std::pair{"devInfoText", -285.0f}})
         info.Child(name).Position({0, y}).Size({900, 130});
 
+    // The question over a dimmed settings page. The phone enlarges the box 4.4 times as it opens
+    // (over its settings frame, see BuildShellScene), so there the box is laid out that much
+    // smaller and its question and buttons stand on a holder that takes the enlargement back,
+    // leaving them half as large again as on the desktop: the box spans most of the phone's width.
     Node reset = Panel(bar, "wishToResetBar", {0, 0}, barSize, false, Color{0, 0, 0, 0.6f});
-    Node block = Panel(reset, "resetBlock", {0, 0}, {600, 300});
-    Button(b, block, "yesResetBtn", {-140, -80}, {220, 80}, "UIelementsClick.YesReset");
-    Button(b, block, "noResetBtn", {140, -80}, {220, 80}, "UIelementsClick.DoNotReset");
+    const float phoneShrink = options.desktop ? 1.0f : 1.5f / 4.4f;
+    Node block = Panel(reset, "resetBlock", {0, 0}, Vector2{600, 300} * phoneShrink);
+    Node question = b.Child(block.object(), "resetBlockContent");
+    question.Size({600, 300}).Scale({phoneShrink, phoneShrink, 1});
+    question.Child("resetQuestion").Position({0, 60}).Size({560, 120});
+    Button(b, question, "yesResetBtn", {-140, -80}, {220, 80}, "UIelementsClick.YesReset");
+    Button(b, question, "noResetBtn", {140, -80}, {220, 80}, "UIelementsClick.DoNotReset");
 
     settings.discordUrl = kDiscordUrl;
     settings.steamUrl = kSteamUrl;
@@ -623,6 +631,12 @@ void BuildShellScene(engine::Scene& scene, const GameSceneOptions& options) {
     }
     b.Link(phone.UIElements, "UIElements");
     phone.pcSettingFrame = ui.settingsBar;
+    // The desktop's settings panel stays hidden on the phone: the reset question opens over the
+    // phone's settings frame instead, dimming the whole screen.
+    if (ui.wishToResetBar && phone.settingsScreen) {
+        ui.wishToResetBar->SetParent(phone.settingsScreen, false);
+        Node(*ui.wishToResetBar).Position({0, 0}).Size({1080, 1920});
+    }
     b.Link(phone.musicAndSound, "musicAndSound");
     b.Link(phone.resetBtn, "resetBtn");
     b.Link(phone.discrodBtn, "discrodBtn");
@@ -667,19 +681,20 @@ void BuildShopTapTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, Pla
                 info->SetActive(true);
             }
         }
-        Node box = Button(b, entry ? Node(*entry) : layer, "shopInfoBox" + n, {195, 11}, {70, 44},
+        // In the row's right column, between the padlock badge above and the upgrade button below.
+        Node box = Button(b, entry ? Node(*entry) : layer, "shopInfoBox" + n, {195, 14}, {70, 40},
                           "PlaceMobileButtons.OpenShopTooltips", false, i);
         phone.shopInfoBoxes.push_back(box.object().GetComponent<engine::Button>());
         if (i > 0) {
             Node text = box.Child("shopInfoText" + std::to_string(i - 1));
-            text.Size({70, 44});
+            text.Size({70, 40});
             auto& label = text.Label("????", 24, Color::White());
             label.SetRaycastTarget(false);
             phone.shopInfoText.push_back(&label);
         } else {
             // The lock pick is on sale from the start: its button always reads "Info".
             Node text = box.Child("shopInfoCaption");
-            text.Size({70, 44});
+            text.Size({70, 40});
             text.Label("Info", 24, Color::White()).SetRaycastTarget(false);
         }
     }

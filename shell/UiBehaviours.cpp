@@ -1,7 +1,7 @@
 // shell/UiBehaviours.cpp — pointer looks and small UI behaviours.
 // Index: [pointer] RotatingCursor, CursorUIElements, CursorHoverOver; [motion] RotationAnimation,
 // OutsideScreen, PositionLerpAnimation, HoverAnimation; [panels] setTextBack, TextAdjust,
-// NavManager, CanvasGroupAnimation, Loading, SaveButtonLock; [sound] MySounder, ButtonSound.
+// NavManager, CanvasGroupAnimation, Loading; [sound] MySounder, ButtonSound.
 #include "shell/UiBehaviours.h"
 
 #include <algorithm>
@@ -222,20 +222,6 @@ void setTextBack::GiveBack() {
     if (!gameObject().activeSelf()) return;
     if (auto* pools = scene().FindComponent<ObjectPooling>(true))
         pools->ReturnMiniChestTextFromPool(gameObject());
-}
-
-// The button follows the block's own switch: the block may stand in a frame that is closed.
-void SaveButtonLock::OnEnable() {
-    Follow();
-}
-
-void SaveButtonLock::Update() {
-    Follow();
-}
-
-void SaveButtonLock::Follow() {
-    if (auto* button = gameObject().GetComponent<engine::Button>())
-        button->SetInteractable(!(block && block->activeSelf()));
 }
 
 void TextAdjust::Awake() {

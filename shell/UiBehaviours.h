@@ -98,20 +98,6 @@ private:
     void GiveBack();
 };
 
-// Keeps the manual save from taking a click while the prestige phase's block is up, wherever the
-// layout put the block (the phone shows it in its settings frame, away from the save button).
-class SaveButtonLock : public engine::Component {
-public:
-    engine::Object* block = nullptr;
-
-protected:
-    void OnEnable() override;
-    void Update() override;
-
-private:
-    void Follow();
-};
-
 // Keeps a label's rectangle as wide as its text.
 class TextAdjust : public engine::Component {
 public:

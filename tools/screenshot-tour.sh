@@ -7,6 +7,11 @@
 #     OUT_DIR  where the pictures go (default: build/tour); named LAYOUT-LANGUAGE-SCREEN.png
 #     PROGRAM  the game (default: build/app/brindlemoor)
 #   TOUR_LANGUAGES="English Japanese" TOUR_LAYOUTS=phone tools/screenshot-tour.sh   (a subset)
+#   TOUR_SIZES="1280x720 1920x1080" tools/screenshot-tour.sh   (desktop window sizes; default 1280x720)
+#
+# The desktop opens at each size the way a returning player's window does: from the size stored in
+# the preferences. Pictures at the default 1280x720 are named desktop-LANGUAGE-SCREEN.png, those at
+# another size desktop-WxH-LANGUAGE-SCREEN.png.
 #
 # Each screen is its own run from a fresh data folder, so one screen never leaks into the next.
 # The pictures are drawn by the window's own renderer; where there is no display, the runs go
@@ -19,6 +24,7 @@ program="${2:-$root/build/app/brindlemoor}"
 languages=(${TOUR_LANGUAGES:-English Russian Japanese Chinese Korean})
 layouts=(${TOUR_LAYOUTS:-phone desktop})
 jobs="${TOUR_JOBS:-4}"
+sizes=(${TOUR_SIZES:-1280x720})
 
 if [[ ! -x "$program" ]]; then
     echo "screenshot-tour: no game at $program (build it first: make run, or cmake --build build)" >&2
@@ -33,48 +39,98 @@ trap 'rm -rf "$work"' EXIT
 phone_screens=(
     "welcome|"
     "main|"
+    "next-chest|invoke arrowNextChest1"
+    "chest-info|invoke infoTooltip"
     "cursors|invoke cursorTransform"
+    "cursors-foot|invoke cursorTransform;frames 30;scroll 0 cursorsScroll"
+    "cursor-tooltip|invoke cursorTransform;frames 30;invoke cursorInfoBox0"
     "shop|invoke shopTransform"
+    "shop-tooltip|invoke shopTransform;frames 30;invoke shopInfoBox0"
     "items|invoke itemsTransform"
     "chests|invoke chestTransform"
     "treasures|invoke treasureTransform"
+    "treasures-foot|invoke treasureTransform;frames 30;scroll 0 treasuresScroll"
+    "gem-tooltip|invoke treasureTransform;frames 30;invoke quartz_textSlot"
     "rare-treasures|invoke rareTreasureTransform"
+    "collection|invoke rareTreasureTransform;frames 30;invoke rareTreasureOpenBtn"
     "prestige|invoke prestigeTransform"
     "skill-tree|invoke prestigeTransform;frames 30;invoke ViewPrestigeScreen"
+    "skill-tree-foot|invoke prestigeTransform;frames 30;invoke ViewPrestigeScreen;frames 30;scroll 0 prestigeScroll"
+    "skill-node|invoke prestigeTransform;frames 30;invoke ViewPrestigeScreen;frames 30;invoke critButtons[0]"
     "misc|invoke miscTransform"
     "settings|invoke miscTransform;frames 30;invoke miscSettingsBtn"
+    "reset|invoke miscTransform;frames 30;invoke miscSettingsBtn;frames 30;invoke resetBtn"
     "information|invoke miscTransform;frames 30;invoke miscInfoBtn"
     "achievements|invoke miscTransform;frames 30;invoke miscAchievementsBtn"
+    "achievements-foot|invoke miscTransform;frames 30;invoke miscAchievementsBtn;frames 30;scroll 0 achievementMarkersViewport"
     "statistics|invoke miscTransform;frames 30;invoke miscStatsBtn"
+    "statistics-foot|invoke miscTransform;frames 30;invoke miscStatsBtn;frames 30;scroll 0 statsLinesViewport"
     "active-damage|invoke activeBTN"
     "passive-damage|invoke passiveBTN"
 )
 desktop_screens=(
     "welcome|"
     "main|"
+    "next-chest|invoke arrowNextChest1"
+    "chest-hover|pointer-enter chestInfoArea"
+    "cursor-hover|pointer-enter Cursor1"
+    "gem-hover|pointer-enter quartz_textSlot"
+    "treasures-foot|scroll 0 treasuresScroll"
+    "collection|invoke uniqueDropsButton"
     "consumables|invoke conumableBar"
+    "item-hover|invoke conumableBar;frames 30;pointer-enter lockPickIcon"
     "prestige-bar|invoke prestigeBarLeft"
     "skill-tree|invoke prestigeBarLeft;frames 30;invoke ViewPrestigeScreen"
+    "skill-node-hover|invoke prestigeBarLeft;frames 30;invoke ViewPrestigeScreen;frames 30;pointer-enter critButtons[0]"
     "special-upgrades|invoke specialBar"
+    "shop-hover|invoke specialBar;frames 30;pointer-enter lockPickEntry"
     "active-damage|invoke activeBTN"
     "passive-damage|invoke passiveBTN"
     "settings|invoke settingsButton"
     "settings-info|invoke settingsButton;frames 30;invoke infoTab"
+    "reset|invoke settingsButton;frames 30;invoke resetBtn"
     "stats-achievements|invoke OpenStatsAndAch"
+    "stats-achievements-foot|invoke OpenStatsAndAch;frames 30;scroll 0 statsLinesViewport;scroll 0 achievementMarkersViewport"
 )
 
 # The button that picks each language (in the settings screen of both layouts).
 language_button() { echo "${1}LanguageButton"; }
 
+# The window sizes the settings offer, in the order of their list (the stored choice is an index).
+offered=(800x600 1024x768 1280x720 1280x800 1280x1024 1366x768 1600x900 1920x1080 1920x1200 2560x1440
+    2560x1600 2560x1080 3440x1440 3840x1440 3840x2160 3840x2400)
+
+# A desktop window of SIZE for a run's data folder: the preferences a player who chose it keeps.
+store_size() {
+    local folder="$1" size="$2" index=""
+    for i in "${!offered[@]}"; do [[ ${offered[$i]} == "$size" ]] && index=$i; done
+    mkdir -p "$folder"
+    printf '{"ints": {"ScreenWidth": %s, "ScreenHeight": %s%s}}\n' "${size%x*}" "${size#*x}" \
+        "${index:+, \"saveIndex\": $index}" >"$folder/prefs.json"
+}
+
 list="$work/runs"
 : >"$list"
 for layout in "${layouts[@]}"; do
-    if [[ $layout == desktop ]]; then screens=("${desktop_screens[@]}"); else screens=("${phone_screens[@]}"); fi
+    if [[ $layout == desktop ]]; then
+        screens=("${desktop_screens[@]}") layout_sizes=("${sizes[@]}")
+    else
+        screens=("${phone_screens[@]}") layout_sizes=(phone)
+    fi
+    for size in "${layout_sizes[@]}"; do
     for language in "${languages[@]}"; do
         for entry in "${screens[@]}"; do
             screen="${entry%%|*}"
             steps="${entry#*|}"
             name="$layout-$language-$screen"
+            if [[ $layout == desktop && $size != 1280x720 ]]; then
+                if [[ ! $size =~ ^[0-9]+x[0-9]+$ ]]; then
+                    echo "screenshot-tour: a window size is WIDTHxHEIGHT, not \"$size\"" >&2
+                    exit 1
+                fi
+                name="$layout-$size-$language-$screen"
+                store_size "$work/data-$name" "$size"
+            fi
             script="$work/$name.txt"
             {
                 [[ $screen == welcome ]] || echo "set SaveAndLoad.firstClick 1"
@@ -93,6 +149,7 @@ for layout in "${layouts[@]}"; do
             } >"$script"
             echo "$layout $name" >>"$list"
         done
+    done
     done
 done
 

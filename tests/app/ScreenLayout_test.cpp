@@ -1,8 +1,10 @@
 // Every screen a player can open reads: in both layouts and all five languages, no text or
 // control of a screen lies on another one (unless it belongs to it), every label's text stays
 // inside its box, and text stands out from what is drawn behind it (a contrast ratio of 4.5:1,
-// 3:1 for text of 24 px and more). The numbers come from the scene itself, the text sizes from
-// the window's fonts and the backgrounds from the window's own pictures.
+// 3:1 for text of 24 px and more); pictures beside each other and a pop-up beside the screen's
+// controls keep a gap, scroll handles stay in their tracks, and flying loot is drawn over what
+// lies on its bar. The numbers come from the scene itself, the text sizes from the window's fonts
+// and the backgrounds from the window's own pictures.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "engine/UiLayout.h"
+#include "loot/ScreenPlacement.h"
 #include "shell/SettingsOptions.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/OpenScreens.h"
@@ -45,6 +48,7 @@ struct Element {
     bool plainFace = false;  // a picture with nothing drawn on it (a plain button or panel)
     bool clearFace = false;  // a control drawn clear: an area that takes presses over its parent
     bool tooltip = false;    // an opaque tooltip frame: drawn over whatever lies under it
+    bool mark = false;       // a small picture of its own (an icon, a padlock) that is not pressed
     float alpha = 1;
     SDL_FRect box{};   // the picture, or the label's box
     SDL_FRect ink{};   // the text as laid out in the box
@@ -60,6 +64,17 @@ struct Element {
 constexpr float kDimmed = 0.5f;
 // The opacity from which a covering frame hides what is under it; below it the screen shows through.
 constexpr float kOpaque = 0.9f;
+
+// How close two pictures may come before they touch, in pixels at the default window size: under
+// a pixel apart, their edges run together.
+constexpr float kTouching = 1;
+
+// The most that one picture may reach over another and still be only touching it: a few pixels.
+constexpr float kSliver = 6;
+
+SDL_FRect Grown(const SDL_FRect& r, float by) {
+    return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by};
+}
 
 // The smallest text a player reads at arm's length, in pixels of the layout's own size (a
 // 1920x1080 desktop screen, a phone 1080 pixels wide): 10, the smallest size the label table gives
@@ -119,17 +134,39 @@ public:
 private:
     void Collect(const engine::Scene& scene, app::SceneRenderer& drawer, int screenWidth, int screenHeight) {
         elements.clear();
+        scrollBars.clear();
+        lootBars.clear();
         const float h = static_cast<float>(screenHeight);
+        const engine::Object* world = engine::WorldLayer::InForce(scene);
+        worldAt = -1;
         std::function<void(const engine::Object&, bool, SDL_FRect)> visit =
             [&](const engine::Object& o, bool underCanvas, SDL_FRect clip) {
                 if (!o.activeInHierarchy()) return;
                 underCanvas = underCanvas || o.GetComponent<engine::Canvas>();
                 if (underCanvas) Add(o, drawer, h, clip);
+                if (const auto* bar = o.GetComponent<engine::Scrollbar>()) {
+                    SDL_FRect track, handle;
+                    const engine::Object* knob = bar->handleRect();
+                    if (knob && knob->activeInHierarchy() && ScreenBox(o, h, track) &&
+                        ScreenBox(*knob, h, handle))
+                        scrollBars.push_back({knob, track, handle});
+                }
+                // The pictures the loot flies into: the stand-ins' boxes cover them.
+                if (const auto* place = o.GetComponent<ScreenPlacement>()) {
+                    SDL_FRect box;
+                    const bool bar = o.name() == "TotalGoldBar" || o.name() == "TreasureMobileBTN" ||
+                                     o.name() == "ItemsDropBar" || o.name() == "XPBar";
+                    if (bar && place->screenObject && place->screenObject->activeInHierarchy() &&
+                        ScreenBox(*place->screenObject, h, box))
+                        lootBars.push_back({place->screenObject, box});
+                }
                 // A scrolling list shows its content only inside its own rectangle, as the window
                 // clips it.
                 SDL_FRect box;
                 if (o.GetComponent<engine::ScrollRect>() && ScreenBox(o, h, box)) clip = Overlap(clip, box);
                 for (const engine::Object* child : o.children()) visit(*child, underCanvas, clip);
+                // The world is drawn after the marker's object and its children.
+                if (&o == world) worldAt = static_cast<int>(elements.size());
             };
         // Only a scrolling list clips; the screen's edge is a fault of its own.
         (void)screenWidth;
@@ -179,6 +216,11 @@ private:
                 e.veil = e.covers && e.alpha < kOpaque;
                 e.plainFace = kind == app::ArtKind::Button || kind == app::ArtKind::Panel ||
                               kind == app::ArtKind::Solid || kind == app::ArtKind::Placeholder;
+                // Bars, glows and the "!" markers lie on what they belong to on purpose.
+                e.mark = !pressable && !e.covers && !e.plainFace && e.alpha > kDimmed &&
+                         kind != app::ArtKind::BarBack && kind != app::ArtKind::BarFill &&
+                         kind != app::ArtKind::Glow && kind != app::ArtKind::Marker &&
+                         kind != app::ArtKind::Tooltip;
                 e.order = static_cast<int>(elements.size());
                 elements.push_back(e);
             } else if (const auto* label = dynamic_cast<const engine::Label*>(component.get())) {
@@ -262,15 +304,41 @@ private:
         return false;
     }
 
+    // Whether two elements belong together: one holds the other, or a clear press area lies over
+    // its control or under what is drawn after it.
+    static bool Related(const Element& a, const Element& b) {
+        if (a.object == b.object || Inside(a.object, b.object) || Inside(b.object, a.object)) return true;
+        // A clear area over its parent control takes the presses meant for it; one under a later
+        // text or control (drawn over it) leaves them the presses there.
+        if (OverItsControl(a, b) || OverItsControl(b, a)) return true;
+        return (a.clearFace && a.order < b.order) || (b.clearFace && b.order < a.order);
+    }
+
+    // Whether two pictures' edges run together: they meet with no gap, or one reaches over the
+    // other by a sliver only. Pictures stacked on purpose overlap by more than that. The gap and
+    // the sliver are measured at the default window's size: a smaller window shows the same layout
+    // smaller.
+    bool Touch(const SDL_FRect& a, const SDL_FRect& b) const {
+        const SDL_FRect near = Overlap(Grown(a, kTouching / sizeToLayout), b);
+        if (near.w <= 0 || near.h <= 0 || std::max(near.w, near.h) <= 2) return false;
+        const SDL_FRect o = Overlap(a, b);
+        const bool whole = o.w >= std::min(a.w, b.w) - 1 && o.h >= std::min(a.h, b.h) - 1;
+        return !whole && std::min(o.w, o.h) <= kSliver / sizeToLayout;
+    }
+
     void FindFaults(SDL_Surface* surface, std::vector<std::string>& faults) const {
         // What a player reads or presses, and of it what a see-through backdrop dims: the dimmed
         // things are not read, but nothing drawn over the backdrop may lie on them.
-        std::vector<const Element*> shown, read;
+        std::vector<const Element*> shown, read, marks;
         for (const Element& e : elements) {
             const SDL_FRect r = Shown(e);
-            if (!(e.isText || e.isControl) || r.w <= 0 || r.h <= 0) continue;
+            if (!(e.isText || e.isControl || e.mark) || r.w <= 0 || r.h <= 0) continue;
             const Cover cover = CoveredBy(e);
             if (cover == Cover::Hidden) continue;
+            if (e.mark) {
+                marks.push_back(&e);
+                continue;
+            }
             shown.push_back(&e);
             if (cover == Cover::None) read.push_back(&e);
         }
@@ -335,24 +403,69 @@ private:
                 faults.push_back("cut by the screen's edge: " + Describe(*e));
         }
 
+        // Two things a player reads or presses never lie on each other.
         for (std::size_t i = 0; i < shown.size(); ++i) {
             for (std::size_t j = i + 1; j < shown.size(); ++j) {
                 const Element& a = *shown[i];
                 const Element& b = *shown[j];
-                if (Inside(a.object, b.object) || Inside(b.object, a.object)) continue;
-                if (a.object == b.object) continue;
-                // A clear area over its parent control takes the presses meant for it; one under
-                // a later text or control (drawn over it) leaves them the presses there.
-                if (OverItsControl(a, b) || OverItsControl(b, a)) continue;
-                if (OnTooltipOver(a, b) || OnTooltipOver(b, a)) continue;
-                if (a.clearFace && a.order < b.order) continue;
-                if (b.clearFace && b.order < a.order) continue;
+                if (Related(a, b) || OnTooltipOver(a, b) || OnTooltipOver(b, a)) continue;
                 const SDL_FRect ra = Shown(a), rb = Shown(b);
                 const SDL_FRect o = Overlap(ra, rb);
                 // Text that merely touches: a glyph's box is taller than its ink.
                 const float slackY = (a.isText || b.isText) ? 4.0f : 1.0f;
                 if (o.w > 2 && o.h > slackY)
                     faults.push_back("overlap: " + Describe(a) + " and " + Describe(b));
+                else if (!a.isText && !b.isText && Touch(ra, rb))
+                    faults.push_back("touching: " + Describe(a) + " and " + Describe(b));
+            }
+        }
+        // A picture of its own (an icon, a padlock) laid on a control on purpose covers a good part
+        // of it; one beside a control keeps clear of it.
+        for (const Element* mark : marks)
+            for (const Element* e : shown)
+                if (e->isControl && !Related(*mark, *e) && Touch(Shown(*mark), Shown(*e)))
+                    faults.push_back("touching: " + Describe(*mark) + " and " + Describe(*e));
+        // A pop-up panel over its screen hides what it covers; a control of the screen along its
+        // edge keeps clear of it, else a sliver of it shows at the panel's side and its rounded
+        // corners.
+        for (const Element& panel : elements) {
+            if (!panel.covers || panel.veil) continue;
+            for (const Element* e : shown)
+                if (e->isControl && e->order < panel.order && !Inside(e->object, panel.object) &&
+                    !Inside(panel.object, e->object) && Touch(Shown(*e), Shown(panel)))
+                    faults.push_back("along the edge of the pop-up panel " + panel.object->name() + ": " +
+                                     Describe(*e));
+        }
+
+        // A scroll bar's handle lies in its track, whatever share of the list it shows.
+        for (const ScrollBarBox& bar : scrollBars) {
+            const SDL_FRect& t = bar.track;
+            const SDL_FRect& k = bar.knob;
+            if (k.x < t.x - 1 || k.y < t.y - 1 || k.x + k.w > t.x + t.w + 1 || k.y + k.h > t.y + t.h + 1)
+                faults.push_back("scroll handle past its track: " + bar.handle->name() + " (" +
+                                 std::to_string(int(k.w)) + "x" + std::to_string(int(k.h)) + " in " +
+                                 std::to_string(int(t.w)) + "x" + std::to_string(int(t.h)) + ")");
+        }
+
+        // Loot flies into its bar over everything on the screen: nothing drawn after the world lies
+        // on a bar's picture, unless a frame or backdrop covers the screen there (the loot is then
+        // under it with the rest of the screen).
+        if (worldAt >= 0) {
+            for (const LootBarBox& bar : lootBars) {
+                const SDL_FRect& b = bar.box;
+                bool covered = false;
+                for (const Element& e : elements)
+                    if (e.order >= worldAt && e.covers && Contains(Shown(e), b.x + b.w / 2, b.y + b.h / 2))
+                        covered = true;
+                if (covered) continue;
+                for (const Element& e : elements) {
+                    if (e.order < worldAt || e.covers || e.clearFace || Inside(e.object, bar.picture))
+                        continue;
+                    const SDL_FRect o = Overlap(Shown(e), b);
+                    if (o.w > 2 && o.h > 2)
+                        faults.push_back("flying loot passes under " + Describe(e) + " at its bar " +
+                                         bar.picture->name());
+                }
             }
         }
 
@@ -408,8 +521,20 @@ private:
         }
     }
 
+    struct ScrollBarBox {
+        const engine::Object* handle;
+        SDL_FRect track, knob;
+    };
+    struct LootBarBox {
+        const engine::Object* picture;
+        SDL_FRect box;
+    };
+
     app::FontLibrary fonts;
     std::vector<Element> elements;
+    std::vector<ScrollBarBox> scrollBars;
+    std::vector<LootBarBox> lootBars;
+    int worldAt = -1;  // the first element drawn after the world, when a marker places it
     float canvasScale = 1;
 };
 

@@ -55,6 +55,11 @@ TEST(SpriteArt, SpriteNamesPickTheirPictures) {
         {"autoPurchaseSwitchOff", {ArtKind::Toggle, 2}},
         {"sunkenSlot", {ArtKind::Toggle, 2}},
         {"lockIcon", {ArtKind::Lock}},
+        // Cards whose names hold the word of a small picture before their own.
+        {"resetBlock", {ArtKind::Panel}},
+        {"rareTreasureUnder", {ArtKind::Panel}},
+        {"coin100XPopUp", {ArtKind::Panel}},
+        {"exPopUp", {ArtKind::Marker}},  // the "!" of a new find, no XP orb
         {"", {ArtKind::Solid}},
         {"white", {ArtKind::Solid}},
         {"qwzx", {ArtKind::Placeholder}},

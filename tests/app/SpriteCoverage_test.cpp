@@ -48,4 +48,58 @@ TEST(SpriteCoverage, EverySpriteOfBothLayoutsHasItsOwnPicture) {
     }
 }
 
+// The small pictures a name can pick by a word it holds ("resetBlock" holds "lock",
+// "rareTreasureUnder" a rare treasure): an icon of loot, an item or a padlock.
+bool IsIcon(app::ArtKind kind) {
+    using app::ArtKind;
+    switch (kind) {
+        case ArtKind::Coin:
+        case ArtKind::XpOrb:
+        case ArtKind::SoulGem:
+        case ArtKind::Gem:
+        case ArtKind::Item:
+        case ArtKind::RareTreasure:
+        case ArtKind::PrestigeKey:
+        case ArtKind::Lock:
+        case ArtKind::Medal:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Sprite name -> the first object path that shows it as an icon stretched over a panel's area.
+std::map<std::string, std::string> IconsOverPanels(engine::Scene& scene) {
+    std::map<std::string, std::string> misread;
+    for (engine::Object* object : scene.AllObjects(true)) {
+        const engine::Vector2 size = object->rect().sizeDelta();
+        // The largest icons the screens show (a gem card's picture, the phone's chest-sized items)
+        // stay under this; a panel, a pop-up's card or a dialog's box is larger.
+        constexpr float kLargestIcon = 450;
+        if (size.x <= kLargestIcon && size.y <= kLargestIcon) continue;
+        for (const engine::Image* image : object->GetComponents<engine::Image>()) {
+            // A clear image only takes presses or scrolls: it shows nothing.
+            if (image->color().a == 0 || !IsIcon(app::ClassifySprite(image->sprite()).kind)) continue;
+            std::string path = object->name();
+            for (const engine::Object* up = object->parent(); up; up = up->parent())
+                path = up->name() + "/" + path;
+            misread.emplace(image->sprite(), path);
+        }
+    }
+    return misread;
+}
+
+// A picture named for a panel but read as an icon by a word in its name: the dialog's box drawn
+// as a padlock, the collection's card as a rare treasure the size of the screen.
+TEST(SpriteCoverage, NoPanelOfEitherLayoutIsDrawnAsAnIcon) {
+    for (const bool desktop : {false, true}) {
+        testsupport::GameHarness game(GameSceneOptions{desktop});
+        auto misread = IconsOverPanels(game.scene());
+        std::string report;
+        for (const auto& [sprite, path] : misread) report += "  \"" + sprite + "\"  (on " + path + ")\n";
+        EXPECT_TRUE(misread.empty()) << (desktop ? "desktop" : "phone") << ": icons stretched over panels:\n"
+                                     << report;
+    }
+}
+
 }  // namespace

@@ -237,6 +237,45 @@ TEST_F(Panel, StatLabelsCompareWithTheEquippedCursor) {
     EXPECT_EQ(Label("activeDamagePriceText").color(), Color::Green());
 }
 
+// Frame by frame, each damage price turns as the gold crosses it and each card's stat as the
+// equipped slot passes it, up and down, whatever else turns in the same frame.
+TEST_F(Panel, PriceAndStatColoursTurnInTheFrameTheirBalanceCrossesThem) {
+    SaveAndLoad::firstClick = 1;
+    ClickPower::newActiveDamagePrice = 5;
+    ClickPower::newPassiveDamagePrice = 10;
+    ClickPower::cursor1ActiveBuff = 0.05f;
+    ClickPower::cursor4ActiveDamage = 0.11f;
+    const Color W = Color::White(), G = Color::Green(), R = Color::Red();
+    struct Step {
+        const char* what;
+        double gold;
+        float activeSlot;
+        Color active, passive, card1, card4;  // the two prices, then cursor 1's and 4's active stat
+    };
+    const Step steps[] = {
+        {"nothing reached, both cards above the slot", 0, 0, R, R, G, G},
+        {"the active price; cursor 1 level with the slot", 5, 0.05f, G, R, W, G},
+        {"nothing turns", 5, 0.05f, G, R, W, G},
+        {"the passive price; the slot past cursor 1", 10, 0.08f, G, G, R, G},
+        {"a coin short of the passive price; cursor 4 level", 9.99, 0.11f, G, R, R, W},
+        {"the slot past both", 9.99, 0.2f, G, R, R, R},
+        {"under the active price; back to cursor 4", 4, 0.11f, R, R, R, W},
+        {"back to cursor 1", 4, 0.05f, R, R, W, G},
+        {"both prices at once; the slot empty", 10, 0, G, G, G, G},
+        {"nothing reached again", 0, 0, R, R, G, G},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        UpdateGame::totalGoldHigher = step.gold;
+        ClickPower::activeDamageMultiplier = step.activeSlot;
+        game.Frames(1);
+        EXPECT_EQ(Label("activeDamagePriceText").color(), step.active);
+        EXPECT_EQ(Label("passiveDamagePriceText").color(), step.passive);
+        EXPECT_EQ(Label("cursor1ActivePercentText").color(), step.card1);
+        EXPECT_EQ(Label("cursor4ActiveDamagePercentText").color(), step.card4);
+    }
+}
+
 TEST_F(Panel, GemPricesTurnGreenOnceTheStockCoversThem) {
     ClickPower::cursor3QuartzPrice = 4;
     ClickPower::cursor3AmethystPrice = 2;

@@ -31,6 +31,13 @@ public:
         co_await engine::Wait(seconds);
         Note(At(label));
     }
+    // A step in each of the next `frames` frames, as a flight placing its piece every frame.
+    Sequence EveryFrame(int frames, std::string label) {
+        for (int i = 0; i < frames; ++i) {
+            co_await engine::NextFrame();
+            Note(At(label));
+        }
+    }
 };
 
 engine::Task Pause(int milliseconds, std::string label) {
@@ -67,6 +74,56 @@ TEST_F(SchedulerTest, OneQueueOrdersEveryKindByDueTimeThenBySchedulingOrder) {
     h.Frames(1, 1.0f);
     EXPECT_EQ(Take(), (Journal{"call 0", "pause 0.25@1", "call 0.5 first", "sequence 0.5 second@1",
                                "pause 0.5 third@1", "repeating 0.75"}));
+}
+
+TEST_F(SchedulerTest, NextFrameResumesTakeTheirTurnByDueTimeThenBySchedulingOrder) {
+    // Frame time 0.25 s. A next-frame resume is due when it was asked for, so it comes before work
+    // due later in the frame before and after work due earlier, and among equals in the order
+    // the waits were scheduled, whatever their kind.
+    owner->StartSequence(owner->EveryFrame(3, "A"));
+    owner->Invoke("call", 0.0f, [this] {
+        Note(At("call"));
+        owner->Invoke("inner", 0.0f, [] { Note(At("inner")); });  // after A's second wait
+    });
+    owner->StartSequence(owner->Waits(0.0f, "wait 0"));
+    owner->StartSequence(owner->EveryFrame(3, "C"));
+    owner->Invoke("mid", 0.125f, [] { Note(At("mid 0.125")); });
+    owner->Invoke("long", 0.375f, [] { Note(At("long 0.375")); });
+    owner->Invoke("late", 0.5f, [] { Note(At("late 0.5")); });
+    h.Frames(4, 0.25f);
+    EXPECT_EQ(Take(), (Journal{"A@1", "call@1", "wait 0@1", "C@1", "mid 0.125@1",      //
+                               "A@2", "inner@2", "C@2", "long 0.375@2", "late 0.5@2",  //
+                               "A@3", "C@3"}));
+}
+
+TEST_F(SchedulerTest, NextFrameResumesHoldWhileGameTimeStandsStill) {
+    engine::Time::timeScale = 0;
+    owner->StartSequence(owner->EveryFrame(2, "A"));
+    owner->Invoke("call", 0.0f, [] { Note(At("call")); });
+    owner->StartSequence(owner->EveryFrame(2, "B"));
+    h.Frames(3, 0.25f);
+    engine::Time::timeScale = 1;
+    EXPECT_EQ(Take(), (Journal{"A@1", "call@1", "B@1", "A@2", "B@2"}));
+}
+
+TEST_F(SchedulerTest, AStoppedSequencesNextFrameResumeIsDropped) {
+    // Stopped from outside a frame, and by work earlier in the pass that would resume it.
+    engine::SequenceHandle first = owner->StartSequence(owner->EveryFrame(5, "first"));
+    engine::SequenceHandle second{};
+    owner->Invoke("stop", 0.0f, [&] {
+        Note(At("stop"));
+        owner->StopSequence(second);
+    });
+    second = owner->StartSequence(owner->EveryFrame(5, "second"));
+    owner->StartSequence(owner->EveryFrame(2, "third"));
+    EXPECT_EQ(h.scene().scheduler().PendingCount(), 4u);
+    h.Frames(1, 0.25f);
+    owner->StopSequence(first);
+    EXPECT_EQ(h.scene().scheduler().PendingCount(), 1u);
+    h.Frames(3, 0.25f);
+    EXPECT_EQ(Take(), (Journal{"first@1", "stop@1", "third@1", "third@2"}));
+    EXPECT_EQ(h.scene().scheduler().PendingCount(), 0u);
+    EXPECT_EQ(h.scene().scheduler().RunningSequenceCount(), 0u);
 }
 
 TEST_F(SchedulerTest, WorkScheduledDuringThePassWaitsForTheNextFrame) {

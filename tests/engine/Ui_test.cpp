@@ -475,6 +475,57 @@ TEST(ScrollRect, MovesTheContentBetweenTopAndBottom) {
     EXPECT_FLOAT_EQ(content.rect().anchoredPosition().y, 500);
 }
 
+// The handle of a view's bar stays inside its track and is as long as the share of the list in
+// view: a list that fits fills the track, one twice as tall as the view fills half of it, at the
+// top or the bottom as the view stands. A handle built with a size of its own keeps to its band.
+TEST(ScrollRect, ItsBarsHandleShowsTheShareInViewAndStaysInTheTrack) {
+    struct Case {
+        float contentHeight;
+        float position;      // where the view is scrolled to (1 the top)
+        float handleBottom;  // the handle, in fractions of the track
+        float handleTop;
+    };
+    const Case cases[] = {
+        {150, 1, 0, 1},     // a short list: the whole track
+        {300, 1, 0, 1},     // exactly the view's height
+        {600, 1, 0.5f, 1},  // twice the view: half the track, at the top
+        {600, 0, 0, 0.5f},  // scrolled to the bottom
+        {1200, 0.5f, 0.375f, 0.625f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contentHeight);
+        Harness h;
+        auto& view = h.scene().CreateObject("treasuresFrame");
+        view.rect().SetSizeDelta({400, 300});
+        auto& content = h.scene().CreateObject("treasureBar", &view);
+        content.rect().SetAnchorMin({0, 1});
+        content.rect().SetAnchorMax({1, 1});
+        content.rect().SetPivot({0.5f, 1});
+        content.rect().SetSizeDelta({0, c.contentHeight});
+        auto& track = h.scene().CreateObject("treasuresScroll", &view);
+        track.rect().SetSizeDelta({12, 240});
+        auto& handle = h.scene().CreateObject("treasuresScrollHandle", &track);
+        handle.rect().SetSizeDelta({12, 240});  // as tall again as the track it is laid in
+        auto& bar = track.AddComponent<engine::Scrollbar>();
+        bar.SetHandleRect(&handle);
+        auto& scroll = track.AddComponent<engine::ScrollRect>();
+        scroll.SetViewport(&view);
+        scroll.SetContent(&content);
+        scroll.SetVerticalScrollbar(&bar);
+        h.Frames(1);
+        scroll.SetVerticalNormalizedPosition(c.position);
+        h.Frames(1);
+
+        const auto t = track.rect().WorldCorners();
+        const auto k = handle.rect().WorldCorners();
+        const float height = t[1].y - t[0].y;
+        EXPECT_NEAR((k[0].y - t[0].y) / height, c.handleBottom, 1e-4f);
+        EXPECT_NEAR((k[1].y - t[0].y) / height, c.handleTop, 1e-4f);
+        EXPECT_FLOAT_EQ(k[0].x, t[0].x);  // as wide as the track
+        EXPECT_FLOAT_EQ(k[2].x, t[2].x);
+    }
+}
+
 TEST(Canvas, ScalesTheUiToTheScreen) {
     engine::Screen::Reset();
     engine::Screen::SetResolution(540, 960, false);

@@ -81,6 +81,10 @@ void BuildShop(engine::Scene& s) {
     coins.Child("coin").Active(false).Add<Coin>();  // a coin back in its pool is not swept
     // Gems whose names hold blanks, one of them back in its pool.
     for (int i = 0; i < 3; ++i) coins.Child("Yellow Sapphire(Clone)").Active(i != 1).Add<Coin>();
+    // A list taller than its view: 200 high content in a 100 high view at the canvas centre.
+    auto list = canvas.Child("list").Size({300, 100}).Position({0, 600});
+    list.Add<engine::ScrollRect>().SetContent(
+        &list.Child("listContent").Size({300, 200}).Position({0, -50}).object());
     auto hidden = b.Root("hiddenPanel").Active(false);
     hidden.Child("insideHidden");
     b.Link(shop.priceText, "hammerPriceText");
@@ -235,6 +239,28 @@ TEST(HeadlessDriver, RefusesBadNamesReferencesAndWaits) {
         ScriptRun r = RunScript(c.script);
         EXPECT_EQ(r.code, 1) << c.script;
         EXPECT_EQ(r.err, c.err) << c.script;
+    }
+}
+
+// The content's centre stands 50 under the view's at the top, 50 above it at the foot.
+TEST(HeadlessDriver, ScrollsAListToAFractionOfItsLength) {
+    ScriptRun r = RunScript(
+        "position listContent\n"
+        "scroll 0 list\n"
+        "position listContent\n"
+        "scroll 0.5 Canvas/list\n"
+        "position listContent\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "540 1510 0\n540 1610 0\n540 1560 0\n");
+    const std::pair<const char*, const char*> refused[] = {
+        {"scroll 0.5\n", "script:1: usage: scroll FRACTION OBJECT\n"},
+        {"scroll 2 list\n", "script:1: scroll needs a fraction from 0 (foot) to 1 (top)\n"},
+        {"scroll 1 shopPanel\n", "script:1: \"shopPanel\" is no scroll view\n"},
+    };
+    for (const auto& [script, err] : refused) {
+        ScriptRun bad = RunScript(script);
+        EXPECT_EQ(bad.code, 1) << script;
+        EXPECT_EQ(bad.err, err) << script;
     }
 }
 

@@ -312,6 +312,25 @@ TEST(ShellDriver, TheSaveButtonWritesAtOnceOnBothLayouts) {
     }
 }
 
+// The reset question opens where the player pressed RESET GAME, with both answers shown and
+// pressable by the pointer; "no" closes it again. On the phone the desktop's panel stays hidden.
+TEST(ShellDriver, TheResetQuestionShowsOnBothLayouts) {
+    for (bool desktop : {false, true}) {
+        const TempFolder temp;
+        ASSERT_FALSE(temp.path.empty());
+        const std::string open =
+            desktop ? "click settingsButton\n" : "click miscTransform\nframes 5\nclick miscSettingsBtn\n";
+        const auto lines = RunScript(temp.path, "reset",
+                                     "set SaveAndLoad.firstClick 1\nframes 5\n" + open +
+                                         "click resetBtn\n"
+                                         "active resetBlock\n"
+                                         "click noResetBtn\n"
+                                         "active wishToResetBar\n",
+                                     desktop);
+        EXPECT_EQ(lines, (std::vector<std::string>{"true", "false"})) << (desktop ? "desktop" : "phone");
+    }
+}
+
 // For the whole prestige phase the settings' block says the game cannot save, and the save button
 // takes no press: on the desktop the block lies over it, on the phone the block stands in the
 // settings frame and the button in the misc menu. A press that reached the button would leave a

@@ -1,0 +1,123 @@
+// A label's text picture holds every glyph of its lines whole, as wide as the face itself lays
+// them out, and its lines break where the script breaks them.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/TextRenderer.h"
+#include "tests/support/SoftwareDrawing.h"
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 160;
+
+class TextPictureTest : public testsupport::SoftwareDrawingTest<kWidth, kHeight> {
+protected:
+    app::TextRenderer& texts() { return drawer->text(); }
+
+    static app::TextStyle Style(std::string_view role, float size) {
+        app::TextStyle style;
+        style.fontRole = role;
+        style.size = size;
+        style.hAlign = app::HAlign::Left;
+        style.vAlign = app::VAlign::Top;
+        return style;
+    }
+    // The columns, counted from the surface's left, that any ink was drawn in.
+    std::pair<int, int> InkColumns() const {
+        int first = kWidth, last = -1;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (Pixel(x, y)[0] > 60) first = std::min(first, x), last = std::max(last, x);
+        return {first, last};
+    }
+    void Clear() {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
+    // The width of `utf8` as the role's first face lays it out by itself, in pixels.
+    int FaceWidth(std::string_view role, int pixelSize, const std::string& utf8) {
+        TTF_Font* font = fonts.Sized(fonts.Chain(app::FindFontRole(role)).front(), pixelSize, 0);
+        int w = 0, h = 0;
+        if (!font || TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) return -1;
+        return w;
+    }
+    // How far the ink of `utf8`, drawn by the face alone, reaches from its picture's left.
+    int FaceInkReach(std::string_view role, int pixelSize, const std::string& utf8) {
+        TTF_Font* font = fonts.Sized(fonts.Chain(app::FindFontRole(role)).front(), pixelSize, 0);
+        SDL_Surface* alone = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!alone) return -1;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(alone, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(alone);
+        int last = -1;
+        for (int y = 0; y < rgba->h; ++y)
+            for (int x = 0; x < rgba->w; ++x)
+                if (static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] > 60)
+                    last = std::max(last, x);
+        SDL_FreeSurface(rgba);
+        return last;
+    }
+};
+
+// Some faces set a glyph wider in a line than its own advance says (the blank between two hangul
+// syllables); a picture as wide as the advances added up cut the line's last glyph in half.
+TEST_F(TextPictureTest, ALinesPictureHoldsAllTheInkItsFaceDraws) {
+    struct Case {
+        const char* role;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"koreanFont", "구매할 수 있을 때 다음 상자를 자동으로 구매:"},
+        {"koreanFont", "설정에서 언제든지 변경할 수 있습니다"},
+        {"japaneseRegular", "購入できるようになったら次のチェストを"},
+        {"chineseFont", "买得起时自动购买下一个宝箱："},
+        {"liberationSans", "AVAST Wavy Type, 100 Gold"},
+    };
+    constexpr int kSize = 24;
+    for (const Case& c : cases) {
+        Clear();
+        const SDL_FRect box{10, 10, kWidth - 20, kHeight - 20};
+        texts().Draw(c.text, Style(c.role, kSize), box, 1);
+        const auto [first, last] = InkColumns();
+        const SDL_FRect bounds = texts().Bounds(c.text, Style(c.role, kSize), box, 1);
+        ASSERT_LT(first, kWidth) << c.text << ": nothing drawn";
+        EXPECT_GE(last - 10, FaceInkReach(c.role, kSize, c.text) - 1) << c.text << ": the last glyph is cut";
+        EXPECT_GE(bounds.w, FaceWidth(c.role, kSize, c.text)) << c.text;
+        EXPECT_NEAR(texts().MeasureWidth(c.text, c.role, kSize), FaceWidth(c.role, kSize, c.text), 1)
+            << c.text;
+    }
+}
+
+// Korean breaks a line at a blank between words, as Latin text does; Japanese and Chinese break
+// between any two characters. A word longer than the line still breaks where it must.
+TEST_F(TextPictureTest, LinesBreakWhereTheScriptBreaksThem) {
+    constexpr int kSize = 24;
+    struct Case {
+        const char* role;
+        const char* text;
+        const char* room;        // the box is as wide as this and a little
+        const char* widestLine;  // the widest line the break gives
+        int lines;
+    };
+    const Case cases[] = {
+        {"koreanFont", "가 나다라마바", "나다라마바", "나다라마바", 2},
+        {"koreanFont", "가나다라마바사아자차카타", "나다라마바", "나다라마바", 3},
+        {"japaneseRegular", "あいうえおかきくけこ", "あいうえお", "あいうえお", 2},
+    };
+    for (const Case& c : cases) {
+        const float room = static_cast<float>(FaceWidth(c.role, kSize, c.room)) + 6;
+        const SDL_FRect box{10, 10, room, kHeight - 20};
+        const SDL_FRect one = texts().Bounds("가", Style(c.role, kSize), box, 1);
+        const SDL_FRect bounds = texts().Bounds(c.text, Style(c.role, kSize), box, 1);
+        EXPECT_LE(bounds.w, room + 2) << c.text << ": wider than its line";
+        // The picture keeps a pixel free on each side.
+        EXPECT_NEAR(bounds.w, FaceWidth(c.role, kSize, c.widestLine) + 2, 3) << c.text;
+        const float lineHeight = bounds.h / c.lines;
+        EXPECT_GT(lineHeight, one.h * 0.6f) << c.text << ": more lines than " << c.lines;
+        EXPECT_LT(lineHeight, one.h * 1.2f) << c.text << ": fewer lines than " << c.lines;
+    }
+}
+
+}  // namespace
