@@ -293,7 +293,8 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
         const bool tall = !phone;
         // Its damage line has room for two lines, which a large amount takes in a tall script
         // ("3.22垓クリックダメージ (+418.583千京)").
-        if (tall) bar.Size({600, 460});
+        // Its foot stays clear of the level-up buttons of the cursor cards' fifth row under it.
+        if (tall) bar.Size({600, 460}).Position({0, 6});
         Node damage = Label(bar, p.damage, {0, 100}, 30);
         if (tall) damage.Position({0, -22}).Size({560 / 1.85f, 58}).Scale(1.85f);
         Label(bar, p.level, {0, 55}, 28, "0");
