@@ -33,8 +33,12 @@ using H = HoverSpecialString;
 
 constexpr Color kPanelShade{0.22f, 0.24f, 0.32f, 1};
 constexpr Color kCaption{0.12f, 0.13f, 0.18f, 1};
-// The height of a price button's one line of text.
-constexpr float kPriceLine = 36;
+// The height of a price button's text: one line on the phone, where a long amount
+// ("345.678Дуодцлн") is written smaller rather than broken inside its name; the desktop's small
+// rows wrap it.
+float PriceLine(bool desktop) {
+    return desktop ? 60 : 36;
+}
 
 // One tooltip label of a shop row and the line it shows.
 struct TooltipRow {
@@ -162,7 +166,7 @@ Vector2 RowPosition(int slot) {
 }
 
 Node ShopRow(SceneBuilder& b, Node list, const ShopRowNames& names, int slot, SpecialUpgradesButtons& shop,
-             std::size_t item) {
+             std::size_t item, float priceLine) {
     const SpecialUpgradesButtons::ItemViewFields& view = SpecialUpgradesButtons::kItemViews[item];
     auto& tooltips = shop.tooltipLabels;
     Node entry = list.Child(names.entry);
@@ -180,8 +184,7 @@ Node ShopRow(SceneBuilder& b, Node list, const ShopRowNames& names, int slot, Sp
 
     Node buy = Control(b, entry, names.buy, {-115, -45}, {220, 64},
                        std::string("SpecialUpgradesButtons.") + names.buyHandler);
-    // One line: a long amount ("345.678Дуодцлн") is written smaller, never broken inside its name.
-    shop.*view.priceText = LabelOf(Text(buy, names.price, {0, 0}, {210, kPriceLine}, 26, "", kCaption));
+    shop.*view.priceText = LabelOf(Text(buy, names.price, {0, 0}, {210, priceLine}, 26, "", kCaption));
     scene::KeepReadable(*(shop.*view.priceText));
     Node upgrade = Control(b, entry, names.upgrade, {115, -45}, {220, 64},
                            std::string("SpecialUpgradesButtons.") + names.upgradeHandler);
@@ -220,7 +223,7 @@ void BuildShop(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& op
 
     int slot = 0;
     for (int i = 0; i < shop::kItemCount; ++i) {
-        Node entry = ShopRow(b, list, kRows[i], slot++, shop, static_cast<std::size_t>(i));
+        Node entry = ShopRow(b, list, kRows[i], slot++, shop, static_cast<std::size_t>(i), PriceLine(!frame));
         entry.Active(i == shop::kLockPick);
         for (const LateEntry& late : kLateEntries) {
             if (late.afterRow != i) continue;
@@ -614,7 +617,7 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
             game->*c.owned = LabelOf(Text(entry, c.ownedName, {48, 15}, {186, 34}, 24));
             scene::KeepReadable(*(game->*c.owned));
         }
-        game->*c.price = LabelOf(Text(buy, c.priceName, {0, 0}, {210, kPriceLine}, 26, "", kCaption));
+        game->*c.price = LabelOf(Text(buy, c.priceName, {0, 0}, {210, PriceLine(desktop)}, 26, "", kCaption));
         scene::KeepReadable(*(game->*c.price));
         game->*c.gemPrice =
             LabelOf(Text(upgrade, c.gemPriceName, {c.gemPrice2 ? -50.0f : 0.0f, 0}, {110, 60}, 26));
