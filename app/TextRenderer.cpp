@@ -32,6 +32,28 @@ bool IsWide(char32_t c) {
            (c >= 0x20000 && c <= 0x3FFFF);
 }
 
+// Japanese and Chinese never start a line with a small kana, a prolonged sound mark or a closing
+// mark, and never end one with an opening mark: those stay with the character they belong to.
+bool NoLineStart(char32_t c) {
+    static constexpr std::u32string_view kMarks =
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿー々ゝゞヽヾ"
+        U"、。，．・：；？！‼⁇⁈⁉）」』】〕〉》〙〗〟｝］｠｡､･ｰ）％";
+    return kMarks.find(c) != std::u32string_view::npos;
+}
+bool NoLineEnd(char32_t c) {
+    static constexpr std::u32string_view kMarks = U"（「『【〔〈《〘〖〝［｛｟";
+    return kMarks.find(c) != std::u32string_view::npos;
+}
+
+// Relative luminance (as the contrast rules count it) of a colour.
+float Luminance(engine::Color c) {
+    auto linear = [](float v) {
+        v = engine::Clamp01(v);
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
 SDL_Color ToSdl(engine::Color c) {
     auto channel = [](float v) { return static_cast<Uint8>(std::lround(engine::Clamp01(v) * 255.0f)); };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
@@ -172,9 +194,17 @@ float TextRenderer::FittingSize(std::string_view text, const TextStyle& style, c
                                 float pixelsPerUnit, float smallestSize) {
     TextStyle fitted = style;
     const float smallest = std::max(style.size * 0.4f, smallestSize);
-    while (fitted.size > smallest && !Fits(Bounds(text, fitted, box, pixelsPerUnit), box, fitted.size))
+    // Smaller letters also where a word had to be cut in two to fit a line.
+    while (fitted.size > smallest && (!Fits(Bounds(text, fitted, box, pixelsPerUnit), box, fitted.size) ||
+                                      CutsAWord(text, fitted, box, pixelsPerUnit)))
         fitted.size = std::max(smallest, fitted.size * 0.92f);
     return fitted.size;
+}
+
+bool TextRenderer::CutsAWord(std::string_view text, const TextStyle& style, const SDL_FRect& box,
+                             float pixelsPerUnit) {
+    const Entry* entry = Find(text, style, box, pixelsPerUnit);
+    return entry && entry->cutAWord;
 }
 
 SDL_Texture* TextRenderer::Picture(std::string_view text, const TextStyle& style, const SDL_FRect& box,
@@ -229,31 +259,67 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
         std::size_t begin, end;
         int width;
     };
-    std::vector<Line> lines;
-    std::size_t begin = 0, lastBreak = std::string::npos;
-    int width = 0;
-    for (std::size_t i = 0; i <= glyphs.size(); ++i) {
-        if (i == glyphs.size() || glyphs[i].code == U'\n') {
-            lines.push_back({begin, i, width});
-            begin = i + 1, width = 0, lastBreak = std::string::npos;
-            continue;
+    // Whether the last breaking had to cut a word that has no place to break in two.
+    bool cutAWord = false;
+    auto breakLines = [&](int wrapAt) {
+        std::vector<Line> broken;
+        cutAWord = false;
+        std::size_t begin = 0, lastBreak = std::string::npos;
+        int width = 0;
+        for (std::size_t i = 0; i <= glyphs.size(); ++i) {
+            if (i == glyphs.size() || glyphs[i].code == U'\n') {
+                broken.push_back({begin, i, width});
+                begin = i + 1, width = 0, lastBreak = std::string::npos;
+                continue;
+            }
+            const Glyph& g = glyphs[i];
+            // A line may start after a blank, and before or after a wide character unless a
+            // mark keeps the two together.
+            if (i > begin) {
+                const char32_t before = glyphs[i - 1].code;
+                if (before == U' ' ||
+                    ((IsWide(before) || IsWide(g.code)) && !NoLineStart(g.code) && !NoLineEnd(before)))
+                    lastBreak = i;
+            }
+            if (wrapAt > 0 && width + g.advance > wrapAt && i > begin && g.code != U' ') {
+                const bool canBreak = lastBreak != std::string::npos && lastBreak > begin;
+                const std::size_t cut = canBreak ? lastBreak : i;
+                cutAWord = cutAWord || !canBreak;
+                int cutWidth = 0;
+                for (std::size_t k = begin; k < cut; ++k) cutWidth += glyphs[k].advance;
+                broken.push_back({begin, cut, cutWidth});
+                begin = cut;
+                while (begin < i && glyphs[begin].code == U' ') ++begin;  // the blank at the break goes
+                width = 0;
+                for (std::size_t k = begin; k < i; ++k) width += glyphs[k].advance;
+                lastBreak = std::string::npos;
+            }
+            width += g.advance;
         }
-        const Glyph& g = glyphs[i];
-        if (IsWide(g.code) && i > begin) lastBreak = i;  // a wide character may start a line
-        if (wrapWidth > 0 && width + g.advance > wrapWidth && i > begin && g.code != U' ') {
-            const std::size_t cut = lastBreak != std::string::npos && lastBreak > begin ? lastBreak : i;
-            int cutWidth = 0;
-            for (std::size_t k = begin; k < cut; ++k) cutWidth += glyphs[k].advance;
-            lines.push_back({begin, cut, cutWidth});
-            begin = cut;
-            while (begin < i && glyphs[begin].code == U' ') ++begin;  // the blank at the break goes
-            width = 0;
-            for (std::size_t k = begin; k < i; ++k) width += glyphs[k].advance;
-            lastBreak = std::string::npos;
+        return broken;
+    };
+    std::vector<Line> lines = breakLines(wrapWidth);
+    const bool greedyCut = cutAWord;
+    // A centred caption that wraps is balanced: its lines are as even as the same number of lines
+    // allows, so a long word does not leave its last letter alone on the next line. The
+    // narrowest wrap that still gives that many lines is what it breaks at.
+    const bool softOnly =
+        std::none_of(glyphs.begin(), glyphs.end(), [](const Glyph& g) { return g.code == U'\n'; });
+    if (wrapWidth > 0 && style.hAlign == HAlign::Center && softOnly && lines.size() >= 2 &&
+        lines.size() <= 4) {
+        int total = 0;
+        for (const Glyph& g : glyphs) total += g.advance;
+        int narrow = total / static_cast<int>(lines.size()), wide = wrapWidth;
+        while (narrow < wide) {
+            const int middle = narrow + (wide - narrow) / 2;
+            if (breakLines(middle).size() <= lines.size() && (greedyCut || !cutAWord))
+                wide = middle;
+            else
+                narrow = middle + 1;
         }
-        width += g.advance;
-        if (g.code == U' ' || IsWide(g.code)) lastBreak = i + 1;
+        if (wide < wrapWidth) lines = breakLines(wide);
     }
+    cutAWord = greedyCut;
 
     // Blanks at a line's end take no room: they neither widen the text nor shift its centre.
     for (Line& line : lines)
@@ -322,7 +388,10 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
             if (font && !piece.utf8.empty()) {
                 const int y = top + primaryAscent - TTF_FontAscent(font);
                 const engine::Color color = spans[piece.span].color;
-                if (outline > 0) {
+                // The dark rim sets light letters off whatever lies behind them; around dark
+                // letters it only thickens them into blots, so they go without.
+                const bool rimmed = outline > 0 && Luminance(color) >= 0.25f;
+                if (rimmed) {
                     TTF_Font* rim = fonts.Sized(piece.face, pixelSize, outline);
                     const SDL_Color dark{0, 0, 0, ToSdl(color).a};
                     if (rim)
@@ -341,6 +410,7 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
         block = native;
     }
     Entry entry;
+    entry.cutAWord = cutAWord;
     entry.texture = SDL_CreateTextureFromSurface(renderer, block);
     entry.width = block->w;
     entry.height = block->h;

@@ -51,9 +51,11 @@ public:
     // Whether `ink` (from Bounds) fits `box`: a pixel of rounding each way, and the gap between a
     // glyph's box and its ink in height.
     static bool Fits(const SDL_FRect& ink, const SDL_FRect& box, float size);
+    // Whether wrapping `text` in `box` has to cut a word (one with no place to break) in two.
+    bool CutsAWord(std::string_view text, const TextStyle& style, const SDL_FRect& box, float pixelsPerUnit);
     // The largest size, at most the style's own and at least two fifths of it (and at least
-    // `smallest`), at which `text` wrapped in `box` fits it: what a label that shrinks to fit is
-    // drawn at.
+    // `smallest`), at which `text` wrapped in `box` fits it without cutting a word: what a label
+    // that shrinks to fit is drawn at.
     float FittingSize(std::string_view text, const TextStyle& style, const SDL_FRect& box,
                       float pixelsPerUnit, float smallest = 0);
 
@@ -71,6 +73,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        bool cutAWord = false;
         std::uint64_t lastUsed = 0;
     };
     Entry Render(std::string_view text, const TextStyle& style, int pixelSize, int wrapWidth);

@@ -1,8 +1,8 @@
 // bench/engine_frame_bench.cpp — one frame of the engine with the loot pools full: 1,171 pooled
 // loot objects made at start-up, 150 of them out of their pools with bodies: 75 lying on the
-// floor at the loot cap (at rest) and 75 flying towards their bars (moved by their transforms
-// every frame), the pointer over the play field. Reports the cost of one frame at 60 frames a
-// second (the physics steps at 50 a second, so most frames run one fixed step).
+// floor between two walls at the loot cap (at rest) and 75 flying towards their bars (moved by
+// their transforms every frame), the pointer over the play field. Reports the cost of one frame
+// at 60 frames a second (the physics steps at 50 a second, so most frames run one fixed step).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -80,6 +80,7 @@ private:
 
 struct Field {
     std::unique_ptr<engine::Scene> scene;
+    int rolling = 0;  // lying loot still moving when the measured frames start
 };
 
 Field BuildField() {
@@ -100,6 +101,13 @@ Field BuildField() {
     Object& floor = s.CreateObject("Floor");
     floor.transform().SetPosition({0, -4.5f, 0});
     floor.AddComponent<engine::BoxCollider2D>().SetSize({40, 1});
+    // The play field's sides, as in the game: loot rolling along the floor stops there instead of
+    // falling off its ends for ever.
+    for (const float side : {-10.5f, 10.5f}) {
+        Object& wall = s.CreateObject(side < 0 ? "LeftWall" : "RightWall");
+        wall.transform().SetPosition({side, 0, 0});
+        wall.AddComponent<engine::BoxCollider2D>().SetSize({1, 20});
+    }
     Object& bar = s.CreateObject("TotalGoldBar");
     bar.SetTag("GoldAmountBar");
     bar.SetLayer(kBarLayer);
@@ -139,7 +147,23 @@ Field BuildField() {
             loot.StartFlight();
         }
     }
-    for (int i = 0; i < 300; ++i) s.RunFrame(1.0f / 60.0f);
+    // A pile of round loot creeps and rolls along the floor for a minute or more of game time
+    // before the physics lets it sleep; the frames measured start once the lying loot is at rest
+    // (or after five minutes of game time). Measured five seconds after the throw and without
+    // the walls instead, the figure mixed the pile's settling (and half of it rolling off the
+    // floor's ends and falling for ever) with the resting frames, in a share set by how many
+    // frames the benchmark ran (104 us a frame over 700 frames, 53 us over 23,000).
+    auto rolling = [&] {
+        int n = 0;
+        for (int i = 0; i < kLying; ++i) {
+            const auto* body = pool[i]->GetComponent<engine::Rigidbody2D>();
+            const engine::Vector2 v = body->velocity();
+            n += v.x != 0 || v.y != 0 || body->angularVelocity() != 0;
+        }
+        return n;
+    };
+    for (int i = 0; i < 300 || (i < 5 * 60 * 60 && rolling() > 0); ++i) s.RunFrame(1.0f / 60.0f);
+    f.rolling = rolling();
     // The pointer rests over the lying loot, so every frame tests it against the colliders.
     engine::Input::FeedPointerMove(700, 120);
     s.RunFrame(1.0f / 60.0f);
@@ -153,6 +177,7 @@ void BM_EngineFrameWithLootCap(benchmark::State& state) {
     for (auto _ : state) MeasuredFrame(*field.scene, 1.0f / 60.0f);
     state.counters["colliders"] = static_cast<double>(engine::Physics2D::ActiveColliderCount());
     state.counters["pooled"] = kPooled;
+    state.counters["rolling"] = field.rolling;
     state.SetLabel("one frame at 60 fps");
     field.scene.reset();
     engine::Input::Reset();

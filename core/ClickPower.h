@@ -456,4 +456,5 @@ private:
     // before the colour tag, the start-up with it.
     void WriteActiveDamageText(double damage, float rate, bool blankBeforeSmallIncrease);
     void TogglePanel(engine::Object* open, engine::Object* other);
+    void ChooseDamageMode(bool activePanel, bool max);
 };

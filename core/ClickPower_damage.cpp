@@ -230,40 +230,29 @@ void ClickPower::SetAlphaPassive(engine::Graphic* graphic, float alpha) {
         if (engine::Graphic* g = child->GetComponent<engine::Graphic>()) SetAlphaPassive(g, alpha);
 }
 
+// A damage panel's buy mode, 1X or MAX: the upgrade button's caption, both mode flags, and the
+// chosen mode's button lit, the other one dimmed.
+void ClickPower::ChooseDamageMode(bool activePanel, bool max) {
+    Write(activePanel ? activeMaxUpgradeText : passiveMaxUpgradeText,
+          max ? Localization::upgradeMax : Localization::upgrade);
+    PlaySound("PurchaseSound");
+    (activePanel ? isActiveMaxActive : isPassiveMaxActive) = max;
+    (activePanel ? activeMaxIsActive : passiveMaxIsActive) = max;
+    SetAlphaPassive(activePanel ? active1XButton : passive1XButton, max ? alphavalueHalf : alphaValueFull);
+    SetAlphaPassive(activePanel ? activeMaxButton : passiveMaxButton, max ? alphaValueFull : alphavalueHalf);
+}
+
 void ClickPower::Active1XButton() {
-    Write(activeMaxUpgradeText, Localization::upgrade);
-    PlaySound("PurchaseSound");
-    isActiveMaxActive = false;
-    activeMaxIsActive = false;
-    SetAlphaPassive(active1XButton, alphaValueFull);
-    SetAlphaPassive(activeMaxButton, alphavalueHalf);
+    ChooseDamageMode(true, false);
 }
-
 void ClickPower::ActiveMaxButton() {
-    Write(activeMaxUpgradeText, Localization::upgradeMax);
-    PlaySound("PurchaseSound");
-    isActiveMaxActive = true;
-    activeMaxIsActive = true;
-    SetAlphaPassive(active1XButton, alphavalueHalf);
-    SetAlphaPassive(activeMaxButton, alphaValueFull);
+    ChooseDamageMode(true, true);
 }
-
 void ClickPower::Passive1XButton() {
-    Write(passiveMaxUpgradeText, Localization::upgrade);
-    PlaySound("PurchaseSound");
-    isPassiveMaxActive = false;
-    passiveMaxIsActive = false;
-    SetAlphaPassive(passive1XButton, alphaValueFull);
-    SetAlphaPassive(passiveMaxButton, alphavalueHalf);
+    ChooseDamageMode(false, false);
 }
-
 void ClickPower::PassiveMaxButton() {
-    Write(passiveMaxUpgradeText, Localization::upgradeMax);
-    PlaySound("PurchaseSound");
-    isPassiveMaxActive = true;
-    passiveMaxIsActive = true;
-    SetAlphaPassive(passive1XButton, alphavalueHalf);
-    SetAlphaPassive(passiveMaxButton, alphaValueFull);
+    ChooseDamageMode(false, true);
 }
 
 // In MAX mode one press buys while the balance lasts and ends with the refusal sound.

@@ -153,6 +153,14 @@ Rect ScreenRect(const Object& o) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// A scroll view shows its content only inside its own rectangle, and only there does the content
+// take the pointer: a row scrolled out of sight catches nothing over the controls beside the view.
+bool ShownThroughItsScrollViews(const Object& o, Vector2 point) {
+    for (const Object* p = o.parent(); p; p = p->parent())
+        if (p->GetComponent<ScrollRect>() && !ScreenRect(*p).Contains(point)) return false;
+    return true;
+}
+
 bool CatchesPointer(const Object& o, Vector2 point) {
     bool catches = false;
     for (const auto& c : o.components()) {
@@ -162,7 +170,8 @@ bool CatchesPointer(const Object& o, Vector2 point) {
             break;
         }
     }
-    return catches && ScreenRect(o).Contains(point) && CanvasGroup::BlocksRaycastsAt(o);
+    return catches && ScreenRect(o).Contains(point) && CanvasGroup::BlocksRaycastsAt(o) &&
+           ShownThroughItsScrollViews(o, point);
 }
 
 // Scene order is drawing order, so the last graphic found is the topmost.
@@ -222,7 +231,7 @@ struct UiCandidates {
             for (uint32_t i = e->first; i < e->first + e->count && !catches; ++i)
                 catches = graphics[i]->enabled() && graphics[i]->raycastTarget();
             if (catches && ScreenRect(*e->object).Contains(point) &&
-                CanvasGroup::BlocksRaycastsAt(*e->object)) {
+                CanvasGroup::BlocksRaycastsAt(*e->object) && ShownThroughItsScrollViews(*e->object, point)) {
                 if (aboveWorld) {
                     const size_t index = static_cast<size_t>(entries.rend() - e) - 1;
                     const Object* layer = WorldLayer::InForce(*scene);

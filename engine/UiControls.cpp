@@ -253,9 +253,15 @@ void Scrollbar::SetHandleRect(Object* object) {
 }
 
 // A vertical bar: value 0 puts the handle at the bottom, 1 at the top. The handle is its band of
-// the track and no more: whatever size it was built with, it never reaches past the track.
+// the track and no more: whatever size it was built with, it never reaches past the track. A bar
+// whose handle fills the whole track has nothing to scroll, and is not drawn.
 void Scrollbar::UpdateVisuals() {
+    const bool shown = handleSize < 1;
+    if (auto* track = gameObject().GetComponent<Graphic>(); track && track->enabled() != shown)
+        track->SetEnabled(shown);
     if (!handle) return;
+    if (auto* knob = handle->GetComponent<Graphic>(); knob && knob->enabled() != shown)
+        knob->SetEnabled(shown);
     const float start = current * (1 - handleSize);
     RectTransform& r = handle->rect();
     r.SetAnchorMin({0, start});
@@ -406,27 +412,43 @@ void ScrollRect::SetContent(Object* content) {
     contentObject = content;
 }
 
+// The content's extent in world units: its rectangle, or with rows, from its top down to the
+// lowest shown row.
+Rect ScrollRect::ContentRect() const {
+    Rect c = WorldRect(*contentObject);
+    if (!rowsObject) return c;
+    const float top = c.y + c.height;
+    float bottom = top;
+    for (const Object* row : rowsObject->children())
+        if (row->activeSelf()) bottom = std::min(bottom, WorldRect(*row).y);
+    return {c.x, bottom, c.width, top - bottom};
+}
+
+Rect ScrollRect::ViewRect() const {
+    return WorldRect(viewportObject ? *viewportObject : gameObject());
+}
+
 // How much larger than the viewport the content is, in world units (never below 0).
 Vector2 ScrollRect::Overflow() const {
     if (!contentObject) return {0, 0};
-    const Rect c = WorldRect(*contentObject);
-    const Rect v = WorldRect(viewportObject ? *viewportObject : gameObject());
+    const Rect c = ContentRect();
+    const Rect v = ViewRect();
     return {std::max(0.0f, c.width - v.width), std::max(0.0f, c.height - v.height)};
 }
 
 float ScrollRect::verticalNormalizedPosition() const {
     const Vector2 over = Overflow();
     if (over.y <= 0) return 1;
-    const Rect c = WorldRect(*contentObject);
-    const Rect v = WorldRect(viewportObject ? *viewportObject : gameObject());
+    const Rect c = ContentRect();
+    const Rect v = ViewRect();
     return Clamp01((v.y - c.y) / over.y);
 }
 
 float ScrollRect::horizontalNormalizedPosition() const {
     const Vector2 over = Overflow();
     if (over.x <= 0) return 0;
-    const Rect c = WorldRect(*contentObject);
-    const Rect v = WorldRect(viewportObject ? *viewportObject : gameObject());
+    const Rect c = ContentRect();
+    const Rect v = ViewRect();
     return Clamp01((v.x - c.x) / over.x);
 }
 
@@ -441,8 +463,8 @@ void MoveWorld(Object& o, Vector2 delta) {
 void ScrollRect::SetVerticalNormalizedPosition(float value) {
     const Vector2 over = Overflow();
     if (!contentObject || over.y <= 0) return;
-    const Rect c = WorldRect(*contentObject);
-    const Rect v = WorldRect(viewportObject ? *viewportObject : gameObject());
+    const Rect c = ContentRect();
+    const Rect v = ViewRect();
     const float wantedBottom = v.y - Clamp01(value) * over.y;
     MoveWorld(*contentObject, {0, wantedBottom - c.y});
     SyncScrollbars();
@@ -451,8 +473,8 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
 void ScrollRect::SetHorizontalNormalizedPosition(float value) {
     const Vector2 over = Overflow();
     if (!contentObject || over.x <= 0) return;
-    const Rect c = WorldRect(*contentObject);
-    const Rect v = WorldRect(viewportObject ? *viewportObject : gameObject());
+    const Rect c = ContentRect();
+    const Rect v = ViewRect();
     const float wantedLeft = v.x - Clamp01(value) * over.x;
     MoveWorld(*contentObject, {wantedLeft - c.x, 0});
     SyncScrollbars();
@@ -464,15 +486,26 @@ void ScrollRect::Scroll(float pixels) {
         SetVerticalNormalizedPosition(verticalNormalizedPosition() + pixels / over.y);
 }
 
+// Rows hidden again (a reset locks them) leave less to scroll: the content's top goes no lower
+// than where the last rows just fill the view, and no higher than the view's top.
+void ScrollRect::KeepRowsInView() {
+    const Rect c = ContentRect();
+    const Rect v = ViewRect();
+    const float top = c.y + c.height, viewTop = v.y + v.height;
+    const float over = std::max(0.0f, c.height - v.height);
+    const float kept = std::clamp(top, viewTop, viewTop + over);
+    if (kept != top) MoveWorld(*contentObject, {0, kept - top});
+}
+
 // The bars show where the view stands and, by their handles' length, how much of the content it
-// shows: a content that fits fills the whole track.
+// shows: a content that fits fills the whole track, and its bar is not drawn.
 void ScrollRect::SyncScrollbars() {
     shownVertical = verticalNormalizedPosition();
     shownHorizontal = horizontalNormalizedPosition();
     Vector2 shown{1, 1};
     if (contentObject && (verticalBar || horizontalBar)) {
-        const Rect c = WorldRect(*contentObject);
-        const Rect v = WorldRect(viewportObject ? *viewportObject : gameObject());
+        const Rect c = ContentRect();
+        const Rect v = ViewRect();
         if (c.width > v.width) shown.x = v.width / c.width;
         if (c.height > v.height) shown.y = v.height / c.height;
     }
@@ -489,6 +522,7 @@ void ScrollRect::SyncScrollbars() {
 // A scroll bar moved by the player moves the content; the content's own moves move the bars.
 void ScrollRect::Update() {
     if (!contentObject) return;
+    if (rowsObject) KeepRowsInView();
     if (verticalOn && verticalBar && verticalBar->value() != shownVertical)
         SetVerticalNormalizedPosition(verticalBar->value());
     if (horizontalOn && horizontalBar && horizontalBar->value() != shownHorizontal)
@@ -498,6 +532,7 @@ void ScrollRect::Update() {
 
 void ScrollRect::RemapClonedReferences(const CloneMap& map) {
     contentObject = map.Map(contentObject);
+    rowsObject = map.Map(rowsObject);
     viewportObject = map.Map(viewportObject);
     verticalBar = map.Map(verticalBar);
     horizontalBar = map.Map(horizontalBar);

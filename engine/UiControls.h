@@ -137,7 +137,8 @@ private:
 };
 
 // A scroll bar: a value from 0 to 1 and the share of the content the handle shows. The handle
-// rectangle is laid out as that band of the bar's track.
+// rectangle is laid out as that band of the bar's track; with a share of 1 (nothing to scroll)
+// the bar and its handle are not drawn.
 class Scrollbar : public Selectable {
 public:
     UiEvent<float> onValueChanged;
@@ -209,7 +210,7 @@ private:
 };
 
 // A view onto content larger than itself, moved by scroll bars or the wheel. Its bars' handles
-// are as long as the share of the content in view, the whole track when it all fits.
+// are as long as the share of the content in view; a content that all fits shows no bar.
 class ScrollRect : public Component {
 public:
     void SetContent(Object* content);
@@ -220,6 +221,11 @@ public:
     void SetHorizontal(bool value) { horizontalOn = value; }
     bool vertical() const { return verticalOn; }
     void SetVertical(bool value) { verticalOn = value; }
+    // A list whose rows are shown one by one as the game reveals them: the content then reaches
+    // from its top down to the lowest shown row of `rows` (hidden rows add no room to scroll into),
+    // stays within that range as rows come and go, and the vertical bar's handle shows how much of
+    // it the view holds.
+    void SetRows(Object* rows) { rowsObject = rows; }
     void SetVerticalScrollbar(Scrollbar* bar) { verticalBar = bar; }
     void SetHorizontalScrollbar(Scrollbar* bar) { horizontalBar = bar; }
     Scrollbar* verticalScrollbar() const { return verticalBar; }
@@ -240,10 +246,14 @@ protected:
     void Update() override;
 
 private:
+    Rect ContentRect() const;
+    Rect ViewRect() const;
     Vector2 Overflow() const;
+    void KeepRowsInView();
     void SyncScrollbars();
 
     Object* contentObject = nullptr;
+    Object* rowsObject = nullptr;
     Object* viewportObject = nullptr;
     bool horizontalOn = false;
     bool verticalOn = true;

@@ -480,30 +480,27 @@ void SpecialUpgradesButtons::UpgradeElixirVariables() { LevelOne(Row(shop::kElix
 void SpecialUpgradesButtons::UpgradeRelicVariables() { LevelOne(Row(shop::kRelic)); }
 // clang-format on
 
-void SpecialUpgradesButtons::PurchaseMax() {
-    maxButtonActive = true;
-    isHoldingMax = true;
+// The shop's buy mode, 1X or MAX: the phone's caption names it, the desktop's shows for MAX
+// only; the chosen mode's button lit, the other one dimmed.
+void SpecialUpgradesButtons::ChooseBuyMode(bool max) {
+    maxButtonActive = max;
+    isHoldingMax = max;
     if (PlaceMobileButtons::isMobile) {
-        if (holdingMaxText) Write(holdingMaxText->GetComponent<engine::Label>(), "PURCHASING MAX");
+        if (holdingMaxText)
+            Write(holdingMaxText->GetComponent<engine::Label>(), max ? "PURCHASING MAX" : "PURCHASING 1X");
     } else {
-        Show(holdingMaxText, true);
+        Show(holdingMaxText, max);
     }
-    SetAlphaPassive(purchaseMax, alphaValueFull);
-    SetAlphaPassive(purchase1X, alphavalueHalf);
+    SetAlphaPassive(max ? purchaseMax : purchase1X, alphaValueFull);
+    SetAlphaPassive(max ? purchase1X : purchaseMax, alphavalueHalf);
     PlaySound("PurchaseSound");
 }
 
+void SpecialUpgradesButtons::PurchaseMax() {
+    ChooseBuyMode(true);
+}
 void SpecialUpgradesButtons::Purchase1X() {
-    maxButtonActive = false;
-    isHoldingMax = false;
-    if (PlaceMobileButtons::isMobile) {
-        if (holdingMaxText) Write(holdingMaxText->GetComponent<engine::Label>(), "PURCHASING 1X");
-    } else {
-        Show(holdingMaxText, false);
-    }
-    SetAlphaPassive(purchase1X, alphaValueFull);
-    SetAlphaPassive(purchaseMax, alphavalueHalf);
-    PlaySound("PurchaseSound");
+    ChooseBuyMode(false);
 }
 
 // [SECTION] shop screen

@@ -399,6 +399,7 @@ private:
     void HideOverlay(int itemIndex);
     void PlaySound(std::string_view clip);
     void ShowBuyModes();
+    void ChooseBuyMode(bool max);
     // The shop's composed texts again, on `changeText`: after a purchase, a reset or a language
     // switch (which writes the table's words into the labels first).
     void RebuildTexts();

@@ -294,17 +294,24 @@ void SkillTree::UnlockMissingTreasureButton() {
 #include "prestige/SkillTreeHandlers.inc"
 #undef BRINDLE_NODE_HANDLER
 
-void SkillTree::BuyNode(int number) {
+SkillTree::NodePurchase SkillTree::CheckNodePurchase(int number) {
     const PrestigeNode& node = NodeAt(number);
     if (!isInSkillTree || PlayerLevel::skillPoints < *node.priceField ||
-        (node.step > 1 && *NodeAt(number - 1).flag != 1)) {
-        NotEnoughPoints();
-        return;
-    }
+        (node.step > 1 && *NodeAt(number - 1).flag != 1))
+        return NodePurchase::Refused;
     // On a phone only the open node frame buys.
-    if (PlaceMobileButtons::isMobile && !PlaceMobileButtons::isPrestigeTooltipOpen) return;
-    // A bought node is never paid for twice, whatever calls its handler again.
-    if (*node.flag == 1) return;
+    if (PlaceMobileButtons::isMobile && !PlaceMobileButtons::isPrestigeTooltipOpen)
+        return NodePurchase::Ignored;
+    // Bought already, whatever calls its handler again.
+    if (*node.flag == 1) return NodePurchase::Ignored;
+    return NodePurchase::Allowed;
+}
+
+void SkillTree::BuyNode(int number) {
+    const NodePurchase check = CheckNodePurchase(number);
+    if (check == NodePurchase::Refused) NotEnoughPoints();
+    if (check != NodePurchase::Allowed) return;
+    const PrestigeNode& node = NodeAt(number);
 
     Stats::Add(Stats::prestigeUpgradesPurchased);
     Stats::Add(*Archetype(node.archetype).counter);

@@ -262,6 +262,12 @@ public:
     void CheckPriceTextColor();
     // A refused purchase: "Error", unless a phone has no node frame open.
     void NotEnoughPoints();
+    // The rule every node purchase follows, skill tree and adventurer alike. Refused: outside a
+    // phase, too few points, or the branch's step before it not bought (the buyer says so).
+    // Ignored: a phone tap outside the open node frame, or a node already bought (it is never paid
+    // for, nor applied, twice).
+    enum class NodePurchase { Refused, Ignored, Allowed };
+    static NodePurchase CheckNodePurchase(int number);
     // The alpha of a graphic and of the graphics below it.
     void SetAlpha(engine::Graphic* graphic, float alpha);
     // After every purchase and at start-up: tints, markers, derived values and price colours.

@@ -123,18 +123,12 @@ void ApplyEffect(int number) {
 
 }  // namespace
 
-// The purchase of adventurer upgrade `number`, the twin of the skill tree's rule.
+// The purchase of adventurer upgrade `number`, by the skill tree's purchase rule.
 static void BuyAdventurerNode(UpdateGame& game, int number) {
+    const SkillTree::NodePurchase check = SkillTree::CheckNodePurchase(number);
+    if (check == SkillTree::NodePurchase::Refused) game.CantAfford();
+    if (check != SkillTree::NodePurchase::Allowed) return;
     const PrestigeNode& node = NodeAt(number);
-    if (!SkillTree::isInSkillTree || PlayerLevel::skillPoints < *node.priceField ||
-        (node.step > 1 && *NodeAt(number - 1).flag != 1)) {
-        game.CantAfford();
-        return;
-    }
-    // On a phone only the open node frame buys.
-    if (PlaceMobileButtons::isMobile && !PlaceMobileButtons::isPrestigeTooltipOpen) return;
-    // A bought upgrade is never paid for, nor applied, twice.
-    if (*node.flag == 1) return;
 
     Stats::Add(Stats::prestigeUpgradesPurchased);
     Stats::Add(Stats::adventurereUpgradesPurchased);

@@ -124,20 +124,44 @@ void BuildBuffFrames(SceneBuilder& b, engine::Scene& scene, Node layer, bool des
     }
 }
 
+// The desktop's shop frame: each line has room for two rows of text, as a long line wraps, and
+// the frame is as tall as its lines; it hangs from its top edge.
+constexpr float kShopFrameLinePitch = 68;
+void LayOutShopFrameLines(engine::Object& frame) {
+    std::vector<engine::Object*> lines;
+    for (engine::Object* child : frame.children())
+        if (child->GetComponent<engine::Label>()) lines.push_back(child);
+    const float height = 24 + kShopFrameLinePitch * static_cast<float>(lines.size());
+    Node(frame).Pivot({0.5f, 1}).Size({470, height});
+    float y = height / 2 - 12 - kShopFrameLinePitch / 2;
+    for (engine::Object* line : lines) {
+        Node(*line).Position({0, y}).Size({450, kShopFrameLinePitch - 4});
+        scene::KeepReadable(*line->GetComponent<engine::Label>());
+        y -= kShopFrameLinePitch;
+    }
+}
+
 // On the desktop a shop row's information opens left of the shop, large enough to read; on the
 // phone the same panel is the row's tap tooltip. Either way it gets a dark ground under its lines.
-void BuildShopFrames(SceneBuilder& b, engine::Scene& scene, bool desktop) {
+void BuildShopFrames(engine::Scene& scene, Node layer, bool desktop) {
     engine::Object* bar = desktop ? scene.FindIncludingInactive("specialUpgradesBar") : nullptr;
-    Node place = bar ? b.Child(*bar, "shopTooltipPlace") : Node(*scene.Find("Canvas"));
-    if (bar) place.Position({-480, 330});
+    engine::Object* bars = bar ? bar->parent() : nullptr;
+    // On the desktop the frames stand left of the shop with their top edge level with the bar's
+    // top part, in the layer of hover frames, over the chest's name and everything else there.
+    Node place = bars ? layer.Child("shopTooltipPlace") : Node(*scene.Find("Canvas"));
+    if (bars)
+        place.Position(bars->rect().anchoredPosition() + bar->rect().anchoredPosition() + Vector2{-480, 405});
     for (const char* row : kShopRows) {
         engine::Object* entry = scene.FindIncludingInactive(row);
         engine::Object* info = scene.FindIncludingInactive(std::string(row) + "Info");
         if (!entry || !info) continue;
         Node(*info).Image("panel", kFrameShade).SetRaycastTarget(false);
         if (!desktop) continue;
-        // The list is drawn small in the side bar: the frame is drawn at about full size.
-        info->transform().SetLocalScale({2.1f, 2.1f, 1});
+        // The frame stands out of the view that clips the list's rows, drawn at about full size
+        // (the rows are drawn smaller).
+        info->SetParent(&place.object(), false);
+        info->transform().SetLocalScale({0.88f, 0.88f, 1});
+        LayOutShopFrameLines(*info);
         FrameOnHover(*entry, *info, place);
     }
 }
@@ -273,7 +297,7 @@ void BuildShellHovers(engine::Scene& scene, const GameSceneOptions& options) {
     Node layer = b.Child(*scene.Find("Canvas"), "hoverFrames");
     layer.Size(options.desktop ? Vector2{1920, 1080} : Vector2{1080, 1920});
     BuildBuffFrames(b, scene, layer, options.desktop);
-    BuildShopFrames(b, scene, options.desktop);
+    BuildShopFrames(scene, layer, options.desktop);
     BuildAutoPurchaseInfo(b, scene, layer, options.desktop);
     BuildSlidingBuyModes(b, scene);
     BuildSelfClosingBars(scene);

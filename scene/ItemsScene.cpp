@@ -160,17 +160,30 @@ Node Control(SceneBuilder& b, Node parent, std::string name, Vector2 at, Vector2
 constexpr Vector2 kRowLockAt{195, 61};
 constexpr Vector2 kRowLockSize{42, 42};
 
-// A row of the list: 470 × 170, two columns.
-Vector2 RowPosition(int slot) {
+// The list's rows, 470 × 170 each: the 13 items and the 4 late items' entries.
+constexpr int kListRows = shop::kItemCount + 4;
+
+// The phone shows the rows in two columns in its shop frame. The desktop's side bar is too narrow
+// for two columns at a size that reads, so there they stand in one column, drawn twice as large
+// as two columns would fit, in a view the player scrolls.
+constexpr float kDesktopRowPitch = 180;
+constexpr float kDesktopListScale = 0.84f;
+constexpr float kDesktopListHeight = kDesktopRowPitch * kListRows;
+// The view under the buy-mode row, down to the bar's foot (the bar is 480 × 780).
+constexpr Vector2 kDesktopViewAt{0, -36};
+constexpr Vector2 kDesktopViewSize{480, 708};
+
+Vector2 RowPosition(int slot, bool desktop) {
+    if (desktop) return {0, kDesktopListHeight / 2 - 85 - kDesktopRowPitch * static_cast<float>(slot)};
     return {slot % 2 == 0 ? -240.0f : 240.0f, 760.0f - 190.0f * static_cast<float>(slot / 2)};
 }
 
-Node ShopRow(SceneBuilder& b, Node list, const ShopRowNames& names, int slot, SpecialUpgradesButtons& shop,
-             std::size_t item, float priceLine) {
+Node ShopRow(SceneBuilder& b, Node list, const ShopRowNames& names, int slot, bool desktop,
+             SpecialUpgradesButtons& shop, std::size_t item) {
     const SpecialUpgradesButtons::ItemViewFields& view = SpecialUpgradesButtons::kItemViews[item];
     auto& tooltips = shop.tooltipLabels;
     Node entry = list.Child(names.entry);
-    entry.Position(RowPosition(slot)).Size({470, 170});
+    entry.Position(RowPosition(slot, desktop)).Size({470, 170});
     entry.Image("panel", kPanelShade);
     Text(entry, std::string(names.entry) + "Title", {-40, 55}, {380, 40}, 28, names.title);
     // A long language's level line is written smaller rather than wrapped out of its row.
@@ -184,7 +197,8 @@ Node ShopRow(SceneBuilder& b, Node list, const ShopRowNames& names, int slot, Sp
 
     Node buy = Control(b, entry, names.buy, {-115, -45}, {220, 64},
                        std::string("SpecialUpgradesButtons.") + names.buyHandler);
-    shop.*view.priceText = LabelOf(Text(buy, names.price, {0, 0}, {210, priceLine}, 26, "", kCaption));
+    shop.*view.priceText =
+        LabelOf(Text(buy, names.price, {0, 0}, {210, PriceLine(desktop)}, 26, "", kCaption));
     scene::KeepReadable(*(shop.*view.priceText));
     Node upgrade = Control(b, entry, names.upgrade, {115, -45}, {220, 64},
                            std::string("SpecialUpgradesButtons.") + names.upgradeHandler);
@@ -218,17 +232,32 @@ void BuildShop(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& op
     engine::Object* frame = options.desktop ? nullptr : scene.FindIncludingInactive("shopFrame");
     engine::Object* bar = scene.FindIncludingInactive("specialUpgradesBar");
     engine::Object* holder = frame ? frame : bar ? bar : scene.Find("Canvas");
-    Node list = b.Child(*holder, "shopList");
-    list.Size({960, 1700}).Position({0, frame ? -20.0f : -30.0f}).Scale(frame ? 0.82f : 0.42f);
+    const bool desktop = frame == nullptr;
+    Node list = [&] {
+        if (!desktop) {
+            Node phoneList = b.Child(*holder, "shopList");
+            phoneList.Size({960, 1700}).Position({0, -20}).Scale(0.82f);
+            return phoneList;
+        }
+        // The list hangs from the view's top; the view clips it and scrolls it.
+        Node view = b.Child(*holder, "shopViewport");
+        view.Position(kDesktopViewAt).Size(kDesktopViewSize);
+        Node column = view.Child("shopList");
+        const float height = kDesktopListHeight * kDesktopListScale;
+        column.Size({470, kDesktopListHeight})
+            .Position({-8, kDesktopViewSize.y / 2 - 6 - height / 2})
+            .Scale(kDesktopListScale);
+        return column;
+    }();
 
     int slot = 0;
     for (int i = 0; i < shop::kItemCount; ++i) {
-        Node entry = ShopRow(b, list, kRows[i], slot++, shop, static_cast<std::size_t>(i), PriceLine(!frame));
+        Node entry = ShopRow(b, list, kRows[i], slot++, desktop, shop, static_cast<std::size_t>(i));
         entry.Active(i == shop::kLockPick);
         for (const LateEntry& late : kLateEntries) {
             if (late.afterRow != i) continue;
             Node lateEntry = list.Child(late.entry);
-            lateEntry.Position(RowPosition(slot++)).Size({470, 170}).Active(false);
+            lateEntry.Position(RowPosition(slot++, desktop)).Size({470, 170}).Active(false);
             lateEntry.Image("panel", kPanelShade);
             Text(lateEntry, std::string(late.entry) + "Title", {0, 55}, {440, 40}, 28, late.title);
         }

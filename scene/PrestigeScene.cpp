@@ -283,10 +283,12 @@ engine::Object& Required(engine::Scene& scene, const char* name) {
 // content of their panels, so showing them changes nothing the player chose; on a phone each bar
 // stands for the tab frame that holds it, so hiding them closes the tabs and nothing else.
 void LinkBars(engine::Scene& scene, SkillTree& tree, bool desktop) {
-    // The shop's content under the name the phase uses, where the list stood.
+    // The shop's content under the name the phase uses, where the list stood (on the desktop in
+    // the view that scrolls it).
     engine::Object& shopPanel = Required(scene, desktop ? "specialUpgradesBar" : "shopFrame");
     engine::Object& list = Required(scene, "shopList");
-    Node shop = Node(shopPanel).Child("shopBar").Size(shopPanel.rect().sizeDelta());
+    engine::Object& listHolder = list.parent() ? *list.parent() : shopPanel;
+    Node shop = Node(listHolder).Child("shopBar").Size(listHolder.rect().sizeDelta());
     shop.object().SetSiblingIndex(list.siblingIndex());
     list.SetParent(&shop.object(), false);
 
@@ -318,9 +320,12 @@ void LinkBars(engine::Scene& scene, SkillTree& tree, bool desktop) {
         const char* phonePanel;
         const char* content;
         engine::Scrollbar** field;
+        // The desktop panel is a view onto a longer list of rows the game reveals one by one: the
+        // view itself scrolls (it clips the list and takes the wheel), as far as the shown rows go.
+        const char* desktopRows = nullptr;
     };
     const Scroll scrolls[] = {
-        {"shopScroll", "specialUpgradesBar", "shopFrame", "shopBar", &tree.shopScroll},
+        {"shopScroll", "shopViewport", "shopFrame", "shopBar", &tree.shopScroll, "shopList"},
         {"cursorsScroll", "cursorUpgradesBar", "cursorsFrame", "cursorCards", &tree.cursorsScroll},
         {"itemsScroll", "consumablesBar", "itemsFrame", "itemsGrid", &tree.itemsScroll},
         {"treasuresScroll", "rareDropsBar", "treasuresFrame", "treasureBar", &tree.treasuresScroll},
@@ -336,7 +341,9 @@ void LinkBars(engine::Scene& scene, SkillTree& tree, bool desktop) {
         auto& scrollbar = bar.Add<engine::Scrollbar>();
         scrollbar.SetHandleRect(&handle.object());
         scrollbar.SetValueWithoutNotify(1);
-        auto& view = bar.Add<engine::ScrollRect>();
+        const char* rows = desktop ? sc.desktopRows : nullptr;
+        auto& view = rows ? panel.AddComponent<engine::ScrollRect>() : bar.Add<engine::ScrollRect>();
+        if (rows) view.SetRows(&Required(scene, rows));
         view.SetViewport(&panel);
         view.SetContent(&Required(scene, sc.content));
         view.SetVerticalScrollbar(&scrollbar);

@@ -241,10 +241,13 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
     }
 
     // The note on how often the game saves, between the links and the save button; the phone
-    // moves it into its settings frame and enlarges it 3.19 times.
-    general.Child("gameSave15Text")
-        .Position({0, -250 - drop})
-        .Size(options.desktop ? Vector2{300, 30} : Vector2{280, 18});
+    // moves it into its settings frame and enlarges it 3.19 times. The languages give it small
+    // print, so the desktop draws it enlarged too, in the middle of the gap.
+    Node saveNote = general.Child("gameSave15Text");
+    if (options.desktop)
+        saveNote.Position({0, -242.5f - drop}).Size({330, 17}).Scale(1.75f);
+    else
+        saveNote.Position({0, -250}).Size({280, 18});
 
     // The block the prestige phase shows for the whole phase, over the save button (saving in the
     // middle of a phase would keep half a run): it takes the pointer, and the save button under

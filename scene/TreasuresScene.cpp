@@ -307,11 +307,13 @@ struct GemSlotLayout {
     Vector2 rarityAt;
     Vector2 rarityBox;
 };
+// A gem's name stands inside its slot's rim (the slot is 230 wide).
+constexpr float kNameWidth = 206;
 // The phone's frame: the rarity under the count, right of the gem.
-constexpr GemSlotLayout kFrameSlot{140, 650, 150, 36, 64, -20, 50, 220, 60, 50, {40, -55}, {150, 24}};
+constexpr GemSlotLayout kFrameSlot{140, 650, 150, 34, 60, -20, 50, 220, 60, 50, {40, -55}, {150, 24}};
 // The desktop's side bar: the name on up to three lines, the gem with its count, the rarity on
 // up to two.
-constexpr GemSlotLayout kSideBarSlot{166, 647, 170, 44, 78, -13, 36, 120, 44, 34, {0, -57}, {222, 52}};
+constexpr GemSlotLayout kSideBarSlot{166, 647, 170, 42, 74, -13, 36, 120, 44, 34, {0, -57}, {222, 52}};
 
 }  // namespace
 
@@ -351,8 +353,8 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
         icon.Size({at.icon, at.icon}).Position({-80, at.countRow});
         icon.Image("gem" + std::to_string(gem.number));
         Node name = b.Child(slot, gem.nameLabel);
-        // Room for a name on two lines in the tallest script.
-        name.Size({226, at.nameHeight}).Position({0, at.nameAt});
+        // Room for a name on two lines in the tallest script, clear of the slot's rim.
+        name.Size({kNameWidth, at.nameHeight}).Position({0, at.nameAt});
         scene::KeepReadable(name.Label(gem.englishName, 22));
         Node count = b.Child(slot, gem.countLabel);
         count.Size({at.countWidth, at.countHeight}).Position({0, at.countRow});

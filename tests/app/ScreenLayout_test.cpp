@@ -192,7 +192,9 @@ private:
         for (const auto& component : o.components()) {
             if (!component->enabled()) continue;
             if (const auto* image = dynamic_cast<const engine::Image*>(component.get())) {
-                const auto* button = o.GetComponent<engine::Button>();
+                // A button, or a scroll bar's track, which the player drags.
+                const engine::Selectable* button = o.GetComponent<engine::Button>();
+                if (!button) button = o.GetComponent<engine::Scrollbar>();
                 const bool pressable = button && button->enabled() && button->interactable();
                 // A control with a clear face is still where a press lands.
                 if (bw < 1 || bh < 1 || (image->drawnAlpha() < 0.05f && !pressable)) continue;

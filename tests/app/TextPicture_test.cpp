@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/TextRenderer.h"
@@ -91,7 +93,8 @@ TEST_F(TextPictureTest, ALinesPictureHoldsAllTheInkItsFaceDraws) {
 }
 
 // Korean breaks a line at a blank between words, as Latin text does; Japanese and Chinese break
-// between any two characters. A word longer than the line still breaks where it must.
+// between any two characters, but never put a small kana or a closing mark at a line's start. A
+// word longer than the line still breaks where it must. A centred caption's lines are balanced.
 TEST_F(TextPictureTest, LinesBreakWhereTheScriptBreaksThem) {
     constexpr int kSize = 24;
     struct Case {
@@ -100,17 +103,27 @@ TEST_F(TextPictureTest, LinesBreakWhereTheScriptBreaksThem) {
         const char* room;        // the box is as wide as this and a little
         const char* widestLine;  // the widest line the break gives
         int lines;
+        app::HAlign align = app::HAlign::Left;
     };
     const Case cases[] = {
         {"koreanFont", "가 나다라마바", "나다라마바", "나다라마바", 2},
         {"koreanFont", "가나다라마바사아자차카타", "나다라마바", "나다라마바", 3},
         {"japaneseRegular", "あいうえおかきくけこ", "あいうえお", "あいうえお", 2},
+        {"japaneseRegular", "あいうえおっかき", "あいうえお", "あいうえ", 2},
+        {"japaneseRegular", "あいうえお。かき", "あいうえお", "あいうえ", 2},
+        {"chineseFont", "买得起时（自动购买", "买得起时自", "（自动购买", 2},
+        {"japaneseRegular", "バイオレットクリスタル", "バイオレットクリス", "バイオレット", 2,
+         app::HAlign::Center},
+        {"liberationSans", "Purchase the next chest", "Purchase the next", "Purchase the", 2,
+         app::HAlign::Center},
     };
     for (const Case& c : cases) {
         const float room = static_cast<float>(FaceWidth(c.role, kSize, c.room)) + 6;
         const SDL_FRect box{10, 10, room, kHeight - 20};
-        const SDL_FRect one = texts().Bounds("가", Style(c.role, kSize), box, 1);
-        const SDL_FRect bounds = texts().Bounds(c.text, Style(c.role, kSize), box, 1);
+        app::TextStyle style = Style(c.role, kSize);
+        style.hAlign = c.align;
+        const SDL_FRect one = texts().Bounds("가", style, box, 1);
+        const SDL_FRect bounds = texts().Bounds(c.text, style, box, 1);
         EXPECT_LE(bounds.w, room + 2) << c.text << ": wider than its line";
         // The picture keeps a pixel free on each side.
         EXPECT_NEAR(bounds.w, FaceWidth(c.role, kSize, c.widestLine) + 2, 3) << c.text;
@@ -118,6 +131,65 @@ TEST_F(TextPictureTest, LinesBreakWhereTheScriptBreaksThem) {
         EXPECT_GT(lineHeight, one.h * 0.6f) << c.text << ": more lines than " << c.lines;
         EXPECT_LT(lineHeight, one.h * 1.2f) << c.text << ": fewer lines than " << c.lines;
     }
+}
+
+// An outlined role draws a dark rim around light letters so they read on anything; around dark
+// letters the rim only thickened them into blots, so they are drawn without it.
+TEST_F(TextPictureTest, OnlyLightLettersOfAnOutlinedRoleGetTheDarkRim) {
+    struct Case {
+        engine::Color color;
+        bool rimmed;
+    };
+    const Case cases[] = {{{0.1f, 0.1f, 0.1f, 1}, false}, {{1, 1, 1, 1}, true}, {{1, 0.9f, 0, 1}, true}};
+    for (const Case& c : cases) {
+        // On mid grey, a rim shows as pixels darker than both the grey and the letters.
+        SDL_SetRenderDrawColor(renderer, 128, 128, 128, 255);
+        SDL_RenderClear(renderer);
+        app::TextStyle style = Style("japaneseBoldOutline", 28);
+        style.color = c.color;
+        texts().Draw("一般 情報 GENERAL", style, SDL_FRect{10, 10, kWidth - 20, kHeight - 20}, 1);
+        const int letters = static_cast<int>(std::lround(std::max({c.color.r, c.color.g, c.color.b}) * 255));
+        int rim = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const Uint8* p = Pixel(x, y);
+                if (std::max({p[0], p[1], p[2]}) + 12 < std::min(letters, 128)) ++rim;
+            }
+        if (c.rimmed)
+            EXPECT_GT(rim, 50) << "light letters are rimmed";
+        else
+            EXPECT_EQ(rim, 0) << "dark letters are not";
+    }
+}
+
+// A label that shrinks to fit shrinks further rather than cut a word in two across its lines; a
+// word that has room on a line of its own keeps it whole, and CJK text, which breaks anywhere, is
+// cut nowhere.
+TEST_F(TextPictureTest, ShrinkingToFitKeepsWordsWhole) {
+    struct Case {
+        const char* role;
+        const char* text;
+        const char* longestWord;
+    };
+    const Case cases[] = {
+        {"liberationSans", "AQUAMARINE", "AQUAMARINE"},
+        {"liberationSans", "CHRONOLITH SHARD", "CHRONOLITH"},
+        {"koreanFont", "크리스탈 바이올렛", "바이올렛"},
+    };
+    for (const Case& c : cases) {
+        // Two lines' height, but narrower than the longest word at the style's own size.
+        app::TextStyle style = Style(c.role, 40);
+        style.hAlign = app::HAlign::Center;
+        const float room = static_cast<float>(FaceWidth(c.role, 40, c.longestWord)) * 0.8f;
+        const SDL_FRect box{10, 10, room, 100};
+        EXPECT_TRUE(texts().CutsAWord(c.text, style, box, 1)) << c.text << " at its own size";
+        style.size = texts().FittingSize(c.text, style, box, 1);
+        EXPECT_FALSE(texts().CutsAWord(c.text, style, box, 1)) << c.text << " at " << style.size;
+        EXPECT_LE(texts().Bounds(c.text, style, box, 1).w, room + 2) << c.text;
+    }
+    app::TextStyle style = Style("japaneseRegular", 40);
+    const SDL_FRect narrow{10, 10, 120, 100};
+    EXPECT_FALSE(texts().CutsAWord("バイオレットクリスタル", style, narrow, 1));
 }
 
 }  // namespace

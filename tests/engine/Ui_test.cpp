@@ -475,22 +475,79 @@ TEST(ScrollRect, MovesTheContentBetweenTopAndBottom) {
     EXPECT_FLOAT_EQ(content.rect().anchoredPosition().y, 500);
 }
 
+// A list whose rows the game reveals one by one scrolls only as far as its shown rows reach, and
+// hiding rows again brings the content back within them.
+TEST(ScrollRect, WithRowsScrollsAsFarAsTheShownRowsReach) {
+    Harness h;
+    auto& view = h.scene().CreateObject("shopViewport");
+    view.rect().SetSizeDelta({400, 300});
+    auto& content = h.scene().CreateObject("shopBar", &view);
+    content.rect().SetSizeDelta({400, 300});
+    auto& list = h.scene().CreateObject("shopList", &content);
+    list.rect().SetSizeDelta({400, 1000});
+    list.rect().SetAnchoredPosition({0, -350});  // hangs from the content's top
+    std::vector<engine::Object*> rows;
+    for (int i = 0; i < 10; ++i) {
+        auto& row = h.scene().CreateObject("row" + std::to_string(i), &list);
+        row.rect().SetSizeDelta({400, 100});
+        row.rect().SetAnchoredPosition({0, 450 - 100.0f * static_cast<float>(i)});
+        row.SetActive(i < 2);
+        rows.push_back(&row);
+    }
+    auto& bar = h.scene().CreateObject("shopScroll").AddComponent<engine::Scrollbar>();
+    auto& scroll = view.AddComponent<engine::ScrollRect>();
+    scroll.SetContent(&content);
+    scroll.SetRows(&list);
+    scroll.SetVerticalScrollbar(&bar);
+    h.Frames(1);
+    auto contentY = [&] { return content.rect().anchoredPosition().y; };
+
+    // Two rows fit the view: nothing to scroll, and the handle fills the bar.
+    scroll.Scroll(-500);
+    EXPECT_FLOAT_EQ(contentY(), 0);
+    EXPECT_FLOAT_EQ(bar.size(), 1);
+
+    // Eight rows (800 high) in a view of 300: 500 to scroll, the handle 3/8 of the bar.
+    for (int i = 2; i < 8; ++i) rows[i]->SetActive(true);
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(bar.size(), 0.375f);
+    scroll.Scroll(-2000);
+    EXPECT_FLOAT_EQ(contentY(), 500);
+    EXPECT_FLOAT_EQ(bar.value(), 0);
+    bar.SetValue(0.5f);  // the player drags the bar
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(contentY(), 250);
+
+    // Rows hidden again: the last shown row comes up to the view's foot, and with all but the
+    // first hidden the content is back at the top.
+    for (int i = 4; i < 8; ++i) rows[i]->SetActive(false);
+    scroll.Scroll(-2000);
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(contentY(), 100);
+    for (int i = 1; i < 4; ++i) rows[i]->SetActive(false);
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(contentY(), 0);
+    EXPECT_FLOAT_EQ(bar.value(), 1);
+}
+
 // The handle of a view's bar stays inside its track and is as long as the share of the list in
-// view: a list that fits fills the track, one twice as tall as the view fills half of it, at the
-// top or the bottom as the view stands. A handle built with a size of its own keeps to its band.
+// view: one twice as tall as the view fills half of it, at the top or the bottom as the view
+// stands. A list that fits has nothing to scroll: its bar and handle are not drawn. A handle built
+// with a size of its own keeps to its band.
 TEST(ScrollRect, ItsBarsHandleShowsTheShareInViewAndStaysInTheTrack) {
     struct Case {
         float contentHeight;
         float position;      // where the view is scrolled to (1 the top)
         float handleBottom;  // the handle, in fractions of the track
         float handleTop;
+        bool drawn;
     };
     const Case cases[] = {
-        {150, 1, 0, 1},     // a short list: the whole track
-        {300, 1, 0, 1},     // exactly the view's height
-        {600, 1, 0.5f, 1},  // twice the view: half the track, at the top
-        {600, 0, 0, 0.5f},  // scrolled to the bottom
-        {1200, 0.5f, 0.375f, 0.625f},
+        {150, 1, 0, 1, false},    // a short list: the whole track, not drawn
+        {300, 1, 0, 1, false},    // exactly the view's height
+        {600, 1, 0.5f, 1, true},  // twice the view: half the track, at the top
+        {600, 0, 0, 0.5f, true},  // scrolled to the bottom
+        {1200, 0.5f, 0.375f, 0.625f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.contentHeight);
@@ -504,8 +561,10 @@ TEST(ScrollRect, ItsBarsHandleShowsTheShareInViewAndStaysInTheTrack) {
         content.rect().SetSizeDelta({0, c.contentHeight});
         auto& track = h.scene().CreateObject("treasuresScroll", &view);
         track.rect().SetSizeDelta({12, 240});
+        auto& trackFace = track.AddComponent<engine::Image>();
         auto& handle = h.scene().CreateObject("treasuresScrollHandle", &track);
         handle.rect().SetSizeDelta({12, 240});  // as tall again as the track it is laid in
+        auto& handleFace = handle.AddComponent<engine::Image>();
         auto& bar = track.AddComponent<engine::Scrollbar>();
         bar.SetHandleRect(&handle);
         auto& scroll = track.AddComponent<engine::ScrollRect>();
@@ -523,6 +582,13 @@ TEST(ScrollRect, ItsBarsHandleShowsTheShareInViewAndStaysInTheTrack) {
         EXPECT_NEAR((k[1].y - t[0].y) / height, c.handleTop, 1e-4f);
         EXPECT_FLOAT_EQ(k[0].x, t[0].x);  // as wide as the track
         EXPECT_FLOAT_EQ(k[2].x, t[2].x);
+        EXPECT_EQ(trackFace.enabled(), c.drawn);
+        EXPECT_EQ(handleFace.enabled(), c.drawn);
+        // The list grows past the view (a row unlocks): the bar comes back.
+        content.rect().SetSizeDelta({0, 900});
+        h.Frames(1);
+        EXPECT_TRUE(trackFace.enabled());
+        EXPECT_TRUE(handleFace.enabled());
     }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "items/ShopItem.h"
 #include "items/UseConsumable.h"
@@ -336,6 +337,97 @@ TEST(ShopCatalogue, EveryRowsGemPriceStartsWhereItsFieldStarts) {
     }
     EXPECT_EQ(S::newScrollPrice, 1.5e12);
     EXPECT_EQ(static_cast<double>(S::scrollBuyPrice), static_cast<double>(1.5e12f));
+}
+
+// The desktop's side bar lists the shop in one column of rows as wide as the bar allows; the view
+// onto it scrolls as far as the revealed rows reach, and a row scrolled out of it takes no press.
+struct ScreenBox {
+    float left, bottom, right, top;
+    explicit ScreenBox(const engine::Object& o) {
+        const auto corners = o.rect().WorldCorners();
+        left = corners[0].x, bottom = corners[0].y, right = corners[2].x, top = corners[2].y;
+    }
+    engine::Vector2 Middle() const { return {(left + right) / 2, (bottom + top) / 2}; }
+    bool Inside(const ScreenBox& o) const {
+        const float slack = 0.01f;
+        return left >= o.left - slack && right <= o.right + slack && bottom >= o.bottom - slack &&
+               top <= o.top + slack;
+    }
+};
+
+bool HitIsIn(engine::Vector2 point, const engine::Object& row) {
+    for (const engine::Object* o = engine::Input::UiObjectAt(point); o; o = o->parent())
+        if (o == &row) return true;
+    return false;
+}
+
+TEST(DesktopShop, TheRowsStandInOneColumnThatScrollsAsFarAsTheRevealedOnes) {
+    GameHarness game(GameSceneOptions{true});
+    game.StartGame();
+    AudioManager::audioMuted = 1;
+    game.Click("specialBar");
+    auto& shop = game.Get<S>("SpecialUpgradesButtons");
+    auto& bar = game.Get<engine::Scrollbar>("shopScroll");
+    const ScreenBox view(game.Object("shopViewport"));
+    const ScreenBox side(game.Object("specialUpgradesBar"));
+    EXPECT_TRUE(view.Inside(side));
+    engine::Object& first = game.Object("lockPickEntry");
+    const float firstTop = ScreenBox(first).top;
+
+    // A new game shows the lock pick alone: nothing to scroll.
+    bar.SetValue(0);
+    game.Frames(1);
+    EXPECT_FLOAT_EQ(ScreenBox(first).top, firstTop);
+
+    for (int* flag :
+         {&S::lockPickBoughtFirstTime, &S::hammerBoughtFirstTime, &S::lootPotionBoughtFirstTime,
+          &S::damagePotionBoughtFirstTime, &S::XPPotionBoughtFirstTime, &S::goldenTouchBoughtFirstTime,
+          &S::miniChestBoughtFirstTime, &S::keyBoughtFirstTime, &S::treasureBagBoughtFirstTime,
+          &UpdateGame::barrelBoughtFirstTime, &S::scrollBoughtFirstTime,
+          &UpdateGame::mimicChestBoughtFirstTime, &S::gauntletBoughtFirstTime, &S::elixirBoughtFirstTime,
+          &S::relicBoughtFirstTime, &UpdateGame::treasurePotionBoughtFirstTime})
+        *flag = 1;
+    shop.StartSequence(shop.waitwait());
+    game.RunFor(0.4f);
+    // The 17 rows in the list's order, one under the other, evenly spaced, each across most of the bar.
+    const char* rows[] = {"lockPickEntry",        "hammerUpgrade",        "lootPotionLocked",
+                          "damagePotionLocked",   "XPPotionLocked",       "goldenTouchUpgrade",
+                          "miniChestLocked",      "keyUpgrade",           "treasureBagLocked",
+                          "barrelLocked",         "scrollLocked",         "mimicChestLocked",
+                          "gauntletLocked",       "elixirLocked",         "relicLocked",
+                          "treasurePotionLocked", "enchantedHammerLocked"};
+    float pitch = 0;
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const ScreenBox box(game.Object(rows[i]));
+        EXPECT_TRUE(game.Object(rows[i]).activeInHierarchy()) << rows[i];
+        EXPECT_NEAR(box.Middle().x, ScreenBox(first).Middle().x, 0.01f) << rows[i];
+        EXPECT_GT(box.right - box.left, 0.8f * (side.right - side.left)) << rows[i];
+        if (i == 0) continue;
+        const float step = ScreenBox(game.Object(rows[i - 1])).bottom - box.top;
+        EXPECT_GT(step, 0) << rows[i];
+        if (i == 1) pitch = step;
+        EXPECT_NEAR(step, pitch, 0.01f) << rows[i];
+    }
+
+    // At the top the last row lies below the view and takes no press there; at the bottom it
+    // shows whole, and the first row, now over the buy-mode row, takes none.
+    engine::Object& last = game.Object("enchantedHammerLocked");
+    EXPECT_GT(view.bottom, ScreenBox(last).top);
+    EXPECT_FALSE(HitIsIn(ScreenBox(last).Middle(), last));
+    bar.SetValue(0);
+    game.Frames(1);
+    EXPECT_TRUE(ScreenBox(last).Inside(view));
+    EXPECT_NEAR(ScreenBox(last).bottom, view.bottom, 20);
+    EXPECT_TRUE(HitIsIn(ScreenBox(last).Middle(), last));
+    EXPECT_GT(ScreenBox(first).bottom, view.top);
+    EXPECT_FALSE(HitIsIn(ScreenBox(game.Object("PurchaseLockPick")).Middle(), first));
+
+    // A full reset locks the rows again: the lock pick is back at the top, nothing to scroll.
+    shop.ResetSpecialUpgrades();
+    game.Frames(1);
+    EXPECT_FLOAT_EQ(ScreenBox(first).top, firstTop);
+    EXPECT_FLOAT_EQ(bar.value(), 1);
+    EXPECT_TRUE(HitIsIn(ScreenBox(game.Object("PurchaseLockPick")).Middle(), first));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "localization/Localization.h"
 #include "loot/SpawnRewards.h"
 #include "prestige/PlayerLevel.h"
+#include "tests/support/ComputedLabels.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Harness.h"
 #include "treasures/RareTreasures.h"
@@ -151,25 +152,10 @@ TEST(TextTable, AFieldTheLanguageLeavesNullKeepsItsWords) {
 // --- The switch on a small scene ------------------------------------------------------------
 
 // A Localization with every state-computed label of its own.
-struct Switch : ::testing::Test {
-    Localization* loc = nullptr;
-    Harness h{[this](engine::Scene& s) {
-        auto& object = s.CreateObject("Localization");
-        loc = &object.AddComponent<Localization>();
-        const auto label = [&s](const char* name) {
-            return &s.CreateObject(name).AddComponent<engine::Label>(std::string("scene text"));
-        };
-        loc->price200SkillPoints_text = label("price200SkillPoints_text");
-        loc->chestPrice_text = label("chestPrice_text");
-        loc->chestHP_text = label("chestHP_text");
-        loc->findThePrestigeKeyAncChest_text = label("findThePrestigeKeyAncChest_text");
-        loc->prestigeKeyDropChance_text = label("prestigeKeyDropChance_text");
-        loc->prestigeChestDropChance_text = label("prestigeChestDropChance_text");
-        loc->nextLeveEqualSkillPoints_text = label("nextLeveEqualSkillPoints_text");
-        loc->levelText_text = label("levelText_text");
-        loc->pirateSkull_text = label("pirateSkull_text");
-        loc->brick_text = label("brick_text");
-    }};
+struct Switch : testsupport::ComputedLabelsScene {
+    Switch()
+        : ComputedLabelsScene({{&Localization::pirateSkull_text, "pirateSkull_text"},
+                               {&Localization::brick_text, "brick_text"}}) {}
 
     static std::vector<int> Flags() {
         return {Localization::EnglishLanguageChosen, Localization::RussianLanguageChosen,

@@ -15,15 +15,14 @@
 #include "localization/Localization.h"
 #include "loot/SpawnRewards.h"
 #include "prestige/PlayerLevel.h"
+#include "tests/support/ComputedLabels.h"
 #include "tests/support/GameHarness.h"
-#include "tests/support/Harness.h"
 #include "tests/support/LanguageTables.h"
 #include "treasures/RareTreasures.h"
 
 namespace {
 
 using testsupport::GameHarness;
-using testsupport::Harness;
 
 TEST(JapaneseTable, GivesEveryStringButTheOneJapaneseLeavesAndEverySize) {
     const LanguageTexts& ja = JapaneseTexts();
@@ -87,27 +86,10 @@ TEST(JapaneseTable, NumberNamesReachTheFormatter) {
 }
 
 // The computed labels, on a small scene with a label of each.
-struct JapaneseSwitch : ::testing::Test {
-    Localization* loc = nullptr;
-    Harness h{[this](engine::Scene& s) {
-        loc = &s.CreateObject("Localization").AddComponent<Localization>();
-        const auto label = [&s](const char* name) {
-            return &s.CreateObject(name).AddComponent<engine::Label>(std::string("scene text"));
-        };
-        loc->price200SkillPoints_text = label("price200SkillPoints_text");
-        loc->chestPrice_text = label("chestPrice_text");
-        loc->chestHP_text = label("chestHP_text");
-        loc->findThePrestigeKeyAncChest_text = label("findThePrestigeKeyAncChest_text");
-        loc->prestigeKeyDropChance_text = label("prestigeKeyDropChance_text");
-        loc->prestigeChestDropChance_text = label("prestigeChestDropChance_text");
-        loc->nextLeveEqualSkillPoints_text = label("nextLeveEqualSkillPoints_text");
-        loc->levelText_text = label("levelText_text");
-        loc->soulGem_text = label("soulGem_text");
-        loc->brick_text = label("brick_text");
-    }};
-    static std::string Look(const engine::Label* l) {
-        return l->font().name + " " + engine::FormatNumber(l->fontSize());
-    }
+struct JapaneseSwitch : testsupport::ComputedLabelsScene {
+    JapaneseSwitch()
+        : ComputedLabelsScene(
+              {{&Localization::soulGem_text, "soulGem_text"}, {&Localization::brick_text, "brick_text"}}) {}
 };
 
 TEST_F(JapaneseSwitch, WritesTheComputedLabelsInJapaneseWordOrder) {
