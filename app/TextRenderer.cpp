@@ -223,6 +223,20 @@ void TextRenderer::Draw(std::string_view text, const TextStyle& style, const SDL
     SDL_RenderCopyF(renderer, entry->texture, nullptr, &dest);
 }
 
+namespace {
+bool IsLetter(char32_t c) {
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
+           (c >= 0xC0 && c != 0xD7 && c != 0xF7 && c < 0x2000);
+}
+
+// A hyphen between two letters joins two words ("Эфирно-Огненный"): a line may break after it.
+// One before a figure is a minus sign and stays with its number.
+bool JoinsTwoWords(const std::vector<Glyph>& glyphs, std::size_t i) {
+    return glyphs[i].code == U'-' && i > 0 && i + 1 < glyphs.size() && IsLetter(glyphs[i - 1].code) &&
+           IsLetter(glyphs[i + 1].code);
+}
+}  // namespace
+
 TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle& style, int pixelSize,
                                          int wrapWidth) {
     const FontRole& role = FindFontRole(style.fontRole);
@@ -277,7 +291,7 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
             // mark keeps the two together.
             if (i > begin) {
                 const char32_t before = glyphs[i - 1].code;
-                if (before == U' ' ||
+                if (before == U' ' || JoinsTwoWords(glyphs, i - 1) ||
                     ((IsWide(before) || IsWide(g.code)) && !NoLineStart(g.code) && !NoLineEnd(before)))
                     lastBreak = i;
             }

@@ -93,8 +93,9 @@ TEST_F(TextPictureTest, ALinesPictureHoldsAllTheInkItsFaceDraws) {
 }
 
 // Korean breaks a line at a blank between words, as Latin text does; Japanese and Chinese break
-// between any two characters, but never put a small kana or a closing mark at a line's start. A
-// word longer than the line still breaks where it must. A centred caption's lines are balanced.
+// between any two characters, but never put a small kana or a closing mark at a line's start; a
+// hyphen joining two words may end a line. A word longer than the line still breaks where it
+// must. A centred caption's lines are balanced.
 TEST_F(TextPictureTest, LinesBreakWhereTheScriptBreaksThem) {
     constexpr int kSize = 24;
     struct Case {
@@ -116,6 +117,8 @@ TEST_F(TextPictureTest, LinesBreakWhereTheScriptBreaksThem) {
          app::HAlign::Center},
         {"liberationSans", "Purchase the next chest", "Purchase the next", "Purchase the", 2,
          app::HAlign::Center},
+        // Two words joined by a hyphen: the line breaks after the hyphen, not inside a word.
+        {"russianNono_Bold", "Эфирно-Огненный", "Огненный Опал", "Огненный", 2},
     };
     for (const Case& c : cases) {
         const float room = static_cast<float>(FaceWidth(c.role, kSize, c.room)) + 6;
