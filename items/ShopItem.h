@@ -96,8 +96,10 @@ inline void Show(engine::Object* o, bool active) {
 inline void Write(engine::Label* label, std::string text) {
     if (label) label->SetText(std::move(text));
 }
+// A colour is written only where the label shows another one: the shop's per-frame price colours
+// write nothing in a frame in which no price turns.
 inline void Paint(engine::Label* label, engine::Color c) {
-    if (label) label->SetColor(c);
+    if (label && label->color() != c) label->SetColor(c);
 }
 
 }  // namespace shop
