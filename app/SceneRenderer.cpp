@@ -379,6 +379,17 @@ void SceneRenderer::RecordScene(const engine::Scene& scene, int screenWidth, int
             if (auto* target = control->targetGraphic()) tints[target] = control->tintColor();
     clips.assign(1, SDL_Rect{0, 0, screenWidth, screenHeight_});
     RecordClip(nullptr);
+    // A scroll bar that moves a panel's content shows it only inside the panel.
+    viewports.clear();
+    for (auto* view : scene.FindComponents<engine::ScrollRect>(false)) {
+        const engine::Object* content = view->content();
+        const engine::Object* viewport = view->viewport();
+        if (!content || !viewport || viewport == &view->gameObject()) continue;
+        bool underView = false;
+        for (const engine::Object* up = content->parent(); up && !underView; up = up->parent())
+            underView = up == &view->gameObject();
+        if (!underView) viewports[content] = viewport;
+    }
     camera = engine::Camera::main();
     // The world's roots are drawn where the scene's world layer stands among the UI, if it has one.
     worldLayer = engine::WorldLayer::InForce(scene);
@@ -400,6 +411,19 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
     SDL_FRect box{};
     float angle = 0, scale = 1;
     const bool placed = Place(object, underCanvas, box, angle, scale);
+    // Content a scroll bar moves from outside it is cut at its panel's edge.
+    bool clippedToViewport = false;
+    if (auto it = viewports.find(&object); it != viewports.end()) {
+        SDL_FRect view{};
+        float viewAngle = 0, viewScale = 1;
+        if (Place(*it->second, underCanvas, view, viewAngle, viewScale) && viewAngle == 0) {
+            const SDL_Rect own{static_cast<int>(std::floor(view.x)), static_cast<int>(std::floor(view.y)),
+                               static_cast<int>(std::ceil(view.w)), static_cast<int>(std::ceil(view.h))};
+            clips.push_back(Intersect(clips.back(), own));
+            RecordClip(&clips.back());
+            clippedToViewport = true;
+        }
+    }
 
     for (const auto& component : object.components()) {
         if (!component->enabled()) continue;
@@ -474,6 +498,10 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
     }
     for (const engine::Object* child : object.children()) DrawObject(*child, underCanvas);
     if (clipsChildren) {
+        clips.pop_back();
+        RecordClip(clips.size() == 1 ? nullptr : &clips.back());
+    }
+    if (clippedToViewport) {
         clips.pop_back();
         RecordClip(clips.size() == 1 ? nullptr : &clips.back());
     }

@@ -121,6 +121,8 @@ private:
     std::size_t used = 0;
     bool unplayed = false;  // commands of `recorded` written in this pass; the rest are kept for reuse
     std::vector<SDL_Rect> clips;
+    // A scroll view's content that does not lie under the view itself -> the viewport it shows in.
+    std::unordered_map<const engine::Object*, const engine::Object*> viewports;
     const engine::Camera* camera = nullptr;
     const engine::Object* worldLayer = nullptr;  // the world is drawn after it, in this pass
     const std::vector<engine::Object*>* roots = nullptr;

@@ -680,11 +680,13 @@ void PaintItem(const Pen& p, ItemKind item) {
             PaintGlove(p, {160, 166, 184});
             break;
         case ItemKind::Key:
-            p.Circle(-0.45f, -0.45f, 0.34f, {230, 184, 52});
-            p.Circle(-0.45f, -0.45f, 0.16f, {120, 84, 20});
-            p.Line(-0.25f, -0.25f, 0.75f, 0.75f, 0.14f, {230, 184, 52});
-            p.Line(0.45f, 0.45f, 0.25f, 0.65f, 0.12f, {230, 184, 52});
-            p.Line(0.62f, 0.62f, 0.45f, 0.8f, 0.12f, {230, 184, 52});
+            // The bow low on the left and the bit high on the right: the lower right corner, where
+            // the items' counts stand, stays free.
+            p.Circle(-0.45f, 0.45f, 0.34f, {230, 184, 52});
+            p.Circle(-0.45f, 0.45f, 0.16f, {120, 84, 20});
+            p.Line(-0.25f, 0.25f, 0.75f, -0.75f, 0.14f, {230, 184, 52});
+            p.Line(0.45f, -0.45f, 0.25f, -0.65f, 0.12f, {230, 184, 52});
+            p.Line(0.62f, -0.62f, 0.45f, -0.8f, 0.12f, {230, 184, 52});
             break;
         case ItemKind::Scroll:
             p.Box(-0.55f, -0.65f, 0.55f, 0.65f, {236, 216, 166});

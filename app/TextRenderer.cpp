@@ -312,7 +312,9 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
         }
         return broken;
     };
-    std::vector<Line> lines = breakLines(wrapWidth);
+    // An outlined line is drawn its rim wider on each side: the rim stays inside the box too.
+    const int wrapLimit = wrapWidth > 0 ? std::max(1, wrapWidth - 2 * outline) : 0;
+    std::vector<Line> lines = breakLines(wrapLimit);
     const bool greedyCut = cutAWord;
     // A centred caption that wraps is balanced: its lines are as even as the same number of lines
     // allows, so a long word does not leave its last letter alone on the next line. The
@@ -323,7 +325,7 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
         lines.size() <= 4) {
         int total = 0;
         for (const Glyph& g : glyphs) total += g.advance;
-        int narrow = total / static_cast<int>(lines.size()), wide = wrapWidth;
+        int narrow = total / static_cast<int>(lines.size()), wide = wrapLimit;
         while (narrow < wide) {
             const int middle = narrow + (wide - narrow) / 2;
             if (breakLines(middle).size() <= lines.size() && (greedyCut || !cutAWord))
@@ -331,7 +333,7 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
             else
                 narrow = middle + 1;
         }
-        if (wide < wrapWidth) lines = breakLines(wide);
+        if (wide < wrapLimit) lines = breakLines(wide);
     }
     cutAWord = greedyCut;
 

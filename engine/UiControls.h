@@ -217,6 +217,7 @@ public:
     Object* content() const { return contentObject; }
     // The visible area; by default the scroll view's own rectangle.
     void SetViewport(Object* viewport) { viewportObject = viewport; }
+    Object* viewport() const { return viewportObject; }
     bool horizontal() const { return horizontalOn; }
     void SetHorizontal(bool value) { horizontalOn = value; }
     bool vertical() const { return verticalOn; }

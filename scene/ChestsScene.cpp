@@ -111,7 +111,8 @@ void BuildInfo(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, 
                UnlockChests& unlock) {
     const bool phone = at.panelScale < 1;
     Node area = b.Child(canvas, "chestInfoArea");
-    area.Position(at.infoArea).Size(phone ? Vector2{460, 80} : Vector2{560, 76});
+    // On the phone the area stops a little above the chest panel its tap opens.
+    area.Position(at.infoArea).Size(phone ? Vector2{460, 70} : Vector2{560, 76});
     area.Image("", Color::Clear());
     Node name = Label(area, "chestName", {0, 0}, 40, "Wooden Chest", Color::Yellow());
     name.Add<engine::Animation>().AddClip("chestNameAnim", 0.5f);
@@ -143,6 +144,8 @@ void BuildInfo(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, 
     Label(bar, "reinforcedChestChanceText", {0, 10}, 28);
     Label(bar, "prestigeKeyDropChance", {0, -40}, 26);
     Label(bar, "prestigeChestDropChance", {0, -85}, 26);
+    // The caption over the gems, held in a box of the panel's own so that it shrinks with it.
+    bar.Child("treasureDropsCaption").Position({0, -130}).Size({600, 30});
     Node gems = bar.Child("gems").Position({0, -180}).Size({640, 120});
     for (int kind = 1; kind <= 34; ++kind) {
         const int column = (kind - 1) % 17;

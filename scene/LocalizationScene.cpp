@@ -303,7 +303,7 @@ constexpr PlacedLabel kPlacedLabels[] = {
     {"yes_text", "yesResetBtn", {0, 0}, {}},
     {"no_text", "noResetBtn", {0, 0}, {}},
     {"treasureBar_text", "treasureBar", {0, 762}, {900, 50}},
-    {"chestTREASURESDROP_text", "chestHoverBar", {0, -130}, {600, 30}},
+    {"chestTREASURESDROP_text", "treasureDropsCaption", {0, 0}, {}},
     {"activeDamageBar_text", "activeClickBar", {-60, 140}, {500, 50}},
     {"activeDamageLEVEL_text", "activeClickBar", {-160, 55}, {200, 40}},
     {"passiveDamageBar_text", "passiveClickBar", {-60, 140}, {500, 50}},

@@ -154,13 +154,20 @@ void BuildLines(SceneBuilder& b, Node parent, Stats& stats, Vector2 at, Vector2 
 void BuildMarkers(SceneBuilder& b, Node parent, Achievements& achievements, Vector2 at, Vector2 viewSize) {
     constexpr int kColumns = 6;
     constexpr float kCell = 60;
-    const int rows = (Achievements::kMarkerCount + kColumns - 1) / kColumns;
+    // The grid holds the markers of the achievements the game has, one after another; a marker
+    // no achievement ticks waits, never shown, on the last place, so the grid has no hole.
+    int earnable = 0;
+    for (int i = 0; i < Achievements::kMarkerCount; ++i)
+        if (!Achievements::CaptionOfMarker(i).empty()) ++earnable;
+    const int rows = (earnable + kColumns - 1) / kColumns;
     const float height = kCell * static_cast<float>(rows);
     Node content = ScrollView(parent, "achievementMarkers", at, viewSize, height);
+    int place = 0;
     for (int i = 0; i < Achievements::kMarkerCount; ++i) {
         const std::string name(Achievements::kMarkerNames[i]);
-        const float x = kCell * (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.0f);
-        const float y = height / 2 - kCell * (static_cast<float>(i / kColumns) + 0.5f);
+        const int slot = Achievements::CaptionOfMarker(i).empty() ? earnable - 1 : place++;
+        const float x = kCell * (static_cast<float>(slot % kColumns) - (kColumns - 1) / 2.0f);
+        const float y = height / 2 - kCell * (static_cast<float>(slot / kColumns) + 0.5f);
         Node marker = content.Child(name);
         marker.Position({x, y}).Size({40, 40}).Active(false);
         marker.Image("achievementMarker");

@@ -271,16 +271,16 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
                                   std::pair{"bossChestText", -30.0f}, std::pair{"devInfoText", -285.0f}})
         info.Child(name).Position({0, y}).Size({900, 130});
 
-    // The question over a dimmed settings page. The phone enlarges the box 4.4 times as it opens
-    // (over its settings frame, see BuildShellScene), so there the box is laid out that much
-    // smaller and its question and buttons stand on a holder that takes the enlargement back,
-    // leaving them half as large again as on the desktop: the box spans most of the phone's width.
-    Node reset = Panel(bar, "wishToResetBar", {0, 0}, barSize, false, Color{0, 0, 0, 0.6f});
+    // The question over the settings page, darkened nearly to black. The phone enlarges the box 4.4 times as
+    // it opens (over its settings frame, see BuildShellScene), so there the box is laid out that much smaller
+    // and its question and buttons stand on a holder that takes the enlargement back, leaving them half as
+    // large again as on the desktop: the box spans most of the phone's width.
+    Node reset = Panel(bar, "wishToResetBar", {0, 0}, barSize, false, Color{0, 0, 0, 0.92f});
     const float phoneShrink = options.desktop ? 1.0f : 1.5f / 4.4f;
     Node block = Panel(reset, "resetBlock", {0, 0}, Vector2{600, 300} * phoneShrink);
     Node question = b.Child(block.object(), "resetBlockContent");
     question.Size({600, 300}).Scale({phoneShrink, phoneShrink, 1});
-    question.Child("resetQuestion").Position({0, 60}).Size({560, 120});
+    question.Child("resetQuestion").Position({0, 60}).Size({580, 120});
     Button(b, question, "yesResetBtn", {-140, -80}, {220, 80}, "UIelementsClick.YesReset");
     Button(b, question, "noResetBtn", {140, -80}, {220, 80}, "UIelementsClick.DoNotReset");
 
@@ -682,6 +682,17 @@ void BuildShopTapTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, Pla
                 info->transform().SetLocalPosition({0, 0, 0});
                 info->transform().SetLocalScale({0.33f, 0.33f, 1});
                 info->SetActive(true);
+                // The tooltip draws its lines large: a long one shrinks and may still take two
+                // lines, so the rows stand further apart than the desktop's, in a taller panel.
+                Node(*info).Size({470, 230});
+                float y = 85;
+                for (engine::Object* line : info->children()) {
+                    auto* label = line->GetComponent<engine::Label>();
+                    if (!label) continue;
+                    label->SetAutoSize(true);
+                    Node(*line).Position({0, y});
+                    y -= 50;
+                }
             }
         }
         // In the row's right column, between the padlock badge above and the upgrade button below.

@@ -382,12 +382,12 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
     gems.sellText = &price.Label("", 28);
     Node sellOne = b.Child(sell, "sellOneBtn");
     sellOne.Size({180, 70}).Position({-100, -40});
-    sellOne.Image("button");
+    sellOne.Image("darkButton");
     b.BindClick(sellOne.Button(), "RareDropsCollected.SellTreasures");
     b.Child(sellOne, "sell_text").Label("SELL", 28);
     Node sellAll = b.Child(sell, "sellAllBtn");
     sellAll.Size({180, 70}).Position({100, -40});
-    sellAll.Image("button");
+    sellAll.Image("darkButton");
     b.BindClick(sellAll.Button(), "RareDropsCollected.SellAllTreasures");
     b.Child(sellAll, "sellAll_text").Label("SELL ALL", 28);
     Node close = b.Child(sell, "sellBarClose");

@@ -154,6 +154,23 @@ TEST_F(SceneRendererTest, AnEnabledOutlineDrawsARimAroundThePicture) {
     EXPECT_THAT(At(100, 76), IsRgb(0, 0, 0));
 }
 
+// A panel's list moved by a scroll bar at the panel's edge (the view is the bar, the panel its
+// viewport) shows only inside the panel, as a view's own children show only inside the view.
+TEST_F(SceneRendererTest, AListMovedByABarBesideItShowsOnlyInsideItsPanel) {
+    auto& panel = Rect("Panel", 100, 50, 100, 60, {0, 0, 1, 1});
+    auto& list = Rect("List", 100, 50, 80, 100, {1, 0, 0, 1}, &panel);  // taller than the panel
+    auto& bar = Rect("Bar", 146, 50, 8, 60, {0, 1, 0, 1}, &panel);
+    auto& view = bar.AddComponent<engine::ScrollRect>();
+    view.SetContent(&list);
+    view.SetViewport(&panel);
+    Draw();
+    EXPECT_THAT(At(100, 50), IsRgb(255, 0, 0));
+    EXPECT_THAT(At(100, 22), IsRgb(255, 0, 0)) << "just inside the panel's top";
+    EXPECT_THAT(At(100, 10), IsRgb(0, 0, 0)) << "the list above the panel is cut";
+    EXPECT_THAT(At(100, 90), IsRgb(0, 0, 0)) << "and below it";
+    EXPECT_THAT(At(146, 50), IsRgb(0, 255, 0)) << "the bar itself shows";
+}
+
 TEST_F(SceneRendererTest, LabelsShowTheirColourTagsAndUnknownSpritesAPlaceholder) {
     auto& text = scene.CreateObject("Text", canvas);
     text.rect().SetSizeDelta({200, 50});

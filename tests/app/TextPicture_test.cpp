@@ -195,4 +195,16 @@ TEST_F(TextPictureTest, ShrinkingToFitKeepsWordsWhole) {
     EXPECT_FALSE(texts().CutsAWord("バイオレットクリスタル", style, narrow, 1));
 }
 
+// A wrapped outlined line breaks short of the box by its rims, so the picture, rims and all,
+// stays inside the box.
+TEST_F(TextPictureTest, AWrappedOutlinedLineKeepsItsRimInsideItsBox) {
+    const std::string words = "Do you wish to reset everything? The game will start from the beginning.";
+    for (float width : {180.0f, 230.0f, 301.0f}) {
+        app::TextStyle style = Style("ChangaBoldSDF1", 20);
+        style.wrap = true;
+        const SDL_FRect narrow{10, 10, width, kHeight - 20};
+        EXPECT_LE(texts().Bounds(words, style, narrow, 1).w, width + 2) << width;  // a free pixel each side
+    }
+}
+
 }  // namespace
