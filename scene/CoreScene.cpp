@@ -297,12 +297,15 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
         // times as large, at 24 px and more, and stands under the level; the phone enlarges
         // the whole panel instead.
         const bool tall = !phone;
-        if (tall) bar.Size({600, 460});
+        // Its damage line has room for two lines, which a large amount takes in a tall script
+        // ("3.22垓クリックダメージ (+418.583千京)").
+        // Its foot stays clear of the level-up buttons of the cursor cards' fifth row under it.
+        if (tall) bar.Size({600, 460}).Position({0, 6});
         Node damage = Label(bar, p.damage, {0, 100}, 30);
-        if (tall) damage.Position({0, -15}).Size({560 / 1.85f, 52}).Scale(1.85f);
+        if (tall) damage.Position({0, -22}).Size({560 / 1.85f, 58}).Scale(1.85f);
         Label(bar, p.level, {0, 55}, 28, "0");
-        Label(bar, p.price, {0, tall ? -85.0f : 10.0f}, 28);
-        const float modes = tall ? -128 : -45, upgrade = tall ? -190 : -110;
+        Label(bar, p.price, {0, tall ? -92.0f : 10.0f}, 28);
+        const float modes = tall ? -136 : -45, upgrade = tall ? -196 : -110;
         Button(b, bar, p.oneX, {-120, modes}, {120, 60}, p.oneXHandler, "1X");
         Node max = Button(b, bar, p.max, {120, modes}, {120, 60}, p.maxHandler, "MAX");
         max.object().GetComponent<engine::Image>()->SetAlpha(0.45f);

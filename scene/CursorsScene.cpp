@@ -15,6 +15,7 @@
 #include "engine/UiGraphic.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
+#include "shell/HoverEffects.h"
 
 namespace {
 
@@ -30,6 +31,11 @@ constexpr Color kCaption{0.12f, 0.13f, 0.18f, 1};
 constexpr Color kCardFace{0.22f, 0.24f, 0.32f, 1};
 constexpr float kSmall = 22;
 constexpr float kTiny = 20;
+// The desktop's frame of a card's stat lines and its line height, in the layout's units; the
+// height of the desktop's cards' middle over the layout's (the right side bar's).
+constexpr Vector2 kStatsFrame{780, 262};
+constexpr float kStatsLine = 46;
+constexpr float kDesktopCardsY = -60;
 
 Vector2 CardPosition(int number) {
     const int column = (number - 1) % 3;
@@ -71,7 +77,8 @@ void BuildCard(SceneBuilder& b, Node card, int number, ClickPower& power) {
     upgrade.Add<HoverSetStrings>();
     Text(upgrade, "Cursor" + n + "UpgradeText", {0, 0}, {300, 32}, "UPGRADE", kSmall, kCaption);
 
-    scene::KeepReadable(Text(card, labels.level, {-80, -32}, {150, 26}, "Lvl 1", kSmall));
+    // The level at the card's top right corner; the row under the cursor holds its gem prices.
+    scene::KeepReadable(Text(card, labels.level, {80, 90}, {150, 26}, "Lvl 1", kSmall));
     scene::KeepReadable(Text(card, labels.hoverLevel, {80, 96}, {150, 24}, "Lvl 1", kTiny));
     // The game writes the equipped line red or green: it stands on a dark plate.
     card.Child("equippedPlate" + n)
@@ -85,16 +92,23 @@ void BuildCard(SceneBuilder& b, Node card, int number, ClickPower& power) {
     for (int s = 0; s < kCursorStatCount; ++s)
         Text(card, labels.stats[s], {40, 70.0f - 24.0f * static_cast<float>(s)}, {200, 24},
              cursor.value[s] ? "" : "-", kTiny);
-    // The gem prices, one to three, side by side right of the level, each after the gem it is
-    // paid in; a price that has grown past its slot is written smaller.
+    // The gem prices, one to three, side by side across the card, each after the gem it is paid
+    // in, with room for five digits. The game writes them red or green: they stand on a dark plate.
+    card.Child("pricePlate" + n)
+        .Position({0, -32})
+        .Size({300, 26})
+        .Image("", Color{0.05f, 0.05f, 0.08f, 1})
+        .SetRaycastTarget(false);
     for (int i = 0; i < cursor.priceCount; ++i) {
-        const float x = 20.0f + 48.0f * static_cast<float>(i);
+        const float x = -100.0f + 100.0f * static_cast<float>(i);
         card.Child(std::string(labels.prices[i]) + "Gem")
-            .Position({x - 13, -32})
+            .Position({x - 36, -32})
             .Size({20, 20})
             .Image("gem" + std::to_string(cursor.prices[static_cast<size_t>(i)].gemKind))
             .SetRaycastTarget(false);
-        Text(card, labels.prices[i], {x + 11, -32}, {28, 26}, "1", kTiny).SetAutoSize(true);
+        engine::Label& price = Text(card, labels.prices[i], {x + 12, -32}, {72, 26}, "1", kTiny);
+        price.SetAlignment(engine::TextAlignment::Left);
+        scene::KeepReadable(price);
     }
 
     b.Link(power.cursorButtons[number - 1], prefix + "Cursor" + n);
@@ -118,6 +132,39 @@ void BuildCover(SceneBuilder& b, Node card, int number) {
     b.Link(hint.cursorNotUnlockeBar, "cursorNotUnlockeBar");
     b.Link(hint.setBar, "cursorCard" + n + "/Cursor" + n + "/setBar");
     b.Link(hint.chestNumberLocked, "chestNumberLocked");
+}
+
+// The frame of a desktop card's tooltip texts, in the frames' layer over the play screen (the
+// game puts the layer over the screens and side bars): left of the side bar at the card's row,
+// shown while the pointer is anywhere on the card. Its lines are as large as the phone's tap
+// tooltip writes them, at which the green gain of the next level reads on the dark frame.
+void BuildStatsFrame(engine::Scene& scene, Node layer, int number) {
+    const std::string n = std::to_string(number);
+    const CursorCardLabels& labels = cursors::kCardLabels[number - 1];
+    Node frame = layer.Child("cursorStatsHover" + n);
+    // The side bar's left edge is at x 460 of the layout; the cards are drawn at half size.
+    const float y = kDesktopCardsY + CardPosition(number).y / 2;
+    frame.Position({452 - kStatsFrame.x / 2, y}).Size(kStatsFrame).Active(false);
+    frame.Image("cursorStatsHover", Color{0.04f, 0.045f, 0.07f, 1}).SetRaycastTarget(false);
+    const auto move = [&](const char* name, float at) {
+        engine::Object* o = scene.FindIncludingInactive(name);
+        if (!o) throw scene::MissingSceneReference(name);
+        o->SetParent(&frame.object(), false);
+        Node(*o).Position({0, at}).Size({kStatsFrame.x - 40, kStatsLine}).Scale(1);
+        engine::Label* label = o->GetComponent<engine::Label>();
+        label->SetFontSize(36);
+        label->SetAlignment(engine::TextAlignment::Left);
+        scene::KeepReadable(*label);
+    };
+    const float top = kStatsFrame.y / 2 - 16 - kStatsLine / 2;
+    move(labels.hoverLevel, top);
+    for (int s = 0; s < kCursorStatCount; ++s)
+        move(labels.stats[s], top - kStatsLine * static_cast<float>(s + 1));
+    // Cursors 4 to 21: the unlocked entry, so the locked cover keeps its own hint.
+    const std::string holder = number >= 4 ? "cursorCard" + n + "/unlockedCursor" + n : "cursorCard" + n;
+    engine::Object* hovered = scene.FindIncludingInactive(holder);
+    if (!hovered) throw scene::MissingSceneReference(holder);
+    hovered->AddComponent<ToolTipUpgrades>().UpgradesHover = &frame.object();
 }
 
 }  // namespace
@@ -159,6 +206,17 @@ void BuildCursorsScene(engine::Scene& scene, const GameSceneOptions& options) {
     hintBar.Size({300, 60}).Active(false);
     hintBar.Image("hintPanel", Color{0.08f, 0.08f, 0.1f, 0.9f}).SetRaycastTarget(false);
     Text(hintBar, "chestNumberLocked", {0, 0}, {300, 60}, "", 32);
+
+    // A desktop card is drawn at half size, too small for four long stat lines ("+1365% Passive
+    // damage (+15%)" and longer in Russian): there the lines and the tooltip level stand in a frame
+    // beside the card while the pointer is over it. The phone moves them into its tap tooltips.
+    if (options.desktop) {
+        engine::Object* canvas = scene.Find("Canvas");
+        if (!canvas) throw scene::MissingSceneReference("Canvas");
+        Node layer = b.Child(*canvas, "cursorStatsFrames");
+        layer.Size({1920, 1080});
+        for (int number = 1; number <= 21; ++number) BuildStatsFrame(scene, layer, number);
+    }
 
     // The chest shows the equipped cursor's picture as the pointer.
     engine::Object* chest = scene.FindIncludingInactive("ChestButton");

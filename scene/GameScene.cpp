@@ -75,6 +75,9 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     // The chest info panel and the prestige question, and the backdrop they share, lie over every
     // screen, so nothing drawn later covers the opened one or takes its taps; the welcome and
     // welcome-back pop-ups of a start lie over everything.
+    // The desktop's cursor stat frames stand over the play screen and the side bars, under those.
+    if (engine::Object* frames = scene.FindIncludingInactive("Canvas/cursorStatsFrames"))
+        frames->SetAsLastSibling();
     for (const char* top : {"Canvas/dark", "Canvas/wouldLikeToPrestigeScreen", "Canvas/chestHoverBar",
                             "Canvas/Welcomebar", "Canvas/offlineBar"})
         if (engine::Object* o = scene.FindIncludingInactive(top)) o->SetAsLastSibling();

@@ -33,6 +33,12 @@ using H = HoverSpecialString;
 
 constexpr Color kPanelShade{0.22f, 0.24f, 0.32f, 1};
 constexpr Color kCaption{0.12f, 0.13f, 0.18f, 1};
+// The height of a price button's text: one line on the phone, where a long amount
+// ("345.678Дуодцлн") is written smaller rather than broken inside its name; the desktop's small
+// rows wrap it.
+float PriceLine(bool desktop) {
+    return desktop ? 60 : 36;
+}
 
 // One tooltip label of a shop row and the line it shows.
 struct TooltipRow {
@@ -183,11 +189,17 @@ Node ShopRow(SceneBuilder& b, Node list, const ShopRowNames& names, int slot, bo
     // A long language's level line is written smaller rather than wrapped out of its row.
     shop.*view.levelText = LabelOf(Text(entry, names.level, {-142, 15}, {184, 34}, 24));
     scene::KeepReadable(*(shop.*view.levelText));
-    if (names.owned) shop.*view.ownedText = LabelOf(Text(entry, names.owned, {40, 15}, {200, 34}, 24));
+    // A count in the hundreds is written smaller rather than wrapped under its caption.
+    if (names.owned) {
+        shop.*view.ownedText = LabelOf(Text(entry, names.owned, {48, 15}, {186, 34}, 24));
+        scene::KeepReadable(*(shop.*view.ownedText));
+    }
 
     Node buy = Control(b, entry, names.buy, {-115, -45}, {220, 64},
                        std::string("SpecialUpgradesButtons.") + names.buyHandler);
-    shop.*view.priceText = LabelOf(Text(buy, names.price, {0, 0}, {210, 60}, 26, "", kCaption));
+    shop.*view.priceText =
+        LabelOf(Text(buy, names.price, {0, 0}, {210, PriceLine(desktop)}, 26, "", kCaption));
+    scene::KeepReadable(*(shop.*view.priceText));
     Node upgrade = Control(b, entry, names.upgrade, {115, -45}, {220, 64},
                            std::string("SpecialUpgradesButtons.") + names.upgradeHandler);
     shop.*view.gemPriceText =
@@ -625,15 +637,17 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
             Control(b, entry, c.buy, {-115, -45}, {220, 64}, std::string("UpdateGame.") + c.buyHandler);
         Node upgrade = Control(b, entry, c.upgrade, {115, -45}, {220, 64},
                                std::string("UpdateGame.") + c.upgradeHandler);
-        // Dark like the other rows' price buttons on the desktop: the game writes the prices in
-        // red and green.
-        if (desktop)
-            for (Node control : {buy, upgrade})
-                control.object().GetComponent<engine::Image>()->SetSprite("priceButton");
-        game->*c.level = LabelOf(Text(entry, c.levelName, {-150, 15}, {150, 34}, 24));
-        (game->*c.level)->SetAutoSize(true);
-        if (c.owned) game->*c.owned = LabelOf(Text(entry, c.ownedName, {40, 15}, {200, 34}, 24));
-        game->*c.price = LabelOf(Text(buy, c.priceName, {0, 0}, {210, 60}, 26, "", kCaption));
+        // Laid out as the other shop rows, on the same dark price buttons.
+        for (Node control : {buy, upgrade})
+            control.object().GetComponent<engine::Image>()->SetSprite("priceButton");
+        game->*c.level = LabelOf(Text(entry, c.levelName, {-142, 15}, {184, 34}, 24));
+        scene::KeepReadable(*(game->*c.level));
+        if (c.owned) {
+            game->*c.owned = LabelOf(Text(entry, c.ownedName, {48, 15}, {186, 34}, 24));
+            scene::KeepReadable(*(game->*c.owned));
+        }
+        game->*c.price = LabelOf(Text(buy, c.priceName, {0, 0}, {210, PriceLine(desktop)}, 26, "", kCaption));
+        scene::KeepReadable(*(game->*c.price));
         game->*c.gemPrice =
             LabelOf(Text(upgrade, c.gemPriceName, {c.gemPrice2 ? -50.0f : 0.0f, 0}, {110, 60}, 26));
         if (c.gemPrice2) game->*c.gemPrice2 = LabelOf(Text(upgrade, c.gemPrice2Name, {50, 0}, {110, 60}, 26));

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/UiControls.h"
 #include "tests/support/GameHarness.h"
@@ -21,6 +22,8 @@ struct Screen {
     const char* name;
     std::vector<const char*> opens;  // the buttons a player presses, in order
     bool newPlayer = false;          // the first start's welcome screen instead of a returning player
+    const char* hover = nullptr;     // then the pointer rests on this object (desktop tooltips)
+    bool underWay = false;           // only in a game well under way (what it shows is locked before)
 };
 
 inline const std::vector<Screen> kPhoneScreens = {
@@ -45,6 +48,8 @@ inline const std::vector<Screen> kPhoneScreens = {
     {"statistics", {"miscTransform", "miscStatsBtn"}},
     {"active-damage", {"activeBTN"}},
     {"passive-damage", {"passiveBTN"}},
+    {"cursor-tooltip", {"cursorTransform", "cursorInfoBox2"}},
+    {"cursor-tooltip-four-stats", {"cursorTransform", "cursorInfoBox7"}, false, nullptr, true},
 };
 inline const std::vector<Screen> kDesktopScreens = {
     {"welcome", {}, true},
@@ -60,6 +65,8 @@ inline const std::vector<Screen> kDesktopScreens = {
     {"settings-info", {"settingsButton", "infoTab"}},
     {"reset", {"settingsButton", "resetBtn"}},
     {"stats-achievements", {"OpenStatsAndAch"}},
+    {"cursor-tooltip", {}, false, "cursorCard3/Cursor3Upgrade"},
+    {"cursor-tooltip-four-stats", {}, false, "cursorCard8/unlockedCursor8/Cursor8Upgrade", true},
 };
 inline const char* const kLanguages[] = {"English", "Russian", "Japanese", "Chinese", "Korean"};
 
@@ -106,6 +113,10 @@ inline void OpenScreen(GameHarness& game, const char* language, const Screen& sc
     for (const char* button : screen.opens) {
         game.Get<engine::Button>(button).Invoke();
         game.Frames(40);
+    }
+    if (screen.hover) {
+        const auto corners = game.Object(screen.hover).rect().WorldCorners();
+        engine::Input::FeedPointerMove((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
     }
     game.Frames(30);
 }
