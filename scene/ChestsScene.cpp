@@ -49,7 +49,7 @@ struct ChestsLayout {
 ChestsLayout LayoutFor(const GameSceneOptions& options) {
     // The desktop's auto-purchase switch stands under the chest's numbers, between the side bars.
     // The name keeps clear of the equipped cursor's line above it.
-    if (options.desktop) return {{0, 20}, 300, {0, 285}, {-620, 120}, 1, {300, 300}, {0, -470}};
+    if (options.desktop) return {{0, 20}, 300, {0, 270}, {-620, 120}, 1, {300, 300}, {0, -470}};
     // On a phone the name stands between the chest backdrop's upper corners and the gold bar.
     return {{0, 120}, 330, {0, 455}, {0, 35}, 0.4f, {440, 470}, {-380, -380}};
 }

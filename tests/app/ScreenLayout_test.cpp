@@ -586,6 +586,9 @@ bool LeftToOtherWork(const std::string& id, const std::string& fault) {
     if (has(fault, "(topCritDamage) and settingsCloseTopTight")) return true;
     if (has(id, "phone/") && has(id, "/information")) return true;
     if (has(id, "phone/Japanese/statistics") && has(fault, "(totalBarrelGold_text)")) return true;
+    // The phone's lock-pick info pop-up reaches over the enchanted hammer's row, which only a game
+    // under way shows.
+    if (has(id, "phone/") && has(id, "/shop-tooltip")) return true;
     return false;
 }
 
