@@ -162,6 +162,9 @@ public:
     void Draw(const SpriteDraw& draw, float pixelsPerUnit);
     // The painted picture of a sprite at a size in pixels (kept by this painter).
     SDL_Texture* Texture(std::string_view sprite, int width, int height);
+    // The same picture seen through a tint and opacity, as a draw of that colour shows it (kept by
+    // this painter too; the plain picture when the tint is white and opaque).
+    SDL_Texture* Tinted(std::string_view sprite, int width, int height, SDL_Color tint);
     void EndFrame();
     // Drops every painted picture (the renderer lost its textures, or what was painted in them).
     void Forget();
@@ -181,7 +184,6 @@ private:
         std::uint64_t lastUsed = 0;
     };
     SDL_Texture* Paint(const ArtKey& key, int width, int height);
-    SDL_Texture* Tinted(std::string_view sprite, int width, int height, SDL_Color tint);
     int LargestSide();
 
     SDL_Renderer* renderer;

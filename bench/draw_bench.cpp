@@ -1,7 +1,7 @@
 // The cost of drawing one frame of a full phone screen with the loot cap on screen, with the
 // window's own drawing pass on a software renderer (what a phone without a fast GPU pays), beside
 // its floor: a bare SDL loop copying the same pictures and texts, already painted in the screen's
-// format at their own size, that nothing can draw faster.
+// format at their own size and seen through their tints, that nothing can draw faster.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -86,8 +86,15 @@ struct Screenful {
     int loot_ = 0;
 };
 
+SDL_Color Tint(const engine::Color& c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
 // The floor: the pass the game just drew, as bare copies of pictures already painted in the
-// screen's format at their drawn size (the same pictures and texts, from a painter of its own).
+// screen's format at their drawn size (the same pictures, tints and texts, from a painter of its
+// own). A tinted picture is copied as tinted, as the screen shows it: the plain one would let a
+// see-through panel pass as an opaque one, which SDL copies far quicker than it blends.
 struct Floor {
     Floor(Screenful& screen)
         : renderer(screen.renderer),
@@ -103,8 +110,10 @@ struct Floor {
                 at = app::SpriteArt::Bounds(draw);
                 if (draw.fill == app::FillKind::Horizontal) at.w *= std::clamp(draw.amount, 0.0f, 1.0f);
                 quad.opaque = app::SpriteArt::HidesWhatIsUnder(draw);
-                quad.texture = art.Texture(c.name, static_cast<int>(std::lround(at.w)),
-                                           static_cast<int>(std::lround(at.h)));
+                // Seen through its tint, as the screen shows it (a see-through panel is blended
+                // pixel by pixel, the same work for any program drawing it).
+                quad.texture = art.Tinted(c.name, static_cast<int>(std::lround(at.w)),
+                                          static_cast<int>(std::lround(at.h)), Tint(draw.color));
             } else if (c.kind == app::DrawCommand::Kind::Text) {
                 app::TextStyle style = c.style;
                 style.fontRole = c.fontRole;

@@ -111,8 +111,9 @@ void BuildGemTooltips(Node layer, PlaceMobileButtons& phone) {
     phone.treasureTooltips.assign(35, nullptr);
     for (const GemKind& gem : gems::kCatalogue) {
         const auto i = static_cast<size_t>(gem.number - 1);
-        // Tall enough to hold the close button, which the tooltip takes at its lower right.
-        Node tooltip = Frame(layer, "treasureTooltip" + std::to_string(gem.number), {0, -250}, {140, 26});
+        // Tall enough to hold the close button, which the tooltip takes at its lower right (it
+        // reaches 14.3 below the centre).
+        Node tooltip = Frame(layer, "treasureTooltip" + std::to_string(gem.number), {0, -250}, {140, 30});
         tooltip.Child(std::string(gem.nameLabel) + "TooltipIcon")
             .Position({-62, 0})
             .Size({12, 12})

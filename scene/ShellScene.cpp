@@ -341,6 +341,9 @@ void BuildSideBars(SceneBuilder& b, engine::Object& canvas, UIelementsClick& ui,
     if (desktop)
         for (Node bar : {left, right}) {
             Node card = bar.Child(bar.object().name() + "Backdrop").Position({0, 10}).Size({488, 880});
+            // The right card's top stops short of the top bar's plate, which reaches over the
+            // right bar's column; the cursor cards start below it.
+            if (bar.object().name() == "rightBars") card.Position({0, -16}).Size({488, 828});
             card.Image("sideBarPanel", Color{0.22f, 0.24f, 0.32f, 1}).SetRaycastTarget(false);
             card.object().SetAsFirstSibling();
         }

@@ -200,10 +200,11 @@ void PlaceMobileButtons::SetPanelsPos() {
         {"autoPurchaseBTN", "chestBackgroundParent", engine::Vector2{39, 39}, 0.16f},
         {"skillPoint", nullptr, engine::Vector2{0, 0}},
         {"statsAchBox", nullptr, std::nullopt, std::nullopt, engine::Vector2{573, 851}},
-        {"devInfoText", "infoFrame", engine::Vector2{-4, 90}, 0.92f},
         {"reinforcedText", "infoFrame", engine::Vector2{-4, 213}, 0.9f},
         {"enchantedText", "infoFrame", engine::Vector2{-4, -7}, 0.87f},
         {"bossChestText", "infoFrame", engine::Vector2{-4, -300}, 0.87f},
+        // The credits close the page, under the three groups of chests.
+        {"devInfoText", "infoFrame", engine::Vector2{-4, -500}, 0.92f},
         {"collectableTreasure", "mobileSettingFrame", engine::Vector2{0, 140}, 0.92f},
         {"saveBtn", "miscScreen", engine::Vector2{0, -350}, 2.08f},
         // The note first: the block that says a phase keeps the game from saving is drawn over it.

@@ -427,7 +427,8 @@ TEST(ShellDriver, ThePhoneReLayoutPlacesTheObjectsItMoves) {
         // The block a prestige phase shows in the settings frame, over the note on saving.
         {"gameSave15Text", 541.19f, 688.5f, 541.19f, 688.5f},
         {"cantSaveBlock", 541.19f, 695.1f, 541.19f, 695.1f},
-        {"devInfoText", 536, 1050, 536, 1050},
+        // The credits stand at the frame's foot, under the three groups of chests.
+        {"devInfoText", 536, 460, 536, 460},
         {"reinforcedText", 536, 1173, 536, 1173},
         {"allBuffs", 540, 1600, 540, 1600},
         {"welcomeButton", 540, 740, 540, 740},
