@@ -160,18 +160,23 @@ void BuildBanner(engine::Object& canvas) {
 }
 
 // One treasure's place in the collection: its icon, its name bar and its two tooltips.
-void BuildSlot(SceneBuilder& b, Node page, RareTreasures& treasures, const RareTreasureKind& kind,
-               Vector2 at) {
+// A page whose units are `unit` times the card's holds its slots and bars that much smaller, so they
+// keep the card's look.
+void BuildSlot(SceneBuilder& b, Node page, RareTreasures& treasures, const RareTreasureKind& kind, Vector2 at,
+               float unit = 1) {
     const auto i = static_cast<size_t>(kind.number - 1);
     std::string base = kind.slot;
     if (base.size() > 4 && base.ends_with("Slot")) base.resize(base.size() - 4);
-    Node slot = Box(page, kind.slot, at, {200, 160});
+    const float shrink = 1 / unit;
+    Node slot = Box(page, kind.slot, {at.x * shrink, at.y * shrink}, {200, 160});
+    slot.object().transform().SetLocalScale({shrink, shrink, 0});
     Node icon = Box(slot, kind.icon, {0, 10}, {110, 110});
     icon.Image(TreasureSprite(kind), kMissingIcon);
     treasures.icons[i] = icon.object().GetComponent<engine::Image>();
     if (kind.number == 16) b.BindClick(icon.Button(), "RareTreasures.ClickCookie");
     if (kind.number == 25) b.BindClick(icon.Button(), "RareTreasures.ClickOnChicken");
-    Node textBar = Box(page, base + "TextBar", {at.x, at.y - 70}, {200, 40});
+    Node textBar = Box(page, base + "TextBar", {at.x * shrink, (at.y - 70) * shrink}, {200, 40});
+    textBar.object().transform().SetLocalScale({shrink, shrink, 0});
     treasures.nameLabels[i] =
         LabelOf(Text(textBar, kind.nameLabel, {0, 0}, {200, 40}, "?????", 36, kMissingName));
     treasures.foundHovers[i] = &Note(slot, kind.foundHover, {0, -100}, {200, 20}, false).object();
@@ -211,8 +216,11 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
     Picture(frame, "rareTreasurePaper", {0, 0}, {960, 860});
     Node title = Box(frame, "rareTreasureTextParent", {0, 400}, {600, 60});
     Text(title, "rareTreasureText", {0, 0}, {600, 60}, "RARE TREASURES", 36);
-    Control(b, frame, "exitRareTbtn", {460, 410}, {60, 60},
-            desktop ? "UIelementsClick.ExitUniqueDrops" : "PlaceMobileButtons.CloseRareTreasureFrame");
+    Node exit =
+        Control(b, frame, "exitRareTbtn", {460, 410}, {60, 60},
+                desktop ? "UIelementsClick.ExitUniqueDrops" : "PlaceMobileButtons.CloseRareTreasureFrame");
+    // A cross, like the other frames' close buttons.
+    exit.object().GetComponent<engine::Image>()->SetSprite("close");
     Node screen = Box(frame, "rareTreasureScreen", {0, 0}, {1000, 900});
 
     Node page1 = Box(screen, "page1", {0, 0}, {1000, 800});
@@ -220,13 +228,21 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
     Text(page1, "page1Text", {0, -395}, {200, 40}, "PAGE 1", 24);
     Text(page2, "page2Text", {0, -395}, {200, 40}, "PAGE 2", 24);
     Node next = Control(b, page1, "nextPageBtn", {440, -395}, {80, 60}, "RareTreasures.NextPage");
+    next.object().GetComponent<engine::Image>()->SetSprite("arrow right");
     Note(next, "exPopUpNextPage", {30, 25}, {24, 24}, false);
     Node previous =
         Control(b, page2, "previousPageBtn", {-440, -395}, {80, 60}, "RareTreasures.PreviousPage");
+    previous.object().GetComponent<engine::Image>()->SetSprite("arrow left");
     Note(previous, "exPopUpPreviousPage", {-30, 25}, {24, 24}, false);
     Node drops = Box(page1, "rareTreasureDropsFrame", {0, 0}, {1000, 800});
-    // The phone moves the second page's treasures here, below the first page's.
-    Box(page1, "rareTreasureParent", {0, 0}, {100, 200});
+    // The phone moves the second page's treasures below the first page's, to places and sizes
+    // measured in units eight times the card's: the treasures and the place they go to are laid
+    // out in those units (the desktop keeps the card's own).
+    const float unit = desktop ? 1.0f : 8.0f;
+    Node rareParent = Box(page1, "rareTreasureParent", {0, 35}, {100, 200});
+    rareParent.object().transform().SetLocalScale({unit, unit, 0});
+    Node page2Treasures = Box(page2, "page2Treasures", {0, 0}, {1000 / unit, 800 / unit});
+    page2Treasures.object().transform().SetLocalScale({unit, unit, 0});
 
     treasures.icons.assign(25, nullptr);
     treasures.nameLabels.assign(25, nullptr);
@@ -236,11 +252,15 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
         const int onPage = kind.page == 1 ? kind.number - 1 : kind.number - 17;
         const Vector2 at{-330.0f + 220.0f * static_cast<float>(onPage % 4),
                          290.0f - 175.0f * static_cast<float>(onPage / 4)};
-        BuildSlot(b, kind.page == 1 ? drops : page2, treasures, kind, at);
+        if (kind.page == 1)
+            BuildSlot(b, drops, treasures, kind, at);
+        else
+            BuildSlot(b, page2Treasures, treasures, kind, at, unit);
     }
 
     // The purchase of a missing treasure, once every prestige upgrade is bought.
     Node buy = Picture(frame, "RareTreasureButton", {-300, -420}, {260, 70});
+    buy.object().GetComponent<engine::Image>()->SetSprite("buyButton");
     engine::Button& buyButton = buy.Button();
     b.BindClick(buyButton, "RareTreasures.PurchaseMissingTreasures");
     buyButton.SetInteractable(false);
