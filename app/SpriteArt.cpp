@@ -259,6 +259,8 @@ ArtKey ClassifyByWords(const std::string& s) {
     return {ArtKind::Placeholder};
 }
 
+}  // namespace
+
 bool IsIcon(ArtKind kind) {
     switch (kind) {
         case ArtKind::Coin:
@@ -275,8 +277,6 @@ bool IsIcon(ArtKind kind) {
             return false;
     }
 }
-
-}  // namespace
 
 // A name that ends in a word of a card ("resetBlock", "rareTreasureUnder", "medalPopUp") is the
 // card, though a word before it ("lock", "rareTreasure", "medal") names a small picture.

@@ -122,6 +122,9 @@ struct ArtKey {
 // What a sprite name shows.
 ArtKey ClassifySprite(std::string_view spriteName);
 
+// Whether a kind is a small picture of loot, an item, a padlock or a medal.
+bool IsIcon(ArtKind kind);
+
 struct GemLook {
     std::string_view name;  // the gem's name in sprite names, lower case without blanks
     std::uint8_t r, g, b;

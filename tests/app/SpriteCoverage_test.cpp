@@ -48,26 +48,6 @@ TEST(SpriteCoverage, EverySpriteOfBothLayoutsHasItsOwnPicture) {
     }
 }
 
-// The small pictures a name can pick by a word it holds ("resetBlock" holds "lock",
-// "rareTreasureUnder" a rare treasure): an icon of loot, an item or a padlock.
-bool IsIcon(app::ArtKind kind) {
-    using app::ArtKind;
-    switch (kind) {
-        case ArtKind::Coin:
-        case ArtKind::XpOrb:
-        case ArtKind::SoulGem:
-        case ArtKind::Gem:
-        case ArtKind::Item:
-        case ArtKind::RareTreasure:
-        case ArtKind::PrestigeKey:
-        case ArtKind::Lock:
-        case ArtKind::Medal:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // Sprite name -> the first object path that shows it as an icon stretched over a panel's area.
 std::map<std::string, std::string> IconsOverPanels(engine::Scene& scene) {
     std::map<std::string, std::string> misread;
@@ -79,7 +59,7 @@ std::map<std::string, std::string> IconsOverPanels(engine::Scene& scene) {
         if (size.x <= kLargestIcon && size.y <= kLargestIcon) continue;
         for (const engine::Image* image : object->GetComponents<engine::Image>()) {
             // A clear image only takes presses or scrolls: it shows nothing.
-            if (image->color().a == 0 || !IsIcon(app::ClassifySprite(image->sprite()).kind)) continue;
+            if (image->color().a == 0 || !app::IsIcon(app::ClassifySprite(image->sprite()).kind)) continue;
             std::string path = object->name();
             for (const engine::Object* up = object->parent(); up; up = up->parent())
                 path = up->name() + "/" + path;
