@@ -579,8 +579,6 @@ bool LeftToOtherWork(const std::string& id, const std::string& fault) {
     };
     // The equipped line's green cursor name.
     if (has(fault, "low contrast") && has(fault, "(currentlyEquippedText)")) return true;
-    // The desktop shop's cards are being laid out anew.
-    if (has(id, "desktop/") && has(id, "/special-upgrades")) return true;
     // Still to mend here: the desktop settings' close button by a long crit-damage figure, the
     // phone's Chinese and Korean chest paragraphs, a Japanese statistics line.
     if (has(fault, "(topCritDamage) and settingsCloseTopTight")) return true;
