@@ -59,6 +59,8 @@ inline const std::vector<Screen> kDesktopScreens = {
     {"prestige-bar", {"prestigeBarLeft"}},
     {"skill-tree", {"prestigeBarLeft", "ViewPrestigeScreen"}},
     {"special-upgrades", {"specialBar"}},
+    {"shop-row-frame", {"specialBar"}, false, "lockPickEntry"},
+    {"shop-row-frame-four-lines", {"specialBar"}, false, "hammerUpgrade", true},
     {"active-damage", {"activeBTN"}},
     {"passive-damage", {"passiveBTN"}},
     {"settings", {"settingsButton"}},
