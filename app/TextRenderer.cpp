@@ -382,8 +382,9 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
         1, static_cast<int>(std::lround(TTF_FontLineSkip(primary) + style.lineSpacing * pixelSize / 100.0f)));
     const int lineHeight = std::max(skip, std::max(1, pixelSize / 4));
     // Whether the letters of one line reach into the next: the deepest ink under a line's
-    // baseline and the highest over the next one's take more than the lines' distance. Every
-    // face's baseline lies on the first face's.
+    // baseline and the highest over the next one's take more than the lines' distance (a pixel
+    // of it, which the faces' rounding at small sizes gives, only touches). Every face's
+    // baseline lies on the first face's.
     bool linesMeet = false;
     std::size_t lastInked = 0;
     int lastDepth = -1;
@@ -402,7 +403,7 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
             inked = true;
         }
         if (!inked) continue;
-        if (lastDepth >= 0 && static_cast<int>(l - lastInked) * lineHeight < lastDepth + height)
+        if (lastDepth >= 0 && static_cast<int>(l - lastInked) * lineHeight + 1 < lastDepth + height)
             linesMeet = true;
         lastInked = l;
         lastDepth = depth;
