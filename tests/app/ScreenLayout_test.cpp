@@ -596,9 +596,6 @@ bool LeftToOtherWork(const std::string& id, const std::string& fault) {
     if (has(id, "desktop/") && has(id, "/special-upgrades")) return true;
     // Still to mend here: the desktop settings' close button by a long crit-damage figure.
     if (has(fault, "(topCritDamage) and settingsCloseTopTight")) return true;
-    // The phone's lock-pick info pop-up reaches over the enchanted hammer's row, which only a game
-    // under way shows.
-    if (has(id, "phone/") && has(id, "/shop-tooltip")) return true;
     return false;
 }
 
