@@ -336,7 +336,7 @@ constexpr float kNameWidth = 206;
 // The phone's frame: the rarity under the count, right of the gem; the title inside the frame's
 // top edge, which cuts off whatever stands above it.
 constexpr GemSlotLayout kFrameSlot{136, 607, 145, 33,        60,        -20, 50,
-                                   160, 60,  50,  {40, -53}, {150, 24}, 25,  715};
+                                   150, 60,  50,  {40, -53}, {150, 24}, 30,  715};
 // The desktop's side bar: the name on up to three lines, the gem with its count, the rarity on
 // up to two.
 constexpr GemSlotLayout kSideBarSlot{166, 647, 170, 42,       74,        -13, 36,
