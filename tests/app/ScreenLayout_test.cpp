@@ -594,7 +594,7 @@ std::vector<std::string> FaultsOf(bool desktop, const char* language, const Scre
 // clang-format on
 
 // Faults of a game well under way that other work in progress mends; each goes with it.
-bool LeftToOtherWork(const std::string& id, const std::string& fault) {
+bool LeftToOtherWork([[maybe_unused]] const std::string& id, const std::string& fault) {
     const auto has = [](const std::string& text, const char* part) {
         return text.find(part) != std::string::npos;
     };
