@@ -30,7 +30,7 @@ using engine::Vector2;
 using scene::Node;
 using scene::SceneBuilder;
 
-constexpr Color kFrameShade{0.1f, 0.11f, 0.16f, 0.94f};
+constexpr Color kFrameShade{0.1f, 0.11f, 0.16f, 1};
 
 // The potions' buff icons of the buff bar, each with the panel that explains it; the treasure
 // potion's and the mimic chest's eleven effects follow them.
@@ -44,6 +44,9 @@ constexpr const char* kShopRows[] = {
     "lockPickEntry",      "hammerUpgrade",   "lootPotionLocked", "damagePotionLocked", "XPPotionLocked",
     "goldenTouchUpgrade", "miniChestLocked", "keyUpgrade",       "treasureBagLocked",  "scrollLocked",
     "gauntletLocked",     "elixirLocked",    "relicLocked"};
+// The late items' rows, whose information the phone's tap tooltips show as well.
+constexpr const char* kLateShopRows[] = {"barrelLocked", "mimicChestLocked", "treasurePotionLocked",
+                                         "enchantedHammerLocked"};
 
 // A frame beside a control while the pointer is over it (desktop).
 ToolTipUpgrades& FrameOnHover(engine::Object& control, engine::Object& frame, engine::Object& place) {
@@ -147,16 +150,21 @@ void BuildShopFrames(engine::Scene& scene, Node layer, bool desktop) {
     engine::Object* bar = desktop ? scene.FindIncludingInactive("specialUpgradesBar") : nullptr;
     engine::Object* bars = bar ? bar->parent() : nullptr;
     // On the desktop the frames stand left of the shop with their top edge level with the bar's
-    // top part, in the layer of hover frames, over the chest's name and everything else there.
+    // top part, in the layer of hover frames, over the chest's name and everything else there,
+    // and clear of the side bar's toggle under them.
     Node place = bars ? layer.Child("shopTooltipPlace") : Node(*scene.Find("Canvas"));
     if (bars)
-        place.Position(bars->rect().anchoredPosition() + bar->rect().anchoredPosition() + Vector2{-480, 405});
+        place.Position(bars->rect().anchoredPosition() + bar->rect().anchoredPosition() + Vector2{-520, 405});
     for (const char* row : kShopRows) {
         engine::Object* entry = scene.FindIncludingInactive(row);
         engine::Object* info = scene.FindIncludingInactive(std::string(row) + "Info");
         if (!entry || !info) continue;
-        Node(*info).Image("panel", kFrameShade).SetRaycastTarget(false);
-        if (!desktop) continue;
+        if (!desktop) {
+            Node(*info).Image("panel", kFrameShade).SetRaycastTarget(false);
+            continue;
+        }
+        // A tooltip's opaque face over the screen, as the cursor cards' frames have.
+        Node(*info).Image("shopRowHover").SetRaycastTarget(false);
         // The frame stands out of the view that clips the list's rows, drawn at about full size
         // (the rows are drawn smaller).
         info->SetParent(&place.object(), false);
@@ -164,6 +172,10 @@ void BuildShopFrames(engine::Scene& scene, Node layer, bool desktop) {
         LayOutShopFrameLines(*info);
         FrameOnHover(*entry, *info, place);
     }
+    if (desktop) return;
+    for (const char* row : kLateShopRows)
+        if (engine::Object* info = scene.FindIncludingInactive(std::string(row) + "Info"))
+            Node(*info).Image("panel", kFrameShade).SetRaycastTarget(false);
 }
 
 // The auto-purchase switch explains itself: on the desktop its bar shows under the pointer; the

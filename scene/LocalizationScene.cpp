@@ -304,7 +304,7 @@ constexpr PlacedLabel kPlacedLabels[] = {
     {"resetConfirmation_text", "resetQuestion", {0, 0}, {}},
     {"yes_text", "yesResetBtn", {0, 0}, {}},
     {"no_text", "noResetBtn", {0, 0}, {}},
-    {"treasureBar_text", "treasureBar", {0, 762}, {900, 50}},
+    {"treasureBar_text", "treasureBarTitle", {0, 0}, {}},
     {"chestTREASURESDROP_text", "treasureDropsCaption", {0, 0}, {}},
     {"activeDamageBar_text", "activeClickBar", {-60, 140}, {500, 50}},
     {"activeDamageLEVEL_text", "activeClickBar", {-160, 55}, {200, 40}},
@@ -314,9 +314,6 @@ constexpr PlacedLabel kPlacedLabels[] = {
     {"beforeWeCanStartPlaying", "Welcomebar", {0, 190}, {410, 55}, 2},
     {"changeAnyTime", "Welcomebar", {0, -110}, {410, 20}, 2},
     {"playGame", "welcomeButton", {0, 0}, {}},
-    {"welcomeBack", "offlineBar", {0, 235}, {860, 120}},
-    {"thisHappendWhileGone", "offlineBar", {0, 205}, {860, 40}},
-    {"timeGone", "offlineBar", {-300, 160}, {260, 70}},
     {"cool", "offlineOkButton", {0, 0}, {}},
 };
 
