@@ -126,9 +126,16 @@ public:
         {
             app::SceneRenderer drawer(renderer, fonts);
             Collect(scene, drawer, w, h);
-            PaintBackgrounds(scene, drawer, renderer, w, h);
+            // What lies under the texts: the screen's pictures without the world's (the loot flies
+            // over the play screen, drawn after its texts: it passes over them, not under), then
+            // every picture.
+            PaintBackgrounds(scene, drawer, renderer, w, h, false);
             SDL_RenderPresent(renderer);
-            FindFaults(surface, faults);
+            SDL_Surface* underWorld = SDL_ConvertSurface(surface, surface->format, 0);
+            PaintBackgrounds(scene, drawer, renderer, w, h, true);
+            SDL_RenderPresent(renderer);
+            FindFaults(surface, underWorld, faults);
+            SDL_FreeSurface(underWorld);
             if (dump) Dump();
         }
         SDL_DestroyRenderer(renderer);
@@ -264,13 +271,17 @@ private:
     }
 
     // The pictures alone, as the window draws them: what each text stands on.
+    // `withWorld`: the world's pictures too, where its layer stands.
     static void PaintBackgrounds(const engine::Scene& scene, app::SceneRenderer& drawer,
-                                 SDL_Renderer* renderer, int w, int h) {
+                                 SDL_Renderer* renderer, int w, int h, bool withWorld) {
         SDL_SetRenderDrawColor(renderer, 22, 26, 38, 255);
         SDL_RenderClear(renderer);
         drawer.Record(scene, w, h, 1, {});
-        for (const app::DrawCommand& command : drawer.commands()) {
+        const auto [worldBegin, worldEnd] = drawer.worldSteps();
+        for (std::size_t i = 0; i < drawer.commands().size(); ++i) {
+            const app::DrawCommand& command = drawer.commands()[i];
             if (command.kind != app::DrawCommand::Kind::Sprite) continue;
+            if (!withWorld && i >= worldBegin && i < worldEnd) continue;
             app::SpriteDraw draw = command.sprite;
             draw.sprite = command.name;
             drawer.art().Draw(draw, command.pixelsPerUnit);
@@ -353,7 +364,9 @@ private:
         return !whole && std::min(o.w, o.h) <= kSliver / sizeToLayout;
     }
 
-    void FindFaults(SDL_Surface* surface, std::vector<std::string>& faults) const {
+    // `underWorld`: the screen's pictures without the world's, the ground of the texts drawn
+    // before it.
+    void FindFaults(SDL_Surface* surface, SDL_Surface* underWorld, std::vector<std::string>& faults) const {
         // What a player reads or presses, and of it what a see-through backdrop dims: the dimmed
         // things are not read, but nothing drawn over the backdrop may lie on them.
         std::vector<const Element*> shown, read, marks;
@@ -504,14 +517,16 @@ private:
             // A text the game dims on purpose (an unchosen tab or buy mode, a locked thing) is
             // meant to read less.
             if (e->style.color.a <= kDimmed || GreyedOut(e->style.color)) continue;
-            // The mean of what lies behind the text.
+            // The mean of what lies behind the text: loot flying past a text drawn before the
+            // world is drawn over it.
+            const SDL_Surface* ground = worldAt >= 0 && e->order < worldAt ? underWorld : surface;
             double r = 0, g = 0, b = 0;
             int n = 0;
-            const int x0 = std::max(0, int(ink.x)), x1 = std::min(surface->w, int(ink.x + ink.w));
-            const int y0 = std::max(0, int(ink.y)), y1 = std::min(surface->h, int(ink.y + ink.h));
+            const int x0 = std::max(0, int(ink.x)), x1 = std::min(ground->w, int(ink.x + ink.w));
+            const int y0 = std::max(0, int(ink.y)), y1 = std::min(ground->h, int(ink.y + ink.h));
             for (int y = y0; y < y1; y += 2)
                 for (int x = x0; x < x1; x += 2) {
-                    const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+                    const auto* p = static_cast<const Uint8*>(ground->pixels) + y * ground->pitch + x * 4;
                     r += p[0], g += p[1], b += p[2], ++n;
                 }
             if (n == 0) continue;
@@ -603,14 +618,9 @@ bool LeftToOtherWork(const std::string& id, const std::string& fault) {
     const auto has = [](const std::string& text, const char* part) {
         return text.find(part) != std::string::npos;
     };
-    // The equipped line's green cursor name.
-    if (has(fault, "low contrast") && has(fault, "(currentlyEquippedText)")) return true;
-    // The desktop shop's cards are being laid out anew.
-    if (has(id, "desktop/") && has(id, "/special-upgrades")) return true;
-    // Still to mend here: the desktop settings' close button by a long crit-damage figure, the
-    // phone's Chinese and Korean chest paragraphs, a Japanese statistics line.
+    // Still to mend here: the desktop settings' close button by a long crit-damage figure, a
+    // Japanese statistics line.
     if (has(fault, "(topCritDamage) and settingsCloseTopTight")) return true;
-    if (has(id, "phone/") && has(id, "/information")) return true;
     if (has(id, "phone/Japanese/statistics") && has(fault, "(totalBarrelGold_text)")) return true;
     // The phone's lock-pick info pop-up reaches over the enchanted hammer's row, which only a game
     // under way shows.
