@@ -190,12 +190,10 @@ void BuildSlot(SceneBuilder& b, Node page, RareTreasures& treasures, const RareT
     engine::Label* name =
         LabelOf(Text(textBar, kind.nameLabel, {0, 0}, {nameWidth, 40}, "?????", 36, kMissingName));
     treasures.nameLabels[i] = name;
-    // The phone draws the card at 0.7: a name the languages write small is drawn no smaller than
-    // reads there, and shrinks to its box when long.
-    if (phone) {
-        name->SetSmallestSize(std::ceil(scene::kSmallestText / kPhoneCardScale));
-        name->SetAutoSize(true);
-    }
+    // A name stays on one line (the languages set its lines on each other) and shrinks to its
+    // box when long, no smaller than reads: the phone draws the card at 0.7.
+    name->SetSmallestSize(std::ceil(scene::kSmallestText / (phone ? kPhoneCardScale : 1.0f)));
+    name->SetAutoSize(true);
     // The found and the not-found note show under the slot while the pointer rests on it
     // (desktop); which of them is the game's to choose. The phone's tooltips take them.
     slot.Image("", Color::Clear());
