@@ -481,10 +481,12 @@ private:
                 const SDL_FRect ink = Shown(e);
                 const SDL_FRect o = Overlap(ink, p);
                 if (o.w <= 2 || o.h <= 4 || (o.w >= ink.w - 2 && o.h >= ink.h - 2)) continue;
-                // Unless another panel over it hides it whole.
+                // Unless another panel over it hides it whole, or a see-through backdrop under the
+                // pop-up dims it (the screen behind is not read then).
                 const bool hidden = std::any_of(elements.begin(), elements.end(), [&](const Element& c) {
-                    if (!c.covers || c.veil || c.order < e.order || Inside(e.object, c.object)) return false;
+                    if (!c.covers || c.order < e.order || Inside(e.object, c.object)) return false;
                     const SDL_FRect h = Overlap(ink, Shown(c));
+                    if (c.veil) return Contains(Shown(c), ink.x + ink.w / 2, ink.y + ink.h / 2);
                     return h.w >= ink.w - 2 && h.h >= ink.h - 2;
                 });
                 if (!hidden)
