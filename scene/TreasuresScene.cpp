@@ -410,7 +410,7 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
     sellAll.Image("darkButton");
     b.BindClick(sellAll.Button(), "RareDropsCollected.SellAllTreasures");
     b.Child(sellAll, "sellAll_text").Label("SELL ALL", 28);
-    Node close = b.Child(sell, "sellBarClose");
+    Node close = b.Child(sell, "sellTreasureCloseTopRight");
     close.Size({50, 50}).Position({185, 105});
     close.Image("close");
     b.BindClick(close.Button(), "RareDropsCollected.ExitSellBar");

@@ -37,6 +37,7 @@ inline const std::vector<Screen> kPhoneScreens = {
     {"cursor-tooltip", {"cursorTransform", "cursorInfoBox0"}},
     {"shop-tooltip", {"shopTransform", "shopInfoBox0"}},
     {"treasures", {"treasureTransform"}},
+    {"gem-tooltip", {"treasureTransform", "quartz_textSlot"}},
     {"rare-treasures", {"rareTreasureTransform"}},
     {"prestige", {"prestigeTransform"}},
     {"skill-tree", {"prestigeTransform", "ViewPrestigeScreen"}},
