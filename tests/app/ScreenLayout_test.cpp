@@ -601,10 +601,9 @@ bool LeftToOtherWork(const std::string& id, const std::string& fault) {
     };
     // The desktop shop's cards are being laid out anew.
     if (has(id, "desktop/") && has(id, "/special-upgrades")) return true;
-    // Still to mend here: the desktop settings' close button by a long crit-damage figure, the
-    // phone's Chinese and Korean chest paragraphs, a Japanese statistics line.
+    // Still to mend here: the desktop settings' close button by a long crit-damage figure, a
+    // Japanese statistics line.
     if (has(fault, "(topCritDamage) and settingsCloseTopTight")) return true;
-    if (has(id, "phone/") && has(id, "/information")) return true;
     if (has(id, "phone/Japanese/statistics") && has(fault, "(totalBarrelGold_text)")) return true;
     // The phone's lock-pick info pop-up reaches over the enchanted hammer's row, which only a game
     // under way shows.
