@@ -169,9 +169,11 @@ constexpr int kListRows = shop::kItemCount + 4;
 constexpr float kDesktopRowPitch = 180;
 constexpr float kDesktopListScale = 0.84f;
 constexpr float kDesktopListHeight = kDesktopRowPitch * kListRows;
-// The view under the buy-mode row, down to the bar's foot (the bar is 480 × 780).
-constexpr Vector2 kDesktopViewAt{0, -36};
-constexpr Vector2 kDesktopViewSize{480, 708};
+// The view under the buy-mode row, down to near the bar's foot (the bar is 480 × 780). Its foot
+// falls in the fifth row between the level line and the buttons: at rest that row shows its name
+// and level, and no sliver of two price buttons with their prices cut away.
+constexpr Vector2 kDesktopViewSize{480, 688};
+constexpr Vector2 kDesktopViewAt{0, 318 - kDesktopViewSize.y / 2};
 
 Vector2 RowPosition(int slot, bool desktop) {
     if (desktop) return {0, kDesktopListHeight / 2 - 85 - kDesktopRowPitch * static_cast<float>(slot)};

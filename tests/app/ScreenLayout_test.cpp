@@ -599,8 +599,6 @@ bool LeftToOtherWork(const std::string& id, const std::string& fault) {
     const auto has = [](const std::string& text, const char* part) {
         return text.find(part) != std::string::npos;
     };
-    // The desktop shop's cards are being laid out anew.
-    if (has(id, "desktop/") && has(id, "/special-upgrades")) return true;
     // Still to mend here: the desktop settings' close button by a long crit-damage figure, a
     // Japanese statistics line.
     if (has(fault, "(topCritDamage) and settingsCloseTopTight")) return true;
