@@ -470,7 +470,7 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
             TextStyle style;
             style.fontRole = label->font().name;
             style.size = label->drawnFontSize() * scale;
-            style.lineSpacing = label->lineSpacing();
+            style.lineSpacing = label->drawnLineSpacing();
             style.hAlign = AlignFor(label->alignment());
             style.wrap = wrap;
             if (wrap && label->autoSize())

@@ -314,9 +314,6 @@ constexpr PlacedLabel kPlacedLabels[] = {
     {"beforeWeCanStartPlaying", "Welcomebar", {0, 190}, {410, 55}, 2},
     {"changeAnyTime", "Welcomebar", {0, -110}, {410, 20}, 2},
     {"playGame", "welcomeButton", {0, 0}, {}},
-    {"welcomeBack", "offlineBar", {0, 235}, {860, 120}},
-    {"thisHappendWhileGone", "offlineBar", {0, 205}, {860, 40}},
-    {"timeGone", "offlineBar", {-300, 160}, {260, 70}},
     {"cool", "offlineOkButton", {0, 0}, {}},
 };
 

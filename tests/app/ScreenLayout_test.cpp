@@ -1,10 +1,11 @@
 // Every screen a player can open reads: in both layouts and all five languages, no text or
 // control of a screen lies on another one (unless it belongs to it), every label's text stays
-// inside its box, and text stands out from what is drawn behind it (a contrast ratio of 4.5:1,
-// 3:1 for text of 24 px and more); pictures beside each other and a pop-up beside the screen's
-// controls keep a gap, scroll handles stay in their tracks, and flying loot is drawn over what
-// lies on its bar. The numbers come from the scene itself, the text sizes from the window's fonts
-// and the backgrounds from the window's own pictures.
+// inside its box with its lines clear of each other, and text stands out from what is drawn
+// behind it (a contrast ratio of 4.5:1, 3:1 for text of 24 px and more); pictures beside each
+// other and a pop-up beside the screen's controls keep a gap, scroll handles stay in their
+// tracks, and flying loot is drawn over what lies on its bar. The numbers come from the scene
+// itself, the text sizes from the window's fonts and the backgrounds from the window's own
+// pictures.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -50,6 +51,7 @@ struct Element {
     bool clearFace = false;  // a control drawn clear: an area that takes presses over its parent
     bool tooltip = false;    // an opaque tooltip frame: drawn over whatever lies under it
     bool mark = false;       // a small picture of its own (an icon, a padlock) that is not pressed
+    bool linesMeet = false;  // a text of several lines set so close that they lie on each other
     float alpha = 1;
     SDL_FRect box{};   // the picture, or the label's box
     SDL_FRect ink{};   // the text as laid out in the box
@@ -245,7 +247,7 @@ private:
                 e.fontRole = label->font().name;
                 e.style.fontRole = e.fontRole;
                 e.style.size = label->drawnFontSize() * scale;
-                e.style.lineSpacing = label->lineSpacing();
+                e.style.lineSpacing = label->drawnLineSpacing();
                 e.style.hAlign = label->alignment() == engine::TextAlignment::Left    ? app::HAlign::Left
                                  : label->alignment() == engine::TextAlignment::Right ? app::HAlign::Right
                                                                                       : app::HAlign::Center;
@@ -256,6 +258,7 @@ private:
                     e.style.size =
                         drawer.text().FittingSize(e.text, e.style, box, 1, label->smallestSize() * scale);
                 e.ink = drawer.text().Bounds(e.text, e.style, box, 1);
+                e.linesMeet = drawer.text().LinesMeet(e.text, e.style, box, 1);
                 e.clip = clip;
                 e.order = static_cast<int>(elements.size());
                 elements.push_back(e);
@@ -390,6 +393,9 @@ private:
                                  std::to_string(int(ink.w)) + "x" + std::to_string(int(ink.h)) + " in " +
                                  std::to_string(int(e->box.w)) + "x" + std::to_string(int(e->box.h)) + ")");
         }
+
+        for (const Element* e : read)
+            if (e->isText && e->linesMeet) faults.push_back("its lines lie on each other: " + Describe(*e));
 
         for (const Element* e : read) {
             // Every text is drawn large enough to read, measured at the layout's own size: a
