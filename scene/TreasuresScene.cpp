@@ -397,9 +397,12 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
     sell.Image("panel");
     sell.Add<SellBarInavtice>();
     gems.sellBar = &sell.object();
+    // The price stands on one line, in a box too low for two (the languages' line spacings are
+    // made for one): a long amount shrinks it instead. Below the close control's corner.
     Node price = b.Child(sell, "sellText");
-    price.Size({400, 60}).Position({0, 80});
+    price.Size({400, 30}).Position({0, 62});
     gems.sellText = &price.Label("", 28);
+    scene::KeepReadable(*gems.sellText);
     Node sellOne = b.Child(sell, "sellOneBtn");
     sellOne.Size({180, 70}).Position({-100, -40});
     sellOne.Image("darkButton");
