@@ -44,6 +44,9 @@ constexpr const char* kShopRows[] = {
     "lockPickEntry",      "hammerUpgrade",   "lootPotionLocked", "damagePotionLocked", "XPPotionLocked",
     "goldenTouchUpgrade", "miniChestLocked", "keyUpgrade",       "treasureBagLocked",  "scrollLocked",
     "gauntletLocked",     "elixirLocked",    "relicLocked"};
+// The late items' rows, whose information the phone's tap tooltips show as well.
+constexpr const char* kLateShopRows[] = {"barrelLocked", "mimicChestLocked", "treasurePotionLocked",
+                                         "enchantedHammerLocked"};
 
 // A frame beside a control while the pointer is over it (desktop).
 ToolTipUpgrades& FrameOnHover(engine::Object& control, engine::Object& frame, engine::Object& place) {
@@ -164,6 +167,10 @@ void BuildShopFrames(engine::Scene& scene, Node layer, bool desktop) {
         LayOutShopFrameLines(*info);
         FrameOnHover(*entry, *info, place);
     }
+    if (desktop) return;
+    for (const char* row : kLateShopRows)
+        if (engine::Object* info = scene.FindIncludingInactive(std::string(row) + "Info"))
+            Node(*info).Image("panel", kFrameShade).SetRaycastTarget(false);
 }
 
 // The auto-purchase switch explains itself: on the desktop its bar shows under the pointer; the

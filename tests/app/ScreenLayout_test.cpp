@@ -601,17 +601,12 @@ std::vector<std::string> FaultsOf(bool desktop, const char* language, const Scre
 // clang-format on
 
 // Faults of a game well under way that other work in progress mends; each goes with it.
-bool LeftToOtherWork(const std::string& id, const std::string& fault) {
+bool LeftToOtherWork([[maybe_unused]] const std::string& id, const std::string& fault) {
     const auto has = [](const std::string& text, const char* part) {
         return text.find(part) != std::string::npos;
     };
-    // Still to mend here: the desktop settings' close button by a long crit-damage figure, a
-    // Japanese statistics line.
+    // Still to mend here: the desktop settings' close button by a long crit-damage figure.
     if (has(fault, "(topCritDamage) and settingsCloseTopTight")) return true;
-    if (has(id, "phone/Japanese/statistics") && has(fault, "(totalBarrelGold_text)")) return true;
-    // The phone's lock-pick info pop-up reaches over the enchanted hammer's row, which only a game
-    // under way shows.
-    if (has(id, "phone/") && has(id, "/shop-tooltip")) return true;
     return false;
 }
 

@@ -62,6 +62,8 @@ inline const std::vector<Screen> kPhoneScreens = {
     {"passive-damage", {"passiveBTN"}},
     {"cursor-tooltip", {"cursorTransform", "cursorInfoBox2"}},
     {"cursor-tooltip-four-stats", {"cursorTransform", "cursorInfoBox7"}, false, nullptr, true},
+    // A late item's tooltip (the mimic chest's), whose row only a game under way shows.
+    {"shop-tooltip-late", {"shopTransform", "shopInfoBox11"}, false, nullptr, true},
     {"welcome-back", {}, false, nullptr, false, true},
 };
 inline const std::vector<Screen> kDesktopScreens = {
