@@ -30,7 +30,7 @@ using engine::Vector2;
 using scene::Node;
 using scene::SceneBuilder;
 
-constexpr Color kFrameShade{0.1f, 0.11f, 0.16f, 0.94f};
+constexpr Color kFrameShade{0.1f, 0.11f, 0.16f, 1};
 
 // The potions' buff icons of the buff bar, each with the panel that explains it; the treasure
 // potion's and the mimic chest's eleven effects follow them.

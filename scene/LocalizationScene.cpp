@@ -304,7 +304,7 @@ constexpr PlacedLabel kPlacedLabels[] = {
     {"resetConfirmation_text", "resetQuestion", {0, 0}, {}},
     {"yes_text", "yesResetBtn", {0, 0}, {}},
     {"no_text", "noResetBtn", {0, 0}, {}},
-    {"treasureBar_text", "treasureBar", {0, 762}, {900, 50}},
+    {"treasureBar_text", "treasureBarTitle", {0, 0}, {}},
     {"chestTREASURESDROP_text", "treasureDropsCaption", {0, 0}, {}},
     {"activeDamageBar_text", "activeClickBar", {-60, 140}, {500, 50}},
     {"activeDamageLEVEL_text", "activeClickBar", {-160, 55}, {200, 40}},
