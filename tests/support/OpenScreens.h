@@ -76,6 +76,8 @@ inline const std::vector<Screen> kDesktopScreens = {
     {"node-frame", {"prestigeBarLeft", "ViewPrestigeScreen"}, false, "critButtons[0]"},
     {"node-frame-chests", {"prestigeBarLeft", "ViewPrestigeScreen"}, false, "newChestsButtons[0]"},
     {"special-upgrades", {"specialBar"}},
+    {"shop-row-frame", {"specialBar"}, false, "lockPickEntry"},
+    {"shop-row-frame-four-lines", {"specialBar"}, false, "hammerUpgrade", true},
     {"active-damage", {"activeBTN"}},
     {"passive-damage", {"passiveBTN"}},
     {"settings", {"settingsButton"}},
