@@ -65,6 +65,13 @@ struct Element {
 // The opacity at or under which a text is dimmed on purpose: the game draws an unchosen tab at
 // half, an unchosen buy mode at 0.45.
 constexpr float kDimmed = 0.5f;
+// The grey the game writes a thing not found yet in (a rare treasure's "?????"): a mid grey with
+// no hue, white dimmed to under half. Black and dark captions on light buttons are no grey of it.
+bool GreyedOut(const engine::Color& c) {
+    const float spread = std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
+    return spread < 0.01f && c.r >= 0.25f && c.r <= kDimmed;
+}
+
 // The opacity from which a covering frame hides what is under it; below it the screen shows through.
 constexpr float kOpaque = 0.9f;
 
@@ -327,6 +334,23 @@ private:
         return false;
     }
 
+    // Whether an opaque pop-up card drawn between the two hides the earlier one, a thing of the
+    // screen dimmed behind the pop-up, where they meet: there only the card's own things show.
+    bool UnderPopUpBetween(const Element& a, const Element& b) const {
+        const Element& lower = a.order < b.order ? a : b;
+        const Element& upper = a.order < b.order ? b : a;
+        if (CoveredBy(lower) != Cover::Veiled) return false;
+        const SDL_FRect meet = Overlap(Shown(a), Shown(b));
+        for (const Element& c : elements) {
+            if (!c.covers || c.veil || c.order <= lower.order || Inside(lower.object, c.object)) continue;
+            if (c.order > upper.order && !Inside(upper.object, c.object)) continue;
+            const SDL_FRect card = Grown(Shown(c), 1);
+            if (Contains(card, meet.x, meet.y) && Contains(card, meet.x + meet.w, meet.y + meet.h))
+                return true;
+        }
+        return false;
+    }
+
     // Whether two elements belong together: one holds the other, or a clear press area lies over
     // its control or under what is drawn after it.
     static bool Related(const Element& a, const Element& b) {
@@ -436,7 +460,8 @@ private:
             for (std::size_t j = i + 1; j < shown.size(); ++j) {
                 const Element& a = *shown[i];
                 const Element& b = *shown[j];
-                if (Related(a, b) || OnPopUpOver(a, b) || OnPopUpOver(b, a)) continue;
+                if (Related(a, b) || OnPopUpOver(a, b) || OnPopUpOver(b, a) || UnderPopUpBetween(a, b))
+                    continue;
                 const SDL_FRect ra = Shown(a), rb = Shown(b);
                 const SDL_FRect o = Overlap(ra, rb);
                 // Text that merely touches: a glyph's box is taller than its ink.
@@ -452,7 +477,7 @@ private:
         for (const Element* mark : marks)
             for (const Element* e : shown)
                 if (e->isControl && !Related(*mark, *e) && !OnPopUpOver(*e, *mark) &&
-                    Touch(Shown(*mark), Shown(*e)))
+                    !UnderPopUpBetween(*mark, *e) && Touch(Shown(*mark), Shown(*e)))
                     faults.push_back("touching: " + Describe(*mark) + " and " + Describe(*e));
         // A pop-up panel over its screen hides what it covers; a control of the screen along its
         // edge keeps clear of it, else a sliver of it shows at the panel's side and its rounded
@@ -503,7 +528,7 @@ private:
             if (!e->isText || ink.w < 1 || ink.h < 1) continue;
             // A text the game dims on purpose (an unchosen tab or buy mode, a locked thing) is
             // meant to read less.
-            if (e->style.color.a <= kDimmed) continue;
+            if (e->style.color.a <= kDimmed || GreyedOut(e->style.color)) continue;
             // The mean of what lies behind the text: loot flying past a text drawn before the
             // world is drawn over it.
             const SDL_Surface* ground = worldAt >= 0 && e->order < worldAt ? underWorld : surface;
