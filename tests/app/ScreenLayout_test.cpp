@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,15 @@ bool GreyedOut(const engine::Color& c) {
 
 // The opacity from which a covering frame hides what is under it; below it the screen shows through.
 constexpr float kOpaque = 0.9f;
+
+// Panels that still cut texts of their screen along their edges, left to their own screens' work:
+// the phone's chest information and cursor tooltips over the chest panel's buttons; the desktop's
+// damage panels, settings, reset question and statistics over the side bars and the top bar.
+bool StillCutsItsScreen(const std::string& panel) {
+    static const std::set<std::string> panels{"chestHoverBar", "activeClickBar", "passiveClickBar",
+                                              "settingsBar",   "wishToResetBar", "statsAndAchBar"};
+    return panels.contains(panel) || panel.starts_with("cursorTooltip");
+}
 
 // How close two pictures may come before they touch, in pixels at the default window size: under
 // a pixel apart, their edges run together.
@@ -489,6 +499,32 @@ private:
                     !Inside(panel.object, e->object) && Touch(Shown(*e), Shown(panel)))
                     faults.push_back("along the edge of the pop-up panel " + panel.object->name() + ": " +
                                      Describe(*e));
+        }
+
+        // A pop-up panel hides a text of its screen whole or leaves it whole: one whose letters run
+        // under the panel's edge reads cut in two. A tooltip, which follows the pointer, may pass
+        // over anything.
+        for (const Element& panel : elements) {
+            if (!panel.covers || panel.veil || panel.tooltip || StillCutsItsScreen(panel.object->name()))
+                continue;
+            const SDL_FRect p = Shown(panel);
+            for (const Element& e : elements) {
+                if (!e.isText || e.order > panel.order || Inside(e.object, panel.object)) continue;
+                const SDL_FRect ink = Shown(e);
+                const SDL_FRect o = Overlap(ink, p);
+                if (o.w <= 2 || o.h <= 4 || (o.w >= ink.w - 2 && o.h >= ink.h - 2)) continue;
+                // Unless another panel over it hides it whole, or a see-through backdrop under the
+                // pop-up dims it (the screen behind is not read then).
+                const bool hidden = std::any_of(elements.begin(), elements.end(), [&](const Element& c) {
+                    if (!c.covers || c.order < e.order || Inside(e.object, c.object)) return false;
+                    const SDL_FRect h = Overlap(ink, Shown(c));
+                    if (c.veil) return Contains(Shown(c), ink.x + ink.w / 2, ink.y + ink.h / 2);
+                    return h.w >= ink.w - 2 && h.h >= ink.h - 2;
+                });
+                if (!hidden)
+                    faults.push_back("cut by the edge of the pop-up panel " + panel.object->name() + ": " +
+                                     Describe(e));
+            }
         }
 
         // A scroll bar's handle lies in its track, whatever share of the list it shows.
