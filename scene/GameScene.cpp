@@ -76,8 +76,9 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     // screen, so nothing drawn later covers the opened one or takes its taps; the welcome and
     // welcome-back pop-ups of a start lie over everything.
     // The desktop's cursor stat frames stand over the play screen and the side bars, under those.
-    if (engine::Object* frames = scene.FindIncludingInactive("Canvas/cursorStatsFrames"))
-        frames->SetAsLastSibling();
+    // So does the desktop's sell bar, opened on a gem slot (the phone's lies in its sell frame).
+    for (const char* over : {"Canvas/cursorStatsFrames", "Canvas/sellBar"})
+        if (engine::Object* o = scene.FindIncludingInactive(over)) o->SetAsLastSibling();
     for (const char* top : {"Canvas/dark", "Canvas/wouldLikeToPrestigeScreen", "Canvas/chestHoverBar",
                             "Canvas/Welcomebar", "Canvas/offlineBar"})
         if (engine::Object* o = scene.FindIncludingInactive(top)) o->SetAsLastSibling();

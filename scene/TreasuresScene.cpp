@@ -456,6 +456,9 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
     gems.transformBar = &transformBar.object();
     Node sell = b.Child(*canvas, "sellBar");
     sell.Size({420, 260}).Active(false);
+    // On the desktop the bar opens on the chosen slot's padlock and reaches to its right: centred
+    // there, the left column's bars ran off the window's edge.
+    if (options.desktop) sell.Pivot({0, 0.5f});
     sell.Image("panel");
     sell.Add<SellBarInavtice>();
     gems.sellBar = &sell.object();

@@ -73,6 +73,9 @@ inline const std::vector<Screen> kDesktopScreens = {
     {"next-chest", {"arrowNextChest1"}},
     {"consumables", {"conumableBar"}},
     {"collection", {"uniqueDropsButton"}},
+    // The sell bar, opened on a gem slot's padlock: the first slot's and the last row's.
+    {"sell-bar", {"quartz_textSlot"}},
+    {"sell-bar-last-row", {"soluniumShard_textSlot"}},
     {"collection-purchase", {"uniqueDropsButton"}, false, "RareTreasureButton"},
     {"prestige-bar", {"prestigeBarLeft"}},
     {"skill-tree", {"prestigeBarLeft", "ViewPrestigeScreen"}},
