@@ -85,6 +85,25 @@ SDL_FRect Grown(const SDL_FRect& r, float by) {
 // or scales below it has room to spare elsewhere.
 constexpr float kSmallestText = 10;
 
+// What a desktop player reads to use a control or a card is drawn larger: 12 px in the default
+// 1280x720 window, which draws the layout at two thirds and text at whole pixel sizes, so 17.5 px
+// at the layout's size. These are the captions over the settings' controls and the cursor cards'
+// level and equipped lines.
+constexpr float kDesktopCaptionText = 17.5f;
+bool ReadToUseAControl(const std::string& name) {
+    static const std::vector<std::string> captions = {"sound_text",
+                                                      "music_text",
+                                                      "resolution_text",
+                                                      "fullscreen_text",
+                                                      "miniChestAndMimicChestSpawnSound_text",
+                                                      "mimicChestSpawning_text",
+                                                      "numberOfCoinsAndTreasuresOnScreen_text"};
+    if (std::find(captions.begin(), captions.end(), name) != captions.end()) return true;
+    // A card's level: cursorLevelText, cursor2LevelText … cursor21LevelText.
+    return name.starts_with("equippedTextCursor") ||
+           (name.starts_with("cursor") && name.ends_with("LevelText"));
+}
+
 bool Inside(const engine::Object* child, const engine::Object* ancestor) {
     for (const engine::Object* o = child; o; o = o->parent())
         if (o == ancestor) return true;
@@ -131,6 +150,7 @@ public:
 
     // The layout's size over this window's: 1 at the default window size.
     float sizeToLayout = 1;
+    bool desktop = false;
 
 private:
     void Collect(const engine::Scene& scene, app::SceneRenderer& drawer, int screenWidth, int screenHeight) {
@@ -382,6 +402,11 @@ private:
                 std::snprintf(figure, sizeof figure, "%.1f", drawn);
                 faults.push_back("too small to read (" + std::string(figure) +
                                  " px at the layout's size): " + Describe(*e));
+            } else if (desktop && drawn < kDesktopCaptionText && ReadToUseAControl(e->object->name())) {
+                char figure[16];
+                std::snprintf(figure, sizeof figure, "%.1f", drawn);
+                faults.push_back("too small for a caption of the desktop (" + std::string(figure) +
+                                 " px at the layout's size): " + Describe(*e));
             }
         }
 
@@ -559,6 +584,7 @@ std::vector<std::string> FaultsOf(bool desktop, const char* language, const Scre
     game.StartGame();
     // A window size picked from the settings' list.
     check.sizeToLayout = 1;
+    check.desktop = desktop;
     if (windowSize >= 0) {
         const auto& canvas = *game.Object("Canvas").GetComponent<engine::Canvas>();
         const float layoutScale = canvas.scaleFactor();
@@ -581,9 +607,8 @@ bool LeftToOtherWork(const std::string& id, const std::string& fault) {
     if (has(fault, "low contrast") && has(fault, "(currentlyEquippedText)")) return true;
     // The desktop shop's cards are being laid out anew.
     if (has(id, "desktop/") && has(id, "/special-upgrades")) return true;
-    // Still to mend here: the desktop settings' close button by a long crit-damage figure, the
-    // phone's Chinese and Korean chest paragraphs, a Japanese statistics line.
-    if (has(fault, "(topCritDamage) and settingsCloseTopTight")) return true;
+    // Still to mend here: the phone's Chinese and Korean chest paragraphs, a Japanese statistics
+    // line.
     if (has(id, "phone/") && has(id, "/information")) return true;
     if (has(id, "phone/Japanese/statistics") && has(fault, "(totalBarrelGold_text)")) return true;
     // The phone's lock-pick info pop-up reaches over the enchanted hammer's row, which only a game
@@ -718,6 +743,7 @@ TEST(ScreenLayout, TheEquippedCursorsLineReadsInEveryLanguage) {
             game.Frames(5);
             ASSERT_EQ(game.Text("currentlyEquippedText"), lines[longest]);
             check.sizeToLayout = 1;
+            check.desktop = desktop;
             auto faults = check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr);
             std::sort(faults.begin(), faults.end());
             faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
