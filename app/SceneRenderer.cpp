@@ -393,6 +393,7 @@ void SceneRenderer::RecordScene(const engine::Scene& scene, int screenWidth, int
     camera = engine::Camera::main();
     // The world's roots are drawn where the scene's world layer stands among the UI, if it has one.
     worldLayer = engine::WorldLayer::InForce(scene);
+    worldBegin = worldEnd = 0;
     roots = &scene.roots();
     for (const engine::Object* root : scene.roots())
         if (!worldLayer || root->GetComponent<engine::Canvas>()) DrawObject(*root, false);
@@ -401,8 +402,10 @@ void SceneRenderer::RecordScene(const engine::Scene& scene, int screenWidth, int
 }
 
 void SceneRenderer::DrawWorld() {
+    worldBegin = used;
     for (const engine::Object* root : *roots)
         if (!root->GetComponent<engine::Canvas>()) DrawObject(*root, false);
+    worldEnd = used;
 }
 
 void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
@@ -467,7 +470,7 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
             TextStyle style;
             style.fontRole = label->font().name;
             style.size = label->drawnFontSize() * scale;
-            style.lineSpacing = label->lineSpacing();
+            style.lineSpacing = label->drawnLineSpacing();
             style.hAlign = AlignFor(label->alignment());
             style.wrap = wrap;
             if (wrap && label->autoSize())

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/Fonts.h"
@@ -85,6 +86,9 @@ public:
     bool PlayChanges(SDL_Color background, int screenWidth, int screenHeight);
     // The pass recorded last (played or not).
     const std::vector<DrawCommand>& commands() const { return unplayed ? recorded : played; }
+    // The steps of that pass that draw the world (lying and flying loot, the chest), first and one
+    // past the last: where the scene's world layer stands among the UI. Empty without one.
+    std::pair<std::size_t, std::size_t> worldSteps() const { return {worldBegin, worldEnd}; }
 
     // The label width the engine asks for (its preferred width), from the real faces.
     float MeasureLabel(const engine::Label& label, std::string_view visibleText);
@@ -125,6 +129,7 @@ private:
     std::unordered_map<const engine::Object*, const engine::Object*> viewports;
     const engine::Camera* camera = nullptr;
     const engine::Object* worldLayer = nullptr;  // the world is drawn after it, in this pass
+    std::size_t worldBegin = 0, worldEnd = 0;    // its steps in this pass
     const std::vector<engine::Object*>* roots = nullptr;
     float screenHeight = 0;
     float pixelScale = 1;

@@ -201,6 +201,12 @@ float TextRenderer::FittingSize(std::string_view text, const TextStyle& style, c
     return fitted.size;
 }
 
+bool TextRenderer::LinesMeet(std::string_view text, const TextStyle& style, const SDL_FRect& box,
+                             float pixelsPerUnit) {
+    const Entry* entry = Find(text, style, box, pixelsPerUnit);
+    return entry && entry->linesMeet;
+}
+
 bool TextRenderer::CutsAWord(std::string_view text, const TextStyle& style, const SDL_FRect& box,
                              float pixelsPerUnit) {
     const Entry* entry = Find(text, style, box, pixelsPerUnit);
@@ -375,6 +381,34 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
     const int skip = std::max(
         1, static_cast<int>(std::lround(TTF_FontLineSkip(primary) + style.lineSpacing * pixelSize / 100.0f)));
     const int lineHeight = std::max(skip, std::max(1, pixelSize / 4));
+    // Whether the letters of one line reach into the next: the deepest ink under a line's
+    // baseline and the highest over the next one's take more than the lines' distance (a pixel
+    // of it, which the faces' rounding at small sizes gives, only touches). Every face's
+    // baseline lies on the first face's.
+    bool linesMeet = false;
+    std::size_t lastInked = 0;
+    int lastDepth = -1;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        int height = 0, depth = 0;
+        bool inked = false;
+        for (std::size_t i = lines[l].begin; i < lines[l].end; ++i) {
+            int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+            TTF_Font* font = fonts.Sized(glyphs[i].face, pixelSize, 0);
+            if (glyphs[i].code == U' ' || !font ||
+                TTF_GlyphMetrics32(font, glyphs[i].code, &minX, &maxX, &minY, &maxY, &advance) != 0 ||
+                maxY <= minY)
+                continue;
+            height = std::max(height, maxY);
+            depth = std::max(depth, -minY);
+            inked = true;
+        }
+        if (!inked) continue;
+        if (lastDepth >= 0 && static_cast<int>(l - lastInked) * lineHeight + 1 < lastDepth + height)
+            linesMeet = true;
+        lastInked = l;
+        lastDepth = depth;
+    }
+
     const int surfaceW = std::min(kMaxTextureSide, blockWidth + 2 * outline + 2);
     const int surfaceH =
         std::min(kMaxTextureSide, static_cast<int>(lines.size()) * lineHeight +
@@ -427,6 +461,7 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
     }
     Entry entry;
     entry.cutAWord = cutAWord;
+    entry.linesMeet = linesMeet;
     entry.texture = SDL_CreateTextureFromSurface(renderer, block);
     entry.width = block->w;
     entry.height = block->h;

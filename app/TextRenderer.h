@@ -51,6 +51,9 @@ public:
     // Whether `ink` (from Bounds) fits `box`: a pixel of rounding each way, and the gap between a
     // glyph's box and its ink in height.
     static bool Fits(const SDL_FRect& ink, const SDL_FRect& box, float size);
+    // Whether `text`, laid out in `box` in two lines or more, sets its lines so close that the
+    // letters of one reach into the next: a line's advance under the face's ascent.
+    bool LinesMeet(std::string_view text, const TextStyle& style, const SDL_FRect& box, float pixelsPerUnit);
     // Whether wrapping `text` in `box` has to cut a word (one with no place to break) in two.
     bool CutsAWord(std::string_view text, const TextStyle& style, const SDL_FRect& box, float pixelsPerUnit);
     // The largest size, at most the style's own and at least two fifths of it (and at least
@@ -74,6 +77,7 @@ private:
         int width = 0;
         int height = 0;
         bool cutAWord = false;
+        bool linesMeet = false;
         std::uint64_t lastUsed = 0;
     };
     Entry Render(std::string_view text, const TextStyle& style, int pixelSize, int wrapWidth);

@@ -67,6 +67,11 @@ void UpdateGame::wait() {
         if (mimicChestLocked) mimicChestLocked->SetActive(true);
         StartMimicCountdown();
     }
+    // The padlocks on the two late items of the items bar come off with their first purchase; a
+    // returning player's bought items start without them.
+    if (treasurePotionBoughtFirstTime == 1 && itemBarTreasurEPotionLocked)
+        itemBarTreasurEPotionLocked->SetActive(false);
+    if (knifeBoughtFirstTime == 1 && itemBarKnifeLocked) itemBarKnifeLocked->SetActive(false);
     if (reinforced1Bought == 0) {
         reinforcedChestGoldIncrease = 12;
         reinforcedPrestigeChanceIncrease = 0;

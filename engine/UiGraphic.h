@@ -75,6 +75,15 @@ public:
     // Added to the font's own line spacing; negative values bring the lines closer.
     float lineSpacing() const { return spacing; }
     void SetLineSpacing(float value) { spacing = value; }
+    // The closest the layout draws the lines, in the same units (none by default): a line spacing
+    // under it is drawn at it. For a text whose spacing was made for letters with more room
+    // around them than the window's, so that its lines would lie on each other.
+    void SetClosestLineSpacing(float value) {
+        closest = value;
+        hasClosest = true;
+    }
+    // The line spacing the text is drawn with.
+    float drawnLineSpacing() const { return hasClosest && spacing < closest ? closest : spacing; }
     TextAlignment alignment() const { return align; }
     void SetAlignment(TextAlignment value) { align = value; }
     // A label that shrinks its text below its font size when the text, wrapped, would not fit
@@ -102,6 +111,8 @@ private:
     Font labelFont{"english"};
     float size = 36;
     float spacing = 0;
+    float closest = 0;
+    bool hasClosest = false;
     TextAlignment align = TextAlignment::Center;
     bool shrinks = false;
     float floor = 0;

@@ -511,6 +511,9 @@ void SpecialUpgradesButtons::Start() {
     alphavalueHalf = 0.45f;
     StartSequence(waitwait());
     isHoldingMax = false;
+    // The rows' frames show their item lines from the first frame, not only after the first
+    // hover, purchase or level.
+    HoverSpecialString::WriteFrameLines();
 }
 
 void SpecialUpgradesButtons::Update() {

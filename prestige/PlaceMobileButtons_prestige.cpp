@@ -7,6 +7,7 @@
 #include "core/UpdateGame.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
+#include "prestige/NodeFrame.h"
 #include "prestige/PrestigeCatalogue.h"
 #include "prestige/SkillTree.h"
 #include "scene/Handlers.h"
@@ -26,22 +27,6 @@ namespace {
 void Show(engine::Object* object, bool shown) {
     if (object) object->SetActive(shown);
 }
-
-// The buttons' x inside a node's frame; the nodes not listed keep -83.7.
-struct ButtonRow {
-    float x;
-    int first, last;
-};
-constexpr std::array<ButtonRow, 40> kButtonX{{
-    {-72.8f, 5, 5},   {-69, 6, 7},      {-75, 14, 14},    {-70, 17, 17},    {-70, 19, 19},
-    {-68, 18, 18},    {-73, 20, 20},    {-70.7f, 21, 21}, {-74.6f, 24, 24}, {-71, 27, 27},
-    {-76.5f, 28, 28}, {-77, 29, 29},    {-77, 33, 35},    {-77, 49, 53},    {-77, 78, 78},
-    {-67, 30, 30},    {-85, 37, 37},    {-74, 38, 38},    {-74, 57, 65},    {-95, 39, 41},
-    {-77.3f, 42, 44}, {-88.4f, 45, 47}, {-90, 54, 56},    {-82.6f, 66, 68}, {-76.6f, 69, 72},
-    {-91, 73, 73},    {-102, 74, 74},   {-87, 75, 75},    {-87, 77, 77},    {-117, 76, 76},
-    {-81.7f, 79, 79}, {-82.3f, 80, 80}, {-82, 81, 81},    {-82, 85, 85},    {-93, 82, 82},
-    {-98, 83, 84},    {-98, 86, 88},    {-83.7f, 0, 4},   {-83.7f, 8, 13},  {-83.7f, 15, 16},
-}};
 
 // Whether node `n`'s frame may open: the first node of a branch always, any other once the node
 // before it is bought.
@@ -90,8 +75,7 @@ void PlaceMobileButtons::OpenPrestigeFrame(int upgradeNumber) {
     yposClose = -65;
     xposBuy = -83.7f;
     yposBuy = 65;
-    for (const ButtonRow& row : kButtonX)
-        if (upgradeNumber >= row.first && upgradeNumber <= row.last) xposClose = xposBuy = row.x;
+    xposClose = xposBuy = NodeFrameButtonX(upgradeNumber);
 
     if (SkillTree::isInsideskillTree) {
         PlaceIn(closePrestigeFrameBtn, frame, xposClose, yposClose);

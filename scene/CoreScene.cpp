@@ -214,8 +214,11 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
     // large enough to read on the dark background (green is dark; at 24 px and more it reads).
     Label(b.Child(canvas, "DamageUnderChest").Position({at.healthBar.x, at.healthBar.y - 60}),
           "damagePerSecondText", {0, 0}, options.desktop ? 38 : 28);
-    Node equipped =
-        b.Child(canvas, "EquippedCursor").Position({at.topBar.x, at.topBar.y - (options.desktop ? 70 : 60)});
+    // On the desktop the line stands over the chest's name, between the side bars: a long cursor
+    // name centred under the top bar would reach the open shop's buy-mode row.
+    Node equipped = b.Child(canvas, "EquippedCursor")
+                        .Position({options.desktop ? at.chest.x : at.topBar.x,
+                                   at.topBar.y - (options.desktop ? 70 : 60)});
     Node equippedLine = Label(equipped, "currentlyEquippedText", {0, 0}, 26);
     // The equipped cursor's name is green, which on a dark ground reads only as large text (24 px
     // and more at the window's default size): the line is drawn at least that large, whatever size

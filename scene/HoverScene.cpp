@@ -30,7 +30,7 @@ using engine::Vector2;
 using scene::Node;
 using scene::SceneBuilder;
 
-constexpr Color kFrameShade{0.1f, 0.11f, 0.16f, 0.94f};
+constexpr Color kFrameShade{0.1f, 0.11f, 0.16f, 1};
 
 // The potions' buff icons of the buff bar, each with the panel that explains it; the treasure
 // potion's and the mimic chest's eleven effects follow them.
@@ -44,6 +44,9 @@ constexpr const char* kShopRows[] = {
     "lockPickEntry",      "hammerUpgrade",   "lootPotionLocked", "damagePotionLocked", "XPPotionLocked",
     "goldenTouchUpgrade", "miniChestLocked", "keyUpgrade",       "treasureBagLocked",  "scrollLocked",
     "gauntletLocked",     "elixirLocked",    "relicLocked"};
+// The late items' rows, whose information the phone's tap tooltips show as well.
+constexpr const char* kLateShopRows[] = {"barrelLocked", "mimicChestLocked", "treasurePotionLocked",
+                                         "enchantedHammerLocked"};
 
 // A frame beside a control while the pointer is over it (desktop).
 ToolTipUpgrades& FrameOnHover(engine::Object& control, engine::Object& frame, engine::Object& place) {
@@ -164,6 +167,10 @@ void BuildShopFrames(engine::Scene& scene, Node layer, bool desktop) {
         LayOutShopFrameLines(*info);
         FrameOnHover(*entry, *info, place);
     }
+    if (desktop) return;
+    for (const char* row : kLateShopRows)
+        if (engine::Object* info = scene.FindIncludingInactive(std::string(row) + "Info"))
+            Node(*info).Image("panel", kFrameShade).SetRaycastTarget(false);
 }
 
 // The auto-purchase switch explains itself: on the desktop its bar shows under the pointer; the

@@ -169,9 +169,11 @@ constexpr int kListRows = shop::kItemCount + 4;
 constexpr float kDesktopRowPitch = 180;
 constexpr float kDesktopListScale = 0.84f;
 constexpr float kDesktopListHeight = kDesktopRowPitch * kListRows;
-// The view under the buy-mode row, down to the bar's foot (the bar is 480 × 780).
-constexpr Vector2 kDesktopViewAt{0, -36};
-constexpr Vector2 kDesktopViewSize{480, 708};
+// The view under the buy-mode row, down to near the bar's foot (the bar is 480 × 780). Its foot
+// falls in the fifth row between the level line and the buttons: at rest that row shows its name
+// and level, and no sliver of two price buttons with their prices cut away.
+constexpr Vector2 kDesktopViewSize{480, 688};
+constexpr Vector2 kDesktopViewAt{0, 318 - kDesktopViewSize.y / 2};
 
 Vector2 RowPosition(int slot, bool desktop) {
     if (desktop) return {0, kDesktopListHeight / 2 - 85 - kDesktopRowPitch * static_cast<float>(slot)};
@@ -416,6 +418,13 @@ engine::Object& Notice(Node parent, std::string name, Vector2 at, std::string te
     return n.object();
 }
 
+// The items bar's grid: the twelve items in four rows of three, the two late items (the treasure
+// potion and the enchanted hammer) in a fifth row of their own, all at one size and one pitch.
+constexpr float kItemRowY[5] = {640, 355, 70, -215, -500};
+constexpr float kItemColumnX[3] = {-320, 0, 320};
+constexpr float kLateItemX[2] = {-160, 160};
+constexpr Vector2 kItemIconSize{200, 200};
+
 void BuildItemsBar(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& options,
                    SpecialUpgradesButtons& shop, UseConsumable& items) {
     engine::Object* frame = options.desktop ? nullptr : scene.FindIncludingInactive("itemsFrame");
@@ -426,9 +435,7 @@ void BuildItemsBar(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions
     for (int i = 0; i < 12; ++i) {
         const ItemIcon& row = kItemIcons[i];
         Node icon = grid.Child(row.name);
-        // The rows leave the middle free: the phone shows the collection's opener there.
-        constexpr float kRowY[4] = {640, 340, -200, -500};
-        icon.Position({-320.0f + 320.0f * static_cast<float>(i % 3), kRowY[i / 3]}).Size({200, 200});
+        icon.Position({kItemColumnX[i % 3], kItemRowY[i / 3]}).Size(kItemIconSize);
         icon.Image(row.sprite);
         // The icon is the item's use control and its count button.
         engine::Button& button = icon.Button();
@@ -673,8 +680,8 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
     b.Link(game->scrollLocked, "scrollLocked");
     b.Link(game->gauntletLocked, "gauntletLocked");
 
-    // The two use controls below the other twelve, each with its count, its countdown bar and
-    // its lock.
+    // The two use controls in the last row, below the other twelve and at their size, each with
+    // its count, its countdown bar and its lock.
     engine::Object* grid = scene.FindIncludingInactive("itemsGrid");
     struct UseIcon {
         const char* name;
@@ -687,36 +694,37 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
     };
     const UseIcon kUseIcons[] = {
         {"potionIcon", "treasurePotion", "UpdateGame.UseTreasurePotion", "itemBarTreasurEPotionLocked",
-         "treasurePotionCountdownBar", "treasurePotionCountdownText", -320},
+         "treasurePotionCountdownBar", "treasurePotionCountdownText", kLateItemX[0]},
         {"knifeIcon", "knife", "UpdateGame.UseKnife", "itemBarKnifeLocked", "knifeCountdownBar",
-         "knifeCountDownText", 320}};
+         "knifeCountDownText", kLateItemX[1]}};
     for (const UseIcon& u : kUseIcons) {
         const bool potion = u.x < 0;
         Node icon = b.Child(*grid, u.name);
-        icon.Position({u.x, 70}).Size({140, 140});
+        icon.Position({u.x, kItemRowY[4]}).Size(kItemIconSize);
         icon.Image(u.sprite);
         b.BindClick(icon.Button(), u.handler);
         (potion ? game->treasurePotionUpgrade : game->knifeUpgrade) = &icon.object();
-        engine::Label& count =
-            LabelAt(icon, potion ? "treasurePotionCounText" : "knifeCountText", {50, -55}, {80, 40}, 30, "0");
+        // The count, the countdown bar and its label as the other twelve items have them.
+        engine::Label& count = LabelAt(icon, potion ? "treasurePotionCounText" : "knifeCountText", {70, -80},
+                                       {100, 50}, 36, "0");
         if (potion) {
             game->treasurePotionCounText = &count;
             // The potion's pick-up "+1" rises here, over its count.
             game->treasurePotionCountText =
-                &LabelAt(icon, "treasurePotionCountText", {50, -55}, {80, 40}, 30);
+                &LabelAt(icon, "treasurePotionCountText", {70, -80}, {100, 50}, 36);
         } else {
             game->knifeCountText = &count;
         }
         Node countdown = icon.Child(u.bar);
-        countdown.Position({0, -90}).Size({140, 30}).Active(false);
+        countdown.Position({0, -125}).Size({200, 36}).Active(false);
         countdown.Image("countdownBar", Color{0.15f, 0.15f, 0.2f, 0.9f}).SetRaycastTarget(false);
         (potion ? game->treasurePotionCountdownBar : game->knifeCountdownBar) = &countdown.object();
         (potion ? game->treasurePotionCountdownText : game->knifeCountDownText) =
-            &LabelAt(countdown, u.barText, {0, 0}, {130, 28}, 22);
+            &LabelAt(countdown, u.barText, {0, 0}, {190, 34}, 26);
         // A padlock on the icon's corner while the item is still locked; black over the whole
         // icon it read as a smudge on the dark panel.
         Node lock = icon.Child(u.lock);
-        lock.Position({-45, 40}).Size({64, 64});
+        lock.Position({-65, 60}).Size({80, 80});
         lock.Image("lock");
         (potion ? game->itemBarTreasurEPotionLocked : game->itemBarKnifeLocked) = &lock.object();
     }

@@ -2,6 +2,7 @@
 // components it refreshes, and the row of language buttons on the settings screen.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -303,7 +304,7 @@ constexpr PlacedLabel kPlacedLabels[] = {
     {"resetConfirmation_text", "resetQuestion", {0, 0}, {}},
     {"yes_text", "yesResetBtn", {0, 0}, {}},
     {"no_text", "noResetBtn", {0, 0}, {}},
-    {"treasureBar_text", "treasureBar", {0, 762}, {900, 50}},
+    {"treasureBar_text", "treasureBarTitle", {0, 0}, {}},
     {"chestTREASURESDROP_text", "treasureDropsCaption", {0, 0}, {}},
     {"activeDamageBar_text", "activeClickBar", {-60, 140}, {500, 50}},
     {"activeDamageLEVEL_text", "activeClickBar", {-160, 55}, {200, 40}},
@@ -313,9 +314,6 @@ constexpr PlacedLabel kPlacedLabels[] = {
     {"beforeWeCanStartPlaying", "Welcomebar", {0, 190}, {410, 55}, 2},
     {"changeAnyTime", "Welcomebar", {0, -110}, {410, 20}, 2},
     {"playGame", "welcomeButton", {0, 0}, {}},
-    {"welcomeBack", "offlineBar", {0, 235}, {860, 120}},
-    {"thisHappendWhileGone", "offlineBar", {0, 205}, {860, 40}},
-    {"timeGone", "offlineBar", {-300, 160}, {260, 70}},
     {"cool", "offlineOkButton", {0, 0}, {}},
 };
 
@@ -531,6 +529,52 @@ void KeepDesktopSettingsCaptionsReadable(Localization& localization) {
             scene::KeepReadable(*label, scene::kDesktopCaptionText);
 }
 
+// The phone's information page. Its groups stand where the phone's re-layout puts them in its
+// information frame (a 1000x1300 panel), small print made for the desktop's settings tab; on the
+// phone each text is laid out here in the frame's own units and drawn enlarged (its size in the
+// language's table times `enlarged`), the titles over their paragraphs down the frame, so that
+// the longest paragraph of every language reads at a phone's size.
+struct PhoneInfoText {
+    const char* label;
+    const char* group;
+    float y;  // the box's centre, in the frame
+    float height;
+    float enlarged;
+};
+constexpr float kPhoneInfoWidth = 900;
+constexpr float kTitle = 1.4f, kParagraph = 1.75f, kCredits = 1.3f;
+constexpr PhoneInfoText kPhoneInfoTexts[] = {
+    {"reinforcedChests_text", "reinforcedText", 390, 36, kTitle},
+    {"reinforcedChestsDescription_text", "reinforcedText", 332, 65, kParagraph},
+    {"reinforcedChestInfoText", "reinforcedText", 272, 45, kParagraph},
+    {"enchantedGoldenChests_text", "enchantedText", 182, 36, kTitle},
+    {"enchantedGoldenChestInfoText", "enchantedText", 93, 130, kParagraph},
+    {"bossChests_text", "bossChestText", -40, 36, kTitle},
+    {"bossChestInfoText", "bossChestText", -156, 185, kParagraph},
+    {"musicBy_text", "devInfoText", -330, 40, kCredits},
+    {"developerInfo_text", "devInfoText", -385, 60, kCredits},
+};
+
+void LayOutPhoneInformation(engine::Scene& scene) {
+    for (const PhoneInfoText& text : kPhoneInfoTexts) {
+        const PhoneInfoGroup* group = nullptr;
+        for (const PhoneInfoGroup& g : kPhoneInfoGroups)
+            if (std::string_view(g.group) == text.group) group = &g;
+        engine::Object* o = scene.FindIncludingInactive(text.label);
+        engine::Label* label = o ? o->GetComponent<engine::Label>() : nullptr;
+        if (!group || !label) continue;
+        // In the group's units, under the group's own scale in the frame.
+        const float own = text.enlarged / group->scale;
+        scene::Node(*o)
+            .Position({0, (text.y - group->at.y) / group->scale})
+            .Size(Vector2{kPhoneInfoWidth, text.height} / text.enlarged)
+            .Scale(own);
+        // A longer text (a larger figure) shrinks into the box, never under the smallest size.
+        label->SetSmallestSize(std::ceil(scene::kSmallestText / text.enlarged));
+        label->SetAutoSize(true);
+    }
+}
+
 }  // namespace
 
 void BuildLocalizationLabels(engine::Scene& scene, const GameSceneOptions& options) {
@@ -538,6 +582,7 @@ void BuildLocalizationLabels(engine::Scene& scene, const GameSceneOptions& optio
     if (!localization) throw scene::MissingSceneReference("Localization");
     LabelLinker(scene, *localization).LinkAll();
     LinkCaptions(scene, *localization);
+    if (!options.desktop) LayOutPhoneInformation(scene);
     // A language gives the note on saving a size under the smallest the layout draws.
     scene::KeepReadable(*localization->SingleLabel(LabelId::gameSavesEvery15Seconds_text));
     if (options.desktop) KeepDesktopSettingsCaptionsReadable(*localization);

@@ -37,8 +37,12 @@ engine::Slider& LootSlider(SceneBuilder& b, Node parent, const std::string& name
 constexpr engine::Color kPopUpShade{0.16f, 0.18f, 0.26f, 1.0f};
 
 void BuildWelcome(SceneBuilder& b, engine::Object& canvas, SaveAndLoad& saveAndLoad, bool desktop) {
-    // The welcome screen: shown to a new player, whose loot cap is picked here.
-    Node bar = b.Child(canvas, "Welcomebar").Size({900, 700}).Active(false);
+    // The welcome screen: shown to a new player, whose loot cap is picked here. On the desktop it
+    // stands under the top bar, clear of the equipped cursor's line.
+    Node bar = b.Child(canvas, "Welcomebar")
+                   .Position(desktop ? Vector2{0, -20} : Vector2{0, 0})
+                   .Size(desktop ? Vector2{900, 650} : Vector2{900, 700})
+                   .Active(false);
     bar.Image("panel", kPopUpShade);
     LootSlider(b, bar, "lootSlider", {0, 0}, "SaveAndLoad.LootOnScreenSlider");
     bar.Child("lootSliderValue").Position({0, 60}).Size({200, 50}).Label("75", 36);
@@ -64,7 +68,7 @@ void BuildWelcome(SceneBuilder& b, engine::Object& canvas, SaveAndLoad& saveAndL
     // The caption, whose words the language switch writes.
     cap.Child("numberOfCoinsAndTreasuresOnScreen_text")
         .Position(desktop ? Vector2{0, 20} : Vector2{0, 150})
-        .Size(desktop ? Vector2{860, 30} : Vector2{860, 50})
+        .Size(desktop ? Vector2{940, 30} : Vector2{860, 50})
         .Label("", 24);
     Node reset = settings.Child("resetButton").Position({0, -80}).Size({300, 90});
     reset.Image("button");
@@ -77,14 +81,35 @@ void BuildWelcome(SceneBuilder& b, engine::Object& canvas, SaveAndLoad& saveAndL
     b.Link(saveAndLoad.resetButton, "lootSliderSettings/resetButton");
 }
 
-// The pop-up of the earnings made while the game was closed.
-void BuildOfflineBar(SceneBuilder& b, engine::Object& canvas, OfflineProgress& offline) {
-    Node bar = b.Child(canvas, "offlineBar").Size({900, 600}).Active(false);
+// The pop-up of the earnings made while the game was closed: each of its texts on a row of its
+// own, from the title down to the button. The phone's title takes two lines, so its pop-up is
+// taller.
+struct OfflineRows {
+    Vector2 bar, barSize;
+    float title, titleHeight, subtitle, timeGone, timeText, timeTextHeight, gains, gainsHeight, ok;
+};
+constexpr OfflineRows kPhoneOfflineRows{{0, 0}, {900, 800}, 300, 150, 200, 130, 30, 110, -140, 200, -320};
+constexpr OfflineRows kDesktopOfflineRows{{0, -20}, {900, 660}, 258, 90, 188, 124, 30, 100, -125, 190, -270};
+
+void BuildOfflineBar(SceneBuilder& b, engine::Object& canvas, OfflineProgress& offline, bool desktop) {
+    const OfflineRows& rows = desktop ? kDesktopOfflineRows : kPhoneOfflineRows;
+    Node bar = b.Child(canvas, "offlineBar").Position(rows.bar).Size(rows.barSize).Active(false);
     bar.Image("panel", kPopUpShade);
-    bar.Child("timePassedText").Position({0, 160}).Size({820, 80}).Label("", 36);
-    // Earnings of a long absence can be long numbers; they shrink to stay in the pop-up.
-    bar.Child("offlineGainsText").Position({0, 0}).Size({820, 220}).Label("", 32).SetAutoSize(true);
-    Node ok = bar.Child("offlineOkButton").Position({0, -200}).Size({300, 90});
+    // The captions, whose words, fonts and sizes the language switch writes.
+    bar.Child("welcomeBack").Position({0, rows.title}).Size({860, rows.titleHeight}).Label("", 24);
+    bar.Child("thisHappendWhileGone").Position({0, rows.subtitle}).Size({860, 44}).Label("", 24);
+    bar.Child("timeGone").Position({0, rows.timeGone}).Size({860, 76}).Label("", 24);
+    bar.Child("timePassedText").Position({0, rows.timeText}).Size({820, rows.timeTextHeight}).Label("", 36);
+    // Earnings of a long absence can be long numbers; they shrink to stay in the pop-up, down to
+    // 24 px at the layout's size, where the green chest count still stands out of the dark
+    // panel. The language switch brings their lines closer than this font leaves room for; they
+    // keep the font's own spacing.
+    engine::Label& gains =
+        bar.Child("offlineGainsText").Position({0, rows.gains}).Size({820, rows.gainsHeight}).Label("", 32);
+    gains.SetAutoSize(true);
+    gains.SetClosestLineSpacing(0);
+    gains.SetSmallestSize(desktop ? 36 : 24);
+    Node ok = bar.Child("offlineOkButton").Position({0, rows.ok}).Size({300, 90});
     ok.Image("button");
     b.BindClick(ok.Button(), "OfflineProgress.ClickOkOnOfflineBar");
     b.Link(offline.offlineBar, "offlineBar");
@@ -102,5 +127,5 @@ void BuildPersistenceScene(engine::Scene& scene, const GameSceneOptions& options
     engine::Object* canvas = scene.Find("Canvas");
     auto& saveAndLoad = b.Root("SaveAndLoad").Add<SaveAndLoad>();
     BuildWelcome(b, *canvas, saveAndLoad, options.desktop);
-    BuildOfflineBar(b, *canvas, b.Root("OfflineProgress").Add<OfflineProgress>());
+    BuildOfflineBar(b, *canvas, b.Root("OfflineProgress").Add<OfflineProgress>(), options.desktop);
 }

@@ -1,13 +1,17 @@
 // scene/PrestigeScene.cpp — the scene objects of the player level, the prestige screen and the skill tree.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "core/UpdateGame.h"
 #include "engine/Animation.h"
 #include "engine/UiControls.h"
+#include "localization/LabelTable.h"
 #include "loot/SpawnRewards.h"
+#include "prestige/NodeFrame.h"
 #include "prestige/NodeWidgetSlots.h"
 #include "prestige/PlayerLevel.h"
 #include "prestige/PrestigeCatalogue.h"
@@ -15,6 +19,7 @@
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
 #include "shell/AudioManager.h"
+#include "shell/HoverEffects.h"
 #include "shell/PlaceMobileButtons.h"
 
 namespace {
@@ -485,27 +490,246 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
     LinkBars(scene, tree, options.desktop);
 }
 
-// The phone's node frames: one per upgrade, over a backdrop that keeps the other nodes from
-// being tapped, with the close and buy buttons that the open frame takes as children.
+// [node frames] Each upgrade's frame: its picture and name, the lines that say what it does, and
+// whether it is bought or what it costs. The words are the label table's, under the labels'
+// own names, so every language writes them; the frame is laid out at its own size and drawn
+// enlarged (the phone's opening scales it, the desktop's is built at its scale).
+
+// The label table's names, in its order: the upgrades' names stand there in node order.
+constexpr std::string_view kLabelNames[] = {
+#define BRINDLE_LABEL(name) #name,
+#define BRINDLE_LABEL_ARRAY(name, count)
+#include "localization/LabelFields.inc"
+#undef BRINDLE_LABEL
+#undef BRINDLE_LABEL_ARRAY
+};
+
+// The name label of each upgrade: the run of names from the first node's on. The boss chest's
+// upgrade has the name the languages write (the last of the run); the label in its place, which no
+// language writes, stays unused.
+std::vector<std::string_view> NodeNameLabels() {
+    const auto* first = std::find(std::begin(kLabelNames), std::end(kLabelNames), "hardenedFist_text");
+    const auto* last = std::find(first, std::end(kLabelNames), "bossChestPresitgeName_text");
+    std::vector<std::string_view> names;
+    for (const auto* it = first; it < last; ++it)
+        names.push_back(*it == "bossChestPresige_text" ? "bossChestPresitgeName_text" : *it);
+    return names;
+}
+
+// The description labels of a branch begin with its word; node k's are "<word>k_text", then
+// "<word>k_2_text" and on, as many as it has.
+constexpr const char* kDescriptionWords[] = {"critDes",         "activeDes",          "activeCursorDes",
+                                             "autoClickerDes",  "passiveDes",         "passiveCursorDes",
+                                             "goldDes",         "treasureDes",        "xpDes",
+                                             "levelSpecialDes", "strongerSpecialDes", "startWithDes",
+                                             "reinforcedDes",   "moreLootDes",        "newChestsDes"};
+static_assert(std::size(kDescriptionWords) == kBranches.size());
+
+bool IsLabelName(std::string_view name) {
+    return std::find(std::begin(kLabelNames), std::end(kLabelNames), name) != std::end(kLabelNames);
+}
+
+std::vector<std::string> NodeDescriptionLabels(const PrestigeNode& node) {
+    const std::string stem = kDescriptionWords[node.branch] + std::to_string(node.step);
+    std::vector<std::string> labels;
+    if (IsLabelName(stem + "_text")) labels.push_back(stem + "_text");
+    for (int line = 2; IsLabelName(stem + "_" + std::to_string(line) + "_text"); ++line)
+        labels.push_back(stem + "_" + std::to_string(line) + "_text");
+    return labels;
+}
+
+// A description as the languages write it: how wide it is drawn in the widest of them, in
+// letters of Latin width, and whether one of them writes an amount in green, a colour that reads
+// on the dark frame only in large letters.
+struct DescriptionLook {
+    float width = 0;
+    bool green = false;
+};
+DescriptionLook LookOfDescription(std::string_view labelName) {
+    DescriptionLook look;
+    for (auto table : {EnglishLabels(), RussianLabels(), JapaneseLabels(), ChineseLabels(), KoreanLabels()})
+        for (const LabelRow& row : table) {
+            if (row.target.isArray || !row.text ||
+                LabelName(static_cast<LabelId>(row.target.index)) != labelName)
+                continue;
+            look.green =
+                look.green || std::string_view(row.text).find("<color=green>") != std::string_view::npos;
+            float width = 0;
+            const std::string visible = engine::VisibleText(row.text);
+            for (size_t i = 0; i < visible.size(); ++i) {
+                const auto c = static_cast<unsigned char>(visible[i]);
+                // A letter of the Far Eastern scripts (three bytes in UTF-8) is about two Latin ones.
+                if (c >= 0xE0)
+                    width += 2, i += 2;
+                else if (c >= 0xC0)
+                    width += 1, i += 1;
+                else
+                    width += 1;
+            }
+            look.width = std::max(look.width, width);
+        }
+    return look;
+}
+
+// The frame in its own units. On the phone the buttons' column lies at the left, where the opening
+// puts them (their x is the node's, scaled to half of 72 and 150 by 72), the content to its right;
+// the desktop's frame, shown under the pointer, has no buttons and gives the content its width.
+// The origin is the frame's pivot, where the buttons are placed from.
+struct FrameLook {
+    float height;
+    float scale;          // the desktop draws its frames at this scale, the phone's opening at 2.4
+    float smallestText;   // the smallest letters its lines shrink to, in frame units
+    float smallestGreen;  // the same for a line with a green amount
+    float plainText;      // the letters a description's room is reckoned for
+    bool buttons;
+};
+// The phone's lines at 10 are 24 pixels once opened, where the green amounts read.
+constexpr FrameLook kPhoneFrame{200, 1, 10, 10, 10, true};
+// The desktop draws the frame twice its size; a line with a green amount keeps letters of 18, 24
+// pixels in the smallest window, where the green reads.
+constexpr FrameLook kDesktopFrame{220, 2, 6, 18, 12, false};
+constexpr float kFrameRight = 178;
+constexpr float kButtonColumn = 46;  // from the buttons' middle to the frame's edge and the content
+constexpr Vector2 kCloseSize{72, 72};
+constexpr Vector2 kBuySize{150, 72};
+// Solid and near black: the red of a price short of the balance reads on it.
+constexpr Color kFrameFace{0.05f, 0.05f, 0.08f, 1};
+
+float FrameLeft(int node) {
+    return NodeFrameButtonX(node) - kButtonColumn;
+}
+
+engine::Label& FrameLine(Node frame, const std::string& name, float left, float right, float y, float height,
+                         float fontSize, float smallest, std::string text = "") {
+    Node n = frame.Child(name).Size({right - left, height});
+    n.LocalPosition({(left + right) / 2, y, 0});
+    auto& label = n.Label(std::move(text), fontSize);
+    label.SetRaycastTarget(false);
+    label.SetAutoSize(true);
+    label.SetSmallestSize(smallest);
+    return label;
+}
+
+void BuildNodeFrame(Node frame, const PrestigeNode& node, std::string_view nameLabel, engine::Scene& scene,
+                    const FrameLook& look) {
+    const PrestigeBranch& br = BranchOf(node);
+    const float left = FrameLeft(node.number);
+    const float width = kFrameRight - left;
+    const float top = look.height / 2;
+    frame.Size({width, look.height}).Pivot({-left / width, 0.5f});
+    frame.Image("panel", kFrameFace).SetRaycastTarget(false);
+
+    const float contentLeft = look.buttons ? NodeFrameButtonX(node.number) + kButtonColumn : left + 10;
+    const float contentRight = kFrameRight - 8;
+    const std::string n = std::to_string(node.number);
+
+    // The picture: the branch's icon in a node's ring; the name beside it.
+    const float nameY = top - 24;
+    Node ring = frame.Child("framePicture[" + n + "]").Size({36, 36});
+    ring.LocalPosition({contentLeft + 18, nameY, 0});
+    ring.Image("skillNodeFrame").SetRaycastTarget(false);
+    ring.Child("framePictureIcon[" + n + "]")
+        .Size({28, 28})
+        .Image("skillIcon " + std::string(br.name))
+        .SetRaycastTarget(false);
+    FrameLine(frame, std::string(nameLabel), contentLeft + 42, contentRight, nameY, 34, 26,
+              look.smallestText);
+
+    // The description lines share the middle, each by how long it is.
+    const std::vector<std::string> lines = NodeDescriptionLabels(node);
+    const float middleTop = top - 44, middleBottom = -top + 34;
+    // Each line's share of the middle is the height its widest language needs (a Latin letter
+    // about half as wide as high, lines 1.3 letters apart), at its smallest letters, or at plain
+    // ones where they may go smaller.
+    const float contentWidth = contentRight - contentLeft;
+    std::vector<float> smallest, needed;
+    float total = 0;
+    for (const std::string& line : lines) {
+        const DescriptionLook d = LookOfDescription(line);
+        const float floor = smallest.emplace_back(d.green ? look.smallestGreen : look.smallestText);
+        const float letters = std::max(floor, look.plainText);
+        const float rows = std::ceil(d.width * 0.55f * letters / contentWidth);
+        total += needed.emplace_back(rows * 1.3f * letters);
+    }
+    const float middle = middleTop - middleBottom;
+    float y = middleTop;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const float band = middle * needed[i] / total;
+        FrameLine(frame, lines[i], contentLeft, contentRight, y - band / 2, band - 2, 15, smallest[i]);
+        y -= band;
+    }
+
+    // The foot: bought or not, and the price until it is.
+    const float footY = -top + 18;
+    const float badgeRight = contentLeft + 80;
+    const std::string locked = Entry("lockedPrestige_text", node.number);
+    const std::string unlocked = Entry("unlockedPrestige_text", node.number);
+    FrameLine(frame, locked, contentLeft, badgeRight, footY, 24, 12, look.smallestText, "LOCKED");
+    FrameLine(frame, unlocked, contentLeft, badgeRight, footY, 24, 12, look.smallestText, "UNLOCKED")
+        .SetColor(Color::Green());
+    engine::Label& price = FrameLine(frame, "framePrice[" + n + "]", badgeRight + 4, contentRight, footY, 24,
+                                     18, look.smallestText);
+    auto& content = frame.Add<NodeFrame>();
+    content.boughtFlag = node.flag;
+    content.priceLine = &price;
+    content.lockedBadge = frame.object().FindChild(locked);
+    content.unlockedBadge = frame.object().FindChild(unlocked);
+    if (engine::Object* tag = scene.FindIncludingInactive(Entry(br.widgets.prices, node.step - 1)))
+        content.nodePrice = tag->GetComponent<engine::Label>();
+}
+
+// The desktop shows a node's frame beside it while the pointer is over it: right of the nodes in
+// the screen's left half, left of the others, kept on the screen and under the header's plate.
+void ShowFrameOnHover(engine::Scene& scene, engine::Object& frame, const PrestigeNode& node) {
+    const PrestigeBranch& br = BranchOf(node);
+    engine::Object* button = scene.FindIncludingInactive(Entry(br.widgets.buttons, node.step - 1));
+    if (!button) return;
+    const float scale = kDesktopFrame.scale;
+    const Vector2 nodeAt = DesktopBranchOrigin(node.branch) + NodeOffset(node.step - 1, true);
+    const float half = NodeSize(true) / 2 + 12;
+    const float originX = nodeAt.x < 0 ? nodeAt.x + half - FrameLeft(node.number) * scale
+                                       : nodeAt.x - half - kFrameRight * scale;
+    const float reach = kDesktopFrame.height / 2 * scale + 12;
+    constexpr float kHeaderPlateFoot = 404;
+    const float originY = std::clamp(nodeAt.y, -540 + reach, kHeaderPlateFoot - reach);
+    Node place = Node(*button).Child("toolTipPlace").Size({0, 0});
+    place.Position({originX - nodeAt.x, originY - nodeAt.y});
+    auto& hover = button->AddComponent<ToolTipUpgrades>();
+    hover.UpgradesHover = &frame;
+    hover.setBar = &place.object();
+}
+
+// The node frames over a backdrop that keeps the other nodes from being tapped, with the close and
+// buy buttons that the phone's open frame takes as children. Drawn over the rest of the screen.
 void BuildNodeFrames(SceneBuilder& b, Node screen, engine::Scene& scene, bool desktop) {
     Node backdrop =
         screen.Child("darkPrestigeUpgeade").Size(desktop ? Vector2{1920, 1080} : Vector2{1080, 1920});
     backdrop.Active(false);
-    backdrop.Image("", Color{0, 0, 0, 0.7f});
+    // Dark enough that the tree under an open frame does not read through it.
+    backdrop.Image("", Color{0, 0, 0, 0.9f});
     Node holder = screen.Child("prestigeToolTipFrames").Size({0, 0});
     auto* phone = scene.FindComponent<PlaceMobileButtons>(true);
     if (phone) {
         phone->darkPrestigeUpgeade = &backdrop.object();
         phone->toolTipFrames.assign(kPrestigeNodes.size(), nullptr);
     }
+    const std::vector<std::string_view> names = NodeNameLabels();
+    if (names.size() != kPrestigeNodes.size())
+        throw scene::MissingSceneReference("the upgrades' name labels");
     for (const PrestigeNode& node : kPrestigeNodes) {
-        Node frame = holder.Child(Entry("toolTipFrames", node.number)).Size({200, 160}).Active(false);
-        frame.Image("panel");
+        Node frame = holder.Child(Entry("toolTipFrames", node.number));
+        BuildNodeFrame(frame, node, names[static_cast<size_t>(node.number)], scene,
+                       desktop ? kDesktopFrame : kPhoneFrame);
+        frame.Active(false);
+        if (desktop) {
+            frame.Scale(kDesktopFrame.scale);
+            ShowFrameOnHover(scene, frame.object(), node);
+        }
         if (phone) phone->toolTipFrames[static_cast<size_t>(node.number)] = &frame.object();
     }
-    Node close = holder.Child("closePrestigeFrameBtn").Size({80, 80}).Active(false);
+    Node close = holder.Child("closePrestigeFrameBtn").Size(kCloseSize).Active(false);
     close.Image("closeButton");
-    Node buy = holder.Child("purchasePrestigeUpgradeBtn").Size({160, 80}).Active(false);
+    Node buy = holder.Child("purchasePrestigeUpgradeBtn").Size(kBuySize).Active(false);
     buy.Image("buyButton");
     engine::Button& closeButton = close.Button();
     engine::Button& buyButton = buy.Button();
@@ -736,6 +960,9 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
         tree.LevelSlider = level->LevelSlider;
     }
     tree.mobileScript = scene.FindComponent<PlaceMobileButtons>(true);
+    // An open node frame and its backdrop lie over everything else of the screen.
+    for (const char* top : {"darkPrestigeUpgeade", "prestigeToolTipFrames"})
+        if (engine::Object* o = screen.object().FindChild(top)) o->SetAsLastSibling();
 }
 
 }  // namespace

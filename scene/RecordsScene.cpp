@@ -84,9 +84,10 @@ Node ScrollView(Node parent, const std::string& name, Vector2 at, Vector2 size, 
 }
 
 // The lines stand in one column, a row of text each; on the phone, whose list is drawn larger, a
-// row has room for a line that wraps.
+// row has room for a line that wraps onto a second, in the tall letters of the Japanese, Chinese
+// and Korean fonts too (a long gold total does).
 constexpr float kLineHeight = 36;
-constexpr float kPhoneLineHeight = 72;
+constexpr float kPhoneLineHeight = 84;
 // The desktop lays its lines out a little smaller and draws them larger, with rows that hold
 // the tall letters of the Japanese, Chinese and Korean fonts. They stand dark on a light sheet, so
 // the green amounts read beside them.

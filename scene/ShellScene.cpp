@@ -162,7 +162,7 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
     Button(b, bar, "infoTab", {220, 395 + lift}, {280, 80}, "UIelementsClick.OpenInfoSettings");
     // The desktop's top bar reaches over the pop-up's top edge, and its crit damage figure, at the
     // right, takes two lines once it is long: the close button stands under the tabs, clear of it.
-    Button(b, bar, "settingsCloseTopTight", options.desktop ? Vector2{442, 309 + lift} : Vector2{460, 400},
+    Button(b, bar, "settingsCloseTopTight", options.desktop ? Vector2{420, 309 + lift} : Vector2{460, 400},
            {70, 70}, "UIelementsClick.ExitSettings");
 
     Node general = bar.Child("generalSettings");
@@ -683,14 +683,19 @@ void BuildShopTapTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, Pla
         phone.shopTooltips.push_back(&holder.object());
         if (entry) {
             if (engine::Object* info = entry->FindChild(std::string(kShopEntries[i]) + "Info")) {
-                info->SetParent(&holder.object(), false);
-                info->transform().SetLocalPosition({0, 0, 0});
-                info->transform().SetLocalScale({0.33f, 0.33f, 1});
-                info->SetActive(true);
                 // The tooltip draws its lines large: a long one shrinks and may still take two
                 // lines, so the rows stand further apart than the desktop's, in a taller panel.
-                Node(*info).Size({470, 230});
-                float y = 85;
+                // It stands a little above the holder's place (31 of its own units): its edges
+                // then run between the shop's rows of buttons at the list's top (else a sliver
+                // of a button would show beside them), three lines fit over the close button,
+                // and the panel ends under it.
+                constexpr float kScale = 0.33f;
+                info->SetParent(&holder.object(), false);
+                info->transform().SetLocalPosition({0, 31 * kScale, 0});
+                info->transform().SetLocalScale({kScale, kScale, 1});
+                info->SetActive(true);
+                Node(*info).Size({470, 237});
+                float y = 94;
                 for (engine::Object* line : info->children()) {
                     auto* label = line->GetComponent<engine::Label>();
                     if (!label) continue;

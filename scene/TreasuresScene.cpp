@@ -326,14 +326,21 @@ struct GemSlotLayout {
     float lock;
     Vector2 rarityAt;
     Vector2 rarityBox;
+    // The count stands right of the gem, so that a long count keeps clear of it.
+    float countAt;
+    // The height of the bar's title over the first row.
+    float titleAt;
 };
 // A gem's name stands inside its slot's rim (the slot is 230 wide).
 constexpr float kNameWidth = 206;
-// The phone's frame: the rarity under the count, right of the gem.
-constexpr GemSlotLayout kFrameSlot{140, 650, 150, 34, 60, -20, 50, 220, 60, 50, {40, -55}, {150, 24}};
+// The phone's frame: the rarity under the count, right of the gem; the title inside the frame's
+// top edge, which cuts off whatever stands above it.
+constexpr GemSlotLayout kFrameSlot{136, 607, 145, 33,        60,        -20, 50,
+                                   150, 60,  50,  {40, -53}, {150, 24}, 30,  715};
 // The desktop's side bar: the name on up to three lines, the gem with its count, the rarity on
 // up to two.
-constexpr GemSlotLayout kSideBarSlot{166, 647, 170, 42, 74, -13, 36, 120, 44, 34, {0, -57}, {222, 52}};
+constexpr GemSlotLayout kSideBarSlot{166, 647, 170, 42,       74,        -13, 36,
+                                     130, 44,  34,  {0, -57}, {222, 52}, 8,   762};
 
 }  // namespace
 
@@ -361,6 +368,9 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
     // The side bar draws the slots at half size, so each is taller there: its name and its
     // rarity each get two lines at a size that still reads.
     const GemSlotLayout& at = sideBar ? kSideBarSlot : kFrameSlot;
+    // Where the bar's title stands (the language labels take its place and box).
+    Node title = b.Child(bar, "treasureBarTitle");
+    title.Size({900, 50}).Position({0, at.titleAt});
     for (const GemKind& gem : gems::kCatalogue) {
         const int i = gem.number - 1;
         const float x = -375.0f + 250.0f * static_cast<float>(i % 4);
@@ -377,7 +387,7 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
         name.Size({kNameWidth, at.nameHeight}).Position({0, at.nameAt});
         scene::KeepReadable(name.Label(gem.englishName, 22));
         Node count = b.Child(slot, gem.countLabel);
-        count.Size({at.countWidth, at.countHeight}).Position({0, at.countRow});
+        count.Size({at.countWidth, at.countHeight}).Position({at.countAt, at.countRow});
         gems.countTexts[static_cast<size_t>(i)] = &count.Label("0", 32, engine::Color::White());
         // A gem not found yet carries a padlock beside its count, clear of its name.
         Node lock = b.Child(slot, gem.lockOverlay);

@@ -22,6 +22,22 @@ class AudioManager;
 class SkillTree;
 class UpdateGame;
 
+// The groups of the information page (the three special chests and the credits) that the phone
+// moves into its information frame: each group's place in the frame and its scale there. The
+// scene lays the groups' texts out for these.
+struct PhoneInfoGroup {
+    const char* group;
+    engine::Vector2 at;
+    float scale;
+};
+inline constexpr PhoneInfoGroup kPhoneInfoGroups[] = {
+    {"reinforcedText", {-4, 213}, 0.9f},
+    {"enchantedText", {-4, -7}, 0.87f},
+    {"bossChestText", {-4, -300}, 0.87f},
+    // The credits close the page, under the three groups of chests.
+    {"devInfoText", {-4, -500}, 0.92f},
+};
+
 class PlaceMobileButtons : public engine::Component {
 public:
     // The phone flag: set as this component is created, never cleared.

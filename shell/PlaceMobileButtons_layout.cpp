@@ -200,11 +200,6 @@ void PlaceMobileButtons::SetPanelsPos() {
         {"autoPurchaseBTN", "chestBackgroundParent", engine::Vector2{39, 39}, 0.16f},
         {"skillPoint", nullptr, engine::Vector2{0, 0}},
         {"statsAchBox", nullptr, std::nullopt, std::nullopt, engine::Vector2{573, 851}},
-        {"reinforcedText", "infoFrame", engine::Vector2{-4, 213}, 0.9f},
-        {"enchantedText", "infoFrame", engine::Vector2{-4, -7}, 0.87f},
-        {"bossChestText", "infoFrame", engine::Vector2{-4, -300}, 0.87f},
-        // The credits close the page, under the three groups of chests.
-        {"devInfoText", "infoFrame", engine::Vector2{-4, -500}, 0.92f},
         {"collectableTreasure", "mobileSettingFrame", engine::Vector2{0, 140}, 0.92f},
         {"saveBtn", "miscScreen", engine::Vector2{0, -350}, 2.08f},
         // The note first: the block that says a phase keeps the game from saving is drawn over it.
@@ -212,6 +207,7 @@ void PlaceMobileButtons::SetPanelsPos() {
         {"cantSaveBlock", "mobileSettingFrame", engine::Vector2{0, -289}, 1.85f},
     };
     for (const Row& row : rows) Apply(*this, row);
+    for (const PhoneInfoGroup& g : kPhoneInfoGroups) Apply(*this, {g.group, "infoFrame", g.at, g.scale});
     if (fold) Apply(*this, {"allBottomsBtns", nullptr, std::nullopt, 0.87f});
     // The buy-amount selector and the side panels move into the tab area.
     if (engine::Object* parent = Layout("selectScrenBtns")) {

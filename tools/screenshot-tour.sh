@@ -8,6 +8,8 @@
 #     PROGRAM  the game (default: build/app/brindlemoor)
 #   TOUR_LANGUAGES="English Japanese" TOUR_LAYOUTS=phone tools/screenshot-tour.sh   (a subset)
 #   TOUR_SIZES="1280x720 1920x1080" tools/screenshot-tour.sh   (desktop window sizes; default 1280x720)
+#   TOUR_SAVE=FOLDER/brindlemoor.json tools/screenshot-tour.sh   (every run starts from that save: a
+#     game under way; the layout test leaves one with BRINDLE_LAYOUT_PLAYED_SAVE=FOLDER)
 #
 # The desktop opens at each size the way a returning player's window does: from the size stored in
 # the preferences. Pictures at the default 1280x720 are named desktop-LANGUAGE-SCREEN.png, those at
@@ -25,6 +27,11 @@ languages=(${TOUR_LANGUAGES:-English Russian Japanese Chinese Korean})
 layouts=(${TOUR_LAYOUTS:-phone desktop})
 jobs="${TOUR_JOBS:-4}"
 sizes=(${TOUR_SIZES:-1280x720})
+save="${TOUR_SAVE:-}"
+if [[ -n $save && ! -f $save ]]; then
+    echo "screenshot-tour: no save at $save" >&2
+    exit 1
+fi
 
 if [[ ! -x "$program" ]]; then
     echo "screenshot-tour: no game at $program (build it first: make run, or cmake --build build)" >&2
@@ -130,6 +137,12 @@ for layout in "${layouts[@]}"; do
                 fi
                 name="$layout-$size-$language-$screen"
                 store_size "$work/data-$name" "$size"
+            fi
+            # A new player's welcome is not seen by a game under way.
+            [[ -n $save && $screen == welcome ]] && continue
+            if [[ -n $save ]]; then
+                mkdir -p "$work/data-$name"
+                cp "$save" "$work/data-$name/brindlemoor.json"
             fi
             script="$work/$name.txt"
             {

@@ -107,6 +107,25 @@ void RaiseDisplayFlags() {
     SpecialUpgradesButtons::changeText = true;
 }
 
+// The purchase form of all 17 items, as a pointer leaving a desktop control leaves them.
+void WritePurchaseForms() {
+    for (const LanguageBlock& language : kLanguages) {
+        if (*language.flag != 1) continue;
+        H::bringBackCursor = "";
+        Write(language.texts().leave);
+    }
+}
+
+// The upgrade form of all 17 items; the price lines are emptied, except by English on a phone.
+void WriteUpgradeForms() {
+    for (const LanguageBlock& language : kLanguages) {
+        if (*language.flag != 1) continue;
+        Write(language.texts().upgrade);
+        if (!language.keepsPhonePrices || !PlaceMobileButtons::isMobile)
+            for (std::string* line : kPriceLines) line->clear();
+    }
+}
+
 }  // namespace
 
 void HoverSpecialString::OnPointerEnter(const engine::PointerEvent& e) {
@@ -123,11 +142,15 @@ void HoverSpecialString::OnPointerEnter(const engine::PointerEvent& e) {
 
 void HoverSpecialString::OnPointerExit(const engine::PointerEvent& /*e*/) {
     if (PlaceMobileButtons::isMobile) return;
-    for (const LanguageBlock& language : kLanguages) {
-        if (*language.flag != 1) continue;
-        bringBackCursor = "";
-        Write(language.texts().leave);
-    }
+    WritePurchaseForms();
+    RaiseDisplayFlags();
+}
+
+void HoverSpecialString::WriteFrameLines() {
+    if (PlaceMobileButtons::isMobile)
+        WriteUpgradeForms();
+    else
+        WritePurchaseForms();
     RaiseDisplayFlags();
 }
 
@@ -141,12 +164,7 @@ void HoverSpecialString::Update() {
         SpecialUpgradesButtons::changeText = true;
     }
     if (hoverSpecialChance) {
-        for (const LanguageBlock& language : kLanguages) {
-            if (*language.flag != 1) continue;
-            Write(language.texts().upgrade);
-            if (!language.keepsPhonePrices || !PlaceMobileButtons::isMobile)
-                for (std::string* line : kPriceLines) line->clear();
-        }
+        WriteUpgradeForms();
         RaiseDisplayFlags();
         hoverSpecialChance = false;
     }

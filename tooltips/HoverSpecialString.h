@@ -66,6 +66,12 @@ public:
     static inline bool hoverPriceChange = false;
     static inline bool hoverSpecialChance = false;
 
+    // Writes every item's lines in the form the shop's frames show before any control is entered,
+    // so that no frame opens blank: the purchase form on the desktop (as leaving a control writes
+    // it), the upgrade form on the phone (as opening a tap tooltip writes it). The shop calls it
+    // when it starts, once the stored language is applied.
+    static void WriteFrameLines();
+
     // Writes the entered control's item lines in the active language.
     void OnPointerEnter(const engine::PointerEvent& e) override;
     // Writes the purchase form of every item back.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -112,6 +113,18 @@ TEST_F(SceneRendererTest, TheWorldIsDrawnWhereTheWorldLayerStandsAmongTheUi) {
             EXPECT_THAT(At(150, 50), IsRgb(0, 0, 255)) << c.what << ": the tab over the coin";
         }
         EXPECT_THAT(At(170, 50), IsRgb(0, 0, 255)) << c.what;
+        // The steps that draw the world are the three coins, in force; none otherwise (the coins
+        // are then drawn with the roots, not apart).
+        const auto [first, end] = drawer->worldSteps();
+        std::vector<std::string> world;
+        for (std::size_t i = first; i < end; ++i)
+            if (drawer->commands()[i].kind == app::DrawCommand::Kind::Sprite)
+                world.push_back(drawer->commands()[i].sprite.color.r == 0 &&
+                                        drawer->commands()[i].sprite.color.g == 1
+                                    ? "coin"
+                                    : "other");
+        const std::vector<std::string> coins(c.coinOverTab ? 0 : 3, "coin");
+        EXPECT_EQ(world, coins) << c.what;
     }
 }
 

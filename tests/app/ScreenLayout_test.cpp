@@ -1,10 +1,11 @@
 // Every screen a player can open reads: in both layouts and all five languages, no text or
 // control of a screen lies on another one (unless it belongs to it), every label's text stays
-// inside its box, and text stands out from what is drawn behind it (a contrast ratio of 4.5:1,
-// 3:1 for text of 24 px and more); pictures beside each other and a pop-up beside the screen's
-// controls keep a gap, scroll handles stay in their tracks, and flying loot is drawn over what
-// lies on its bar. The numbers come from the scene itself, the text sizes from the window's fonts
-// and the backgrounds from the window's own pictures.
+// inside its box with its lines clear of each other, and text stands out from what is drawn
+// behind it (a contrast ratio of 4.5:1, 3:1 for text of 24 px and more); pictures beside each
+// other and a pop-up beside the screen's controls keep a gap, scroll handles stay in their
+// tracks, and flying loot is drawn over what lies on its bar. The numbers come from the scene
+// itself, the text sizes from the window's fonts and the backgrounds from the window's own
+// pictures.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -50,6 +51,7 @@ struct Element {
     bool clearFace = false;  // a control drawn clear: an area that takes presses over its parent
     bool tooltip = false;    // an opaque tooltip frame: drawn over whatever lies under it
     bool mark = false;       // a small picture of its own (an icon, a padlock) that is not pressed
+    bool linesMeet = false;  // a text of several lines set so close that they lie on each other
     float alpha = 1;
     SDL_FRect box{};   // the picture, or the label's box
     SDL_FRect ink{};   // the text as laid out in the box
@@ -138,9 +140,16 @@ public:
         {
             app::SceneRenderer drawer(renderer, fonts);
             Collect(scene, drawer, w, h);
-            PaintBackgrounds(scene, drawer, renderer, w, h);
+            // What lies under the texts: the screen's pictures without the world's (the loot flies
+            // over the play screen, drawn after its texts: it passes over them, not under), then
+            // every picture.
+            PaintBackgrounds(scene, drawer, renderer, w, h, false);
             SDL_RenderPresent(renderer);
-            FindFaults(surface, faults);
+            SDL_Surface* underWorld = SDL_ConvertSurface(surface, surface->format, 0);
+            PaintBackgrounds(scene, drawer, renderer, w, h, true);
+            SDL_RenderPresent(renderer);
+            FindFaults(surface, underWorld, faults);
+            SDL_FreeSurface(underWorld);
             if (dump) Dump();
         }
         SDL_DestroyRenderer(renderer);
@@ -258,7 +267,7 @@ private:
                 e.fontRole = label->font().name;
                 e.style.fontRole = e.fontRole;
                 e.style.size = label->drawnFontSize() * scale;
-                e.style.lineSpacing = label->lineSpacing();
+                e.style.lineSpacing = label->drawnLineSpacing();
                 e.style.hAlign = label->alignment() == engine::TextAlignment::Left    ? app::HAlign::Left
                                  : label->alignment() == engine::TextAlignment::Right ? app::HAlign::Right
                                                                                       : app::HAlign::Center;
@@ -269,6 +278,7 @@ private:
                     e.style.size =
                         drawer.text().FittingSize(e.text, e.style, box, 1, label->smallestSize() * scale);
                 e.ink = drawer.text().Bounds(e.text, e.style, box, 1);
+                e.linesMeet = drawer.text().LinesMeet(e.text, e.style, box, 1);
                 e.clip = clip;
                 e.order = static_cast<int>(elements.size());
                 elements.push_back(e);
@@ -277,13 +287,17 @@ private:
     }
 
     // The pictures alone, as the window draws them: what each text stands on.
+    // `withWorld`: the world's pictures too, where its layer stands.
     static void PaintBackgrounds(const engine::Scene& scene, app::SceneRenderer& drawer,
-                                 SDL_Renderer* renderer, int w, int h) {
+                                 SDL_Renderer* renderer, int w, int h, bool withWorld) {
         SDL_SetRenderDrawColor(renderer, 22, 26, 38, 255);
         SDL_RenderClear(renderer);
         drawer.Record(scene, w, h, 1, {});
-        for (const app::DrawCommand& command : drawer.commands()) {
+        const auto [worldBegin, worldEnd] = drawer.worldSteps();
+        for (std::size_t i = 0; i < drawer.commands().size(); ++i) {
+            const app::DrawCommand& command = drawer.commands()[i];
             if (command.kind != app::DrawCommand::Kind::Sprite) continue;
+            if (!withWorld && i >= worldBegin && i < worldEnd) continue;
             app::SpriteDraw draw = command.sprite;
             draw.sprite = command.name;
             drawer.art().Draw(draw, command.pixelsPerUnit);
@@ -349,7 +363,9 @@ private:
         return !whole && std::min(o.w, o.h) <= kSliver / sizeToLayout;
     }
 
-    void FindFaults(SDL_Surface* surface, std::vector<std::string>& faults) const {
+    // `underWorld`: the screen's pictures without the world's, the ground of the texts drawn
+    // before it.
+    void FindFaults(SDL_Surface* surface, SDL_Surface* underWorld, std::vector<std::string>& faults) const {
         // What a player reads or presses, and of it what a see-through backdrop dims: the dimmed
         // things are not read, but nothing drawn over the backdrop may lie on them.
         std::vector<const Element*> shown, read, marks;
@@ -391,6 +407,9 @@ private:
                                  std::to_string(int(ink.w)) + "x" + std::to_string(int(ink.h)) + " in " +
                                  std::to_string(int(e->box.w)) + "x" + std::to_string(int(e->box.h)) + ")");
         }
+
+        for (const Element* e : read)
+            if (e->isText && e->linesMeet) faults.push_back("its lines lie on each other: " + Describe(*e));
 
         for (const Element* e : read) {
             // Every text is drawn large enough to read, measured at the layout's own size: a
@@ -503,14 +522,16 @@ private:
             // A text the game dims on purpose (an unchosen tab or buy mode, a locked thing) is
             // meant to read less.
             if (e->style.color.a <= kDimmed) continue;
-            // The mean of what lies behind the text.
+            // The mean of what lies behind the text: loot flying past a text drawn before the
+            // world is drawn over it.
+            const SDL_Surface* ground = worldAt >= 0 && e->order < worldAt ? underWorld : surface;
             double r = 0, g = 0, b = 0;
             int n = 0;
-            const int x0 = std::max(0, int(ink.x)), x1 = std::min(surface->w, int(ink.x + ink.w));
-            const int y0 = std::max(0, int(ink.y)), y1 = std::min(surface->h, int(ink.y + ink.h));
+            const int x0 = std::max(0, int(ink.x)), x1 = std::min(ground->w, int(ink.x + ink.w));
+            const int y0 = std::max(0, int(ink.y)), y1 = std::min(ground->h, int(ink.y + ink.h));
             for (int y = y0; y < y1; y += 2)
                 for (int x = x0; x < x1; x += 2) {
-                    const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+                    const auto* p = static_cast<const Uint8*>(ground->pixels) + y * ground->pitch + x * 4;
                     r += p[0], g += p[1], b += p[2], ++n;
                 }
             if (n == 0) continue;
@@ -598,22 +619,9 @@ std::vector<std::string> FaultsOf(bool desktop, const char* language, const Scre
 
 // clang-format on
 
-// Faults of a game well under way that other work in progress mends; each goes with it.
-bool LeftToOtherWork(const std::string& id, const std::string& fault) {
-    const auto has = [](const std::string& text, const char* part) {
-        return text.find(part) != std::string::npos;
-    };
-    // The equipped line's green cursor name.
-    if (has(fault, "low contrast") && has(fault, "(currentlyEquippedText)")) return true;
-    // The desktop shop's cards are being laid out anew.
-    if (has(id, "desktop/") && has(id, "/special-upgrades")) return true;
-    // Still to mend here: the phone's Chinese and Korean chest paragraphs, a Japanese statistics
-    // line.
-    if (has(id, "phone/") && has(id, "/information")) return true;
-    if (has(id, "phone/Japanese/statistics") && has(fault, "(totalBarrelGold_text)")) return true;
-    // The phone's lock-pick info pop-up reaches over the enchanted hammer's row, which only a game
-    // under way shows.
-    if (has(id, "phone/") && has(id, "/shop-tooltip")) return true;
+// Faults of a game well under way that other work in progress mends; each goes with it. None
+// is left.
+bool LeftToOtherWork([[maybe_unused]] const std::string& id, [[maybe_unused]] const std::string& fault) {
     return false;
 }
 

@@ -207,4 +207,44 @@ TEST_F(TextPictureTest, AWrappedOutlinedLineKeepsItsRimInsideItsBox) {
     }
 }
 
+// Lines set closer than their letters are tall lie on each other: the check says so exactly
+// when the lines' distance is less than the height of a line's ink as the face draws it. One
+// line never does, however close the spacing.
+TEST_F(TextPictureTest, LinesSetTooCloseAreToldApartFromLinesThatRead) {
+    struct Case {
+        const char* role;
+        const char* line;
+        float spacing;
+        bool meet;
+    };
+    const Case cases[] = {
+        {"ChangaBoldSDF1", "Hgj", 0, false},     {"ChangaBoldSDF1", "Hgj", -10, false},
+        {"ChangaBoldSDF1", "Hgj", -70, true},    {"ChangaBoldSDF1", "Hgj", -101, true},
+        {"japaneseRegular", "漢字", -35, false}, {"japaneseRegular", "漢字", -70, true},
+    };
+    const SDL_FRect box{10, 10, kWidth - 20, kHeight - 20};
+    for (const Case& c : cases) {
+        app::TextStyle style = Style(c.role, 40);
+        style.lineSpacing = c.spacing;
+        const std::string two = std::string(c.line) + "\n" + c.line;
+        EXPECT_EQ(texts().LinesMeet(two, style, box, 1), c.meet) << c.line << " at " << c.spacing;
+        EXPECT_FALSE(texts().LinesMeet(c.line, style, box, 1)) << c.line << " alone at " << c.spacing;
+        // As drawn: the rows of one line's ink, and how far the second line stands below the first.
+        Clear();
+        texts().Draw(c.line, style, box, 1);
+        SDL_RenderPresent(renderer);
+        int first = -1, last = -1;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (Pixel(x, y)[0] > 60) {
+                    if (first < 0) first = y;
+                    last = y;
+                }
+        ASSERT_GE(first, 0) << c.line;
+        const float distance = texts().Bounds(two, style, box, 1).h - texts().Bounds(c.line, style, box, 1).h;
+        EXPECT_EQ(distance < last - first + 1, c.meet)
+            << c.line << " at " << c.spacing << ": lines " << distance << " apart, ink " << last - first + 1;
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,24 @@ TEST(Label, KeepsFontSizeAndLineSpacingAsSet) {
     EXPECT_EQ(label.font(), engine::Font{"japanese"});
     EXPECT_EQ(label.fontSize(), 31.5f);
     EXPECT_EQ(label.lineSpacing(), -25.3f);
+}
+
+// A label may keep its lines no closer than a spacing of its own: it is drawn with the larger of
+// the two, and keeps the spacing it was given, which a language switch writes.
+TEST(Label, IsDrawnNoCloserThanItsClosestLineSpacing) {
+    struct Case {
+        float spacing;
+        std::optional<float> closest;
+        float drawn;
+    };
+    const Case cases[] = {{-70, std::nullopt, -70}, {-70, 0, 0}, {-70, -80, -70}, {12, 0, 12}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        engine::Label label;
+        label.SetLineSpacing(c.spacing);
+        if (c.closest) label.SetClosestLineSpacing(*c.closest);
+        EXPECT_EQ(label.lineSpacing(), c.spacing);
+        EXPECT_EQ(label.drawnLineSpacing(), c.drawn) << c.spacing;
+    }
 }
 
 TEST(HtmlColor, ParsesCodesAndNames) {

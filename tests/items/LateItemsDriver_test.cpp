@@ -1,8 +1,9 @@
 // tests/items/LateItemsDriver_test.cpp — the late items played from driver scripts on both
 // layouts: a knife bought and used from the items bar, a treasure potion's countdown, and the
-// barrel emptied through its frame.
+// barrel emptied through its frame; the padlocks of bought late items after a restart.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,34 @@ TEST_P(LateItemsDriver, AKnifeAndAPotionRunTheirCountdownsAndTheBarrelEmpties) {
         "true", "2",     "true",  "0",
         "1500", "false", "false", "false"};
     EXPECT_EQ(Lines(run.out), expected);
+}
+
+// The padlocks on the two late items of the items bar come off with the first purchase and stay
+// off for a returning player.
+TEST_P(LateItemsDriver, BoughtLateItemsShowNoPadlockAfterARestart) {
+    const std::filesystem::path folder = testsupport::MakeTempFolder("late-locks");
+    ASSERT_FALSE(folder.empty());
+    DriverOptions options;
+    options.desktop = GetParam();
+    const std::string openItems = GetParam() ? "click conumableBar\n" : "click itemsTransform\n";
+    const std::string padlocks = "active itemBarTreasurEPotionLocked\nactive itemBarKnifeLocked\n";
+    const ScriptRun first = testsupport::PlayScript(folder, "buy.txt",
+                                                    "set SaveAndLoad.firstClick 1\n"
+                                                    "wait 0.8\n" +
+                                                        openItems + padlocks +
+                                                        "set UpdateGame.totalGoldHigher 1e50\n"
+                                                        "invoke lockedTreasurePotion\n"
+                                                        "invoke lockedKnife\n" +
+                                                        padlocks + "quit\n",
+                                                    options);
+    ASSERT_EQ(first.rc, 0) << first.err;
+    EXPECT_EQ(Lines(first.out), (std::vector<std::string>{"true", "true", "false", "false"}));
+    // The welcome-back pop-up lies over every screen until it is closed.
+    const ScriptRun second = testsupport::PlayScript(
+        folder, "again.txt", "wait 1\nclick offlineOkButton\n" + openItems + padlocks + "quit\n", options);
+    ASSERT_EQ(second.rc, 0) << second.err;
+    EXPECT_EQ(Lines(second.out), (std::vector<std::string>{"false", "false"}));
+    std::filesystem::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, LateItemsDriver, ::testing::Values(false, true),

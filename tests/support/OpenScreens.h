@@ -8,10 +8,14 @@
 #include <vector>
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
+#include "engine/Clock.h"
 #include "engine/Input.h"
+#include "engine/Prefs.h"
 #include "engine/Screen.h"
 #include "engine/UiControls.h"
 #include "tests/support/GameHarness.h"
@@ -24,7 +28,12 @@ struct Screen {
     bool newPlayer = false;          // the first start's welcome screen instead of a returning player
     const char* hover = nullptr;     // then the pointer rests on this object (desktop tooltips)
     bool underWay = false;           // only in a game well under way (what it shows is locked before)
+    bool away = false;               // a player back after a long absence: the welcome-back pop-up
 };
+
+// The absence of the welcome-back screen: four years and the longest hours, minutes and seconds.
+inline constexpr std::chrono::seconds kLongAbsence =
+    std::chrono::days(1461) + std::chrono::hours(23) + std::chrono::minutes(58) + std::chrono::seconds(47);
 
 inline const std::vector<Screen> kPhoneScreens = {
     {"main", {}},
@@ -40,6 +49,8 @@ inline const std::vector<Screen> kPhoneScreens = {
     {"rare-treasures", {"rareTreasureTransform"}},
     {"prestige", {"prestigeTransform"}},
     {"skill-tree", {"prestigeTransform", "ViewPrestigeScreen"}},
+    {"node-frame", {"prestigeTransform", "ViewPrestigeScreen", "critButtons[0]"}},
+    {"node-frame-chests", {"prestigeTransform", "ViewPrestigeScreen", "newChestsButtons[0]"}},
     {"misc", {"miscTransform"}},
     {"settings", {"miscTransform", "miscSettingsBtn"}},
     {"reset", {"miscTransform", "miscSettingsBtn", "resetBtn"}},
@@ -50,6 +61,9 @@ inline const std::vector<Screen> kPhoneScreens = {
     {"passive-damage", {"passiveBTN"}},
     {"cursor-tooltip", {"cursorTransform", "cursorInfoBox2"}},
     {"cursor-tooltip-four-stats", {"cursorTransform", "cursorInfoBox7"}, false, nullptr, true},
+    // A late item's tooltip (the mimic chest's), whose row only a game under way shows.
+    {"shop-tooltip-late", {"shopTransform", "shopInfoBox11"}, false, nullptr, true},
+    {"welcome-back", {}, false, nullptr, false, true},
 };
 inline const std::vector<Screen> kDesktopScreens = {
     {"welcome", {}, true},
@@ -58,6 +72,8 @@ inline const std::vector<Screen> kDesktopScreens = {
     {"consumables", {"conumableBar"}},
     {"prestige-bar", {"prestigeBarLeft"}},
     {"skill-tree", {"prestigeBarLeft", "ViewPrestigeScreen"}},
+    {"node-frame", {"prestigeBarLeft", "ViewPrestigeScreen"}, false, "critButtons[0]"},
+    {"node-frame-chests", {"prestigeBarLeft", "ViewPrestigeScreen"}, false, "newChestsButtons[0]"},
     {"special-upgrades", {"specialBar"}},
     {"active-damage", {"activeBTN"}},
     {"passive-damage", {"passiveBTN"}},
@@ -67,6 +83,7 @@ inline const std::vector<Screen> kDesktopScreens = {
     {"stats-achievements", {"OpenStatsAndAch"}},
     {"cursor-tooltip", {}, false, "cursorCard3/Cursor3Upgrade"},
     {"cursor-tooltip-four-stats", {}, false, "cursorCard8/unlockedCursor8/Cursor8Upgrade", true},
+    {"welcome-back", {}, false, nullptr, false, true},
 };
 inline const char* const kLanguages[] = {"English", "Russian", "Japanese", "Chinese", "Korean"};
 
@@ -104,8 +121,16 @@ inline void UseScreenOf(bool desktop) {
     if (!desktop) engine::Screen::SetResolution(1080, 1920, true);
 }
 
-// In a started game: chooses the language and opens the screen as a player does.
+// In a started game: chooses the language and opens the screen as a player does. A player back
+// from an absence has the time stamp of the last save; the pop-up reads it 0.85 s after start-up,
+// after the 0.7 s of a started game, and writes its texts in the language chosen by then. The wall
+// clock stands still at a fixed moment (the harness lets it run again when it goes).
 inline void OpenScreen(GameHarness& game, const char* language, const Screen& screen) {
+    if (screen.away) {
+        const engine::WallTime now{std::chrono::milliseconds(1'800'000'000'000)};
+        engine::WallClock::SetOverride(now);
+        engine::Prefs::SetString("OfflineProgress", engine::FormatTimestamp(now - kLongAbsence));
+    }
     if (std::string_view(language) != "English") {
         game.Get<engine::Button>(std::string(language) + "LanguageButton").Invoke();
         game.Frames(10);
@@ -119,6 +144,9 @@ inline void OpenScreen(GameHarness& game, const char* language, const Screen& sc
         engine::Input::FeedPointerMove((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
     }
     game.Frames(30);
+    if (screen.away) {
+        EXPECT_TRUE(game.Object("offlineBar").activeInHierarchy()) << "the welcome-back pop-up did not open";
+    }
 }
 
 }  // namespace testsupport

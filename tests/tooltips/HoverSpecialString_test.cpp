@@ -287,3 +287,43 @@ TEST_F(PhoneTooltips, ATapTooltipWritesTheUpgradeFormsAndKeepsTheLastPrices) {
 }
 
 }  // namespace
+
+// A shop row's frame shows its item lines from the first frame, in both layouts, and in the form
+// the layout's own way of opening it later writes: the purchase form on the desktop (the pointer
+// leaving a control), the upgrade form on the phone (a tap tooltip opening).
+TEST(ShopFrames, ShowTheirLinesFromTheFirstFrameInTheFormOpeningThemWrites) {
+    const char* const rows[] = {
+        "lockPickEntry",      "hammerUpgrade",   "lootPotionLocked", "damagePotionLocked", "XPPotionLocked",
+        "goldenTouchUpgrade", "miniChestLocked", "keyUpgrade",       "treasureBagLocked",  "scrollLocked",
+        "gauntletLocked",     "elixirLocked",    "relicLocked"};
+    for (const bool desktop : {true, false}) {
+        SCOPED_TRACE(desktop ? "desktop" : "phone");
+        GameHarness game{GameSceneOptions{desktop}};
+        game.StartGame();
+        game.Frames(1);
+        // Every line of every frame, as the first frame draws them.
+        std::vector<std::pair<engine::Label*, std::string>> lines;
+        for (const char* row : rows) {
+            engine::Object* frame = game.scene().FindIncludingInactive(std::string(row) + "Info");
+            ASSERT_NE(frame, nullptr) << row;
+            int written = 0;
+            for (engine::Object* child : frame->children()) {
+                auto* label = child->GetComponent<engine::Label>();
+                if (!label) continue;
+                lines.emplace_back(label, label->text());
+                if (!label->text().empty()) ++written;
+            }
+            EXPECT_GT(written, 0) << row << " opens blank";
+        }
+
+        if (desktop) {
+            engine::Input::SendEnter(game.Object("PurchaseLockPick"));
+            engine::Input::SendExit(game.Object("PurchaseLockPick"));
+        } else {
+            game.Get<PlaceMobileButtons>("PlaceMobileButtons").OpenShopTooltips(0);
+        }
+        game.Frames(2);
+        for (const auto& [label, first] : lines)
+            EXPECT_EQ(label->text(), first) << label->gameObject().name();
+    }
+}
