@@ -53,19 +53,77 @@ engine::Label& Text(Node parent, std::string name, Vector2 at, Vector2 size, std
     return label;
 }
 
-void BuildCard(SceneBuilder& b, Node card, int number, ClickPower& power) {
+// Where a card's rows stand, in the card's units (the card is 312 x 216).
+struct CardRows {
+    Vector2 cursor;    // the cursor's picture, which equips it
+    float cursorSize;  // its side
+    Vector2 level;     // the level
+    Vector2 levelBox;
+    float smallest;   // the smallest size the level and the equipped line are drawn at
+    Vector2 prices;   // where the first gem price's slot starts, on its row's middle
+    float priceSlot;  // the width of a price's slot: its gem, then its digits
+    float gemAt;      // the gem's middle in its slot
+    float gemSize;
+    float digitsAt;      // where the digits start in the slot
+    float digitsWidth;   // room for five digits
+    float pricesHeight;  // the dark plate under the prices
+    float equipped;      // the equipped line
+    Vector2 equippedBox;
+};
+
+// The phone draws a card at its own size: the cursor with its stat lines and the level at the
+// corner, the gem prices in a row across the card, then the equipped line. The desktop draws a
+// card at a third of a pixel a unit in its default window and its stat lines stand in a frame
+// beside the card: the level takes the card's whole width at the top, the prices stand beside
+// the cursor, and the equipped line has room for two lines (the longest words, Russian, break in
+// two), both drawn as large as the desktop's captions.
+CardRows RowsOf(bool desktop) {
+    if (!desktop)
+        return {.cursor = {-112, 56},
+                .cursorSize = 80,
+                .level = {80, 90},
+                .levelBox = {150, 26},
+                .smallest = scene::kSmallestText,
+                .prices = {-150, -32},
+                .priceSlot = 100,
+                .gemAt = 14,
+                .gemSize = 20,
+                .digitsAt = 26,
+                .digitsWidth = 72,
+                .pricesHeight = 26,
+                .equipped = -58,
+                .equippedBox = {300, 26}};
+    const float line = scene::kDesktopCaptionText * 2;  // the cards are drawn at half size
+    return {.cursor = {-128, 38},
+            .cursorSize = 52,
+            .level = {0, 82},
+            .levelBox = {300, line},
+            .smallest = scene::kDesktopCaptionText,
+            .prices = {-98, 38},
+            .priceSlot = 84,
+            .gemAt = 10,
+            .gemSize = 18,
+            .digitsAt = 22,
+            .digitsWidth = 62,
+            .pricesHeight = 34,
+            .equipped = -28,
+            .equippedBox = {312, line * 2 + 12}};
+}
+
+void BuildCard(SceneBuilder& b, Node card, int number, ClickPower& power, bool desktop) {
     const std::string n = std::to_string(number);
     // Cursors 4 to 21 share their buttons' names with their covers: they are reached by path.
     const std::string prefix = number >= 4 ? "unlockedCursor" + n + "/" : "";
     const CursorDefinition& cursor = cursors::Cursor(number);
     const CursorCardLabels& labels = cursors::kCardLabels[number - 1];
+    const CardRows rows = RowsOf(desktop);
 
     // The card in rows: the cursor with its stat lines (and the level at the corner), the level
     // with the gem prices, the equipped line across the card, the level-up button across its foot.
     // Long languages get the card's whole width, so the lines are written smaller only as far as
     // they still read.
     Node equip = card.Child("Cursor" + n);
-    equip.Position({-112, 56}).Size({80, 80});
+    equip.Position(rows.cursor).Size({rows.cursorSize, rows.cursorSize});
     equip.Image("cursor" + n);
     b.BindClick(equip.Button(), "ClickPower.EquippCursor" + n);
     equip.Add<HoverSetStrings>();
@@ -78,35 +136,39 @@ void BuildCard(SceneBuilder& b, Node card, int number, ClickPower& power) {
     Text(upgrade, "Cursor" + n + "UpgradeText", {0, 0}, {300, 32}, "UPGRADE", kSmall, kCaption);
 
     // The level at the card's top right corner; the row under the cursor holds its gem prices.
-    scene::KeepReadable(Text(card, labels.level, {80, 90}, {150, 26}, "Lvl 1", kSmall));
+    scene::KeepReadable(Text(card, labels.level, rows.level, rows.levelBox, "Lvl 1", kSmall), rows.smallest);
     scene::KeepReadable(Text(card, labels.hoverLevel, {80, 96}, {150, 24}, "Lvl 1", kTiny));
     // The game writes the equipped line red or green: it stands on a dark plate.
     card.Child("equippedPlate" + n)
-        .Position({0, -58})
-        .Size({300, 26})
-        .Image("", Color{0.05f, 0.05f, 0.08f, 1})
+        .Position({0, rows.equipped})
+        .Size(rows.equippedBox)
+        .Image("", Color{0.02f, 0.02f, 0.03f, 1})
         .SetRaycastTarget(false);
-    scene::KeepReadable(
-        Text(card, "equippedTextCursor" + n, {0, -58}, {300, 26}, "Unequipped", 16, Color::Red()));
+    scene::KeepReadable(Text(card, "equippedTextCursor" + n, {0, rows.equipped}, rows.equippedBox,
+                             "Unequipped", 16, Color::Red()),
+                        rows.smallest);
     // The four stat lines; a stat the cursor lacks keeps this text for good.
     for (int s = 0; s < kCursorStatCount; ++s)
         Text(card, labels.stats[s], {40, 70.0f - 24.0f * static_cast<float>(s)}, {200, 24},
              cursor.value[s] ? "" : "-", kTiny);
     // The gem prices, one to three, side by side across the card, each after the gem it is paid
     // in, with room for five digits. The game writes them red or green: they stand on a dark plate.
+    const float pricesWidth = rows.priceSlot * 3;
     card.Child("pricePlate" + n)
-        .Position({0, -32})
-        .Size({300, 26})
-        .Image("", Color{0.05f, 0.05f, 0.08f, 1})
+        .Position({rows.prices.x + pricesWidth / 2, rows.prices.y})
+        .Size({pricesWidth, rows.pricesHeight})
+        .Image("", Color{0.02f, 0.02f, 0.03f, 1})
         .SetRaycastTarget(false);
     for (int i = 0; i < cursor.priceCount; ++i) {
-        const float x = -100.0f + 100.0f * static_cast<float>(i);
+        const float slot = rows.prices.x + rows.priceSlot * static_cast<float>(i);
         card.Child(std::string(labels.prices[i]) + "Gem")
-            .Position({x - 36, -32})
-            .Size({20, 20})
+            .Position({slot + rows.gemAt, rows.prices.y})
+            .Size({rows.gemSize, rows.gemSize})
             .Image("gem" + std::to_string(cursor.prices[static_cast<size_t>(i)].gemKind))
             .SetRaycastTarget(false);
-        engine::Label& price = Text(card, labels.prices[i], {x + 12, -32}, {72, 26}, "1", kTiny);
+        engine::Label& price =
+            Text(card, labels.prices[i], {slot + rows.digitsAt + rows.digitsWidth / 2, rows.prices.y},
+                 {rows.digitsWidth, 26}, "1", kTiny);
         price.SetAlignment(engine::TextAlignment::Left);
         scene::KeepReadable(price);
     }
@@ -195,9 +257,9 @@ void BuildCursorsScene(engine::Scene& scene, const GameSceneOptions& options) {
             Node entry = card.Child("unlockedCursor" + n);
             entry.Size(kCardSize).Active(false);
             entry.Image("cardPanel", kCardFace).SetRaycastTarget(false);
-            BuildCard(b, entry, number, *power);
+            BuildCard(b, entry, number, *power, options.desktop);
         } else {
-            BuildCard(b, card, number, *power);
+            BuildCard(b, card, number, *power, options.desktop);
         }
     }
 

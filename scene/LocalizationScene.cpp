@@ -504,6 +504,37 @@ void LinkCaptions(engine::Scene& scene, Localization& localization) {
     }
 }
 
+// The captions over the desktop settings' controls. The languages give them sizes that the
+// desktop, which draws its layout at two thirds in its default window, shows at 10 px and less:
+// they are drawn as large as its other captions.
+constexpr LabelId kDesktopSettingsCaptions[] = {
+    LabelId::sound_text,
+    LabelId::music_text,
+    LabelId::resolution_text,
+    LabelId::fullscreen_text,
+    LabelId::miniChestAndMimicChestSpawnSound_text,
+    LabelId::mimicChestSpawning_text,
+    LabelId::numberOfCoinsAndTreasuresOnScreen_text,
+};
+// The four of them over the two columns of switches: each takes the width of its half of the
+// page and the height of two lines, so the long ones break onto a second line where the words
+// need it, clear of the control under them and of the row above.
+constexpr LabelId kDesktopSwitchCaptions[] = {
+    LabelId::resolution_text,
+    LabelId::fullscreen_text,
+    LabelId::miniChestAndMimicChestSpawnSound_text,
+    LabelId::mimicChestSpawning_text,
+};
+
+void KeepDesktopSettingsCaptionsReadable(Localization& localization) {
+    for (const LabelId id : kDesktopSwitchCaptions)
+        if (engine::Label* label = localization.SingleLabel(id))
+            scene::Node(label->gameObject()).Position({0, 59}).Size({460, 48});
+    for (const LabelId id : kDesktopSettingsCaptions)
+        if (engine::Label* label = localization.SingleLabel(id))
+            scene::KeepReadable(*label, scene::kDesktopCaptionText);
+}
+
 // The phone's information page. Its groups stand where the phone's re-layout puts them in its
 // information frame (a 1000x1300 panel), small print made for the desktop's settings tab; on the
 // phone each text is laid out here in the frame's own units and drawn enlarged (its size in the
@@ -560,6 +591,7 @@ void BuildLocalizationLabels(engine::Scene& scene, const GameSceneOptions& optio
     if (!options.desktop) LayOutPhoneInformation(scene);
     // A language gives the note on saving a size under the smallest the layout draws.
     scene::KeepReadable(*localization->SingleLabel(LabelId::gameSavesEvery15Seconds_text));
+    if (options.desktop) KeepDesktopSettingsCaptionsReadable(*localization);
 
     // The gem lines the loot spawner writes are the same labels.
     if (auto* spawner = scene.FindComponent<SpawnRewards>(true))

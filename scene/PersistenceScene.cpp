@@ -68,7 +68,7 @@ void BuildWelcome(SceneBuilder& b, engine::Object& canvas, SaveAndLoad& saveAndL
     // The caption, whose words the language switch writes.
     cap.Child("numberOfCoinsAndTreasuresOnScreen_text")
         .Position(desktop ? Vector2{0, 20} : Vector2{0, 150})
-        .Size(desktop ? Vector2{860, 30} : Vector2{860, 50})
+        .Size(desktop ? Vector2{940, 30} : Vector2{860, 50})
         .Label("", 24);
     Node reset = settings.Child("resetButton").Position({0, -80}).Size({300, 90});
     reset.Image("button");

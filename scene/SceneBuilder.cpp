@@ -238,13 +238,13 @@ engine::Object* FindAtRunTime(engine::Scene& scene, std::string_view nameOrPath)
     return nullptr;
 }
 
-void KeepReadable(engine::Label& label) {
+void KeepReadable(engine::Label& label, float smallest) {
     // The scale of its holders under the canvas: the canvas itself fits the layout to the screen.
     float scale = 1;
     for (const engine::Object* o = &label.gameObject(); o && !o->GetComponent<engine::Canvas>();
          o = o->parent())
         scale *= std::abs(o->transform().localScale().y);
-    label.SetSmallestSize(std::ceil(kSmallestText / scale));
+    label.SetSmallestSize(std::ceil(smallest / scale));
     label.SetAutoSize(true);
 }
 

@@ -72,10 +72,17 @@ private:
 // screen, a phone 1080 pixels wide).
 inline constexpr float kSmallestText = 10;
 
-// Keeps the label drawn at least kSmallestText high whatever scale its holders draw it at, and
-// lets it shrink to fit its box down to that size: for a small box whose languages give their
-// words sizes made for the box alone.
-void KeepReadable(engine::Label& label);
+// The smallest size of the desktop's captions over its settings and the lines of its cursor
+// cards, in the layout's pixels. A player reads them to know what a control does or what a card
+// holds. The default 1280x720 window draws the layout at two thirds, and text at whole pixel
+// sizes: these are drawn at 12 px there (and no larger than the layout in a smaller window,
+// where a size rounded up would break the longest words).
+inline constexpr float kDesktopCaptionText = 17.5f;
+
+// Keeps the label drawn at least `smallest` high (in the layout's pixels) whatever scale its
+// holders draw it at, and lets it shrink to fit its box down to that size: for a small box whose
+// languages give their words sizes made for the box alone.
+void KeepReadable(engine::Label& label, float smallest = kSmallestText);
 
 class SceneBuilder {
 public:

@@ -160,8 +160,10 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
     bar.Add<SoundOnEnable>();
     Button(b, bar, "generalTab", {-90, 395 + lift}, {280, 80}, "UIelementsClick.OpenGeneralSettings");
     Button(b, bar, "infoTab", {220, 395 + lift}, {280, 80}, "UIelementsClick.OpenInfoSettings");
-    Button(b, bar, "settingsCloseTopTight", {460, options.desktop ? 380.0f + lift : 400.0f}, {70, 70},
-           "UIelementsClick.ExitSettings");
+    // The desktop's top bar reaches over the pop-up's top edge, and its crit damage figure, at the
+    // right, takes two lines once it is long: the close button stands under the tabs, clear of it.
+    Button(b, bar, "settingsCloseTopTight", options.desktop ? Vector2{420, 309 + lift} : Vector2{460, 400},
+           {70, 70}, "UIelementsClick.ExitSettings");
 
     Node general = bar.Child("generalSettings");
     general.Size({1000, 800});

@@ -106,6 +106,25 @@ SDL_FRect Grown(const SDL_FRect& r, float by) {
 // or scales below it has room to spare elsewhere.
 constexpr float kSmallestText = 10;
 
+// What a desktop player reads to use a control or a card is drawn larger: 12 px in the default
+// 1280x720 window, which draws the layout at two thirds and text at whole pixel sizes, so 17.5 px
+// at the layout's size. These are the captions over the settings' controls and the cursor cards'
+// level and equipped lines.
+constexpr float kDesktopCaptionText = 17.5f;
+bool ReadToUseAControl(const std::string& name) {
+    static const std::vector<std::string> captions = {"sound_text",
+                                                      "music_text",
+                                                      "resolution_text",
+                                                      "fullscreen_text",
+                                                      "miniChestAndMimicChestSpawnSound_text",
+                                                      "mimicChestSpawning_text",
+                                                      "numberOfCoinsAndTreasuresOnScreen_text"};
+    if (std::find(captions.begin(), captions.end(), name) != captions.end()) return true;
+    // A card's level: cursorLevelText, cursor2LevelText … cursor21LevelText.
+    return name.starts_with("equippedTextCursor") ||
+           (name.starts_with("cursor") && name.ends_with("LevelText"));
+}
+
 bool Inside(const engine::Object* child, const engine::Object* ancestor) {
     for (const engine::Object* o = child; o; o = o->parent())
         if (o == ancestor) return true;
@@ -159,6 +178,7 @@ public:
 
     // The layout's size over this window's: 1 at the default window size.
     float sizeToLayout = 1;
+    bool desktop = false;
 
 private:
     void Collect(const engine::Scene& scene, app::SceneRenderer& drawer, int screenWidth, int screenHeight) {
@@ -443,6 +463,11 @@ private:
                 std::snprintf(figure, sizeof figure, "%.1f", drawn);
                 faults.push_back("too small to read (" + std::string(figure) +
                                  " px at the layout's size): " + Describe(*e));
+            } else if (desktop && drawn < kDesktopCaptionText && ReadToUseAControl(e->object->name())) {
+                char figure[16];
+                std::snprintf(figure, sizeof figure, "%.1f", drawn);
+                faults.push_back("too small for a caption of the desktop (" + std::string(figure) +
+                                 " px at the layout's size): " + Describe(*e));
             }
         }
 
@@ -650,6 +675,7 @@ std::vector<std::string> FaultsOf(bool desktop, const char* language, const Scre
     game.StartGame();
     // A window size picked from the settings' list.
     check.sizeToLayout = 1;
+    check.desktop = desktop;
     if (windowSize >= 0) {
         const auto& canvas = *game.Object("Canvas").GetComponent<engine::Canvas>();
         const float layoutScale = canvas.scaleFactor();
@@ -663,13 +689,9 @@ std::vector<std::string> FaultsOf(bool desktop, const char* language, const Scre
 
 // clang-format on
 
-// Faults of a game well under way that other work in progress mends; each goes with it.
-bool LeftToOtherWork([[maybe_unused]] const std::string& id, const std::string& fault) {
-    const auto has = [](const std::string& text, const char* part) {
-        return text.find(part) != std::string::npos;
-    };
-    // Still to mend here: the desktop settings' close button by a long crit-damage figure.
-    if (has(fault, "(topCritDamage) and settingsCloseTopTight")) return true;
+// Faults of a game well under way that other work in progress mends; each goes with it. None
+// is left.
+bool LeftToOtherWork([[maybe_unused]] const std::string& id, [[maybe_unused]] const std::string& fault) {
     return false;
 }
 
@@ -841,6 +863,7 @@ TEST(ScreenLayout, TheEquippedCursorsLineReadsInEveryLanguage) {
             game.Frames(5);
             ASSERT_EQ(game.Text("currentlyEquippedText"), lines[longest]);
             check.sizeToLayout = 1;
+            check.desktop = desktop;
             auto faults = check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr);
             std::sort(faults.begin(), faults.end());
             faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
