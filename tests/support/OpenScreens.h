@@ -72,6 +72,7 @@ inline const std::vector<Screen> kDesktopScreens = {
     {"next-chest", {"arrowNextChest1"}},
     {"consumables", {"conumableBar"}},
     {"collection", {"uniqueDropsButton"}},
+    {"collection-purchase", {"uniqueDropsButton"}, false, "RareTreasureButton"},
     {"prestige-bar", {"prestigeBarLeft"}},
     {"skill-tree", {"prestigeBarLeft", "ViewPrestigeScreen"}},
     {"node-frame", {"prestigeBarLeft", "ViewPrestigeScreen"}, false, "critButtons[0]"},
