@@ -70,6 +70,8 @@ inline const std::vector<Screen> kDesktopScreens = {
     {"main", {}},
     {"next-chest", {"arrowNextChest1"}},
     {"consumables", {"conumableBar"}},
+    // An item's frame beside the items bar, while the pointer rests on its icon.
+    {"item-tooltip", {"conumableBar"}, false, "itemsGrid/lockPickIcon"},
     {"prestige-bar", {"prestigeBarLeft"}},
     {"skill-tree", {"prestigeBarLeft", "ViewPrestigeScreen"}},
     {"node-frame", {"prestigeBarLeft", "ViewPrestigeScreen"}, false, "critButtons[0]"},
