@@ -194,11 +194,19 @@ float TextRenderer::FittingSize(std::string_view text, const TextStyle& style, c
                                 float pixelsPerUnit, float smallestSize) {
     TextStyle fitted = style;
     const float smallest = std::max(style.size * 0.4f, smallestSize);
-    // Smaller letters also where a word had to be cut in two to fit a line.
+    // Smaller letters also where a word had to be cut in two to fit a line, or where the wrap
+    // puts a line onto the one above (a spacing made for one line).
     while (fitted.size > smallest && (!Fits(Bounds(text, fitted, box, pixelsPerUnit), box, fitted.size) ||
-                                      CutsAWord(text, fitted, box, pixelsPerUnit)))
+                                      CutsAWord(text, fitted, box, pixelsPerUnit) ||
+                                      WrapMakesLinesMeet(text, fitted, box, pixelsPerUnit)))
         fitted.size = std::max(smallest, fitted.size * 0.92f);
     return fitted.size;
+}
+
+bool TextRenderer::WrapMakesLinesMeet(std::string_view text, const TextStyle& style, const SDL_FRect& box,
+                                      float pixelsPerUnit) {
+    const Entry* entry = Find(text, style, box, pixelsPerUnit);
+    return entry && entry->wrapMeets;
 }
 
 bool TextRenderer::LinesMeet(std::string_view text, const TextStyle& style, const SDL_FRect& box,
@@ -385,7 +393,7 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
     // baseline and the highest over the next one's take more than the lines' distance (a pixel
     // of it, which the faces' rounding at small sizes gives, only touches). Every face's
     // baseline lies on the first face's.
-    bool linesMeet = false;
+    bool linesMeet = false, wrapMeets = false;
     std::size_t lastInked = 0;
     int lastDepth = -1;
     for (std::size_t l = 0; l < lines.size(); ++l) {
@@ -403,8 +411,12 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
             inked = true;
         }
         if (!inked) continue;
-        if (lastDepth >= 0 && static_cast<int>(l - lastInked) * lineHeight + 1 < lastDepth + height)
+        if (lastDepth >= 0 && static_cast<int>(l - lastInked) * lineHeight + 1 < lastDepth + height) {
             linesMeet = true;
+            // The wrap, not a line break of the text, put a line there.
+            for (std::size_t k = lastInked + 1; k <= l; ++k)
+                if (lines[k].begin > 0 && glyphs[lines[k].begin - 1].code != U'\n') wrapMeets = true;
+        }
         lastInked = l;
         lastDepth = depth;
     }
@@ -462,6 +474,7 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
     Entry entry;
     entry.cutAWord = cutAWord;
     entry.linesMeet = linesMeet;
+    entry.wrapMeets = wrapMeets;
     entry.texture = SDL_CreateTextureFromSurface(renderer, block);
     entry.width = block->w;
     entry.height = block->h;

@@ -54,11 +54,14 @@ public:
     // Whether `text`, laid out in `box` in two lines or more, sets its lines so close that the
     // letters of one reach into the next: a line's advance under the face's ascent.
     bool LinesMeet(std::string_view text, const TextStyle& style, const SDL_FRect& box, float pixelsPerUnit);
+    // Whether lines that meet are lines the wrap made (not the text's own line breaks).
+    bool WrapMakesLinesMeet(std::string_view text, const TextStyle& style, const SDL_FRect& box,
+                            float pixelsPerUnit);
     // Whether wrapping `text` in `box` has to cut a word (one with no place to break) in two.
     bool CutsAWord(std::string_view text, const TextStyle& style, const SDL_FRect& box, float pixelsPerUnit);
     // The largest size, at most the style's own and at least two fifths of it (and at least
-    // `smallest`), at which `text` wrapped in `box` fits it without cutting a word: what a label
-    // that shrinks to fit is drawn at.
+    // `smallest`), at which `text` wrapped in `box` fits it without cutting a word or setting a
+    // line the wrap made onto the one above: what a label that shrinks to fit is drawn at.
     float FittingSize(std::string_view text, const TextStyle& style, const SDL_FRect& box,
                       float pixelsPerUnit, float smallest = 0);
 
@@ -78,6 +81,7 @@ private:
         int height = 0;
         bool cutAWord = false;
         bool linesMeet = false;
+        bool wrapMeets = false;  // lines that meet, where the wrap broke the text
         std::uint64_t lastUsed = 0;
     };
     Entry Render(std::string_view text, const TextStyle& style, int pixelSize, int wrapWidth);

@@ -511,12 +511,29 @@ void SpecialUpgradesButtons::Start() {
     alphavalueHalf = 0.45f;
     StartSequence(waitwait());
     isHoldingMax = false;
-    // The rows' frames show their item lines from the first frame, not only after the first
-    // hover, purchase or level.
+    WriteFrameLines();
+}
+
+namespace {
+// The first of the five language flags that is 1, in the order the texts test them; -1 for none.
+int ChosenLanguage() {
+    const int* flags[] = {&Localization::EnglishLanguageChosen, &Localization::RussianLanguageChosen,
+                          &Localization::JapaneseLanguageChosen, &Localization::ChineseLanguageChosen,
+                          &Localization::KoreanLanguageChosen};
+    for (int i = 0; i < 5; ++i)
+        if (*flags[i] == 1) return i;
+    return -1;
+}
+}  // namespace
+
+void SpecialUpgradesButtons::WriteFrameLines() {
     HoverSpecialString::WriteFrameLines();
+    frameLinesLanguage = ChosenLanguage();
 }
 
 void SpecialUpgradesButtons::Update() {
+    // A phone's tap tooltip writes its lines again as it opens; a desktop frame does not.
+    if (!PlaceMobileButtons::isMobile && ChosenLanguage() != frameLinesLanguage) WriteFrameLines();
     ShowBuyModes();
     if (spawnMiniChest) {
         miniChestTimer = StartSequence(miniChest());

@@ -406,6 +406,11 @@ private:
     void ColourGemPrices();
     void LightMarker();
     void GiveBackPopUps();
+    // The rows' frames show their item lines from the first frame, and on the desktop, where a
+    // frame opens under the pointer with no control entered, in the language shown: a switch
+    // writes them again.
+    void WriteFrameLines();
+    int frameLinesLanguage = -1;  // the language flag the lines were last written under, -1 none
 
     engine::SequenceHandle miniChestTimer;
     // The reward pop-ups still out of their pool, handed back when a reset stops their return.

@@ -163,17 +163,21 @@ void BuildShopFrames(engine::Scene& scene, Node layer, bool desktop) {
     engine::Object* bar = desktop ? scene.FindIncludingInactive("specialUpgradesBar") : nullptr;
     engine::Object* bars = bar ? bar->parent() : nullptr;
     // On the desktop the frames stand left of the shop with their top edge level with the bar's
-    // top part, in the layer of hover frames, over the chest's name and everything else there.
+    // top part, in the layer of hover frames, over the chest's name and everything else there,
+    // and clear of the side bar's toggle under them.
     Node place = bars ? layer.Child("shopTooltipPlace") : Node(*scene.Find("Canvas"));
     if (bars)
-        place.Position(bars->rect().anchoredPosition() + bar->rect().anchoredPosition() + Vector2{-480, 405});
+        place.Position(bars->rect().anchoredPosition() + bar->rect().anchoredPosition() + Vector2{-520, 405});
     for (const char* row : kShopRows) {
         engine::Object* entry = scene.FindIncludingInactive(row);
         engine::Object* info = scene.FindIncludingInactive(std::string(row) + "Info");
         if (!entry || !info) continue;
-        // On the desktop a hover frame, drawn over whatever it opens on.
-        Node(*info).Image(desktop ? "itemHover" : "panel", kFrameShade).SetRaycastTarget(false);
-        if (!desktop) continue;
+        if (!desktop) {
+            Node(*info).Image("panel", kFrameShade).SetRaycastTarget(false);
+            continue;
+        }
+        // A tooltip's opaque face over the screen, as the cursor cards' frames have.
+        Node(*info).Image("shopRowHover").SetRaycastTarget(false);
         // The frame stands out of the view that clips the list's rows, drawn at about full size
         // (the rows are drawn smaller).
         info->SetParent(&place.object(), false);

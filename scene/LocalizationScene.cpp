@@ -191,7 +191,8 @@ const KnownLabel kKnownLabels[] = {
     {"passiveLEVELAmount_text", "passiveLevelText", false},
     {"timeGoneTotal", "offlineBar/timePassedText", false},
     {"youOpened", "offlineBar/offlineGainsText", false},
-    {"rareTreasuresTop_text", "rareTreasureText", false},
+    // The collection's title: the languages write its second label.
+    {"rareTreasuresTop2_text", "rareTreasureText", false},
     {"page1_text", "page1Text", false},
     {"page2_text", "page2Text", false},
     {"chooseText1_text", "chooseActiveDamageText", false},
@@ -315,6 +316,10 @@ constexpr PlacedLabel kPlacedLabels[] = {
     {"changeAnyTime", "Welcomebar", {0, -110}, {410, 20}, 2},
     {"playGame", "welcomeButton", {0, 0}, {}},
     {"cool", "offlineOkButton", {0, 0}, {}},
+    // The collection's purchase frames, drawn half as large again as their small letters.
+    {"purchaseRareTreasure_text", "treasureHoverNotUnlocked", {0, 0}, {270, 96}, 1.5f},
+    {"purchase1MissingTreasure_text", "treasureHoverUnlocked", {0, 28}, {270, 50}, 1.5f},
+    {"congratsMessage_text", "allTreasuresHover", {0, 0}, {270, 96}, 1.5f},
 };
 
 // The gem slot of each element of the tier captions and the gem lines, by gem kind.

@@ -83,12 +83,13 @@ void BuildWelcome(SceneBuilder& b, engine::Object& canvas, SaveAndLoad& saveAndL
 
 // The pop-up of the earnings made while the game was closed: each of its texts on a row of its
 // own, from the title down to the button. The phone's title takes two lines, so its pop-up is
-// taller.
+// taller; it stands under the chest's name and the auto-purchase switch and covers the damage
+// buttons whole.
 struct OfflineRows {
     Vector2 bar, barSize;
     float title, titleHeight, subtitle, timeGone, timeText, timeTextHeight, gains, gainsHeight, ok;
 };
-constexpr OfflineRows kPhoneOfflineRows{{0, 0}, {900, 800}, 300, 150, 200, 130, 30, 110, -140, 200, -320};
+constexpr OfflineRows kPhoneOfflineRows{{0, -170}, {900, 800}, 300, 150, 200, 130, 30, 110, -140, 200, -320};
 constexpr OfflineRows kDesktopOfflineRows{{0, -20}, {900, 660}, 258, 90, 188, 124, 30, 100, -125, 190, -270};
 
 void BuildOfflineBar(SceneBuilder& b, engine::Object& canvas, OfflineProgress& offline, bool desktop) {

@@ -374,7 +374,14 @@ void BuildSideBars(SceneBuilder& b, engine::Object& canvas, UIelementsClick& ui,
     rightToggle.Child("rightBarToggleArrow").Size({26, 26}).Image("arrow right").SetRaycastTarget(false);
     Button(b, group, "settingsButton", {900, 490}, {70, 70}, "UIelementsClick.OpenSettings", desktop);
 
-    Node drops = Panel(b.Child(canvas, "uniqueDropsPanels"), "uniqueDropsBar", {0, 0}, {1000, 900}, false);
+    // The collection's pop-up: its card is the collection's own; the screen behind it is dimmed
+    // (and still takes clicks around the card).
+    Node drops = Panel(b.Child(canvas, "uniqueDropsPanels"), "uniqueDropsBar", {0, 0}, {1000, 900}, false,
+                       Color::Clear());
+    drops.Child("uniqueDropsDim")
+        .Size({4000, 4000})
+        .Image("solid", Color{0, 0, 0, 0.7f})
+        .SetRaycastTarget(false);
     Button(b, drops, "uniqueDropsExit", {460, 410}, {70, 70}, "UIelementsClick.ExitUniqueDrops");
     ui.uniqueDropsBar = &drops.object();
 }

@@ -1,4 +1,5 @@
 // scene/TreasuresScene.cpp — the scene objects of the gem inventory, the sell bar and the rare treasures.
+#include <cmath>
 #include <string>
 
 #include "engine/Animation.h"
@@ -11,6 +12,7 @@
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
 #include "shell/AudioManager.h"
+#include "shell/HoverEffects.h"
 #include "shell/PlaceMobileButtons.h"
 #include "treasures/GemCatalogue.h"
 #include "treasures/RareDropsCollected.h"
@@ -103,6 +105,9 @@ Node Control(SceneBuilder& b, Node parent, std::string name, Vector2 at, Vector2
     return n;
 }
 
+// The phone's re-layout draws the collection's card at this scale.
+constexpr float kPhoneCardScale = 0.7f;
+
 // The grey of a name not yet found, and the half-dark icon of a missing treasure.
 constexpr Color kMissingName{0.376f, 0.376f, 0.376f, 1};
 constexpr Color kMissingIcon{0, 0, 0, 0.5f};
@@ -163,12 +168,14 @@ void BuildBanner(engine::Object& canvas) {
 // A page whose units are `unit` times the card's holds its slots and bars that much smaller, so they
 // keep the card's look.
 void BuildSlot(SceneBuilder& b, Node page, RareTreasures& treasures, const RareTreasureKind& kind, Vector2 at,
-               float unit = 1) {
+               bool phone, float unit = 1) {
     const auto i = static_cast<size_t>(kind.number - 1);
     std::string base = kind.slot;
     if (base.size() > 4 && base.ends_with("Slot")) base.resize(base.size() - 4);
     const float shrink = 1 / unit;
-    Node slot = Box(page, kind.slot, {at.x * shrink, at.y * shrink}, {200, 160});
+    // The slot is where a tap or the pointer finds the treasure: its icon and a little round it,
+    // clear of its neighbours' names (the phone's second rows stand closer and larger).
+    Node slot = Box(page, kind.slot, {at.x * shrink, at.y * shrink}, {150, 130});
     slot.object().transform().SetLocalScale({shrink, shrink, 0});
     Node icon = Box(slot, kind.icon, {0, 10}, {110, 110});
     icon.Image(TreasureSprite(kind), kMissingIcon);
@@ -177,10 +184,23 @@ void BuildSlot(SceneBuilder& b, Node page, RareTreasures& treasures, const RareT
     if (kind.number == 25) b.BindClick(icon.Button(), "RareTreasures.ClickOnChicken");
     Node textBar = Box(page, base + "TextBar", {at.x * shrink, (at.y - 70) * shrink}, {200, 40});
     textBar.object().transform().SetLocalScale({shrink, shrink, 0});
-    treasures.nameLabels[i] =
-        LabelOf(Text(textBar, kind.nameLabel, {0, 0}, {200, 40}, "?????", 36, kMissingName));
-    treasures.foundHovers[i] = &Note(slot, kind.foundHover, {0, -100}, {200, 20}, false).object();
-    treasures.notFoundHovers[i] = &Note(slot, kind.notFoundHover, {0, -100}, {200, 20}, false).object();
+    // The phone's second rows stand closer than the first page's: a name keeps clear of the larger
+    // treasures beside it.
+    const float nameWidth = phone && kind.page == 2 ? 160.0f : 200.0f;
+    engine::Label* name =
+        LabelOf(Text(textBar, kind.nameLabel, {0, 0}, {nameWidth, 40}, "?????", 36, kMissingName));
+    treasures.nameLabels[i] = name;
+    // A name stays on one line (the languages set its lines on each other) and shrinks to its
+    // box when long, no smaller than reads: the phone draws the card at 0.7.
+    name->SetSmallestSize(std::ceil(scene::kSmallestText / (phone ? kPhoneCardScale : 1.0f)));
+    name->SetAutoSize(true);
+    // The found and the not-found note show under the slot while the pointer rests on it
+    // (desktop); which of them is the game's to choose. The phone's tooltips take them.
+    slot.Image("", Color::Clear());
+    Node notes = Box(slot, kind.slot + std::string("Notes"), {0, 0}, {200, 160}, false);
+    slot.object().AddComponent<ToolTipUpgrades>().UpgradesHover = &notes.object();
+    treasures.foundHovers[i] = &Note(notes, kind.foundHover, {0, -100}, {200, 20}, false).object();
+    treasures.notFoundHovers[i] = &Note(notes, kind.notFoundHover, {0, -100}, {200, 20}, false).object();
 }
 
 // The collection screen: two pages of treasures, the purchase of a missing one and the chicken's
@@ -211,11 +231,19 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
         Note(holder, "exPopUp", {450, 700}, {30, 30}, false);
     }
 
+    // The phone's card (the re-layout's, 850 x 1420 about y -36) is taller than the desktop's: the
+    // page stands higher on it, so that the chicken's row under the second page's two still lies
+    // on the card, and the title over the first row.
+    const float rise = desktop ? 0.0f : 100.0f;
     Node frame = Box(holder, "rareTreasureFrame", {0, 0}, {1000, 900});
-    Picture(frame, "rareTreasureUnder", {0, 0}, {1000, 900});
-    Picture(frame, "rareTreasurePaper", {0, 0}, {960, 860});
-    Node title = Box(frame, "rareTreasureTextParent", {0, 400}, {600, 60});
-    Text(title, "rareTreasureText", {0, 0}, {600, 60}, "RARE TREASURES", 36);
+    // The paper lies on the card's rim, in its units: the phone scales the rim and the paper with it.
+    // The desktop's card reaches a little under the frame, over the top of the auto-purchase line
+    // and clear of the tab buttons under it.
+    Node under = Picture(frame, "rareTreasureUnder", {0, -7.5f}, {1000, 915});
+    Picture(under, "rareTreasurePaper", {0, 0}, {960, 875});
+    Node title = Box(frame, "rareTreasureTextParent", {0, desktop ? 400.0f : 630.0f}, {600, 60});
+    // The title keeps its size whatever smaller one a language gives it.
+    LabelOf(Text(title, "rareTreasureText", {0, 0}, {600, 60}, "RARE TREASURES", 36))->SetSmallestSize(36);
     Node exit =
         Control(b, frame, "exitRareTbtn", {460, 410}, {60, 60},
                 desktop ? "UIelementsClick.ExitUniqueDrops" : "PlaceMobileButtons.CloseRareTreasureFrame");
@@ -225,13 +253,16 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
 
     Node page1 = Box(screen, "page1", {0, 0}, {1000, 800});
     Node page2 = Box(screen, "page2", {0, 0}, {1000, 800}, false);
-    Text(page1, "page1Text", {0, -395}, {200, 40}, "PAGE 1", 24);
-    Text(page2, "page2Text", {0, -395}, {200, 40}, "PAGE 2", 24);
-    Node next = Control(b, page1, "nextPageBtn", {440, -395}, {80, 60}, "RareTreasures.NextPage");
+    // The foot of the card: the purchase on the left, the chicken's line in the middle, the page
+    // and the way to the other page on the right.
+    constexpr float kFoot = -405;
+    Text(page1, "page1Text", {0, kFoot}, {200, 40}, "PAGE 1", 24);
+    Text(page2, "page2Text", {0, kFoot}, {200, 40}, "PAGE 2", 24);
+    Node next = Control(b, page1, "nextPageBtn", {440, kFoot}, {80, 60}, "RareTreasures.NextPage");
     next.object().GetComponent<engine::Image>()->SetSprite("arrow right");
     Note(next, "exPopUpNextPage", {30, 25}, {24, 24}, false);
     Node previous =
-        Control(b, page2, "previousPageBtn", {-440, -395}, {80, 60}, "RareTreasures.PreviousPage");
+        Control(b, page2, "previousPageBtn", {-440, kFoot}, {80, 60}, "RareTreasures.PreviousPage");
     previous.object().GetComponent<engine::Image>()->SetSprite("arrow left");
     Note(previous, "exPopUpPreviousPage", {-30, 25}, {24, 24}, false);
     Node drops = Box(page1, "rareTreasureDropsFrame", {0, 0}, {1000, 800});
@@ -239,11 +270,16 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
     // measured in units eight times the card's: the treasures and the place they go to are laid
     // out in those units (the desktop keeps the card's own).
     const float unit = desktop ? 1.0f : 8.0f;
-    Node rareParent = Box(page1, "rareTreasureParent", {0, 35}, {100, 200});
+    Node rareParent = Box(page1, "rareTreasureParent", {0, 35 + rise}, {100, 200});
     rareParent.object().transform().SetLocalScale({unit, unit, 0});
     Node page2Treasures = Box(page2, "page2Treasures", {0, 0}, {1000 / unit, 800 / unit});
     page2Treasures.object().transform().SetLocalScale({unit, unit, 0});
 
+    // The rows of treasures. The desktop's stand closer, leaving the card's foot two rows: the
+    // chicken's line, and the purchase with the pages' controls. The phone's stand as far apart as
+    // its second page's.
+    const float firstRow = desktop ? 300.0f : 290.0f;
+    const float rowPitch = desktop ? 160.0f : 175.0f;
     treasures.icons.assign(25, nullptr);
     treasures.nameLabels.assign(25, nullptr);
     treasures.foundHovers.assign(25, nullptr);
@@ -251,36 +287,50 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
     for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
         const int onPage = kind.page == 1 ? kind.number - 1 : kind.number - 17;
         const Vector2 at{-330.0f + 220.0f * static_cast<float>(onPage % 4),
-                         290.0f - 175.0f * static_cast<float>(onPage / 4)};
+                         firstRow - rowPitch * static_cast<float>(onPage / 4)};
         if (kind.page == 1)
-            BuildSlot(b, drops, treasures, kind, at);
+            BuildSlot(b, drops, treasures, kind, {at.x, at.y + rise}, !desktop);
         else
-            BuildSlot(b, page2Treasures, treasures, kind, at, unit);
+            BuildSlot(b, page2Treasures, treasures, kind, at, !desktop, unit);
     }
 
-    // The purchase of a missing treasure, once every prestige upgrade is bought.
-    Node buy = Picture(frame, "RareTreasureButton", {-300, -420}, {260, 70});
+    // The purchase of a missing treasure, once every prestige upgrade is bought: at the foot's left
+    // on the desktop, beside the chicken on the phone.
+    const Vector2 buySize{240, 60};
+    Node buy =
+        Picture(frame, "RareTreasureButton", desktop ? Vector2{-300, kFoot} : Vector2{-271, -642}, buySize);
     buy.object().GetComponent<engine::Image>()->SetSprite("buyButton");
     engine::Button& buyButton = buy.Button();
     b.BindClick(buyButton, "RareTreasures.PurchaseMissingTreasures");
     buyButton.SetInteractable(false);
     treasures.RareTreasureButton = &buyButton;
-    Node price = Box(buy, "treasureButtonPriceText", {0, 0}, {260, 70}, false);
-    treasures.rareTreasureBuyText = LabelOf(Text(price, "rareTreasureBuyText", {0, 0}, {260, 70}, "200", 30));
+    Node price = Box(buy, "treasureButtonPriceText", {0, 0}, buySize, false);
+    treasures.rareTreasureBuyText = LabelOf(Text(price, "rareTreasureBuyText", {0, 0}, buySize, "200", 30));
     treasures.treasureButtonLockIcon = &Note(buy, "treasureButtonLockIcon", {0, 0}, {50, 50}).object();
-    treasures.hudredPercentText = &Text(buy, "hudredPercentText", {0, 0}, {260, 70}, "100%", 30).object();
+    treasures.hudredPercentText = &Text(buy, "hudredPercentText", {0, 0}, buySize, "100%", 30).object();
     treasures.hudredPercentText->SetActive(false);
+    // Its three frames (not unlocked yet, the price of a missing one, all found) stand over it
+    // while the pointer rests on it (desktop); which of them is the game's to choose.
+    Node hovers = Box(buy, "treasureHovers", {0, 0}, buySize, false);
+    buy.object().AddComponent<ToolTipUpgrades>().UpgradesHover = &hovers.object();
     treasures.treasureHoverUnlocked =
-        &Note(buy, "treasureHoverUnlocked", {0, 120}, {420, 160}, false).object();
+        &Note(hovers, "treasureHoverUnlocked", {0, 120}, {420, 160}, false).object();
     treasures.rareTreasureBuyTextHover = LabelOf(Text(
         Node(*treasures.treasureHoverUnlocked), "rareTreasureBuyTextHover", {0, -40}, {400, 50}, "", 20));
     treasures.treasureHoverNotUnlocked =
-        &Note(buy, "treasureHoverNotUnlocked", {0, 120}, {420, 160}).object();
-    treasures.allTreasuresHover = &Note(buy, "allTreasuresHover", {0, 120}, {420, 160}, false).object();
+        &Note(hovers, "treasureHoverNotUnlocked", {0, 120}, {420, 160}).object();
+    treasures.allTreasuresHover = &Note(hovers, "allTreasuresHover", {0, 120}, {420, 160}, false).object();
 
-    // The rubber chicken's one choice of a stat to raise for good.
+    // The rubber chicken's one choice of a stat to raise for good. The line asking for it is
+    // green, which reads only as large text on a dark ground: it is written large (24 px on the
+    // screen) on a dark slot across the card, over the foot's controls on the desktop, under the
+    // title on the phone, in up to two lines.
+    const Vector2 hintAt = desktop ? Vector2{0, -320} : Vector2{0, 545};
+    const Vector2 hintBox = desktop ? Vector2{920, 80} : Vector2{780, 90};
+    Node plate = Box(frame, "clickToUseChickenPlate", hintAt, {hintBox.x + 16, hintBox.y + 8});
+    plate.Image("sunkenSlot").SetRaycastTarget(false);
     treasures.clickToUseChickenText =
-        LabelOf(Text(frame, "clickToUseChickenText", {300, -420}, {400, 60}, "", 20));
+        LabelOf(Text(frame, "clickToUseChickenText", hintAt, hintBox, "", desktop ? 37.0f : 35.0f));
     Node choose = Picture(frame, "chooseBar", {0, 0}, {700, 760}, false);
     treasures.chooseBar = &choose.object();
     struct Option {

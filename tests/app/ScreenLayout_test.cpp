@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,24 @@ struct Element {
 // The opacity at or under which a text is dimmed on purpose: the game draws an unchosen tab at
 // half, an unchosen buy mode at 0.45.
 constexpr float kDimmed = 0.5f;
+// The grey the game writes a thing not found yet in (a rare treasure's "?????"): a mid grey with
+// no hue, white dimmed to under half. Black and dark captions on light buttons are no grey of it.
+bool GreyedOut(const engine::Color& c) {
+    const float spread = std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
+    return spread < 0.01f && c.r >= 0.25f && c.r <= kDimmed;
+}
+
 // The opacity from which a covering frame hides what is under it; below it the screen shows through.
 constexpr float kOpaque = 0.9f;
+
+// Panels that still cut texts of their screen along their edges, left to their own screens' work:
+// the phone's chest information and cursor tooltips over the chest panel's buttons; the desktop's
+// damage panels, settings, reset question and statistics over the side bars and the top bar.
+bool StillCutsItsScreen(const std::string& panel) {
+    static const std::set<std::string> panels{"chestHoverBar", "activeClickBar", "passiveClickBar",
+                                              "settingsBar",   "wishToResetBar", "statsAndAchBar"};
+    return panels.contains(panel) || panel.starts_with("cursorTooltip");
+}
 
 // How close two pictures may come before they touch, in pixels at the default window size: under
 // a pixel apart, their edges run together.
@@ -321,6 +338,23 @@ private:
         return false;
     }
 
+    // Whether an opaque pop-up card drawn between the two hides the earlier one, a thing of the
+    // screen dimmed behind the pop-up, where they meet: there only the card's own things show.
+    bool UnderPopUpBetween(const Element& a, const Element& b) const {
+        const Element& lower = a.order < b.order ? a : b;
+        const Element& upper = a.order < b.order ? b : a;
+        if (CoveredBy(lower) != Cover::Veiled) return false;
+        const SDL_FRect meet = Overlap(Shown(a), Shown(b));
+        for (const Element& c : elements) {
+            if (!c.covers || c.veil || c.order <= lower.order || Inside(lower.object, c.object)) continue;
+            if (c.order > upper.order && !Inside(upper.object, c.object)) continue;
+            const SDL_FRect card = Grown(Shown(c), 1);
+            if (Contains(card, meet.x, meet.y) && Contains(card, meet.x + meet.w, meet.y + meet.h))
+                return true;
+        }
+        return false;
+    }
+
     // Whether two elements belong together: one holds the other, or a clear press area lies over
     // its control or under what is drawn after it.
     static bool Related(const Element& a, const Element& b) {
@@ -430,7 +464,8 @@ private:
             for (std::size_t j = i + 1; j < shown.size(); ++j) {
                 const Element& a = *shown[i];
                 const Element& b = *shown[j];
-                if (Related(a, b) || OnTooltipOver(a, b) || OnTooltipOver(b, a)) continue;
+                if (Related(a, b) || OnTooltipOver(a, b) || OnTooltipOver(b, a) || UnderPopUpBetween(a, b))
+                    continue;
                 const SDL_FRect ra = Shown(a), rb = Shown(b);
                 const SDL_FRect o = Overlap(ra, rb);
                 // Text that merely touches: a glyph's box is taller than its ink.
@@ -445,7 +480,8 @@ private:
         // of it; one beside a control keeps clear of it.
         for (const Element* mark : marks)
             for (const Element* e : shown)
-                if (e->isControl && !Related(*mark, *e) && Touch(Shown(*mark), Shown(*e)))
+                if (e->isControl && !Related(*mark, *e) && !UnderPopUpBetween(*mark, *e) &&
+                    Touch(Shown(*mark), Shown(*e)))
                     faults.push_back("touching: " + Describe(*mark) + " and " + Describe(*e));
         // A pop-up panel over its screen hides what it covers; a control of the screen along its
         // edge keeps clear of it, else a sliver of it shows at the panel's side and its rounded
@@ -457,6 +493,32 @@ private:
                     !Inside(panel.object, e->object) && Touch(Shown(*e), Shown(panel)))
                     faults.push_back("along the edge of the pop-up panel " + panel.object->name() + ": " +
                                      Describe(*e));
+        }
+
+        // A pop-up panel hides a text of its screen whole or leaves it whole: one whose letters run
+        // under the panel's edge reads cut in two. A tooltip, which follows the pointer, may pass
+        // over anything.
+        for (const Element& panel : elements) {
+            if (!panel.covers || panel.veil || panel.tooltip || StillCutsItsScreen(panel.object->name()))
+                continue;
+            const SDL_FRect p = Shown(panel);
+            for (const Element& e : elements) {
+                if (!e.isText || e.order > panel.order || Inside(e.object, panel.object)) continue;
+                const SDL_FRect ink = Shown(e);
+                const SDL_FRect o = Overlap(ink, p);
+                if (o.w <= 2 || o.h <= 4 || (o.w >= ink.w - 2 && o.h >= ink.h - 2)) continue;
+                // Unless another panel over it hides it whole, or a see-through backdrop under the
+                // pop-up dims it (the screen behind is not read then).
+                const bool hidden = std::any_of(elements.begin(), elements.end(), [&](const Element& c) {
+                    if (!c.covers || c.order < e.order || Inside(e.object, c.object)) return false;
+                    const SDL_FRect h = Overlap(ink, Shown(c));
+                    if (c.veil) return Contains(Shown(c), ink.x + ink.w / 2, ink.y + ink.h / 2);
+                    return h.w >= ink.w - 2 && h.h >= ink.h - 2;
+                });
+                if (!hidden)
+                    faults.push_back("cut by the edge of the pop-up panel " + panel.object->name() + ": " +
+                                     Describe(e));
+            }
         }
 
         // A scroll bar's handle lies in its track, whatever share of the list it shows.
@@ -496,7 +558,7 @@ private:
             if (!e->isText || ink.w < 1 || ink.h < 1) continue;
             // A text the game dims on purpose (an unchosen tab or buy mode, a locked thing) is
             // meant to read less.
-            if (e->style.color.a <= kDimmed) continue;
+            if (e->style.color.a <= kDimmed || GreyedOut(e->style.color)) continue;
             // The mean of what lies behind the text: loot flying past a text drawn before the
             // world is drawn over it.
             const SDL_Surface* ground = worldAt >= 0 && e->order < worldAt ? underWorld : surface;

@@ -195,6 +195,31 @@ TEST_F(TextPictureTest, ShrinkingToFitKeepsWordsWhole) {
     EXPECT_FALSE(texts().CutsAWord("バイオレットクリスタル", style, narrow, 1));
 }
 
+// A spacing that sets lines on each other is made for text that stays on one line: a label that
+// shrinks to fit shrinks until the wrap puts no line onto another. Lines the text breaks itself
+// are no reason to shrink: smaller letters would still meet.
+TEST_F(TextPictureTest, ShrinkingToFitKeepsAStackedSpacingOnOneLine) {
+    app::TextStyle style = Style("ChangaBoldSDF1", 40);
+    style.hAlign = app::HAlign::Center;
+    style.lineSpacing = -105;
+    const char* name = "PIRATE SKULL";
+    // Room for the name on one line at three quarters of its size, two lines high.
+    const float room = static_cast<float>(FaceWidth("ChangaBoldSDF1", 30, name));
+    const SDL_FRect box{10, 10, room, 100};
+    ASSERT_TRUE(texts().LinesMeet(name, style, box, 1));
+    EXPECT_TRUE(texts().WrapMakesLinesMeet(name, style, box, 1));
+    app::TextStyle fitted = style;
+    fitted.size = texts().FittingSize(name, style, box, 1);
+    EXPECT_LE(fitted.size, 30.5f);
+    EXPECT_GT(fitted.size, 24.0f);
+    EXPECT_FALSE(texts().LinesMeet(name, fitted, box, 1)) << "at " << fitted.size;
+
+    const std::string broken = "PIRATE\nSKULL";
+    EXPECT_TRUE(texts().LinesMeet(broken, style, box, 1));
+    EXPECT_FALSE(texts().WrapMakesLinesMeet(broken, style, box, 1));
+    EXPECT_FLOAT_EQ(texts().FittingSize(broken, style, box, 1), 40);
+}
+
 // A wrapped outlined line breaks short of the box by its rims, so the picture, rims and all,
 // stays inside the box.
 TEST_F(TextPictureTest, AWrappedOutlinedLineKeepsItsRimInsideItsBox) {

@@ -12,6 +12,7 @@
 #include "core/UpdateGame.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
+#include "engine/UiControls.h"
 #include "items/SpecialUpgradesButtons.h"
 #include "localization/Localization.h"
 #include "shell/PlaceMobileButtons.h"
@@ -290,7 +291,8 @@ TEST_F(PhoneTooltips, ATapTooltipWritesTheUpgradeFormsAndKeepsTheLastPrices) {
 
 // A shop row's frame shows its item lines from the first frame, in both layouts, and in the form
 // the layout's own way of opening it later writes: the purchase form on the desktop (the pointer
-// leaving a control), the upgrade form on the phone (a tap tooltip opening).
+// leaving a control), the upgrade form on the phone (a tap tooltip opening). A desktop frame opens
+// with no control entered, so after a language switch it shows the new language's lines.
 TEST(ShopFrames, ShowTheirLinesFromTheFirstFrameInTheFormOpeningThemWrites) {
     const char* const rows[] = {
         "lockPickEntry",      "hammerUpgrade",   "lootPotionLocked", "damagePotionLocked", "XPPotionLocked",
@@ -301,29 +303,47 @@ TEST(ShopFrames, ShowTheirLinesFromTheFirstFrameInTheFormOpeningThemWrites) {
         GameHarness game{GameSceneOptions{desktop}};
         game.StartGame();
         game.Frames(1);
-        // Every line of every frame, as the first frame draws them.
-        std::vector<std::pair<engine::Label*, std::string>> lines;
-        for (const char* row : rows) {
-            engine::Object* frame = game.scene().FindIncludingInactive(std::string(row) + "Info");
-            ASSERT_NE(frame, nullptr) << row;
-            int written = 0;
-            for (engine::Object* child : frame->children()) {
-                auto* label = child->GetComponent<engine::Label>();
-                if (!label) continue;
-                lines.emplace_back(label, label->text());
-                if (!label->text().empty()) ++written;
+        // Every line of every frame, as this frame draws them.
+        const auto lines = [&] {
+            std::vector<std::pair<const engine::Label*, std::string>> all;
+            for (const char* row : rows) {
+                const engine::Object* frame = game.scene().FindIncludingInactive(std::string(row) + "Info");
+                if (!frame) {
+                    ADD_FAILURE() << row << " has no frame";
+                    continue;
+                }
+                for (const engine::Object* child : frame->children())
+                    if (const auto* label = child->GetComponent<engine::Label>())
+                        all.emplace_back(label, label->text());
             }
-            EXPECT_GT(written, 0) << row << " opens blank";
+            return all;
+        };
+        const auto reopen = [&] {
+            if (desktop) {
+                engine::Input::SendEnter(game.Object("PurchaseLockPick"));
+                engine::Input::SendExit(game.Object("PurchaseLockPick"));
+            } else {
+                game.Get<PlaceMobileButtons>("PlaceMobileButtons").OpenShopTooltips(0);
+            }
+            game.Frames(2);
+        };
+        const auto first = lines();
+        for (const char* row : rows) {
+            const engine::Object* frame = game.scene().FindIncludingInactive(std::string(row) + "Info");
+            bool written = false;
+            for (const auto& [label, text] : first)
+                if (label->gameObject().parent() == frame && !text.empty()) written = true;
+            EXPECT_TRUE(written) << row << " opens blank";
         }
+        reopen();
+        EXPECT_EQ(lines(), first);
 
-        if (desktop) {
-            engine::Input::SendEnter(game.Object("PurchaseLockPick"));
-            engine::Input::SendExit(game.Object("PurchaseLockPick"));
-        } else {
-            game.Get<PlaceMobileButtons>("PlaceMobileButtons").OpenShopTooltips(0);
-        }
-        game.Frames(2);
-        for (const auto& [label, first] : lines)
-            EXPECT_EQ(label->text(), first) << label->gameObject().name();
+        if (!desktop) continue;
+        game.Get<engine::Button>("RussianLanguageButton").Invoke();
+        game.Frames(1);
+        const auto russian = lines();
+        EXPECT_EQ(game.Text("lockPickOpenChanceText"), "30% Шанс мгновенно открыть сундук");
+        reopen();
+        EXPECT_EQ(lines(), russian);
     }
 }
