@@ -294,6 +294,17 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
             BuildSlot(b, page2Treasures, treasures, kind, at, !desktop, unit);
     }
 
+    // The rubber chicken's one choice of a stat to raise for good, asked for by a line that is
+    // green, which reads only as large text on a dark ground: it is written large (24 px on the
+    // screen) on a dark slot across the card, over the foot's controls on the desktop, under the
+    // title on the phone, in up to two lines.
+    const Vector2 hintAt = desktop ? Vector2{0, -320} : Vector2{0, 545};
+    const Vector2 hintBox = desktop ? Vector2{920, 80} : Vector2{780, 90};
+    Node plate = Box(frame, "clickToUseChickenPlate", hintAt, {hintBox.x + 16, hintBox.y + 8});
+    plate.Image("sunkenSlot").SetRaycastTarget(false);
+    treasures.clickToUseChickenText =
+        LabelOf(Text(frame, "clickToUseChickenText", hintAt, hintBox, "", desktop ? 37.0f : 35.0f));
+
     // The purchase of a missing treasure, once every prestige upgrade is bought: at the foot's left
     // on the desktop, beside the chicken on the phone.
     const Vector2 buySize{240, 60};
@@ -309,8 +320,9 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
     treasures.treasureButtonLockIcon = &Note(buy, "treasureButtonLockIcon", {0, 0}, {50, 50}).object();
     treasures.hudredPercentText = &Text(buy, "hudredPercentText", {0, 0}, buySize, "100%", 30).object();
     treasures.hudredPercentText->SetActive(false);
-    // Its three frames (not unlocked yet, the price of a missing one, all found) stand over it
-    // while the pointer rests on it (desktop); which of them is the game's to choose.
+    // Its three frames (not unlocked yet, the price of a missing one, all found) stand over it,
+    // drawn over the card's foot, while the pointer rests on it (desktop); which of them is the
+    // game's to choose.
     Node hovers = Box(buy, "treasureHovers", {0, 0}, buySize, false);
     buy.object().AddComponent<ToolTipUpgrades>().UpgradesHover = &hovers.object();
     treasures.treasureHoverUnlocked =
@@ -321,16 +333,6 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
         &Note(hovers, "treasureHoverNotUnlocked", {0, 120}, {420, 160}).object();
     treasures.allTreasuresHover = &Note(hovers, "allTreasuresHover", {0, 120}, {420, 160}, false).object();
 
-    // The rubber chicken's one choice of a stat to raise for good. The line asking for it is
-    // green, which reads only as large text on a dark ground: it is written large (24 px on the
-    // screen) on a dark slot across the card, over the foot's controls on the desktop, under the
-    // title on the phone, in up to two lines.
-    const Vector2 hintAt = desktop ? Vector2{0, -320} : Vector2{0, 545};
-    const Vector2 hintBox = desktop ? Vector2{920, 80} : Vector2{780, 90};
-    Node plate = Box(frame, "clickToUseChickenPlate", hintAt, {hintBox.x + 16, hintBox.y + 8});
-    plate.Image("sunkenSlot").SetRaycastTarget(false);
-    treasures.clickToUseChickenText =
-        LabelOf(Text(frame, "clickToUseChickenText", hintAt, hintBox, "", desktop ? 37.0f : 35.0f));
     Node choose = Picture(frame, "chooseBar", {0, 0}, {700, 760}, false);
     treasures.chooseBar = &choose.object();
     struct Option {

@@ -74,6 +74,7 @@ inline const std::vector<Screen> kDesktopScreens = {
     // An item's frame beside the items bar, while the pointer rests on its icon.
     {"item-tooltip", {"conumableBar"}, false, "itemsGrid/lockPickIcon"},
     {"collection", {"uniqueDropsButton"}},
+    {"collection-purchase", {"uniqueDropsButton"}, false, "RareTreasureButton"},
     {"prestige-bar", {"prestigeBarLeft"}},
     {"skill-tree", {"prestigeBarLeft", "ViewPrestigeScreen"}},
     {"node-frame", {"prestigeBarLeft", "ViewPrestigeScreen"}, false, "critButtons[0]"},

@@ -489,6 +489,36 @@ TEST_F(DesktopCollection, OnlyThePageShownLosesItsMarker) {
     EXPECT_TRUE(rare.exPopUp->activeSelf());
 }
 
+// The purchase's frame and a slot's note are the pointer's: hidden while the collection is open,
+// shown while the pointer rests on their control, hidden again when it leaves; the game still
+// chooses which of them is the one to show.
+TEST_F(DesktopCollection, TheNotesShowOnlyWhileThePointerRestsOnTheirControl) {
+    struct Case {
+        const char* control;
+        const char* shown;
+        const char* hidden;
+    };
+    const Case cases[] = {
+        {"RareTreasureButton", "treasureHoverNotUnlocked", "treasureHoverUnlocked"},
+        {"skullSlot", "skullNotFoundHover", "skullFoundHover"},
+    };
+    game.Click("uniqueDropsButton");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        engine::Object& shown = game.Object(c.shown);
+        EXPECT_TRUE(shown.activeSelf());
+        EXPECT_FALSE(shown.activeInHierarchy());
+        const auto corners = game.Object(c.control).rect().WorldCorners();
+        engine::Input::FeedPointerMove((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+        game.Frames(2);
+        EXPECT_TRUE(shown.activeInHierarchy());
+        EXPECT_FALSE(game.Object(c.hidden).activeInHierarchy());
+        engine::Input::FeedPointerMove(1, 1);
+        game.Frames(2);
+        EXPECT_FALSE(shown.activeInHierarchy());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, FoundSequence, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Desktop" : "Phone"; });
 
