@@ -105,6 +105,10 @@ void BuildCursorTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, Plac
                                 .object();
 }
 
+// The gem tooltip lines' smallest size, in their own units: 27 px at the phone's scale of the
+// tooltip, 24 at the fold phone's.
+constexpr float kGemLineSize = 32;
+
 // [gems] A gem's tooltip holds its drop chance and its chance to come doubled; the close button of
 // the gem tooltips moves into the one opened.
 void BuildGemTooltips(Node layer, PlaceMobileButtons& phone) {
@@ -119,9 +123,13 @@ void BuildGemTooltips(Node layer, PlaceMobileButtons& phone) {
             .Size({12, 12})
             .Image("gem" + std::to_string(gem.number));
         if (i < SpawnRewards::kPanelLabelStems.size()) {
+            // The chance to come doubled is written in the rich text's green, which on a dark
+            // face reads only as large text (24 px and more): both lines are drawn at least that
+            // large once the phone opens the tooltip at its scale, whatever size the language
+            // gives them, the second on up to two lines, left of the close button.
             const std::string stem = SpawnRewards::kPanelLabelStems[i];
-            Line(tooltip, stem + "ChanceText", {-4, 3.5f}, {96, 7}, 0.15f);
-            Line(tooltip, stem + "DoubleValue", {-4, -3.5f}, {96, 7}, 0.15f);
+            Line(tooltip, stem + "ChanceText", {-4, 9}, {96, 8}, 0.15f).SetSmallestSize(kGemLineSize);
+            Line(tooltip, stem + "DoubleValue", {-4, -3}, {96, 16}, 0.15f).SetSmallestSize(kGemLineSize);
         }
         phone.treasureTooltips[static_cast<size_t>(gem.number)] = &tooltip.object();
     }

@@ -656,7 +656,7 @@ void BuildShellScene(engine::Scene& scene, const GameSceneOptions& options) {
     b.Link(phone.xTwitterBtn, "xTwitterBtn");
     b.LinkAll(phone.desktopOnlyWidgets,
               {"steamBTN", "generalTab", "infoTab", "resolution", "fullScreen", "mimicSound", "miniSound",
-               "settingsCloseTopTight", "passiveFrameExit", "activeFrameExit"});
+               "settingsCloseTopTight", "passiveFrameExit", "activeFrameExit", "sellTreasureCloseTopRight"});
 }
 
 namespace {
@@ -740,7 +740,7 @@ void BuildGemTapTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, Plac
     if (engine::Object* sell = scene.FindIncludingInactive("sellBar")) {
         // A little low in its frame, so it stays clear of the gem's tooltip above it.
         sell->SetParent(&frame.object(), false);
-        sell->transform().SetLocalPosition({0, -40, 0});
+        sell->transform().SetLocalPosition({0, -52, 0});
     }
     // Index = gem kind number; the gems' own tooltip panels are not in the scene yet.
     phone.treasureTooltips.assign(35, nullptr);

@@ -459,9 +459,12 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
     sell.Image("panel");
     sell.Add<SellBarInavtice>();
     gems.sellBar = &sell.object();
+    // The price stands on one line, in a box too low for two (the languages' line spacings are
+    // made for one): a long amount shrinks it instead. Below the close control's corner.
     Node price = b.Child(sell, "sellText");
-    price.Size({400, 60}).Position({0, 80});
+    price.Size({400, 30}).Position({0, 62});
     gems.sellText = &price.Label("", 28);
+    scene::KeepReadable(*gems.sellText);
     Node sellOne = b.Child(sell, "sellOneBtn");
     sellOne.Size({180, 70}).Position({-100, -40});
     sellOne.Image("darkButton");
@@ -472,7 +475,7 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
     sellAll.Image("darkButton");
     b.BindClick(sellAll.Button(), "RareDropsCollected.SellAllTreasures");
     b.Child(sellAll, "sellAll_text").Label("SELL ALL", 28);
-    Node close = b.Child(sell, "sellBarClose");
+    Node close = b.Child(sell, "sellTreasureCloseTopRight");
     close.Size({50, 50}).Position({185, 105});
     close.Image("close");
     b.BindClick(close.Button(), "RareDropsCollected.ExitSellBar");

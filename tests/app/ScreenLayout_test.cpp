@@ -328,13 +328,19 @@ private:
     }
     bool Hidden(const Element& e) const { return CoveredBy(e) == Cover::Hidden; }
 
-    // Whether `inside` stands on a tooltip frame drawn after `under`: the frame's face lies between
-    // them, so where they meet only the tooltip's text shows.
-    bool OnTooltipOver(const Element& inside, const Element& under) const {
-        for (const Element& c : elements)
-            if (c.tooltip && c.order > under.order && Inside(inside.object, c.object) &&
-                !Inside(under.object, c.object))
+    // Whether `inside` stands on a pop-up drawn after `under` (a tooltip frame, or an opaque panel
+    // over a see-through backdrop) where the two meet: the pop-up's face lies between them, so
+    // there only the pop-up's own text and controls show. A pop-up over its screen, dimmed under
+    // the backdrop, lies on that screen on purpose.
+    bool OnPopUpOver(const Element& inside, const Element& under) const {
+        const SDL_FRect meet = Overlap(Shown(inside), Shown(under));
+        for (const Element& c : elements) {
+            if (!(c.tooltip || (c.covers && !c.veil)) || c.order <= under.order) continue;
+            if (!Inside(inside.object, c.object) || Inside(under.object, c.object)) continue;
+            const SDL_FRect face = Grown(Shown(c), 2);
+            if (Contains(face, meet.x, meet.y) && Contains(face, meet.x + meet.w, meet.y + meet.h))
                 return true;
+        }
         return false;
     }
 
@@ -464,7 +470,7 @@ private:
             for (std::size_t j = i + 1; j < shown.size(); ++j) {
                 const Element& a = *shown[i];
                 const Element& b = *shown[j];
-                if (Related(a, b) || OnTooltipOver(a, b) || OnTooltipOver(b, a) || UnderPopUpBetween(a, b))
+                if (Related(a, b) || OnPopUpOver(a, b) || OnPopUpOver(b, a) || UnderPopUpBetween(a, b))
                     continue;
                 const SDL_FRect ra = Shown(a), rb = Shown(b);
                 const SDL_FRect o = Overlap(ra, rb);
@@ -480,8 +486,8 @@ private:
         // of it; one beside a control keeps clear of it.
         for (const Element* mark : marks)
             for (const Element* e : shown)
-                if (e->isControl && !Related(*mark, *e) && !UnderPopUpBetween(*mark, *e) &&
-                    Touch(Shown(*mark), Shown(*e)))
+                if (e->isControl && !Related(*mark, *e) && !OnPopUpOver(*e, *mark) &&
+                    !UnderPopUpBetween(*mark, *e) && Touch(Shown(*mark), Shown(*e)))
                     faults.push_back("touching: " + Describe(*mark) + " and " + Describe(*e));
         // A pop-up panel over its screen hides what it covers; a control of the screen along its
         // edge keeps clear of it, else a sliver of it shows at the panel's side and its rounded

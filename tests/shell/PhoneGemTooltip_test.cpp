@@ -1,5 +1,6 @@
 // The phone's gem tooltips: the close button each one takes when it opens lies wholly inside it,
-// on the phone and on a fold phone.
+// on the phone and on a fold phone, and is the only close control of the tooltip and its sell
+// frame. The desktop's sell bar keeps its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,11 +53,30 @@ TEST(PhoneGemTooltip, EachGemTooltipHoldsItsCloseButton) {
             EXPECT_LE(close.right, frame.right);
             EXPECT_GE(close.bottom, frame.bottom);
             EXPECT_LE(close.top, frame.top);
+            // The sell frame under the tooltip shows the sell bar without the bar's own close
+            // control: one close control, the tooltip's, closes both.
+            EXPECT_TRUE(phone->sellTreasureFrame->activeInHierarchy());
+            EXPECT_LT(WorldBox(game.Object("sellBar")).top, frame.bottom)
+                << "the sell bar clear of the tooltip";
+            EXPECT_FALSE(game.Object("sellTreasureCloseTopRight").activeInHierarchy());
             phone->CloseTreasureTooltip();
             ++opened;
         }
         EXPECT_EQ(opened, static_cast<int>(gems::kCatalogue.size()));
     }
+}
+
+TEST(PhoneGemTooltip, TheDesktopSellBarClosesWithItsOwnControl) {
+    testsupport::FieldSnapshot snapshot;
+    testsupport::GameHarness game(GameSceneOptions{true});
+    game.StartGame();
+    game.Click("quartz_textSlot");
+    game.Frames(2);
+    ASSERT_TRUE(game.Object("sellBar").activeInHierarchy());
+    ASSERT_TRUE(game.Object("sellTreasureCloseTopRight").activeInHierarchy());
+    game.Click("sellTreasureCloseTopRight");
+    game.Frames(2);
+    EXPECT_FALSE(game.Object("sellBar").activeInHierarchy());
 }
 
 }  // namespace

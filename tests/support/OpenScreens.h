@@ -46,6 +46,7 @@ inline const std::vector<Screen> kPhoneScreens = {
     {"cursor-tooltip", {"cursorTransform", "cursorInfoBox0"}},
     {"shop-tooltip", {"shopTransform", "shopInfoBox0"}},
     {"treasures", {"treasureTransform"}},
+    {"gem-tooltip", {"treasureTransform", "quartz_textSlot"}},
     {"rare-treasures", {"rareTreasureTransform"}},
     {"collection", {"rareTreasureTransform", "rareTreasureOpenBtn"}},
     {"prestige", {"prestigeTransform"}},
