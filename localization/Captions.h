@@ -1,7 +1,7 @@
 // localization/Captions.h — the words of the game's own controls that no label-table row names:
 // the skill tree's opener and leave buttons, the exit screen's answers, the phone's info buttons,
-// the lock pick's and key's notices, the barrel's pop-up, the auto-buy hint and switch and the phone's
-// buy mode. Each language
+// the lock pick's and key's notices, the barrel's pop-up, the auto-buy hint and switch, the phone's
+// buy mode and the buy button of an upgrade's frame. Each language
 // gives every caption its words and the font they are drawn in; the language switch writes them
 // with the label table, so they follow every switch.
 #pragma once
@@ -30,8 +30,9 @@ enum class Caption : std::uint8_t {
     Off,              // the phone's auto-buy switch: off
     PurchasingMax,    // the phone's buy mode: the most the gold pays for
     Purchasing1X,     // the phone's buy mode: one at a time
+    Buy,              // a skill-tree upgrade's frame on the phone: buys the upgrade
 };
-inline constexpr std::size_t kCaptionCount = 18;
+inline constexpr std::size_t kCaptionCount = 19;
 
 // One caption of one language: its words, its font and, where the language needs it, a size.
 // No font (or no size) draws the words as the scene gave the label.

@@ -398,6 +398,7 @@ LanguageTexts MakeEnglish() {
     SetCaption(t.captions, Caption::Off, "OFF");
     SetCaption(t.captions, Caption::PurchasingMax, "PURCHASING MAX");
     SetCaption(t.captions, Caption::Purchasing1X, "PURCHASING 1X");
+    SetCaption(t.captions, Caption::Buy, "BUY");
     t.labels = EnglishLabels();
     return t;
 }

@@ -403,6 +403,7 @@ LanguageTexts MakeJapanese() {
     SetCaption(t.captions, Caption::Off, "オフ", &Localization::japaneseBold);
     SetCaption(t.captions, Caption::PurchasingMax, "PURCHASING MAX", &Localization::japaneseBold);
     SetCaption(t.captions, Caption::Purchasing1X, "PURCHASING 1X", &Localization::japaneseBold);
+    SetCaption(t.captions, Caption::Buy, "購入", &Localization::japaneseBold);
     t.labels = JapaneseLabels();
     return t;
 }

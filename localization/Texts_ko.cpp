@@ -412,6 +412,7 @@ LanguageTexts MakeKorean() {
     SetCaption(t.captions, Caption::Off, "꺼짐", &Localization::koreanFont);
     SetCaption(t.captions, Caption::PurchasingMax, "PURCHASING MAX", &Localization::koreanFont);
     SetCaption(t.captions, Caption::Purchasing1X, "PURCHASING 1X", &Localization::koreanFont);
+    SetCaption(t.captions, Caption::Buy, "구매", &Localization::koreanFont);
     t.labels = KoreanLabels();
     return t;
 }

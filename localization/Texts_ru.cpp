@@ -391,6 +391,7 @@ LanguageTexts MakeRussian() {
     SetCaption(t.captions, Caption::Off, "ВЫКЛ", &Localization::russianNono_Bold);
     SetCaption(t.captions, Caption::PurchasingMax, "PURCHASING MAX", &Localization::russianNono_Bold);
     SetCaption(t.captions, Caption::Purchasing1X, "PURCHASING 1X", &Localization::russianNono_Bold);
+    SetCaption(t.captions, Caption::Buy, "КУПИТЬ", &Localization::russianNono_Bold);
     t.labels = RussianLabels();
     return t;
 }

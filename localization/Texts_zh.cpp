@@ -290,6 +290,7 @@ LanguageTexts MakeChinese() {
     SetCaption(t.captions, Caption::Off, "关", &Localization::chineseFont);
     SetCaption(t.captions, Caption::PurchasingMax, "PURCHASING MAX", &Localization::chineseFont);
     SetCaption(t.captions, Caption::Purchasing1X, "PURCHASING 1X", &Localization::chineseFont);
+    SetCaption(t.captions, Caption::Buy, "购买", &Localization::chineseFont);
     t.labels = ChineseLabels();
     return t;
 }

@@ -1,7 +1,7 @@
 // prestige/NodeFrame.h — what an upgrade's frame shows besides its fixed words: whether the upgrade
 // is bought and, until it is, its price in skill points, coloured as the node's own price. The
 // phone opens the frame on a tap, the desktop beside the node under the pointer; either way the
-// frame reads the node as it stands when it is shown. Also the place of the frame's buttons.
+// frame reads the node as it stands, from when it is shown. Also the place of the frame's buttons.
 #pragma once
 
 #include "engine/Component.h"
@@ -28,4 +28,6 @@ public:
 
 protected:
     void OnEnable() override { Refresh(); }
+    // The desktop's frame stays shown while the node under the pointer is bought.
+    void Update() override { Refresh(); }
 };

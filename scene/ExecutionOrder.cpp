@@ -25,6 +25,7 @@
 #include "persistence/DataPersistenceManager.h"
 #include "persistence/OfflineProgress.h"
 #include "persistence/SaveAndLoad.h"
+#include "prestige/NodeFrame.h"
 #include "prestige/PlayerLevel.h"
 #include "prestige/SkillTree.h"
 #include "records/Achievements.h"
@@ -94,6 +95,8 @@ std::vector<std::type_index> GameExecutionOrder() {
             typeid(UpdateGame),
             // The level bar shows this frame's experience and levels up once when it is full.
             typeid(PlayerLevel),
+            // An upgrade's open frame shows this frame's purchase and price colours.
+            typeid(NodeFrame),
             // The records last (keep them at the end): the statistics lines and the achievement
             // tests see every count that this frame's steps raised.
             typeid(Stats), typeid(Achievements)};

@@ -479,6 +479,7 @@ constexpr CaptionPlace kCaptionPlaces[] = {
     {Caption::AutoBuyHint, "autoPurchaseInfoText"},
     {Caption::On, "autoPurchaseOnBtnText"},
     {Caption::Off, "autoPurchaseOffBtnText"},
+    {Caption::Buy, "purchasePrestigeUpgradeBtnText"},
 };
 
 void LinkCaptions(engine::Scene& scene, Localization& localization) {

@@ -581,14 +581,15 @@ struct FrameLook {
     float smallestText;   // the smallest letters its lines shrink to, in frame units
     float smallestGreen;  // the same for a line with a green amount
     float plainText;      // the letters a description's room is reckoned for
+    float right;          // the frame's right edge
     bool buttons;
 };
 // The phone's lines at 10 are 24 pixels once opened, where the green amounts read.
-constexpr FrameLook kPhoneFrame{200, 1, 10, 10, 10, true};
-// The desktop draws the frame twice its size; a line with a green amount keeps letters of 18, 24
-// pixels in the smallest window, where the green reads.
-constexpr FrameLook kDesktopFrame{220, 2, 6, 18, 12, false};
-constexpr float kFrameRight = 178;
+constexpr FrameLook kPhoneFrame{220, 1, 10, 10, 10, 178, true};
+// The desktop draws the frame twice its size, wider and taller for the room that needs (five of the
+// tree's rows high): a line with a green amount keeps letters of 18, 24 pixels in the smallest
+// window, where the green reads.
+constexpr FrameLook kDesktopFrame{255, 2, 6, 18, 12, 220, false};
 constexpr float kButtonColumn = 46;  // from the buttons' middle to the frame's edge and the content
 constexpr Vector2 kCloseSize{72, 72};
 constexpr Vector2 kBuySize{150, 72};
@@ -614,13 +615,13 @@ void BuildNodeFrame(Node frame, const PrestigeNode& node, std::string_view nameL
                     const FrameLook& look) {
     const PrestigeBranch& br = BranchOf(node);
     const float left = FrameLeft(node.number);
-    const float width = kFrameRight - left;
+    const float width = look.right - left;
     const float top = look.height / 2;
     frame.Size({width, look.height}).Pivot({-left / width, 0.5f});
     frame.Image("panel", kFrameFace).SetRaycastTarget(false);
 
     const float contentLeft = look.buttons ? NodeFrameButtonX(node.number) + kButtonColumn : left + 10;
-    const float contentRight = kFrameRight - 8;
+    const float contentRight = look.right - 8;
     const std::string n = std::to_string(node.number);
 
     // The picture: the branch's icon in a node's ring; the name beside it.
@@ -632,14 +633,14 @@ void BuildNodeFrame(Node frame, const PrestigeNode& node, std::string_view nameL
         .Size({28, 28})
         .Image("skillIcon " + std::string(br.name))
         .SetRaycastTarget(false);
-    FrameLine(frame, std::string(nameLabel), contentLeft + 42, contentRight, nameY, 34, 26,
+    FrameLine(frame, std::string(nameLabel), contentLeft + 42, contentRight, nameY, 32, 26,
               look.smallestText);
 
     // The description lines share the middle, each by how long it is.
     const std::vector<std::string> lines = NodeDescriptionLabels(node);
-    const float middleTop = top - 44, middleBottom = -top + 34;
+    const float middleTop = top - 48, middleBottom = -top + 34;
     // Each line's share of the middle is the height its widest language needs (a Latin letter
-    // about half as wide as high, lines 1.3 letters apart), at its smallest letters, or at plain
+    // about 0.6 as wide as high, lines 1.35 letters apart), at its smallest letters, or at plain
     // ones where they may go smaller.
     const float contentWidth = contentRight - contentLeft;
     std::vector<float> smallest, needed;
@@ -648,20 +649,20 @@ void BuildNodeFrame(Node frame, const PrestigeNode& node, std::string_view nameL
         const DescriptionLook d = LookOfDescription(line);
         const float floor = smallest.emplace_back(d.green ? look.smallestGreen : look.smallestText);
         const float letters = std::max(floor, look.plainText);
-        const float rows = std::ceil(d.width * 0.55f * letters / contentWidth);
-        total += needed.emplace_back(rows * 1.3f * letters);
+        const float rows = std::ceil(d.width * 0.62f * letters / contentWidth);
+        total += needed.emplace_back(rows * 1.35f * letters);
     }
     const float middle = middleTop - middleBottom;
     float y = middleTop;
     for (size_t i = 0; i < lines.size(); ++i) {
         const float band = middle * needed[i] / total;
-        FrameLine(frame, lines[i], contentLeft, contentRight, y - band / 2, band - 2, 15, smallest[i]);
+        FrameLine(frame, lines[i], contentLeft, contentRight, y - band / 2, band - 4, 15, smallest[i]);
         y -= band;
     }
 
     // The foot: bought or not, and the price until it is.
     const float footY = -top + 18;
-    const float badgeRight = contentLeft + 80;
+    const float badgeRight = contentLeft + (contentRight - contentLeft) * 0.45f;
     const std::string locked = Entry("lockedPrestige_text", node.number);
     const std::string unlocked = Entry("unlockedPrestige_text", node.number);
     FrameLine(frame, locked, contentLeft, badgeRight, footY, 24, 12, look.smallestText, "LOCKED");
@@ -678,22 +679,40 @@ void BuildNodeFrame(Node frame, const PrestigeNode& node, std::string_view nameL
         content.nodePrice = tag->GetComponent<engine::Label>();
 }
 
-// The desktop shows a node's frame beside it while the pointer is over it: right of the nodes in
-// the screen's left half, left of the others, kept on the screen and under the header's plate.
+// The desktop's frames lie on the tree's grid, so their edges run between the columns and rows of
+// nodes and prices, never along one: a whole number of columns (128) wide, of rows (102) high. Each
+// stands beside its node, right of the nodes in the screen's left half and left of the others,
+// on the screen and under the header's plate.
+constexpr float kColumnPitch = 128;
+// The desktop frame's right edge in its own units: at least the look's, then out to the grid.
+float DesktopFrameRight(int node) {
+    const float left = FrameLeft(node);
+    const float scale = kDesktopFrame.scale;
+    const float columns = std::ceil((kDesktopFrame.right - left) * scale / kColumnPitch);
+    return left + columns * kColumnPitch / scale;
+}
+
 void ShowFrameOnHover(engine::Scene& scene, engine::Object& frame, const PrestigeNode& node) {
     const PrestigeBranch& br = BranchOf(node);
     engine::Object* button = scene.FindIncludingInactive(Entry(br.widgets.buttons, node.step - 1));
     if (!button) return;
     const float scale = kDesktopFrame.scale;
     const Vector2 nodeAt = DesktopBranchOrigin(node.branch) + NodeOffset(node.step - 1, true);
-    const float half = NodeSize(true) / 2 + 12;
-    const float originX = nodeAt.x < 0 ? nodeAt.x + half - FrameLeft(node.number) * scale
-                                       : nodeAt.x - half - kFrameRight * scale;
-    const float reach = kDesktopFrame.height / 2 * scale + 12;
-    constexpr float kHeaderPlateFoot = 404;
-    const float originY = std::clamp(nodeAt.y, -540 + reach, kHeaderPlateFoot - reach);
+    // The frame's near edge runs midway to the next column.
+    const float originX = nodeAt.x < 0 ? nodeAt.x + kColumnPitch / 2 - FrameLeft(node.number) * scale
+                                       : nodeAt.x - kColumnPitch / 2 - DesktopFrameRight(node.number) * scale;
+    // Its top runs between a row's prices and the next row's nodes, as near the node's middle as
+    // the screen lets it.
+    const float height = kDesktopFrame.height * scale;
+    const float firstGap = kDesktopTreeTop - 64;
+    constexpr float kHeaderPlateFoot = 404, kScreenFoot = -540;
+    float top = firstGap;
+    for (float t = firstGap; t - height >= kScreenFoot; t -= kDesktopNodeStep)
+        if (t <= kHeaderPlateFoot &&
+            std::abs(t - height / 2 - nodeAt.y) < std::abs(top - height / 2 - nodeAt.y))
+            top = t;
     Node place = Node(*button).Child("toolTipPlace").Size({0, 0});
-    place.Position({originX - nodeAt.x, originY - nodeAt.y});
+    place.Position({originX - nodeAt.x, top - height / 2 - nodeAt.y});
     auto& hover = button->AddComponent<ToolTipUpgrades>();
     hover.UpgradesHover = &frame;
     hover.setBar = &place.object();
@@ -718,8 +737,12 @@ void BuildNodeFrames(SceneBuilder& b, Node screen, engine::Scene& scene, bool de
         throw scene::MissingSceneReference("the upgrades' name labels");
     for (const PrestigeNode& node : kPrestigeNodes) {
         Node frame = holder.Child(Entry("toolTipFrames", node.number));
-        BuildNodeFrame(frame, node, names[static_cast<size_t>(node.number)], scene,
-                       desktop ? kDesktopFrame : kPhoneFrame);
+        FrameLook look = kPhoneFrame;
+        if (desktop) {
+            look = kDesktopFrame;
+            look.right = DesktopFrameRight(node.number);
+        }
+        BuildNodeFrame(frame, node, names[static_cast<size_t>(node.number)], scene, look);
         frame.Active(false);
         if (desktop) {
             frame.Scale(kDesktopFrame.scale);
@@ -731,6 +754,11 @@ void BuildNodeFrames(SceneBuilder& b, Node screen, engine::Scene& scene, bool de
     close.Image("closeButton");
     Node buy = holder.Child("purchasePrestigeUpgradeBtn").Size(kBuySize).Active(false);
     buy.Image("buyButton");
+    // Its word is the language's (the caption table's).
+    buy.Child("purchasePrestigeUpgradeBtnText")
+        .Size(kBuySize)
+        .Label("BUY", 34, Color{0.12f, 0.13f, 0.18f, 1})
+        .SetRaycastTarget(false);
     engine::Button& closeButton = close.Button();
     engine::Button& buyButton = buy.Button();
     if (!phone) return;

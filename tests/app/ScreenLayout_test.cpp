@@ -30,6 +30,8 @@
 #include "engine/UiLayout.h"
 #include "localization/Localization.h"
 #include "loot/ScreenPlacement.h"
+#include "prestige/PrestigeCatalogue.h"
+#include "prestige/SkillTree.h"
 #include "shell/SettingsOptions.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/OpenScreens.h"
@@ -730,6 +732,48 @@ TEST(ScreenLayout, EveryScreenOfAGameWellUnderWayReads) {
     }
     const std::string faults = FaultsOfEveryScreen(true, "BRINDLE_LAYOUT_PLAYED_REPORT");
     EXPECT_TRUE(faults.empty()) << "screens of a game well under way that do not read:\n" << faults;
+}
+
+// Every upgrade's frame reads in every language, not only the two the screens above open: on the
+// phone opened by a tap, with its buy button as inside a prestige, on the desktop under the pointer.
+TEST(ScreenLayout, EveryUpgradesFrameReadsInAllLanguages) {
+    ScreenCheck check;
+    std::string all;
+    for (const bool desktop : {false, true}) {
+        const Screen tree = testsupport::ScreensNamed(desktop, {"skill-tree"}).front();
+        for (const char* language : testsupport::kLanguages) {
+            testsupport::UseScreenOf(desktop);
+            testsupport::GameHarness game(GameSceneOptions{desktop});
+            game.StartGame();
+            testsupport::OpenScreen(game, language, tree);
+            SkillTree::isInsideskillTree = true;
+            for (const PrestigeNode& node : kPrestigeNodes) {
+                const std::string button =
+                    std::string(BranchOf(node).widgets.buttons) + "[" + std::to_string(node.step - 1) + "]";
+                // A frame opens once the upgrade before it is bought.
+                int* before = node.step > 1 ? NodeAt(node.number - 1).flag : nullptr;
+                if (desktop) {
+                    const auto c = game.Object(button).rect().WorldCorners();
+                    engine::Input::FeedPointerMove((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+                } else {
+                    if (before) *before = 1;
+                    game.Get<engine::Button>(button).Invoke();
+                }
+                game.Frames(2);
+                auto faults = check.Check(game.scene());
+                std::sort(faults.begin(), faults.end());
+                faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+                for (const std::string& f : faults)
+                    all += testsupport::ScreenId(desktop, language, tree) + " " + node.name + ": " + f + "\n";
+                if (!desktop) {
+                    game.Get<engine::Button>("closePrestigeFrameBtn").Invoke();
+                    if (before) *before = 0;
+                }
+            }
+            SkillTree::isInsideskillTree = false;
+        }
+    }
+    EXPECT_TRUE(all.empty()) << "upgrade frames that do not read:\n" << all;
 }
 
 // Every window size the settings offer shows the desktop's screens as they read at the default

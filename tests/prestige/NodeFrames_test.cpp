@@ -249,4 +249,25 @@ TEST(DesktopNodeFrame, ThePointerOverANodeShowsItsFrameBesideIt) {
     }
 }
 
+// A click on a node under the pointer buys it on the desktop: its frame, still shown, says so.
+TEST(DesktopNodeFrame, TheShownFrameFollowsAPurchaseUnderThePointer) {
+    testsupport::GameHarness game{GameSceneOptions{true}};
+    game.StartGame();
+    game.Get<engine::Button>("prestigeBarLeft").Invoke();
+    game.Get<engine::Button>("ViewPrestigeScreen").Invoke();
+    game.Frames(40);
+    SkillTree::isInSkillTree = true;
+    PlayerLevel::skillPoints = 20;
+    game.Click("critButtons[0]");
+    game.Frames(2);
+    ASSERT_EQ(SkillTree::crit1Bought, 1);
+    ASSERT_TRUE(game.Object(Frame(0)).activeInHierarchy());
+    EXPECT_TRUE(game.Object(Entry("unlockedPrestige_text", 0)).activeInHierarchy());
+    EXPECT_FALSE(game.Object(Entry("lockedPrestige_text", 0)).activeInHierarchy());
+    EXPECT_FALSE(game.Object(Entry("framePrice", 0)).activeInHierarchy());
+    SkillTree::isInSkillTree = false;
+    SkillTree::crit1Bought = 0;
+    PlayerLevel::skillPoints = 0;
+}
+
 }  // namespace
