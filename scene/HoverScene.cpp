@@ -44,6 +44,19 @@ constexpr const char* kShopRows[] = {
     "lockPickEntry",      "hammerUpgrade",   "lootPotionLocked", "damagePotionLocked", "XPPotionLocked",
     "goldenTouchUpgrade", "miniChestLocked", "keyUpgrade",       "treasureBagLocked",  "scrollLocked",
     "gauntletLocked",     "elixirLocked",    "relicLocked"};
+// The items bar's icons of the shop's items and the shop rows whose information they show.
+constexpr std::pair<const char*, const char*> kItemIconRows[] = {{"lockPickIcon", "lockPickEntry"},
+                                                                 {"hammerIcon", "hammerUpgrade"},
+                                                                 {"lootPotionIcon", "lootPotionLocked"},
+                                                                 {"damagePotionIcon", "damagePotionLocked"},
+                                                                 {"xpPotionIcon", "XPPotionLocked"},
+                                                                 {"goldenTouchIcon", "goldenTouchUpgrade"},
+                                                                 {"keyIcon", "keyUpgrade"},
+                                                                 {"treasureBagIcon", "treasureBagLocked"},
+                                                                 {"scrollIcon", "scrollLocked"},
+                                                                 {"gauntletIcon", "gauntletLocked"},
+                                                                 {"elixirIcon", "elixirLocked"},
+                                                                 {"relicIcon", "relicLocked"}};
 // The late items' rows, whose information the phone's tap tooltips show as well.
 constexpr const char* kLateShopRows[] = {"barrelLocked", "mimicChestLocked", "treasurePotionLocked",
                                          "enchantedHammerLocked"};
@@ -172,7 +185,18 @@ void BuildShopFrames(engine::Scene& scene, Node layer, bool desktop) {
         LayOutShopFrameLines(*info);
         FrameOnHover(*entry, *info, place);
     }
-    if (desktop) return;
+    if (desktop) {
+        // An item's icon in the items bar shows the same frame, where the pointer is over it
+        // writes the item's use hint: right of the items bar, its top edge level with the bar's.
+        Node itemPlace = layer.Child("itemTooltipPlace");
+        itemPlace.Position({-225, 300});
+        for (const auto& [icon, row] : kItemIconRows) {
+            engine::Object* control = scene.FindIncludingInactive(std::string("itemsGrid/") + icon);
+            engine::Object* info = scene.FindIncludingInactive(std::string(row) + "Info");
+            if (control && info) FrameOnHover(*control, *info, itemPlace);
+        }
+        return;
+    }
     for (const char* row : kLateShopRows)
         if (engine::Object* info = scene.FindIncludingInactive(std::string(row) + "Info"))
             Node(*info).Image("panel", kFrameShade).SetRaycastTarget(false);

@@ -72,6 +72,8 @@ inline const std::vector<Screen> kDesktopScreens = {
     {"main", {}},
     {"next-chest", {"arrowNextChest1"}},
     {"consumables", {"conumableBar"}},
+    // An item's frame beside the items bar, while the pointer rests on its icon.
+    {"item-tooltip", {"conumableBar"}, false, "itemsGrid/lockPickIcon"},
     {"collection", {"uniqueDropsButton"}},
     // The sell bar, opened on a gem slot's padlock: the first slot's and the last row's.
     {"sell-bar", {"quartz_textSlot"}},
