@@ -12,22 +12,12 @@
 #include "engine/Object.h"
 #include "shell/PlaceMobileButtons.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScreenBox.h"
 
 namespace {
 
 using testsupport::GameHarness;
-
-struct ScreenBox {
-    float left, bottom, right, top;
-    explicit ScreenBox(const engine::Object& o) {
-        const auto corners = o.rect().WorldCorners();
-        left = corners[0].x, bottom = corners[0].y, right = corners[2].x, top = corners[2].y;
-    }
-    float Width() const { return right - left; }
-    float Height() const { return top - bottom; }
-    float MiddleX() const { return (left + right) / 2; }
-    float MiddleY() const { return (bottom + top) / 2; }
-};
+using testsupport::ScreenBox;
 
 // The use controls of the fourteen items a player can use from the bar.
 const char* const kItemIcons[] = {"lockPickIcon",    "hammerIcon",   "keyIcon",          "goldenTouchIcon",

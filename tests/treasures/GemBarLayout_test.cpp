@@ -7,27 +7,13 @@
 #include "engine/Object.h"
 #include "shell/PlaceMobileButtons.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScreenBox.h"
 #include "treasures/GemCatalogue.h"
 
 namespace {
 
 using testsupport::GameHarness;
-
-struct ScreenBox {
-    float left, bottom, right, top;
-    explicit ScreenBox(const engine::Object& o) {
-        const auto corners = o.rect().WorldCorners();
-        left = corners[0].x, bottom = corners[0].y, right = corners[2].x, top = corners[2].y;
-    }
-    bool Inside(const ScreenBox& o) const {
-        const float slack = 0.5f;
-        return left >= o.left - slack && right <= o.right + slack && bottom >= o.bottom - slack &&
-               top <= o.top + slack;
-    }
-    bool Overlaps(const ScreenBox& o) const {
-        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
-    }
-};
+using testsupport::ScreenBox;
 
 class GemBarLayout : public ::testing::TestWithParam<bool> {};
 
