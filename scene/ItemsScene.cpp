@@ -746,18 +746,19 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
         &LabelAt(potionHover, "treasurePotionTimerrText", {0, 15}, {440, 40}, 26);
 
     // The barrel stands in the world; coins falling into its trigger fill it. The phone's view is
-    // narrower. On the desktop it stands right of the chest, its foot level with the chest's,
-    // between the next-chest arrow above and the health bar below, clear of the side bar: its
-    // strip is that place of the layout (`barrelStand`, 130 units tall, its middle free to move
-    // 60 units sideways), where the world shows it at 108 layout units a world unit in a 16:9
-    // window. A window of another shape draws the layout at another size than the world: the
-    // stand keeps the barrel on its place there.
+    // narrower: there it stands under the chest panel, right of the rare-treasure tab's opener and
+    // inside the screen, free to move 0.28 sideways. On the desktop it stands right of the chest, its foot
+    // level with the chest's, between the next-chest arrow above and the health bar below, clear of the side
+    // bar: its strip is that place of the layout (`barrelStand`, 130 units tall, its middle free to move 60
+    // units sideways), where the world shows it at 108 layout units a world unit in a 16:9 window. A window
+    // of another shape draws the layout at another size than the world: the stand keeps the barrel on its
+    // place there.
     constexpr engine::Vector2 kDesktopStand{353, -120}, kDesktopStandSize{60, 130};
     constexpr float kLayoutPerWorld = 108;
     const float barrelSize = desktop ? kDesktopStandSize.y / kLayoutPerWorld : 1.4f;
     const engine::Vector3 barrelAt =
         desktop ? engine::Vector3{kDesktopStand.x / kLayoutPerWorld, kDesktopStand.y / kLayoutPerWorld, 0}
-                : engine::Vector3{1.4f, -3.2f, 0};
+                : engine::Vector3{1.94f, -3.2f, 0};
     Node barrel = b.Root("realBarrel").Tag("Barrel");
     barrel.LocalPosition(barrelAt).Size({barrelSize, barrelSize}).Active(false);
     auto& barrelImage = barrel.Image("emtpyBarrel");
@@ -797,8 +798,8 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
     Node background = b.Root("ChestBackground").Tag("ChestBackground");
     const engine::Vector2 stripSize = desktop
                                           ? engine::Vector2{kDesktopStandSize.x / kLayoutPerWorld, barrelSize}
-                                          : engine::Vector2{4.4f, 1.4f};
-    background.LocalPosition({desktop ? barrelAt.x : 0, barrelAt.y, 5}).Size(stripSize);
+                                          : engine::Vector2{0.28f, 1.4f};
+    background.LocalPosition({barrelAt.x, barrelAt.y, 5}).Size(stripSize);
     auto& strip = background.Add<engine::BoxCollider2D>();
     strip.SetSize(stripSize);
     strip.SetTrigger(true);

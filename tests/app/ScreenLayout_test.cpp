@@ -932,40 +932,48 @@ TEST(ScreenLayout, TheEquippedCursorsLineReadsInEveryLanguage) {
 }
 
 // A bought barrel of gold stands in the world, where the camera shows it, and the player drags it
-// along its strip: at every window size the settings offer it stands clear of the play screen's
-// texts and controls, and of the side bars' edges, at either end of its strip.
+// along its strip: it stands clear of the play screen's texts and controls, and of the side bars'
+// edges, at either end of its strip, on the phone and at every window size the desktop's settings
+// offer.
 TEST(ScreenLayout, TheBarrelOfGoldStandsClearOfThePlayScreenAtEveryWindowSize) {
     ScreenCheck check;
     std::string all;
-    const testsupport::Screen main = testsupport::ScreensNamed(true, {"main"}).at(0);
-    for (int size = 0; size < static_cast<int>(kResolutions.size()); ++size) {
-        testsupport::UseScreenOf(true);
-        testsupport::GameHarness game(GameSceneOptions{true});
-        game.StartGame();
-        const auto& canvas = *game.Object("Canvas").GetComponent<engine::Canvas>();
-        const float layoutScale = canvas.scaleFactor();
-        game.Get<engine::Dropdown>("resolution").SetValue(size);
-        game.Frames(2);
-        check.sizeToLayout = size == kDefaultResolutionIndex ? 1 : layoutScale / canvas.scaleFactor();
-        check.desktop = true;
-        testsupport::OpenScreen(game, "English", main);
-        for (const char* name : {"realBarrel", "fakfeBarrel", "barrelDrag"})
-            game.Object(name).SetActive(true);
-        // Left past either end of the strip, it stands at that end.
-        for (const float past : {-100.0f, 100.0f}) {
-            for (const char* name : {"realBarrel", "fakfeBarrel", "barrelDrag"}) {
-                engine::Transform& t = game.Object(name).transform();
-                t.SetPosition({past, t.position().y, t.position().z});
+    for (const bool desktop : {false, true}) {
+        const testsupport::Screen main = testsupport::ScreensNamed(desktop, {"main"}).at(0);
+        const int sizes = desktop ? static_cast<int>(kResolutions.size()) : 1;
+        for (int size = 0; size < sizes; ++size) {
+            testsupport::UseScreenOf(desktop);
+            testsupport::GameHarness game(GameSceneOptions{desktop});
+            game.StartGame();
+            check.sizeToLayout = 1;
+            check.desktop = desktop;
+            std::string shape = "phone";
+            if (desktop) {
+                const auto& canvas = *game.Object("Canvas").GetComponent<engine::Canvas>();
+                const float layoutScale = canvas.scaleFactor();
+                game.Get<engine::Dropdown>("resolution").SetValue(size);
+                game.Frames(2);
+                if (size != kDefaultResolutionIndex) check.sizeToLayout = layoutScale / canvas.scaleFactor();
+                shape = std::to_string(kResolutions[size].width) + "x" +
+                        std::to_string(kResolutions[size].height);
             }
-            game.Frames(3);
-            auto faults = check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr);
-            std::sort(faults.begin(), faults.end());
-            faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
-            const std::string shape = std::to_string(kResolutions[size].width) + "x" +
-                                      std::to_string(kResolutions[size].height) +
-                                      (past < 0 ? " left" : " right");
-            for (const auto& f : faults) all += shape + ": " + f + "\n";
-            EXPECT_TRUE(game.Get<engine::Button>("barrelDrag").interactable()) << shape;
+            testsupport::OpenScreen(game, "English", main);
+            for (const char* name : {"realBarrel", "fakfeBarrel", "barrelDrag"})
+                game.Object(name).SetActive(true);
+            // Left past either end of the strip, it stands at that end.
+            for (const float past : {-100.0f, 100.0f}) {
+                for (const char* name : {"realBarrel", "fakfeBarrel", "barrelDrag"}) {
+                    engine::Transform& t = game.Object(name).transform();
+                    t.SetPosition({past, t.position().y, t.position().z});
+                }
+                game.Frames(3);
+                auto faults = check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr);
+                std::sort(faults.begin(), faults.end());
+                faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+                const std::string where = shape + (past < 0 ? " left" : " right");
+                for (const auto& f : faults) all += where + ": " + f + "\n";
+                EXPECT_TRUE(game.Get<engine::Button>("barrelDrag").interactable()) << where;
+            }
         }
     }
     EXPECT_TRUE(all.empty()) << all;
