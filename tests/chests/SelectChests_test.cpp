@@ -24,6 +24,7 @@
 #include "shell/AudioManager.h"
 #include "shell/PlaceMobileButtons.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScreenBox.h"
 #include "treasures/RareDropsCollected.h"
 #include "treasures/RareTreasures.h"
 
@@ -343,7 +344,7 @@ TEST(ChestInfoPanel, HidesEachControlAndCaptionOfThePlayScreenWholeOrLeavesItWho
         game.Click("infoTooltip");
         engine::Object& panel = game.Object("Canvas/chestHoverBar");
         ASSERT_TRUE(panel.activeInHierarchy());
-        const auto p = panel.rect().WorldCorners();
+        const testsupport::ScreenBox p(panel);
         const engine::Object& dark = game.Object("Canvas/dark");
         int checked = 0;
         for (engine::Object* o : game.scene().AllObjects(false)) {
@@ -357,13 +358,8 @@ TEST(ChestInfoPanel, HidesEachControlAndCaptionOfThePlayScreenWholeOrLeavesItWho
             for (engine::Object* up = o->parent(); up && !control; up = up->parent())
                 onControl = onControl || up->GetComponent<engine::Button>() != nullptr;
             if (onControl) continue;
-            const auto c = o->rect().WorldCorners();
-            const float tolerance = 0.5f;
-            const bool inside = c[0].x >= p[0].x - tolerance && c[0].y >= p[0].y - tolerance &&
-                                c[2].x <= p[2].x + tolerance && c[2].y <= p[2].y + tolerance;
-            const bool clear = c[2].x <= p[0].x + tolerance || c[0].x >= p[2].x - tolerance ||
-                               c[2].y <= p[0].y + tolerance || c[0].y >= p[2].y - tolerance;
-            EXPECT_TRUE(inside || clear) << o->name() << " is cut by the panel's edge";
+            const testsupport::ScreenBox box(*o);
+            EXPECT_TRUE(box.Inside(p) || !box.Overlaps(p)) << o->name() << " is cut by the panel's edge";
             ++checked;
         }
         EXPECT_GT(checked, 10);
