@@ -173,22 +173,28 @@ void BuildRareTreasureTooltips(SceneBuilder& b, engine::Scene& scene, Node layer
     for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
         const auto i = static_cast<size_t>(kind.number - 1);
         Node tooltip =
-            Frame(layer, "rareTreasureTooltip" + std::to_string(kind.number), {0, 10.5f}, {480, 260});
+            Frame(layer, "rareTreasureTooltip" + std::to_string(kind.number), {0, 10.5f}, {480, 320});
         tooltip.Child("rareTreasureTooltipIcon" + std::to_string(kind.number))
-            .Position({-170, 40})
+            .Position({-170, 100})
             .Size({110, 110})
             .Image("rareTreasure" + std::to_string(kind.number));
         const scene::RareTreasureLabels& labels = scene::kRareTreasureLabels[i];
         // The title leaves the top right corner to the close button.
-        Line(tooltip, labels.title, {30, 80}, {290, 50}, 1);
+        Line(tooltip, labels.title, {30, 132}, {280, 40}, 1);
         // The reward caption's letters are small print for the collection's page: the tooltip draws
-        // them enlarged.
-        Line(tooltip, labels.rewardTitle, {50, 20}, {340, 50}, 2);
-        // The note keeps the size the collection gave it, under the caption.
+        // them enlarged. The reward follows it, found or not: what finding the treasure gives. Its
+        // figures carry the rich text's green, which reads only as large text: 27 px at the
+        // tooltip's scale, whatever size the language gives.
+        Line(tooltip, labels.rewardTitle, {50, 86}, {340, 32}, 2);
+        engine::Label& reward = Line(tooltip, labels.reward, {0, -6}, {440, 100}, 1);
+        reward.SetColor(scene::kRewardFigure);
+        reward.SetSmallestSize(16);
+        reward.SetAutoSize(true);
+        // Under them the note: the story of a found treasure, the drop chance of one not found.
         for (const char* note : {kind.foundHover, kind.notFoundHover})
             if (engine::Object* o = scene.FindIncludingInactive(note)) {
                 o->SetParent(&tooltip.object(), false);
-                Node(*o).Position({0, -76});
+                Node(*o).Position({0, -110});
             }
         phone.rareTreasureTooltip[i] = &tooltip.object();
         if (engine::Object* slot = scene.FindIncludingInactive(kind.slot)) {

@@ -4,6 +4,8 @@
 #pragma once
 #include <array>
 
+#include "engine/Math.h"
+
 namespace scene {
 
 struct RareTreasureLabels {
@@ -13,6 +15,9 @@ struct RareTreasureLabels {
     const char* description;  // the treasure's story, in quotes
     const char* dropChance;   // "0,0278% Drop chance"
 };
+
+// The green of a reward's own figure ("+3%"), which reads on the notes' dark faces.
+inline constexpr engine::Color kRewardFigure{0.45f, 0.9f, 0.45f, 1};
 
 // clang-format off
 inline constexpr std::array<RareTreasureLabels, 25> kRareTreasureLabels{{

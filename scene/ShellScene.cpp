@@ -791,7 +791,7 @@ void BuildShellTapTooltips(engine::Scene& scene, const GameSceneOptions& options
 
     phone->rareTreasureToolTipBlackBlock = &Backdrop(layer, "rareTreasureToolTipBlackBlock").object();
     // The close stands in the opened tooltip's top right corner, beside its title.
-    phone->rareTreasureClose = &Button(b, layer, "rareTreasureClose", {362, 186}, {60, 60},
+    phone->rareTreasureClose = &Button(b, layer, "rareTreasureClose", {362, 247}, {60, 60},
                                        "PlaceMobileButtons.CloseRareTreasureTooltip", false)
                                     .object();
     // A cross, not the rare treasure its name would draw.

@@ -115,9 +115,9 @@ constexpr Color kMissingName{0.376f, 0.376f, 0.376f, 1};
 constexpr Color kMissingIcon{0, 0, 0, 0.5f};
 
 // The notes' lines on their dark frames: the reward's caption and the drop chance's figure in
-// gold, the reward's own figure in a green that reads on the frame, the story in a soft white.
+// gold, the reward's own figure in a green that reads on the frame (kRewardFigure), the story in a
+// soft white.
 constexpr Color kNoteTitle{1, 0.84f, 0.4f, 1};
-constexpr Color kRewardFigure{0.45f, 0.9f, 0.45f, 1};
 constexpr Color kNoteStory{0.86f, 0.86f, 0.9f, 1};
 
 // Every picture of a treasure, dropped, on the banner or in the collection, draws the same art.
@@ -207,14 +207,14 @@ Node BuildSlot(SceneBuilder& b, Node page, RareTreasures& treasures, const RareT
     return slot;
 }
 
-// A treasure's two notes; the game chooses which of them shows. Found, what finding it gave and,
-// on the desktop, its story; not found yet, its chance to drop. The desktop shows them while the
-// pointer rests on the slot, as a frame over the card beside the treasure (under the upper rows,
-// over the lower ones), so the treasure itself stays in sight. The phone's tooltips take them.
+// A treasure's two notes; the game chooses which of them shows. Found, its story (and on the
+// desktop what finding it gave); not found yet, its chance to drop. The desktop shows them while
+// the pointer rests on the slot, as a frame over the card beside the treasure (under the upper
+// rows, over the lower ones), so the treasure itself stays in sight. The phone's tooltips take
+// them, and show the reward themselves.
 //
 // The reward lines carry the rich text's green, which reads on a dark face only as large text
-// (24 px and more): they are drawn that large whatever size the language gives them (36 at the
-// layout's size on the desktop, 15 in the phone tooltip's units, which it draws at 1.69).
+// (24 px and more): they are drawn that large whatever size the language gives them.
 void BuildNotes(Node layer, engine::Object& slot, RareTreasures& treasures, const RareTreasureKind& kind,
                 Vector2 onCard, bool desktop) {
     const auto i = static_cast<size_t>(kind.number - 1);
@@ -226,8 +226,8 @@ void BuildNotes(Node layer, engine::Object& slot, RareTreasures& treasures, cons
 
     // The found note holds four lines of the longest reward (the cookie's) and three of the
     // longest story; over the third row's treasures it still ends under the card's top.
-    const Vector2 foundSize = desktop ? Vector2{860, 390} : Vector2{440, 104};
-    const Vector2 missingSize = desktop ? Vector2{600, 84} : Vector2{440, 104};
+    const Vector2 foundSize = desktop ? Vector2{860, 390} : Vector2{440, 92};
+    const Vector2 missingSize = desktop ? Vector2{600, 84} : Vector2{440, 92};
     // Where a frame of that size stands around the slot, in the slot's units: on the card, clear of
     // the side bars' slots and cards that reach under the card's edges (to about 463 from its
     // middle) and of the close button at its top right corner.
@@ -249,14 +249,15 @@ void BuildNotes(Node layer, engine::Object& slot, RareTreasures& treasures, cons
     treasures.foundHovers[i] = &found.object();
     if (desktop) {
         line(found, labels.rewardTitle, {0, 168}, {830, 34}, 26, kNoteTitle);
-        line(found, labels.reward, {0, 37}, {830, 220}, 36, kRewardFigure);
+        line(found, labels.reward, {0, 37}, {830, 220}, 36, scene::kRewardFigure);
         line(found, labels.description, {0, -131}, {830, 108}, 24, kNoteStory);
     } else {
-        line(found, labels.reward, {0, 0}, {424, 96}, 15, kRewardFigure);
+        // The phone's tooltip shows the reward above the note, whether found or not.
+        line(found, labels.description, {0, 0}, {424, 84}, 13, kNoteStory);
     }
     Node missing = Note(notes, kind.notFoundHover, place(missingSize), missingSize, false);
     treasures.notFoundHovers[i] = &missing.object();
-    line(missing, labels.dropChance, {0, 0}, desktop ? Vector2{580, 50} : Vector2{420, 40}, desktop ? 30 : 15,
+    line(missing, labels.dropChance, {0, 0}, desktop ? Vector2{580, 50} : Vector2{424, 40}, desktop ? 30 : 16,
          kNoteTitle);
 }
 
