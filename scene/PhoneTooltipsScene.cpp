@@ -9,10 +9,12 @@
 #include "cursors/CursorCatalogue.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "loot/SpawnRewards.h"
 #include "records/Achievements.h"
+#include "scene/RareTreasureLabels.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
 #include "shell/HoverEffects.h"
@@ -66,25 +68,49 @@ void MoveInto(engine::Scene& scene, const char* name, Node frame, Vector2 at, Ve
     n.Position(at).Size({size.x / scale, size.y / scale}).Scale(scale);
 }
 
+// The cursor list's view on the phone, in the canvas's units from its middle: from the panel's top
+// to just above the buy-mode row.
+constexpr float kCursorListTop = 814;
+constexpr float kCursorListFoot = -696;
+
+// A cursor tooltip's face covers the whole cursor list under it, so that no card of the list,
+// however far it is scrolled, shows cut along the tooltip's edges. The tooltip opens 366 below
+// the middle at 6 times its size (300 and 5 times on a fold phone); its face reaches from there up
+// to the list's top and down to its foot, as wide as the cards' columns.
+struct CursorTooltipFace {
+    Vector2 size;
+    Vector2 pivot;
+};
+CursorTooltipFace CursorTooltipFaceFor(bool fold) {
+    const float at = fold ? -300.0f : -366.0f;
+    const float scale = fold ? 5.0f : 6.0f;
+    const float above = (kCursorListTop - at) / scale;
+    const float below = (at - kCursorListFoot) / scale;
+    return {{960 / scale, above + below}, {0.5f, below / (above + below)}};
+}
+
 // [cursors] Each card gets an info button that names the chest unlocking the cursor until it can be
 // inspected; the tooltip holds the cursor's picture, its level and its stat lines.
 void BuildCursorTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, PlaceMobileButtons& phone) {
     phone.cursorTooltips.assign(21, nullptr);
     phone.cursorInfoBoxes.clear();
     phone.cursorInfoText.clear();
+    const CursorTooltipFace face =
+        CursorTooltipFaceFor(PlaceMobileButtons::IsFoldPhoneModel(engine::Screen::deviceModel()));
     for (int number = 1; number <= 21; ++number) {
         const std::string n = std::to_string(number);
         const CursorCardLabels& labels = cursors::kCardLabels[number - 1];
-        // The close button opens in the middle of the tooltip's lower part: the stat lines stand
-        // above it, the picture and the level at the left.
-        Node tooltip = Frame(layer, "cursorTooltip" + n, {0, -366}, {160, 104});
-        tooltip.Child("cursorTooltipPicture" + n).Position({-62, 20}).Size({30, 30}).Image("cursor" + n);
-        MoveInto(scene, labels.hoverLevel, tooltip, {-62, -10}, {34, 12}, 0.3f);
+        // The picture and the level at the left, the stat lines beside them, about the middle of
+        // the face, above the close button, which opens in the face's lower part.
+        Node tooltip = Frame(layer, "cursorTooltip" + n, {0, -366}, face.size);
+        tooltip.Pivot(face.pivot);
+        tooltip.Child("cursorTooltipPicture" + n).Position({-62, 14}).Size({30, 30}).Image("cursor" + n);
+        MoveInto(scene, labels.hoverLevel, tooltip, {-62, -16}, {34, 12}, 0.3f);
         // The stats the cursor has, from the top.
         const CursorDefinition& cursor = cursors::Cursor(number);
         for (int s = 0; s < 4; ++s)
             MoveInto(scene, labels.stats[s], tooltip,
-                     {18, 40.0f - 14.0f * static_cast<float>(cursor.StatLine(s))}, {120, 14}, 0.3f);
+                     {18, 34.0f - 14.0f * static_cast<float>(cursor.StatLine(s))}, {120, 14}, 0.3f);
         phone.cursorTooltips[static_cast<size_t>(number - 1)] = &tooltip.object();
 
         engine::Object* card = scene.FindIncludingInactive("cursorCard" + n);
@@ -142,18 +168,6 @@ void BuildGemTooltips(Node layer, PlaceMobileButtons& phone) {
 
 // [rare treasures] The collection's treasures open their tooltip: the treasure's title with the
 // found or the not-found note under it, as the collection shows them.
-constexpr std::array<const char*, 25> kTreasureTitles{
-    "pirateSkull",   "trophy",           "demonicSword",  "mysticRing",   "fallenStar",
-    "clover",        "kingsCrown",       "spellBook",     "guitar",       "talarian",
-    "mythrune",      "explorerBackpack", "vikingShield",  "pillBottle",   "victoryMedal",
-    "cookie",        "christmasPresent", "battleAxe",     "goldCoin100X", "sealedEnvelope",
-    "strangePotion", "soulGem",          "ancientScroll", "brick",        "rubberChicken"};
-constexpr std::array<const char*, 25> kTreasureRewards{
-    "skull",     "trophy",  "sword",    "ring",     "fallenStar", "clover",   "kingsCrown",
-    "spellBook", "guitar",  "talarian", "mythrune", "backPack",   "shield",   "pillBottle",
-    "medal",     "cookie",  "present",  "axe",      "coin100X",   "envelope", "potion",
-    "soulGem",   "sscroll", "brick",    "chicken"};
-
 void BuildRareTreasureTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, PlaceMobileButtons& phone) {
     phone.rareTreasureTooltip.assign(25, nullptr);
     for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
@@ -164,14 +178,17 @@ void BuildRareTreasureTooltips(SceneBuilder& b, engine::Scene& scene, Node layer
             .Position({-170, 40})
             .Size({110, 110})
             .Image("rareTreasure" + std::to_string(kind.number));
-        Line(tooltip, std::string(kTreasureTitles[i]) + "2_text", {50, 80}, {340, 50}, 1);
+        const scene::RareTreasureLabels& labels = scene::kRareTreasureLabels[i];
+        // The title leaves the top right corner to the close button.
+        Line(tooltip, labels.title, {30, 80}, {290, 50}, 1);
         // The reward caption's letters are small print for the collection's page: the tooltip draws
         // them enlarged.
-        Line(tooltip, std::string(kTreasureRewards[i]) + "FoundReward_text", {50, 20}, {340, 50}, 2);
+        Line(tooltip, labels.rewardTitle, {50, 20}, {340, 50}, 2);
+        // The note keeps the size the collection gave it, under the caption.
         for (const char* note : {kind.foundHover, kind.notFoundHover})
             if (engine::Object* o = scene.FindIncludingInactive(note)) {
                 o->SetParent(&tooltip.object(), false);
-                Node(*o).Position({0, -80}).Size({440, 60});
+                Node(*o).Position({0, -76});
             }
         phone.rareTreasureTooltip[i] = &tooltip.object();
         if (engine::Object* slot = scene.FindIncludingInactive(kind.slot)) {
