@@ -74,6 +74,8 @@ inline const std::vector<Screen> kDesktopScreens = {
     {"consumables", {"conumableBar"}},
     // An item's frame beside the items bar, while the pointer rests on its icon.
     {"item-tooltip", {"conumableBar"}, false, "itemsGrid/lockPickIcon"},
+    // A late item's frame (the enchanted hammer's, the longest lines).
+    {"item-tooltip-late", {"conumableBar"}, false, "itemsGrid/knifeIcon"},
     {"collection", {"uniqueDropsButton"}},
     {"collection-purchase", {"uniqueDropsButton"}, false, "RareTreasureButton"},
     {"prestige-bar", {"prestigeBarLeft"}},
