@@ -24,11 +24,12 @@ namespace testsupport {
 
 struct Screen {
     const char* name;
-    std::vector<const char*> opens;  // the buttons a player presses, in order
-    bool newPlayer = false;          // the first start's welcome screen instead of a returning player
-    const char* hover = nullptr;     // then the pointer rests on this object (desktop tooltips)
-    bool underWay = false;           // only in a game well under way (what it shows is locked before)
-    bool away = false;               // a player back after a long absence: the welcome-back pop-up
+    std::vector<const char*> opens;        // the buttons a player presses, in order
+    bool newPlayer = false;                // the first start's welcome screen instead of a returning player
+    const char* hover = nullptr;           // then the pointer rests on this object (desktop tooltips)
+    bool underWay = false;                 // only in a game well under way (what it shows is locked before)
+    bool away = false;                     // a player back after a long absence: the welcome-back pop-up
+    const char* scrolledToFoot = nullptr;  // then this scroll view shows the foot of its list
 };
 
 // The absence of the welcome-back screen: four years and the longest hours, minutes and seconds.
@@ -94,6 +95,9 @@ inline const std::vector<Screen> kDesktopScreens = {
     {"cursor-tooltip", {}, false, "cursorCard3/Cursor3Upgrade"},
     {"cursor-tooltip-four-stats", {}, false, "cursorCard8/unlockedCursor8/Cursor8Upgrade", true},
     {"welcome-back", {}, false, nullptr, false, true},
+    // The side bars' lists scroll: the foot of each.
+    {"cursors-foot", {}, false, nullptr, false, false, "cursorsScroll"},
+    {"treasures-foot", {}, false, nullptr, false, false, "treasuresScroll"},
 };
 inline const char* const kLanguages[] = {"English", "Russian", "Japanese", "Chinese", "Korean"};
 
@@ -148,6 +152,10 @@ inline void OpenScreen(GameHarness& game, const char* language, const Screen& sc
     for (const char* button : screen.opens) {
         game.Get<engine::Button>(button).Invoke();
         game.Frames(40);
+    }
+    if (screen.scrolledToFoot) {
+        game.Get<engine::ScrollRect>(screen.scrolledToFoot).SetVerticalNormalizedPosition(0);
+        game.Frames(2);
     }
     if (screen.hover) {
         const auto corners = game.Object(screen.hover).rect().WorldCorners();
