@@ -16,6 +16,7 @@
 #include "shell/PlaceMobileButtons.h"
 #include "shell/SettingsOptions.h"
 #include "shell/UIelementsClick.h"
+#include "shell/UiBehaviours.h"
 #include "treasures/GemCatalogue.h"
 
 namespace {
@@ -614,8 +615,9 @@ void BuildShellScene(engine::Scene& scene, const GameSceneOptions& options) {
     b.Link(audio.audioMutedIcon, "audioMutedIcon");
     b.Link(audio.audioUnmutedIcon, "audioUnmutedIcon");
     BuildSideBars(b, canvas, ui, options.desktop);
-    // The generic screen switcher: no screens of this game use it yet, so its buttons wait.
-    b.Root("MenuManager").Add<MenuManager>();
+    // The generic screen switcher. On the phone its first screen is the rare-treasure collection's
+    // opener (below); the desktop gives it none.
+    auto& menu = b.Root("MenuManager").Add<MenuManager>();
 
     // The phone layout exists only on the phone: a desktop scene runs with the phone flag off.
     if (options.desktop) {
@@ -636,14 +638,30 @@ void BuildShellScene(engine::Scene& scene, const GameSceneOptions& options) {
     phone.layout["miscScreen"] = phone.miscFrame;
     if (auto* saveAndLoad = canvas.scene().FindComponent<SaveAndLoad>(true))
         saveAndLoad->miscScreen = phone.miscFrame;
-    // The phone shows the welcome screen at 0.54 of its size, on a holder enlarged as much.
+    // The phone shows the welcome screen at 0.54 of its size, on a holder enlarged as much. The
+    // pop-up is smaller than the chest panel it opens over, so the whole screen behind it is
+    // dimmed while it shows: its edges cut no button or text of the chest panel that a player
+    // would still read, and a tap beside it reaches nothing under it.
     if (engine::Object* welcome = canvas.FindChild("Welcomebar")) {
         Node holder = b.Child(canvas, "firstTimePlayingHolder");
         holder.Scale({1 / 0.54f, 1 / 0.54f, 1});
         holder.object().SetSiblingIndex(welcome->siblingIndex());
+        // Large enough for any phone's shape at the holder's scale, as the welcome's own 0.54.
+        Node backdrop = holder.Child("firstTimePlayingBackdrop").Scale({0.54f, 0.54f, 1});
+        backdrop.Size({4000, 6000}).Active(false);
+        backdrop.Image("solid", engine::Color{0, 0, 0, 0.7f});
         welcome->SetParent(&holder.object(), true);
+        Node(*welcome).Add<PopUpBackdrop>().backdrop = &backdrop.object();
         phone.layout["firstTimePlayingScreen"] = welcome;
     }
+    // The left bar shows with the rare-treasure tab and also with the item, gem and prestige tabs,
+    // over their frames. Its opener of the collection belongs to the rare-treasure tab alone: the
+    // tabs show or hide it through the screen switcher as they open.
+    b.Link(menu.screens[0], "rareTreasureOpenBtn");
+    b.BindClick(*phone.rareTreasureTransform->GetComponent<engine::Button>(), "MenuManager.ShowScreen",
+                nullptr, 1);
+    for (engine::Object* tab : {phone.itemsTransform, phone.treasureTransform, phone.prestigeTransform})
+        b.BindClick(*tab->GetComponent<engine::Button>(), "MenuManager.DisableAll");
     b.Link(phone.UIElements, "UIElements");
     phone.pcSettingFrame = ui.settingsBar;
     // The desktop's settings panel stays hidden on the phone: the reset question opens over the

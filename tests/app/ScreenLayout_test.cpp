@@ -81,12 +81,12 @@ bool GreyedOut(const engine::Color& c) {
 constexpr float kOpaque = 0.9f;
 
 // Panels that still cut texts of their screen along their edges, left to their own screens' work:
-// the phone's chest information and cursor tooltips over the chest panel's buttons; the desktop's
-// damage panels, settings, reset question and statistics over the side bars and the top bar.
+// the desktop's damage panels, settings, reset question and statistics over the side bars and the
+// top bar.
 bool StillCutsItsScreen(const std::string& panel) {
-    static const std::set<std::string> panels{"chestHoverBar", "activeClickBar", "passiveClickBar",
-                                              "settingsBar",   "wishToResetBar", "statsAndAchBar"};
-    return panels.contains(panel) || panel.starts_with("cursorTooltip");
+    static const std::set<std::string> panels{"activeClickBar", "passiveClickBar", "settingsBar",
+                                              "wishToResetBar", "statsAndAchBar"};
+    return panels.contains(panel);
 }
 
 // How close two pictures may come before they touch, in pixels at the default window size: under
@@ -140,6 +140,14 @@ bool ReadToUseAControl(const engine::Object& object) {
     return name.starts_with("equippedTextCursor") ||
            (name.starts_with("cursor") && name.ends_with("LevelText")) ||
            (name.starts_with("Cursor") && name.ends_with("UpgradeText"));
+}
+
+// An item's name over its row in the shop is read to know what the row sells: drawn as large as
+// the phone draws the names its table sizes at 25, or as the desktop's captions.
+constexpr float kPhoneShopName = 20;
+bool AShopItemsName(const engine::Object& o) {
+    const engine::Object* row = o.parent();
+    return o.name().ends_with("Title") && row && row->parent() && row->parent()->name() == "shopList";
 }
 
 bool Inside(const engine::Object* child, const engine::Object* ancestor) {
@@ -501,6 +509,12 @@ private:
                 std::snprintf(figure, sizeof figure, "%.1f", drawn);
                 faults.push_back("too small for a caption of the desktop (" + std::string(figure) +
                                  " px at the layout's size): " + Describe(*e));
+            } else if (drawn < (desktop ? kDesktopCaptionText : kPhoneShopName) &&
+                       AShopItemsName(*e->object)) {
+                char figure[16];
+                std::snprintf(figure, sizeof figure, "%.1f", drawn);
+                faults.push_back("too small for an item's name in the shop (" + std::string(figure) +
+                                 " px at the layout's size): " + Describe(*e));
             }
         }
 
@@ -563,10 +577,11 @@ private:
         }
 
         // A pop-up panel hides a text of its screen whole or leaves it whole: one whose letters run
-        // under the panel's edge reads cut in two. A tooltip, which follows the pointer, may pass
-        // over anything.
+        // under the panel's edge reads cut in two. A tooltip of the desktop, which follows the
+        // pointer, may pass over anything; the phone opens its tooltips in their own places.
         for (const Element& panel : elements) {
-            if (!panel.covers || panel.veil || panel.tooltip || StillCutsItsScreen(panel.object->name()))
+            if (!panel.covers || panel.veil || (panel.tooltip && desktop) ||
+                StillCutsItsScreen(panel.object->name()))
                 continue;
             const SDL_FRect p = Shown(panel);
             for (const Element& e : elements) {
