@@ -93,8 +93,8 @@ struct CardRows {
 // corner, the gem prices in a row across the card, then the equipped line and the level-up
 // button across its foot. The desktop draws a card at a third of a pixel a unit in its default
 // window and its stat lines stand in a frame beside the card, so a card is a row of the list in
-// two lines, every caption as large as the desktop's captions: the cursor at the left over both
-// lines, then the level and the equipped line, under them the gem prices and the level-up button.
+// two lines, every caption as large as the desktop's captions: the cursor, the level and the
+// equipped line, under them the gem prices (five digits each) and the level-up button.
 // The equipped line stands in the card's right part, over the level-up button, where the
 // statistics panel's edge, which crosses the cards, leaves it whole.
 CardRows RowsOf(bool desktop) {
@@ -116,17 +116,17 @@ CardRows RowsOf(bool desktop) {
                 .upgrade = {0, -88},
                 .upgradeBox = {300, 32}};
     const float line = scene::kDesktopCaptionText * 2 + 10;  // the cards are drawn at half size
-    return {.cursor = {-390, 0},
-            .cursorSize = 88,
-            .level = {-190, 30},
+    return {.cursor = {-400, 30},
+            .cursorSize = 50,
+            .level = {-205, 30},
             .levelBox = {300, line},
             .smallest = scene::kDesktopCaptionText,
-            .prices = {-330, -30},
-            .priceSlot = 150,
+            .prices = {-430, -30},
+            .priceSlot = 170,
             .gemAt = 16,
             .gemSize = 30,
             .digitsAt = 36,
-            .digitsWidth = 110,
+            .digitsWidth = 130,
             .pricesHeight = line,
             .equipped = {235, 30},
             .equippedBox = {390, line},
@@ -214,7 +214,17 @@ void BuildCover(SceneBuilder& b, Node card, int number, bool desktop) {
     const std::string n = std::to_string(number);
     Node cover = card.Child("Cursor" + n);
     cover.Size(CardSize(desktop));
-    cover.Image("lockedCard", Color{0.55f, 0.55f, 0.6f, 1});
+    constexpr Color kLockShade{0.55f, 0.55f, 0.6f, 1};
+    if (desktop) {
+        // A row of the list: the padlock in its middle, the row's whole width taking the pointer.
+        cover.Image("", Color::Clear());
+        cover.Child("Cursor" + n + "Lock")
+            .Size({90, 90})
+            .Image("lockedCard", kLockShade)
+            .SetRaycastTarget(false);
+    } else {
+        cover.Image("lockedCard", kLockShade);
+    }
     auto& hint = cover.Add<LockedCursorsHover>();
     // The hint shows just above the cover.
     cover.Child("setBar").Position({0, CardSize(desktop).y / 2 + 32});
@@ -263,7 +273,7 @@ void BuildStatsFrame(engine::Scene& scene, Node layer, int number) {
     const engine::Object& layerObject = layer.object();
     engine::Vector3 at = layerObject.transform().InverseTransformPoint(hovered->transform().position());
     at.x = kStatsFrameX;
-    at.y += kStatsFrameRise + (kStatsFrame.y - size.y) / 2;
+    at.y += kStatsFrameRise - (kStatsFrame.y - size.y) / 2;
     const engine::Vector3 local =
         hovered->transform().InverseTransformPoint(layerObject.transform().TransformPoint(at));
     Node place = Node(*hovered).Child("cursorStatsPlace" + n);
