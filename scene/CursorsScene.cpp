@@ -30,6 +30,8 @@ using scene::SceneBuilder;
 constexpr Vector2 kCardSize{312, 216};
 constexpr Vector2 kDesktopCardSize{880, 124};
 constexpr float kDesktopCardPitch = 132;
+// The room over the list's first card.
+constexpr float kDesktopListTop = 12;
 constexpr Color kCaption{0.12f, 0.13f, 0.18f, 1};
 constexpr Color kCardFace{0.22f, 0.24f, 0.32f, 1};
 constexpr float kSmall = 22;
@@ -48,12 +50,13 @@ Vector2 CardSize(bool desktop) {
 // The desktop's list is as tall as its 21 cards; they keep clear of the side bar's scroll bar at
 // the right.
 Vector2 CardsSize(bool desktop) {
-    return desktop ? Vector2{912, kDesktopCardPitch * 21} : Vector2{960, 1560};
+    return desktop ? Vector2{912, kDesktopListTop + kDesktopCardPitch * 21} : Vector2{960, 1560};
 }
 
 Vector2 CardPosition(int number, bool desktop) {
     if (desktop)
-        return {-16, CardsSize(true).y / 2 - kDesktopCardPitch * (static_cast<float>(number) - 0.5f)};
+        return {-16, CardsSize(true).y / 2 - kDesktopListTop -
+                         kDesktopCardPitch * (static_cast<float>(number) - 0.5f)};
     const int column = (number - 1) % 3;
     const int row = (number - 1) / 3;
     return {-320.0f + 320.0f * static_cast<float>(column), 672.0f - 224.0f * static_cast<float>(row)};
@@ -96,7 +99,8 @@ struct CardRows {
 // two lines, every caption as large as the desktop's captions: the cursor, the level and the
 // equipped line, under them the gem prices (five digits each) and the level-up button.
 // The equipped line stands in the card's right part, over the level-up button, where the
-// statistics panel's edge, which crosses the cards, leaves it whole.
+// statistics panel's edge, which crosses the cards, leaves it whole; the card's left edge is left
+// free, where the damage panels' and the settings' edges run.
 CardRows RowsOf(bool desktop) {
     if (!desktop)
         return {.cursor = {-112, 56},
@@ -116,22 +120,22 @@ CardRows RowsOf(bool desktop) {
                 .upgrade = {0, -88},
                 .upgradeBox = {300, 32}};
     const float line = scene::kDesktopCaptionText * 2 + 10;  // the cards are drawn at half size
-    return {.cursor = {-400, 30},
+    return {.cursor = {-347, 30},
             .cursorSize = 50,
-            .level = {-205, 30},
-            .levelBox = {300, line},
+            .level = {-175, 30},
+            .levelBox = {280, line},
             .smallest = scene::kDesktopCaptionText,
-            .prices = {-430, -30},
-            .priceSlot = 170,
-            .gemAt = 16,
-            .gemSize = 30,
-            .digitsAt = 36,
-            .digitsWidth = 130,
+            .prices = {-365, -30},
+            .priceSlot = 160,
+            .gemAt = 13,
+            .gemSize = 26,
+            .digitsAt = 30,
+            .digitsWidth = 128,
             .pricesHeight = line,
             .equipped = {235, 30},
             .equippedBox = {390, line},
-            .upgrade = {270, -30},
-            .upgradeBox = {300, line + 9}};
+            .upgrade = {280, -30},
+            .upgradeBox = {310, line + 9}};
 }
 
 void BuildCard(SceneBuilder& b, Node card, int number, ClickPower& power, bool desktop) {
