@@ -84,6 +84,8 @@ desktop_screens=(
     "gem-hover|pointer-enter quartz_textSlot"
     "treasures-foot|scroll 0 treasuresScroll"
     "cursors-foot|scroll 0 cursorsScroll"
+    "sell-bar|invoke quartz_textSlot"
+    "sell-bar-last-row|invoke soluniumShard_textSlot"
     "collection|invoke uniqueDropsButton"
     "consumables|invoke conumableBar"
     "item-hover|invoke conumableBar;frames 30;pointer-enter lockPickIcon"
