@@ -29,7 +29,7 @@ struct Screen {
     const char* hover = nullptr;           // then the pointer rests on this object (desktop tooltips)
     bool underWay = false;                 // only in a game well under way (what it shows is locked before)
     bool away = false;                     // a player back after a long absence: the welcome-back pop-up
-    const char* scrolledToFoot = nullptr;  // then this scroll view shows the foot of its list
+    const char* scrolledToFoot = nullptr;  // first this scroll view shows the foot of its list
 };
 
 // The absence of the welcome-back screen: four years and the longest hours, minutes and seconds.
@@ -81,7 +81,7 @@ inline const std::vector<Screen> kDesktopScreens = {
     {"collection", {"uniqueDropsButton"}},
     // The sell bar, opened on a gem slot's padlock: the first slot's and the last row's.
     {"sell-bar", {"quartz_textSlot"}},
-    {"sell-bar-last-row", {"soluniumShard_textSlot"}},
+    {"sell-bar-last-row", {"soluniumShard_textSlot"}, false, nullptr, false, false, "treasuresScroll"},
     {"collection-purchase", {"uniqueDropsButton"}, false, "RareTreasureButton"},
     {"prestige-bar", {"prestigeBarLeft"}},
     {"skill-tree", {"prestigeBarLeft", "ViewPrestigeScreen"}},
@@ -153,13 +153,13 @@ inline void OpenScreen(GameHarness& game, const char* language, const Screen& sc
         game.Get<engine::Button>(std::string(language) + "LanguageButton").Invoke();
         game.Frames(10);
     }
-    for (const char* button : screen.opens) {
-        game.Get<engine::Button>(button).Invoke();
-        game.Frames(40);
-    }
     if (screen.scrolledToFoot) {
         game.Get<engine::ScrollRect>(screen.scrolledToFoot).SetVerticalNormalizedPosition(0);
         game.Frames(2);
+    }
+    for (const char* button : screen.opens) {
+        game.Get<engine::Button>(button).Invoke();
+        game.Frames(40);
     }
     if (screen.hover) {
         const auto corners = game.Object(screen.hover).rect().WorldCorners();
