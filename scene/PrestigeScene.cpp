@@ -67,7 +67,11 @@ void BuildPlayerLevel(SceneBuilder& b, engine::Scene& scene, const GameSceneOpti
     level.skillPointsText = &Text(points, "skillPointsText", {300, y}, {120, 40}, 30, "0");
     level.nextSkillPoints = &Text(xpBar, "nextSkillPoints", {0, -34}, {600, 34}, 24);
 
-    Node anim = points.Child("skillPointAnim").Position({300, y + 40}).Size({120, 40}).Active(false);
+    // The pop-up stands on the points' line, where the screen has room for it: right of them on the
+    // desktop, left of them on the phone (the bag is right of them there). Over them it would
+    // stand past the screen's top edge.
+    const float popUpX = options.desktop ? 425.0f : 175.0f;
+    Node anim = points.Child("skillPointAnim").Position({popUpX, y}).Size({120, 40}).Active(false);
     anim.Label("+1", 34, Color::Green());
     anim.Add<engine::Animation>().AddClip("skillPointAnim", 0.7f);
     level.skillPointAnim = &anim.object();
@@ -393,8 +397,16 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
         &Box(bar, "prestigeChestNotFound", {110, -60}, {90, 90}, true, kNotFound, "prestigeChest");
     tree.prestigeChestFoundd =
         &Box(bar, "prestigeChestFoundd", {110, -60}, {90, 90}, false, Color::White(), "prestigeChest");
-    tree.findTheChestAndKeyText = &Text(bar, "findTheChestAndKeyText", {0, -180}, {440, 80}, 26,
+    // The desktop draws the bar small: there the hint takes the height between the marks and the
+    // button, so a long language's words wrap onto more lines rather than shrink past reading.
+    tree.findTheChestAndKeyText = &Text(bar, "findTheChestAndKeyText", {0, -180},
+                                        options.desktop ? Vector2{440, 130} : Vector2{440, 80}, 26,
                                         "Find the Prestige Key and Prestige Chest");
+    if (options.desktop) {
+        scene::KeepReadable(*tree.findTheChestAndKeyText, scene::kDesktopCaptionText);
+        // The languages' tight line spacing is for one line; wrapped lines must not run together.
+        tree.findTheChestAndKeyText->SetClosestLineSpacing(0);
+    }
     tree.findTheChestAndKeyText->SetColor({1, 0, 0, 1});
     LinkFoundIndicators(b, scene, tree);
 

@@ -30,6 +30,7 @@ struct Screen {
     bool underWay = false;                 // only in a game well under way (what it shows is locked before)
     bool away = false;                     // a player back after a long absence: the welcome-back pop-up
     const char* scrolledToFoot = nullptr;  // first this scroll view shows the foot of its list
+    bool everyNode = false;                // (under way) with every skill-tree node bought
 };
 
 // The absence of the welcome-back screen: four years and the longest hours, minutes and seconds.
@@ -51,6 +52,13 @@ inline const std::vector<Screen> kPhoneScreens = {
     {"gem-tooltip", {"treasureTransform", "quartz_textSlot"}},
     {"rare-treasures", {"rareTreasureTransform"}},
     {"collection", {"rareTreasureTransform", "rareTreasureOpenBtn"}},
+    // A treasure's tooltip: its chance to drop while not found, its reward once found.
+    {"collection-tooltip", {"rareTreasureTransform", "rareTreasureOpenBtn", "skullSlot"}},
+    // With every skill-tree node bought, the purchase of a missing treasure beside the chicken.
+    {.name = "collection-purchase",
+     .opens = {"rareTreasureTransform", "rareTreasureOpenBtn"},
+     .underWay = true,
+     .everyNode = true},
     {"prestige", {"prestigeTransform"}},
     {"skill-tree", {"prestigeTransform", "ViewPrestigeScreen"}},
     {"node-frame", {"prestigeTransform", "ViewPrestigeScreen", "critButtons[0]"}},
@@ -81,8 +89,16 @@ inline const std::vector<Screen> kDesktopScreens = {
     {"collection", {"uniqueDropsButton"}},
     // The sell bar, opened on a gem slot's padlock: the first slot's and the last row's.
     {"sell-bar", {"quartz_textSlot"}},
-    {"sell-bar-last-row", {"soluniumShard_textSlot"}, false, nullptr, false, false, "treasuresScroll"},
+    {"sell-bar-last-row", {"soluniumShard_textSlot"}},
     {"collection-purchase", {"uniqueDropsButton"}, false, "RareTreasureButton"},
+    // The purchase's price, with every skill-tree node bought.
+    {.name = "collection-purchase-open",
+     .opens = {"uniqueDropsButton"},
+     .hover = "RareTreasureButton",
+     .underWay = true,
+     .everyNode = true},
+    // A treasure's note under the pointer: its chance to drop while not found, its reward once found.
+    {"collection-note", {"uniqueDropsButton"}, false, "skullSlot"},
     {"prestige-bar", {"prestigeBarLeft"}},
     {"skill-tree", {"prestigeBarLeft", "ViewPrestigeScreen"}},
     {"node-frame", {"prestigeBarLeft", "ViewPrestigeScreen"}, false, "critButtons[0]"},
