@@ -155,9 +155,19 @@ Rect ScreenRect(const Object& o) {
 
 // A scroll view shows its content only inside its own rectangle, and only there does the content
 // take the pointer: a row scrolled out of sight catches nothing over the controls beside the view.
+// The view is the scroll view's own object, or the viewport of a scroll bar beside the content
+// that moves it.
 bool ShownThroughItsScrollViews(const Object& o, Vector2 point) {
     for (const Object* p = o.parent(); p; p = p->parent())
         if (p->GetComponent<ScrollRect>() && !ScreenRect(*p).Contains(point)) return false;
+    for (const Object* p = &o; p && p->parent(); p = p->parent())
+        for (const Object* beside : p->parent()->children()) {
+            if (beside == p) continue;
+            const auto* view = beside->GetComponent<ScrollRect>();
+            if (view && view->content() == p && view->viewport() && view->viewport() != beside &&
+                !ScreenRect(*view->viewport()).Contains(point))
+                return false;
+        }
     return true;
 }
 

@@ -24,20 +24,39 @@ using engine::Vector2;
 using scene::Node;
 using scene::SceneBuilder;
 
-// Three cards a row, seven rows, filling the 960 × 1560 panel. The cards are laid out at the size
-// their captions' letters are made for; the desktop draws the panel at half that size.
+// The phone shows three cards a row, seven rows, filling the 960 × 1560 panel. The cards are
+// laid out at the size their captions' letters are made for; the desktop draws its panel at half
+// that size, one card a row, as a list the side bar scrolls.
 constexpr Vector2 kCardSize{312, 216};
+constexpr Vector2 kDesktopCardSize{880, 124};
+constexpr float kDesktopCardPitch = 132;
+// The room over the list's first card.
+constexpr float kDesktopListTop = 12;
 constexpr Color kCaption{0.12f, 0.13f, 0.18f, 1};
 constexpr Color kCardFace{0.22f, 0.24f, 0.32f, 1};
 constexpr float kSmall = 22;
 constexpr float kTiny = 20;
-// The desktop's frame of a card's stat lines and its line height, in the layout's units; the
-// height of the desktop's cards' middle over the layout's (the right side bar's).
+// The desktop's frame of a card's stat lines and its line height, in the layout's units; where
+// the frame's middle stands, left of the side bar (whose left edge is at x 460 of the layout).
 constexpr Vector2 kStatsFrame{780, 262};
 constexpr float kStatsLine = 46;
-constexpr float kDesktopCardsY = -60;
+constexpr float kStatsFrameX = 452 - kStatsFrame.x / 2;
+constexpr float kStatsFrameRise = 60;
 
-Vector2 CardPosition(int number) {
+Vector2 CardSize(bool desktop) {
+    return desktop ? kDesktopCardSize : kCardSize;
+}
+
+// The desktop's list is as tall as its 21 cards; they keep clear of the side bar's scroll bar at
+// the right.
+Vector2 CardsSize(bool desktop) {
+    return desktop ? Vector2{912, kDesktopListTop + kDesktopCardPitch * 21} : Vector2{960, 1560};
+}
+
+Vector2 CardPosition(int number, bool desktop) {
+    if (desktop)
+        return {-16, CardsSize(true).y / 2 - kDesktopListTop -
+                         kDesktopCardPitch * (static_cast<float>(number) - 0.5f)};
     const int column = (number - 1) % 3;
     const int row = (number - 1) / 3;
     return {-320.0f + 320.0f * static_cast<float>(column), 672.0f - 224.0f * static_cast<float>(row)};
@@ -53,13 +72,13 @@ engine::Label& Text(Node parent, std::string name, Vector2 at, Vector2 size, std
     return label;
 }
 
-// Where a card's rows stand, in the card's units (the card is 312 x 216).
+// Where a card's rows stand, in the card's units.
 struct CardRows {
     Vector2 cursor;    // the cursor's picture, which equips it
     float cursorSize;  // its side
     Vector2 level;     // the level
     Vector2 levelBox;
-    float smallest;   // the smallest size the level and the equipped line are drawn at
+    float smallest;   // the smallest size the card's captions are drawn at
     Vector2 prices;   // where the first gem price's slot starts, on its row's middle
     float priceSlot;  // the width of a price's slot: its gem, then its digits
     float gemAt;      // the gem's middle in its slot
@@ -67,16 +86,21 @@ struct CardRows {
     float digitsAt;      // where the digits start in the slot
     float digitsWidth;   // room for five digits
     float pricesHeight;  // the dark plate under the prices
-    float equipped;      // the equipped line
+    Vector2 equipped;    // the equipped line
     Vector2 equippedBox;
+    Vector2 upgrade;  // the level-up button
+    Vector2 upgradeBox;
 };
 
 // The phone draws a card at its own size: the cursor with its stat lines and the level at the
-// corner, the gem prices in a row across the card, then the equipped line. The desktop draws a
-// card at a third of a pixel a unit in its default window and its stat lines stand in a frame
-// beside the card: the level takes the card's whole width at the top, the prices stand beside
-// the cursor, and the equipped line has room for two lines (the longest words, Russian, break in
-// two), both drawn as large as the desktop's captions.
+// corner, the gem prices in a row across the card, then the equipped line and the level-up
+// button across its foot. The desktop draws a card at a third of a pixel a unit in its default
+// window and its stat lines stand in a frame beside the card, so a card is a row of the list in
+// two lines, every caption as large as the desktop's captions: the cursor, the level and the
+// equipped line, under them the gem prices (five digits each) and the level-up button.
+// The equipped line stands in the card's right part, over the level-up button, where the
+// statistics panel's edge, which crosses the cards, leaves it whole; the card's left edge is left
+// free, where the damage panels' and the settings' edges run.
 CardRows RowsOf(bool desktop) {
     if (!desktop)
         return {.cursor = {-112, 56},
@@ -91,23 +115,27 @@ CardRows RowsOf(bool desktop) {
                 .digitsAt = 26,
                 .digitsWidth = 72,
                 .pricesHeight = 26,
-                .equipped = -58,
-                .equippedBox = {300, 26}};
-    const float line = scene::kDesktopCaptionText * 2;  // the cards are drawn at half size
-    return {.cursor = {-128, 38},
-            .cursorSize = 52,
-            .level = {0, 82},
-            .levelBox = {300, line},
+                .equipped = {0, -58},
+                .equippedBox = {300, 26},
+                .upgrade = {0, -88},
+                .upgradeBox = {300, 32}};
+    const float line = scene::kDesktopCaptionText * 2 + 10;  // the cards are drawn at half size
+    return {.cursor = {-347, 30},
+            .cursorSize = 50,
+            .level = {-175, 30},
+            .levelBox = {280, line},
             .smallest = scene::kDesktopCaptionText,
-            .prices = {-98, 38},
-            .priceSlot = 84,
-            .gemAt = 10,
-            .gemSize = 18,
-            .digitsAt = 22,
-            .digitsWidth = 62,
-            .pricesHeight = 34,
-            .equipped = -28,
-            .equippedBox = {312, line * 2 + 12}};
+            .prices = {-365, -30},
+            .priceSlot = 160,
+            .gemAt = 13,
+            .gemSize = 26,
+            .digitsAt = 30,
+            .digitsWidth = 128,
+            .pricesHeight = line,
+            .equipped = {235, 30},
+            .equippedBox = {390, line},
+            .upgrade = {280, -30},
+            .upgradeBox = {310, line + 9}};
 }
 
 void BuildCard(SceneBuilder& b, Node card, int number, ClickPower& power, bool desktop) {
@@ -129,24 +157,26 @@ void BuildCard(SceneBuilder& b, Node card, int number, ClickPower& power, bool d
     equip.Add<HoverSetStrings>();
 
     Node upgrade = card.Child("Cursor" + n + "Upgrade");
-    upgrade.Position({0, -88}).Size({300, 32});
+    upgrade.Position(rows.upgrade).Size(rows.upgradeBox);
     upgrade.Image("smallButton");
     b.BindClick(upgrade.Button(), "ClickPower.UpgradeCursor" + n);
     upgrade.Add<HoverSetStrings>();
-    Text(upgrade, "Cursor" + n + "UpgradeText", {0, 0}, {300, 32}, "UPGRADE", kSmall, kCaption);
+    scene::KeepReadable(
+        Text(upgrade, "Cursor" + n + "UpgradeText", {0, 0}, rows.upgradeBox, "UPGRADE", kSmall, kCaption),
+        rows.smallest);
 
     // The level at the card's top right corner; the row under the cursor holds its gem prices.
     scene::KeepReadable(Text(card, labels.level, rows.level, rows.levelBox, "Lvl 1", kSmall), rows.smallest);
     scene::KeepReadable(Text(card, labels.hoverLevel, {80, 96}, {150, 24}, "Lvl 1", kTiny));
     // The game writes the equipped line red or green: it stands on a dark plate.
     card.Child("equippedPlate" + n)
-        .Position({0, rows.equipped})
+        .Position(rows.equipped)
         .Size(rows.equippedBox)
         .Image("", Color{0.02f, 0.02f, 0.03f, 1})
         .SetRaycastTarget(false);
-    scene::KeepReadable(Text(card, "equippedTextCursor" + n, {0, rows.equipped}, rows.equippedBox,
-                             "Unequipped", 16, Color::Red()),
-                        rows.smallest);
+    scene::KeepReadable(
+        Text(card, "equippedTextCursor" + n, rows.equipped, rows.equippedBox, "Unequipped", 16, Color::Red()),
+        rows.smallest);
     // The four stat lines. A stat the cursor lacks keeps this text for good: none, so its
     // tooltip lists only the stats the cursor has.
     for (int s = 0; s < kCursorStatCount; ++s)
@@ -169,9 +199,9 @@ void BuildCard(SceneBuilder& b, Node card, int number, ClickPower& power, bool d
             .SetRaycastTarget(false);
         engine::Label& price =
             Text(card, labels.prices[i], {slot + rows.digitsAt + rows.digitsWidth / 2, rows.prices.y},
-                 {rows.digitsWidth, 26}, "1", kTiny);
+                 {rows.digitsWidth, rows.pricesHeight}, "1", kTiny);
         price.SetAlignment(engine::TextAlignment::Left);
-        scene::KeepReadable(price);
+        scene::KeepReadable(price, rows.smallest);
     }
 
     b.Link(power.cursorButtons[number - 1], prefix + "Cursor" + n);
@@ -184,14 +214,24 @@ void BuildCard(SceneBuilder& b, Node card, int number, ClickPower& power, bool d
 }
 
 // The cover of a locked cursor, under its card's entry; it names the chest that unlocks it.
-void BuildCover(SceneBuilder& b, Node card, int number) {
+void BuildCover(SceneBuilder& b, Node card, int number, bool desktop) {
     const std::string n = std::to_string(number);
     Node cover = card.Child("Cursor" + n);
-    cover.Size(kCardSize);
-    cover.Image("lockedCard", Color{0.55f, 0.55f, 0.6f, 1});
+    cover.Size(CardSize(desktop));
+    constexpr Color kLockShade{0.55f, 0.55f, 0.6f, 1};
+    if (desktop) {
+        // A row of the list: the padlock in its middle, the row's whole width taking the pointer.
+        cover.Image("", Color::Clear());
+        cover.Child("Cursor" + n + "Lock")
+            .Size({90, 90})
+            .Image("lockedCard", kLockShade)
+            .SetRaycastTarget(false);
+    } else {
+        cover.Image("lockedCard", kLockShade);
+    }
     auto& hint = cover.Add<LockedCursorsHover>();
     // The hint shows just above the cover.
-    cover.Child("setBar").Position({0, 140});
+    cover.Child("setBar").Position({0, CardSize(desktop).y / 2 + 32});
     b.Link(hint.cursorNotUnlockeBar, "cursorNotUnlockeBar");
     b.Link(hint.setBar, "cursorCard" + n + "/Cursor" + n + "/setBar");
     b.Link(hint.chestNumberLocked, "chestNumberLocked");
@@ -199,21 +239,20 @@ void BuildCover(SceneBuilder& b, Node card, int number) {
 
 // The frame of a desktop card's tooltip texts, in the frames' layer over the play screen (the
 // game puts the layer over the screens and side bars): left of the side bar at the card's row,
-// shown while the pointer is anywhere on the card. Its lines are as large as the phone's tap
-// tooltip writes them, at which the green gain of the next level reads on the dark frame.
+// shown while the pointer is anywhere on the card. It takes its place from a mark on the card, so
+// it follows the card as the list scrolls. Its lines are as large as the phone's tap tooltip
+// writes them, at which the green gain of the next level reads on the dark frame.
 void BuildStatsFrame(engine::Scene& scene, Node layer, int number) {
     const std::string n = std::to_string(number);
     const CursorCardLabels& labels = cursors::kCardLabels[number - 1];
     const CursorDefinition& cursor = cursors::Cursor(number);
     Node frame = layer.Child("cursorStatsHover" + n);
-    // The side bar's left edge is at x 460 of the layout; the cards are drawn at half size. The
-    // frame holds the level and the lines of the stats the cursor has; its top stands where a
+    // The frame holds the level and the lines of the stats the cursor has; its top stands where a
     // four-stat cursor's does.
-    const float y = kDesktopCardsY + CardPosition(number).y / 2;
     int lacking = 0;
     for (int s = 0; s < kCursorStatCount; ++s) lacking += cursor.value[s] ? 0 : 1;
     const Vector2 size{kStatsFrame.x, kStatsFrame.y - kStatsLine * static_cast<float>(lacking)};
-    frame.Position({452 - size.x / 2, y + (kStatsFrame.y - size.y) / 2}).Size(size).Active(false);
+    frame.Size(size).Active(false);
     frame.Image("cursorStatsHover", Color{0.04f, 0.045f, 0.07f, 1}).SetRaycastTarget(false);
     const auto move = [&](const char* name, float at) {
         engine::Object* o = scene.FindIncludingInactive(name);
@@ -233,7 +272,19 @@ void BuildStatsFrame(engine::Scene& scene, Node layer, int number) {
     const std::string holder = number >= 4 ? "cursorCard" + n + "/unlockedCursor" + n : "cursorCard" + n;
     engine::Object* hovered = scene.FindIncludingInactive(holder);
     if (!hovered) throw scene::MissingSceneReference(holder);
-    hovered->AddComponent<ToolTipUpgrades>().UpgradesHover = &frame.object();
+    // The mark stands where the frame's middle goes, a little over the card's height, so that the
+    // frame of a card anywhere in the list's view stays on the screen.
+    const engine::Object& layerObject = layer.object();
+    engine::Vector3 at = layerObject.transform().InverseTransformPoint(hovered->transform().position());
+    at.x = kStatsFrameX;
+    at.y += kStatsFrameRise - (kStatsFrame.y - size.y) / 2;
+    const engine::Vector3 local =
+        hovered->transform().InverseTransformPoint(layerObject.transform().TransformPoint(at));
+    Node place = Node(*hovered).Child("cursorStatsPlace" + n);
+    place.Position({local.x, local.y});
+    auto& tooltip = hovered->AddComponent<ToolTipUpgrades>();
+    tooltip.UpgradesHover = &frame.object();
+    tooltip.setBar = &place.object();
 }
 
 }  // namespace
@@ -246,7 +297,7 @@ void BuildCursorsScene(engine::Scene& scene, const GameSceneOptions& options) {
     engine::Object* panel = scene.FindIncludingInactive(panelName);
     if (!panel) throw scene::MissingSceneReference(panelName);
     Node cards = b.Child(*panel, "cursorCards");
-    cards.Size({960, 1560}).Scale(options.desktop ? 0.5f : 1.0f);
+    cards.Size(CardsSize(options.desktop)).Scale(options.desktop ? 0.5f : 1.0f);
     engine::Object* bar = &cards.object();
     engine::Object* powerObject = scene.FindIncludingInactive("ClickPower");
     ClickPower* power = powerObject ? powerObject->GetComponent<ClickPower>() : nullptr;
@@ -255,14 +306,14 @@ void BuildCursorsScene(engine::Scene& scene, const GameSceneOptions& options) {
     for (int number = 1; number <= 21; ++number) {
         const std::string n = std::to_string(number);
         Node card = b.Child(*bar, "cursorCard" + n);
-        card.Position(CardPosition(number)).Size(kCardSize);
+        card.Position(CardPosition(number, options.desktop)).Size(CardSize(options.desktop));
         card.Image("cardPanel", kCardFace);
         // Cursors 4 to 21 show their card once the chests that unlock them are bought.
         if (number >= 4) {
-            BuildCover(b, card, number);
+            BuildCover(b, card, number, options.desktop);
             // The unlocked card lies on the cover with a face of its own, so the padlock goes.
             Node entry = card.Child("unlockedCursor" + n);
-            entry.Size(kCardSize).Active(false);
+            entry.Size(CardSize(options.desktop)).Active(false);
             entry.Image("cardPanel", kCardFace).SetRaycastTarget(false);
             BuildCard(b, entry, number, *power, options.desktop);
         } else {

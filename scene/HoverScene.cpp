@@ -56,7 +56,9 @@ constexpr std::pair<const char*, const char*> kItemIconRows[] = {{"lockPickIcon"
                                                                  {"scrollIcon", "scrollLocked"},
                                                                  {"gauntletIcon", "gauntletLocked"},
                                                                  {"elixirIcon", "elixirLocked"},
-                                                                 {"relicIcon", "relicLocked"}};
+                                                                 {"relicIcon", "relicLocked"},
+                                                                 {"potionIcon", "treasurePotionLocked"},
+                                                                 {"knifeIcon", "enchantedHammerLocked"}};
 // The late items' rows, whose information the phone's tap tooltips show as well.
 constexpr const char* kLateShopRows[] = {"barrelLocked", "mimicChestLocked", "treasurePotionLocked",
                                          "enchantedHammerLocked"};
@@ -168,6 +170,15 @@ void BuildShopFrames(engine::Scene& scene, Node layer, bool desktop) {
     Node place = bars ? layer.Child("shopTooltipPlace") : Node(*scene.Find("Canvas"));
     if (bars)
         place.Position(bars->rect().anchoredPosition() + bar->rect().anchoredPosition() + Vector2{-520, 405});
+    // A tooltip's opaque face over the screen, as the cursor cards' frames have. The frame stands
+    // out of the view that clips the list's rows, drawn at about full size (the rows are drawn
+    // smaller).
+    const auto layOutDesktopFrame = [&](engine::Object& info) {
+        Node(info).Image("shopRowHover").SetRaycastTarget(false);
+        info.SetParent(&place.object(), false);
+        info.transform().SetLocalScale({0.88f, 0.88f, 1});
+        LayOutShopFrameLines(info);
+    };
     for (const char* row : kShopRows) {
         engine::Object* entry = scene.FindIncludingInactive(row);
         engine::Object* info = scene.FindIncludingInactive(std::string(row) + "Info");
@@ -176,16 +187,14 @@ void BuildShopFrames(engine::Scene& scene, Node layer, bool desktop) {
             Node(*info).Image("panel", kFrameShade).SetRaycastTarget(false);
             continue;
         }
-        // A tooltip's opaque face over the screen, as the cursor cards' frames have.
-        Node(*info).Image("shopRowHover").SetRaycastTarget(false);
-        // The frame stands out of the view that clips the list's rows, drawn at about full size
-        // (the rows are drawn smaller).
-        info->SetParent(&place.object(), false);
-        info->transform().SetLocalScale({0.88f, 0.88f, 1});
-        LayOutShopFrameLines(*info);
+        layOutDesktopFrame(*info);
         FrameOnHover(*entry, *info, place);
     }
     if (desktop) {
+        // The two late items' frames, which only their icons show on the desktop.
+        for (const char* row : {"treasurePotionLocked", "enchantedHammerLocked"})
+            if (engine::Object* info = scene.FindIncludingInactive(std::string(row) + "Info"))
+                layOutDesktopFrame(*info);
         // An item's icon in the items bar shows the same frame, where the pointer is over it
         // writes the item's use hint: right of the items bar, its top edge level with the bar's.
         Node itemPlace = layer.Child("itemTooltipPlace");

@@ -334,6 +334,8 @@ void LinkBars(engine::Scene& scene, SkillTree& tree, bool desktop) {
         // The desktop panel is a view onto a longer list of rows the game reveals one by one: the
         // view itself scrolls (it clips the list and takes the wheel), as far as the shown rows go.
         const char* desktopRows = nullptr;
+        // The desktop's view, where it is not the panel itself.
+        const char* desktopView = nullptr;
     };
     const Scroll scrolls[] = {
         {"shopScroll", "shopViewport", "shopFrame", "shopBar", &tree.shopScroll, "shopList"},
@@ -355,7 +357,7 @@ void LinkBars(engine::Scene& scene, SkillTree& tree, bool desktop) {
         const char* rows = desktop ? sc.desktopRows : nullptr;
         auto& view = rows ? panel.AddComponent<engine::ScrollRect>() : bar.Add<engine::ScrollRect>();
         if (rows) view.SetRows(&Required(scene, rows));
-        view.SetViewport(&panel);
+        view.SetViewport(desktop && sc.desktopView ? &Required(scene, sc.desktopView) : &panel);
         view.SetContent(&Required(scene, sc.content));
         view.SetVerticalScrollbar(&scrollbar);
         *sc.field = &scrollbar;

@@ -22,6 +22,7 @@
 
 #include "app/RichText.h"
 #include "app/SceneRenderer.h"
+#include "cursors/CursorCardLabels.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "engine/Physics2D.h"
@@ -113,10 +114,11 @@ constexpr float kSmallestText = 10;
 
 // What a desktop player reads to use a control or a card is drawn larger: 12 px in the default
 // 1280x720 window, which draws the layout at two thirds and text at whole pixel sizes, so 17.5 px
-// at the layout's size. These are the captions over the settings' controls and the cursor cards'
-// level and equipped lines.
+// at the layout's size. These are the captions over the settings' controls, the cursor cards'
+// level, equipped line, gem prices and level-up caption.
 constexpr float kDesktopCaptionText = 17.5f;
-bool ReadToUseAControl(const std::string& name) {
+bool ReadToUseAControl(const engine::Object& object) {
+    const std::string& name = object.name();
     static const std::vector<std::string> captions = {"sound_text",
                                                       "music_text",
                                                       "resolution_text",
@@ -126,9 +128,20 @@ bool ReadToUseAControl(const std::string& name) {
                                                       "numberOfCoinsAndTreasuresOnScreen_text",
                                                       "findTheChestAndKeyText"};
     if (std::find(captions.begin(), captions.end(), name) != captions.end()) return true;
-    // A card's level: cursorLevelText, cursor2LevelText … cursor21LevelText.
+    // A card's gem prices.
+    static const std::set<std::string> named = [] {
+        std::set<std::string> names;
+        for (const CursorCardLabels& card : cursors::kCardLabels)
+            for (const char* price : card.prices)
+                if (price) names.insert(price);
+        return names;
+    }();
+    if (named.contains(name)) return true;
+    // A card's level (cursorLevelText, cursor2LevelText … cursor21LevelText) and its level-up
+    // caption (Cursor1UpgradeText …).
     return name.starts_with("equippedTextCursor") ||
-           (name.starts_with("cursor") && name.ends_with("LevelText"));
+           (name.starts_with("cursor") && name.ends_with("LevelText")) ||
+           (name.starts_with("Cursor") && name.ends_with("UpgradeText"));
 }
 
 // An item's name over its row in the shop is read to know what the row sells: drawn as large as
@@ -205,10 +218,26 @@ private:
         const float h = static_cast<float>(screenHeight);
         const engine::Object* world = engine::WorldLayer::InForce(scene);
         worldAt = -1;
+        // A scroll bar that moves a panel's content shows it only inside the panel, as the window
+        // draws it (the view is then not the content's holder).
+        std::map<const engine::Object*, const engine::Object*> viewports;
+        for (const auto* view : scene.FindComponents<engine::ScrollRect>(false)) {
+            const engine::Object* content = view->content();
+            const engine::Object* viewport = view->viewport();
+            if (!content || !viewport || viewport == &view->gameObject()) continue;
+            bool underView = false;
+            for (const engine::Object* up = content->parent(); up && !underView; up = up->parent())
+                underView = up == &view->gameObject();
+            if (!underView) viewports[content] = viewport;
+        }
         std::function<void(const engine::Object&, bool, SDL_FRect)> visit =
             [&](const engine::Object& o, bool underCanvas, SDL_FRect clip) {
                 if (!o.activeInHierarchy()) return;
                 underCanvas = underCanvas || o.GetComponent<engine::Canvas>();
+                if (const auto it = viewports.find(&o); it != viewports.end()) {
+                    SDL_FRect view;
+                    if (ScreenBox(*it->second, h, view)) clip = Overlap(clip, view);
+                }
                 if (underCanvas) Add(o, drawer, h, clip);
                 if (const auto* bar = o.GetComponent<engine::Scrollbar>()) {
                     SDL_FRect track, handle;
@@ -552,7 +581,7 @@ private:
                 std::snprintf(figure, sizeof figure, "%.1f", drawn);
                 faults.push_back("too small to read (" + std::string(figure) +
                                  " px at the layout's size): " + Describe(*e));
-            } else if (desktop && drawn < kDesktopCaptionText && ReadToUseAControl(e->object->name())) {
+            } else if (desktop && drawn < kDesktopCaptionText && ReadToUseAControl(*e->object)) {
                 char figure[16];
                 std::snprintf(figure, sizeof figure, "%.1f", drawn);
                 faults.push_back("too small for a caption of the desktop (" + std::string(figure) +
@@ -605,11 +634,12 @@ private:
             }
         }
         // A picture of its own (an icon, a padlock) laid on a control on purpose covers a good part
-        // of it; one beside a control keeps clear of it.
+        // of it; one beside a control keeps clear of it. Either may stand on a pop-up over the other.
         for (const Element* mark : marks)
             for (const Element* e : shown)
                 if (e->isControl && !Related(*mark, *e) && !OnPopUpOver(*e, *mark) &&
-                    !UnderPopUpBetween(*mark, *e) && Touch(Shown(*mark), Shown(*e)))
+                    !OnPopUpOver(*mark, *e) && !UnderPopUpBetween(*mark, *e) &&
+                    Touch(Shown(*mark), Shown(*e)))
                     faults.push_back("touching: " + Describe(*mark) + " and " + Describe(*e));
         // A pop-up panel over its screen hides what it covers; a control of the screen along its
         // edge keeps clear of it, else a sliver of it shows at the panel's side and its rounded
@@ -1015,6 +1045,10 @@ TEST(ScreenLayout, TheDesktopSellBarReadsOnEveryGemSlot) {
             // The pointer comes to the slot first, as a player's does: it leaves whatever it
             // rested on (the last bar's close control lies over the chest, whose panel it opens).
             const std::string slot = std::string(gem.nameLabel) + "Slot";
+            // The side bar's list scrolls: the slot's row is brought into its view first.
+            const float row = static_cast<float>((gem.number - 1) / 2);
+            game.Get<engine::ScrollRect>("treasuresScroll").SetVerticalNormalizedPosition(1 - row / 16);
+            game.Frames(2);
             const auto c = game.Object(slot).rect().WorldCorners();
             engine::Input::FeedPointerMove((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
             game.Frames(2);

@@ -13,6 +13,7 @@
 #include "cursors/HoverSetStrings.h"
 #include "cursors/LockedCursorsHover.h"
 #include "engine/Input.h"
+#include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "loot/SpawnRewards.h"
 #include "persistence/GameDataJSON.h"
@@ -22,6 +23,7 @@
 #include "shell/UIelementsClick.h"
 #include "tests/support/CursorState.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScreenBox.h"
 #include "treasures/RareDropsCollected.h"
 
 namespace {
@@ -353,6 +355,51 @@ TEST_F(Panel, ALockedCoverNamesTheChestThatUnlocksIt) {
     e.pointerEnter = &game.Object("cursorCard11");
     static_cast<engine::Component&>(game.Get<LockedCursorsHover>("cursorCard11/Cursor11")).OnPointerEnter(e);
     EXPECT_FALSE(game.Object("cursorNotUnlockeBar").activeSelf());
+}
+
+// The desktop's side bar shows the cards as a list, one card a row, that scrolls: the first card
+// at the top of the view, the last at its foot once scrolled down. The pointer on a card shows its
+// stat lines' frame left of the side bar at the card's height, wherever the list stands, and on the
+// screen.
+TEST_F(Panel, TheDesktopListScrollsToEveryCardAndItsFrameOpensBesideIt) {
+    const testsupport::ScreenBox screen(game.Object("Canvas"));
+    const testsupport::ScreenBox view(game.Object("cursorUpgradesBar"));
+    for (int n = 1; n < 21; ++n) {
+        SCOPED_TRACE(n);
+        const testsupport::ScreenBox card(game.Object("cursorCard" + std::to_string(n)));
+        const testsupport::ScreenBox next(game.Object("cursorCard" + std::to_string(n + 1)));
+        EXPECT_FALSE(card.Overlaps(next));
+        EXPECT_GT(card.bottom, next.top - 0.5f);
+        EXPECT_NEAR(card.left, next.left, 0.5f);
+    }
+    // The last card, unlocked, once the list shows its foot.
+    game.Object("cursorCard21/unlockedCursor21").SetActive(true);
+    struct Case {
+        int card;
+        const char* control;
+        float scroll;
+    };
+    for (const Case c : {Case{1, "cursorCard1/Cursor1Upgrade", 1}, Case{3, "cursorCard3/Cursor3Upgrade", 1},
+                         Case{21, "cursorCard21/unlockedCursor21/Cursor21Upgrade", 0}}) {
+        SCOPED_TRACE(c.card);
+        game.Get<engine::ScrollRect>("cursorsScroll").SetVerticalNormalizedPosition(c.scroll);
+        game.Frames(2);
+        const testsupport::ScreenBox card(game.Object("cursorCard" + std::to_string(c.card)));
+        EXPECT_TRUE(card.Inside(view));
+        const testsupport::ScreenBox control(game.Object(c.control));
+        engine::Input::FeedPointerMove(control.MiddleX(), control.MiddleY());
+        game.Frames(2);
+        const engine::Object& frame = game.Object("cursorStatsHover" + std::to_string(c.card));
+        ASSERT_TRUE(frame.activeInHierarchy());
+        const testsupport::ScreenBox shown(frame);
+        EXPECT_TRUE(shown.Inside(screen));
+        EXPECT_LE(shown.right, view.left + 0.5f);
+        EXPECT_LT(shown.bottom, card.bottom);
+        EXPECT_GT(shown.top, card.top);
+        engine::Input::FeedPointerMove(screen.right - 2, screen.bottom + 2);
+        game.Frames(2);
+        EXPECT_FALSE(frame.activeInHierarchy());
+    }
 }
 
 TEST_F(PhonePanel, OnAPhoneTheHintNeverShowsButLeavingHidesIt) {

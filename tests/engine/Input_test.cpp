@@ -247,39 +247,52 @@ TEST_F(InputTest, CanvasGroupThatLetsThePointerThroughShowsTheControlBehind) {
 }
 
 // A row scrolled out of its scroll view is not drawn, and it catches no pointer either: the
-// control beside the view, drawn before the list, takes the press.
+// control beside the view, drawn before the list, takes the press. The view is the scroll view's
+// own object, or the panel a scroll bar beside the list names as its viewport.
 TEST_F(InputTest, ARowScrolledOutOfItsViewLetsThePointerThrough) {
-    Object* tab = nullptr;
-    Object* row = nullptr;
-    testsupport::Harness h([&](engine::Scene& s) {
-        Object& canvas = s.CreateObject("Canvas");
-        canvas.AddComponent<engine::Canvas>().SetReferenceResolution({1920, 1080});
-        // The tab covers y 0..200 of the screen, the view y 200..1080 above it.
-        tab = &s.CreateObject("specialBar", &canvas);
-        tab->rect().SetSizeDelta({400, 200});
-        tab->rect().SetAnchoredPosition({0, -440});
-        tab->AddComponent<engine::Image>("tabBar");
-        Object& view = s.CreateObject("shopViewport", &canvas);
-        view.rect().SetSizeDelta({400, 880});
-        view.rect().SetAnchoredPosition({0, 100});
-        Object& content = s.CreateObject("shopBar", &view);
-        content.rect().SetSizeDelta({400, 880});
-        row = &s.CreateObject("hammerUpgrade", &content);
-        row->rect().SetSizeDelta({400, 300});
-        row->AddComponent<engine::Image>("panel");
-        view.AddComponent<engine::ScrollRect>().SetContent(&content);
-    });
-    h.StartUp();
-    // The row (300 high) reaching out of the view's foot halfway, then wholly under it: over the
-    // tab the tab is hit; where the row shows in the view, the row.
-    for (const float rowY : {-390.0f, -490.0f}) {
-        row->rect().SetAnchoredPosition({0, rowY});
-        EXPECT_EQ(Input::UiObjectAt({960, 100}), tab) << rowY;
-        EXPECT_EQ(Input::UiObjectAtByWalk({960, 100}), tab) << rowY;
+    for (const bool barBeside : {false, true}) {
+        SCOPED_TRACE(barBeside ? "a scroll bar beside the list" : "the view scrolls");
+        Object* tab = nullptr;
+        Object* row = nullptr;
+        testsupport::Harness h([&](engine::Scene& s) {
+            Object& canvas = s.CreateObject("Canvas");
+            canvas.AddComponent<engine::Canvas>().SetReferenceResolution({1920, 1080});
+            // The tab covers y 0..200 of the screen, the view y 200..1080 above it.
+            tab = &s.CreateObject("specialBar", &canvas);
+            tab->rect().SetSizeDelta({400, 200});
+            tab->rect().SetAnchoredPosition({0, -440});
+            tab->AddComponent<engine::Image>("tabBar");
+            Object& view = s.CreateObject("shopViewport", &canvas);
+            view.rect().SetSizeDelta({400, 880});
+            view.rect().SetAnchoredPosition({0, 100});
+            Object& content = s.CreateObject("shopBar", &view);
+            content.rect().SetSizeDelta({400, 880});
+            row = &s.CreateObject("hammerUpgrade", &content);
+            row->rect().SetSizeDelta({400, 300});
+            row->AddComponent<engine::Image>("panel");
+            if (barBeside) {
+                Object& bar = s.CreateObject("shopScroll", &view);
+                bar.rect().SetSizeDelta({12, 800});
+                bar.rect().SetAnchoredPosition({190, 0});
+                auto& scroll = bar.AddComponent<engine::ScrollRect>();
+                scroll.SetViewport(&view);
+                scroll.SetContent(&content);
+            } else {
+                view.AddComponent<engine::ScrollRect>().SetContent(&content);
+            }
+        });
+        h.StartUp();
+        // The row (300 high) reaching out of the view's foot halfway, then wholly under it: over
+        // the tab the tab is hit; where the row shows in the view, the row.
+        for (const float rowY : {-390.0f, -490.0f}) {
+            row->rect().SetAnchoredPosition({0, rowY});
+            EXPECT_EQ(Input::UiObjectAt({960, 100}), tab) << rowY;
+            EXPECT_EQ(Input::UiObjectAtByWalk({960, 100}), tab) << rowY;
+        }
+        row->rect().SetAnchoredPosition({0, -390});
+        EXPECT_EQ(Input::UiObjectAt({960, 250}), row);
+        EXPECT_EQ(Input::UiObjectAtByWalk({960, 250}), row);
     }
-    row->rect().SetAnchoredPosition({0, -390});
-    EXPECT_EQ(Input::UiObjectAt({960, 250}), row);
-    EXPECT_EQ(Input::UiObjectAtByWalk({960, 250}), row);
 }
 
 // What the pointer would hit, worked out the long way: the world's colliders one by one, each

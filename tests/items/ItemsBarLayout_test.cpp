@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Input.h"
 #include "engine/Object.h"
+#include "engine/UiGraphic.h"
 #include "shell/PlaceMobileButtons.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenBox.h"
@@ -80,6 +82,50 @@ TEST_P(ItemsBarLayout, EveryItemHasAnIconOfOneSizeInAGridWithoutAGap) {
         }
         std::sort(xs.begin(), xs.end());
         for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], pitch, 1.0f);
+    }
+}
+
+// On the desktop the pointer on an item's icon shows the item's frame right of the items bar, on
+// the screen and clear of the bar, with the use hint the icon writes into it; leaving the icon
+// hides it again. Every item the bar holds has one, the two late items too.
+TEST(DesktopItemFrames, ThePointerOnAnItemsIconShowsItsFrameWithItsUseHint) {
+    struct Row {
+        const char* icon;
+        const char* frame;
+        const char* hintLine;
+        const char* hint;
+    };
+    const Row rows[] = {
+        {"lockPickIcon", "lockPickEntryInfo", "lockPickHoverPrice", "Click to use a LOCKPICK on a chest"},
+        {"relicIcon", "relicLockedInfo", "relicHoverPriceText", "Click to use an ANCIENT RELIC"},
+        {"potionIcon", "treasurePotionLockedInfo", "treasurePotionHoverPriceText",
+         "Click to use a TREASURE POTION"},
+        {"knifeIcon", "enchantedHammerLockedInfo", "knifeHoverPriceText",
+         "Click to use the ENCHANTED HAMMER"},
+    };
+    PlaceMobileButtons::isMobile = false;
+    PlaceMobileButtons::isFoldPhone = false;
+    GameHarness game(GameSceneOptions{true});
+    game.StartGame();
+    game.Click("conumableBar");
+    const ScreenBox screen(game.Object("Canvas"));
+    const ScreenBox bar(game.Object("consumablesBar"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.icon);
+        const ScreenBox icon(game.Object(std::string("itemsGrid/") + row.icon));
+        engine::Input::FeedPointerMove(icon.MiddleX(), icon.MiddleY());
+        game.Frames(3);
+        const engine::Object& frame = game.Object(row.frame);
+        ASSERT_TRUE(frame.activeInHierarchy());
+        const ScreenBox shown(frame);
+        EXPECT_TRUE(shown.Inside(screen));
+        EXPECT_FALSE(shown.Overlaps(bar));
+        const auto* hint = game.Object(row.hintLine).GetComponent<engine::Label>();
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->text(), row.hint);
+        engine::Input::FeedPointerMove(screen.right - 2, screen.bottom + 2);
+        game.Frames(3);
+        EXPECT_FALSE(frame.activeInHierarchy());
     }
 }
 

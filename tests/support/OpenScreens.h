@@ -24,12 +24,13 @@ namespace testsupport {
 
 struct Screen {
     const char* name;
-    std::vector<const char*> opens;  // the buttons a player presses, in order
-    bool newPlayer = false;          // the first start's welcome screen instead of a returning player
-    const char* hover = nullptr;     // then the pointer rests on this object (desktop tooltips)
-    bool underWay = false;           // only in a game well under way (what it shows is locked before)
-    bool away = false;               // a player back after a long absence: the welcome-back pop-up
-    bool everyNode = false;          // (under way) with every skill-tree node bought
+    std::vector<const char*> opens;        // the buttons a player presses, in order
+    bool newPlayer = false;                // the first start's welcome screen instead of a returning player
+    const char* hover = nullptr;           // then the pointer rests on this object (desktop tooltips)
+    bool underWay = false;                 // only in a game well under way (what it shows is locked before)
+    bool away = false;                     // a player back after a long absence: the welcome-back pop-up
+    const char* scrolledToFoot = nullptr;  // first this scroll view shows the foot of its list
+    bool everyNode = false;                // (under way) with every skill-tree node bought
 };
 
 // The absence of the welcome-back screen: four years and the longest hours, minutes and seconds.
@@ -83,6 +84,8 @@ inline const std::vector<Screen> kDesktopScreens = {
     {"consumables", {"conumableBar"}},
     // An item's frame beside the items bar, while the pointer rests on its icon.
     {"item-tooltip", {"conumableBar"}, false, "itemsGrid/lockPickIcon"},
+    // A late item's frame (the enchanted hammer's, the longest lines).
+    {"item-tooltip-late", {"conumableBar"}, false, "itemsGrid/knifeIcon"},
     {"collection", {"uniqueDropsButton"}},
     // The sell bar, opened on a gem slot's padlock: the first slot's and the last row's.
     {"sell-bar", {"quartz_textSlot"}},
@@ -112,6 +115,9 @@ inline const std::vector<Screen> kDesktopScreens = {
     {"cursor-tooltip", {}, false, "cursorCard3/Cursor3Upgrade"},
     {"cursor-tooltip-four-stats", {}, false, "cursorCard8/unlockedCursor8/Cursor8Upgrade", true},
     {"welcome-back", {}, false, nullptr, false, true},
+    // The side bars' lists scroll: the foot of each.
+    {"cursors-foot", {}, false, nullptr, false, false, "cursorsScroll"},
+    {"treasures-foot", {}, false, nullptr, false, false, "treasuresScroll"},
 };
 inline const char* const kLanguages[] = {"English", "Russian", "Japanese", "Chinese", "Korean"};
 
@@ -162,6 +168,10 @@ inline void OpenScreen(GameHarness& game, const char* language, const Screen& sc
     if (std::string_view(language) != "English") {
         game.Get<engine::Button>(std::string(language) + "LanguageButton").Invoke();
         game.Frames(10);
+    }
+    if (screen.scrolledToFoot) {
+        game.Get<engine::ScrollRect>(screen.scrolledToFoot).SetVerticalNormalizedPosition(0);
+        game.Frames(2);
     }
     for (const char* button : screen.opens) {
         game.Get<engine::Button>(button).Invoke();
