@@ -86,11 +86,9 @@ bool GreyedOut(const engine::Color& c) {
 constexpr float kOpaque = 0.9f;
 
 // Panels that still cut texts of their screen along their edges, left to their own screens' work:
-// the desktop's damage panels, settings, reset question and statistics over the side bars and the
-// top bar.
+// the desktop's settings, reset question and statistics over the side bars and the top bar.
 bool StillCutsItsScreen(const std::string& panel) {
-    static const std::set<std::string> panels{"activeClickBar", "passiveClickBar", "settingsBar",
-                                              "wishToResetBar", "statsAndAchBar"};
+    static const std::set<std::string> panels{"settingsBar", "wishToResetBar", "statsAndAchBar"};
     return panels.contains(panel);
 }
 
