@@ -18,6 +18,7 @@
 #include "scene/SubsystemScenes.h"
 #include "shell/AudioManager.h"
 #include "shell/PlaceMobileButtons.h"
+#include "shell/UiBehaviours.h"
 
 namespace {
 
@@ -123,8 +124,9 @@ void BuildInfo(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, 
                UnlockChests& unlock) {
     const bool phone = at.panelScale < 1;
     Node area = b.Child(canvas, "chestInfoArea");
-    // On the phone the area stops a little above the chest panel its tap opens.
-    area.Position(at.infoArea).Size(phone ? Vector2{460, 70} : Vector2{560, 76});
+    // On the phone the area stops a little above the chest panel its tap opens; on the desktop it
+    // keeps a gap to the panel that opens on its left.
+    area.Position(at.infoArea).Size(phone ? Vector2{460, 70} : Vector2{540, 76});
     area.Image("", Color::Clear());
     Node name = Label(area, "chestName", {0, 0}, 40, "Wooden Chest", Color::Yellow());
     name.Add<engine::Animation>().AddClip("chestNameAnim", 0.5f);
@@ -150,6 +152,15 @@ void BuildInfo(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, 
     Node bar = b.Child(canvas, "chestHoverBar");
     bar.Position(at.hoverBar).Size({at.panelSize.x * k, at.panelSize.y * k}).Active(false);
     bar.Image("panel");
+    // On the desktop the panel opens over the left side bar, whose gem slots stand too close for
+    // an edge of it to fall between two of them: while it shows, the screen behind it dims. The
+    // pointer passes through the shade, so it stays on the chest's name that shows the panel.
+    if (!phone) {
+        Node shade = b.Child(canvas, "chestHoverBackdrop");
+        shade.Size({4000, 4000}).Active(false);
+        shade.Image("solid", Color{0, 0, 0, 0.6f}).SetRaycastTarget(false);
+        bar.Add<PopUpBackdrop>().backdrop = &shade.object();
+    }
     Label(bar, "chestNumberName", {0, 220}, 32);
     Label(bar, "chestGoldDropInfo", {0, 160}, 28);
     Label(bar, "chestXPDropInfo", {0, 110}, 28);

@@ -80,8 +80,9 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     // So does the desktop's sell bar, opened on a gem slot (the phone's lies in its sell frame).
     for (const char* over : {"Canvas/cursorStatsFrames", "Canvas/sellBar"})
         if (engine::Object* o = scene.FindIncludingInactive(over)) o->SetAsLastSibling();
-    for (const char* top : {"Canvas/dark", "Canvas/wouldLikeToPrestigeScreen", "Canvas/chestHoverBar",
-                            "Canvas/Welcomebar", "Canvas/firstTimePlayingHolder", "Canvas/offlineBar"})
+    for (const char* top :
+         {"Canvas/dark", "Canvas/wouldLikeToPrestigeScreen", "Canvas/chestHoverBackdrop",
+          "Canvas/chestHoverBar", "Canvas/Welcomebar", "Canvas/firstTimePlayingHolder", "Canvas/offlineBar"})
         if (engine::Object* o = scene.FindIncludingInactive(top)) o->SetAsLastSibling();
 
     scene::SceneBuilder::Finish(scene);

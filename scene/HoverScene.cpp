@@ -231,9 +231,10 @@ void BuildAutoPurchaseInfo(SceneBuilder& b, engine::Scene& scene, Node layer, bo
     Node bar = (desktop ? Node(*sw) : layer).Child("autoPurchaseInfoBar");
     bar.Position(desktop ? Vector2{0, 120} : Vector2{0, 64}).Size({250, 110}).Active(false);
     bar.Image("panel", kFrameShade).SetRaycastTarget(!desktop);
+    // On the phone the text keeps clear of the close button in the bar's upper right corner.
     bar.Child("autoPurchaseInfoText")
         .Position({0, desktop ? 0.0f : 22.0f})
-        .Size({236, 56})
+        .Size({desktop ? 236.0f : 196.0f, 56})
         .Label("Buys the next chest by itself once the gold for it is there.", 12)
         .SetRaycastTarget(false);
     hover.bar = &bar.object();

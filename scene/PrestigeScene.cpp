@@ -23,6 +23,7 @@
 #include "shell/AudioManager.h"
 #include "shell/HoverEffects.h"
 #include "shell/PlaceMobileButtons.h"
+#include "shell/UiBehaviours.h"
 
 namespace {
 using engine::Color;
@@ -973,8 +974,17 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
     // The exit screen's start items: a lock, an icon and a count per item.
     // The exit screen asks whether to go back to opening chests; its holder is what the phone scales.
     Node back = screen.Child("backToOpeningChestScreen").Size({900, 700});
+    // On the phone the question is smaller than the tree behind it, whose rows of prices its
+    // edges would cut: the tree dims behind it while it is asked.
+    engine::Object* shade = nullptr;
+    if (!options.desktop) {
+        Node dim = back.Child("exitScreenBackdrop").Size({4000, 6000}).Active(false);
+        dim.Image("solid", Color{0, 0, 0, 0.7f});
+        shade = &dim.object();
+    }
     Node exit = back.Child("exitScreen").Size({900, 700}).Active(false);
     exit.Image("panel");
+    if (shade) exit.Add<PopUpBackdrop>().backdrop = shade;
     tree.startWithLocks.assign(14, nullptr);
     tree.startWithIcons.assign(14, nullptr);
     tree.itemsCountText.assign(14, nullptr);

@@ -79,25 +79,17 @@ std::map<std::string, std::string> TextsOf(bool desktop, const char* language, c
     return ShownTexts(game.scene());
 }
 
-// Besides the screens of the layout test: the exit screen of the skill tree, and the phone's
-// auto-buy pop-up.
-std::vector<Screen> ScreensToRead(bool desktop) {
-    std::vector<Screen> screens = testsupport::ScreensOf(desktop);
-    const char* prestige = desktop ? "prestigeBarLeft" : "prestigeTransform";
-    screens.push_back({"exit-screen", {prestige, "ViewPrestigeScreen", "exitPrestigeScreenButton"}});
-    if (!desktop) screens.push_back({"auto-buy", {"AutoPurchaseChest"}});
-    return screens;
-}
-
 TEST(FixedCaptions, EveryWordOnEveryScreenFollowsTheLanguage) {
     std::map<std::string, std::set<std::string>> english;  // text -> where it stays English
     for (const bool desktop : {false, true}) {
-        for (const Screen& screen : ScreensToRead(desktop)) {
+        // The screens of the layout test, the skill tree's exit screen and the phone's auto-buy
+        // pop-up among them.
+        for (const Screen& screen : testsupport::ScreensOf(desktop)) {
             const auto inEnglish = TextsOf(desktop, "English", screen);
             for (const char* language : testsupport::kLanguages) {
                 if (std::string(language) == "English") continue;
                 const auto other = TextsOf(desktop, language, screen);
-                // The extra screens opened: their answers show.
+                // The exit screen opened: its answers show.
                 if (std::string(screen.name) == "exit-screen") {
                     EXPECT_TRUE(std::any_of(inEnglish.begin(), inEnglish.end(),
                                             [](const auto& shown) { return shown.second == "STAY"; }));

@@ -70,6 +70,38 @@ TEST(ChestsDriver, ThePhoneTooltipClosesAndTheChestTakesClicksAgain) {
     EXPECT_LT(std::stod(lines[3]), 20.0);  // the click reached the chest
 }
 
+// On the desktop the chest's numbers show while the pointer rests on its name, over a shade that
+// dims the screen behind them: the shade lets the pointer through, so the panel stays up under
+// it, and both go once the pointer leaves the name.
+TEST(ChestsDriver, TheDesktopPanelStaysUnderThePointerOverItsShadeAndGoesWithIt) {
+    const std::filesystem::path folder = testsupport::MakeTempFolder("chests");
+    ASSERT_FALSE(folder.empty());
+    DriverOptions options;
+    options.desktop = true;
+    const ScriptRun run = testsupport::PlayScript(folder, "hover.txt",
+                                                  "set SaveAndLoad.firstClick 1\n"
+                                                  "wait 0.8\n"
+                                                  "active chestHoverBackdrop\n"
+                                                  "pointer-move chestInfoArea\n"
+                                                  "frames 30\n"
+                                                  "active chestHoverBar\n"
+                                                  "active chestHoverBackdrop\n"
+                                                  // frame after frame, not on and off
+                                                  "frames 1\n"
+                                                  "active chestHoverBar\n"
+                                                  "frames 1\n"
+                                                  "active chestHoverBar\n"
+                                                  "pointer-move ChestButton\n"
+                                                  "frames 5\n"
+                                                  "active chestHoverBar\n"
+                                                  "active chestHoverBackdrop\n",
+                                                  options);
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(run.rc, 0) << run.err;
+    const std::vector<std::string> expected{"false", "true", "true", "true", "true", "false", "false"};
+    EXPECT_EQ(Lines(run.out), expected);
+}
+
 TEST(ChestsDriver, TheResetControlPutsTheChestViewBackAsANewGameHasIt) {
     std::ostringstream script;
     {

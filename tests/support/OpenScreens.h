@@ -76,6 +76,9 @@ inline const std::vector<Screen> kPhoneScreens = {
     // A late item's tooltip (the mimic chest's), whose row only a game under way shows.
     {"shop-tooltip-late", {"shopTransform", "shopInfoBox11"}, false, nullptr, true},
     {"welcome-back", {}, false, nullptr, false, true},
+    // The auto-purchase switch's pop-up, and the skill tree's question on leaving it.
+    {"auto-buy", {"AutoPurchaseChest"}},
+    {"exit-screen", {"prestigeTransform", "ViewPrestigeScreen", "exitPrestigeScreenButton"}},
 };
 inline const std::vector<Screen> kDesktopScreens = {
     {"welcome", {}, true},
@@ -118,6 +121,9 @@ inline const std::vector<Screen> kDesktopScreens = {
     // The side bars' lists scroll: the foot of each.
     {"cursors-foot", {}, false, nullptr, false, false, "cursorsScroll"},
     {"treasures-foot", {}, false, nullptr, false, false, "treasuresScroll"},
+    {"exit-screen", {"prestigeBarLeft", "ViewPrestigeScreen", "exitPrestigeScreenButton"}},
+    // The chest's information, while the pointer rests on its name.
+    {"chest-info", {}, false, "chestInfoArea"},
 };
 inline const char* const kLanguages[] = {"English", "Russian", "Japanese", "Chinese", "Korean"};
 
