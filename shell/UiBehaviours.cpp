@@ -1,7 +1,7 @@
 // shell/UiBehaviours.cpp — pointer looks and small UI behaviours.
 // Index: [pointer] RotatingCursor, CursorUIElements, CursorHoverOver; [motion] RotationAnimation,
 // OutsideScreen, PositionLerpAnimation, HoverAnimation; [panels] setTextBack, TextAdjust,
-// NavManager, CanvasGroupAnimation, Loading; [sound] MySounder, ButtonSound.
+// NavManager, CanvasGroupAnimation, Loading, BackdropWhileShown; [sound] MySounder, ButtonSound.
 #include "shell/UiBehaviours.h"
 
 #include <algorithm>
@@ -330,6 +330,14 @@ void MySounder::playSet2Sound_hover() {
 void MySounder::playSet1Sound_click() {
     PlayClip(clickSound);
 }
+void BackdropWhileShown::OnEnable() {
+    if (backdrop) backdrop->SetActive(true);
+}
+
+void BackdropWhileShown::OnDisable() {
+    if (backdrop) backdrop->SetActive(false);
+}
+
 void MySounder::playSet2Sound_click() {
     PlayClip(clickSound2);
 }

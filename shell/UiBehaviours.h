@@ -237,6 +237,18 @@ private:
     engine::Sequence Move();
 };
 
+// Shows the backdrop that dims the screen behind a pop-up for as long as the pop-up itself is
+// shown, however it opens and closes. The backdrop is drawn before the pop-up, so it cannot be the
+// pop-up's child.
+class BackdropWhileShown : public engine::Component {
+public:
+    engine::Object* backdrop = nullptr;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 // The objects the chest and level rewards refer to; no behaviour.
 class buttonRemoveListeners : public engine::Component {
 public:

@@ -82,8 +82,7 @@ constexpr float kOpaque = 0.9f;
 // the phone's chest information and cursor tooltips over the chest panel's buttons; the desktop's
 // damage panels, settings, reset question and statistics over the side bars and the top bar.
 bool StillCutsItsScreen(const std::string& panel) {
-    static const std::set<std::string> panels{"chestHoverBar", "activeClickBar", "passiveClickBar",
-                                              "settingsBar",   "wishToResetBar", "statsAndAchBar"};
+    static const std::set<std::string> panels{"chestHoverBar", "activeClickBar", "passiveClickBar"};
     return panels.contains(panel) || panel.starts_with("cursorTooltip");
 }
 
