@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -290,6 +291,12 @@ std::string Object::Path() const {
     std::string path = objName;
     for (const Object* o = parentObj; o; o = o->parentObj) path = o->objName + "/" + path;
     return path;
+}
+
+void Object::SetName(std::string name) {
+    if (name == objName) return;
+    const std::string before = std::exchange(objName, std::move(name));
+    ownerScene->Renamed(*this, before);
 }
 
 void Object::Attach(std::unique_ptr<Component> component) {

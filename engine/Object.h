@@ -125,7 +125,7 @@ public:
     ~Object();
 
     const std::string& name() const { return objName; }
-    void SetName(std::string name) { objName = std::move(name); }
+    void SetName(std::string name);
     const std::string& tag() const { return objTag; }
     void SetTag(std::string tag) { objTag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return objTag == tag; }

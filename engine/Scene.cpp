@@ -67,6 +67,7 @@ Scene& Scene::Current() {
 Object& Scene::NewObject(std::string name) {
     Restamp();
     objects.push_back(std::unique_ptr<Object>(new Object(*this, std::move(name))));
+    Named(*objects.back());
     return *objects.back();
 }
 
@@ -131,7 +132,7 @@ Object& Scene::Instantiate(const Object& templ, Object* parent) {
     CloneMap map;
     std::vector<Component*> copies;
     Object& clone = CopyTree(templ, map, copies);
-    clone.objName = templ.objName + "(Clone)";
+    clone.SetName(templ.objName + "(Clone)");
     if (!parent && templ.parentObj) {
         // Out of the template's parent: its place and turn on screen, its own scale.
         clone.objTransform.localPos = templ.objTransform.position();
@@ -181,6 +182,15 @@ void Scene::DetachFromParent(Object& object) {
 void Scene::FreeDestroyed() {
     if (!anyDestroyed) return;
     anyDestroyed = false;
+    std::vector<std::string_view> names;
+    for (const auto& o : objects)
+        if (o->destroyed) names.push_back(o->objName);
+    for (std::string_view name : names) {
+        auto it = byName.find(name);
+        if (it == byName.end()) continue;  // a name met twice, its list already gone
+        std::erase_if(it->second, [](const Object* o) { return o->destroyed; });
+        if (it->second.empty()) byName.erase(it);
+    }
     std::erase_if(objects, [](const std::unique_ptr<Object>& o) { return o->destroyed; });
 }
 
@@ -193,6 +203,26 @@ std::vector<Object*> Scene::AllObjects(bool includeInactive) const {
     return all;
 }
 
+void Scene::Named(Object& o) {
+    byName[o.objName].push_back(&o);
+}
+
+void Scene::Renamed(Object& o, const std::string& before) {
+    if (auto it = byName.find(before); it != byName.end()) {
+        std::erase(it->second, &o);
+        if (it->second.empty()) byName.erase(it);
+    }
+    Named(o);
+}
+
+bool Scene::Walked(const Object& o, bool includeInactive) {
+    const Object* at = &o;
+    for (; at->parentObj; at = at->parentObj)
+        if (at->destroyed || (!includeInactive && !at->hierarchyActive)) return false;
+    // A root: a template's is not in the tree, nor is a destroyed one's.
+    return !at->destroyed && !at->templateRoot && (includeInactive || at->hierarchyActive);
+}
+
 Object* Scene::FindIn(std::string_view nameOrPath, bool includeInactive) const {
     const bool fromRoot = nameOrPath.starts_with('/');
     if (fromRoot) nameOrPath.remove_prefix(1);
@@ -200,6 +230,22 @@ Object* Scene::FindIn(std::string_view nameOrPath, bool includeInactive) const {
     const std::string_view first = nameOrPath.substr(0, slash);
     const std::string_view rest =
         slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
+    const auto named = byName.find(first);
+    if (named == byName.end()) return nullptr;
+    // Most names stand once in the tree: that one is the answer. Of several, the first in scene
+    // order is, which only the walk knows.
+    Object* only = nullptr;
+    int walked = 0;
+    for (Object* o : named->second)
+        if (Walked(*o, includeInactive) && (!fromRoot || !o->parentObj)) {
+            only = o;
+            if (++walked > 1) break;
+        }
+    if (walked == 0) return nullptr;
+    if (walked == 1) {
+        Object* target = rest.empty() ? only : only->FindDescendant(rest);
+        return target && (includeInactive || target->hierarchyActive) ? target : nullptr;
+    }
     Object* found = nullptr;
     ForEachObject(includeInactive, [&](Object& o) {
         if (o.objName != first || (fromRoot && o.parentObj)) return true;

@@ -144,6 +144,11 @@ private:
     void SortExecution();
     void Mark(const Component& c);
     Object* FindIn(std::string_view nameOrPath, bool includeInactive) const;
+    // Whether a walk of the scene's tree (of its active part only, unless includeInactive)
+    // comes to this object.
+    static bool Walked(const Object& o, bool includeInactive);
+    void Named(Object& o);
+    void Renamed(Object& o, const std::string& before);
     void DetachFromParent(Object& object);
     void FreeDestroyed();
     void Restamp();
@@ -180,6 +185,13 @@ private:
     bool quitting = false;
     bool anyDestroyed = false;
     uint64_t stamp = 0;
+    // Every object by its name, templates and objects destroyed this frame included: a find
+    // looks at the few of one name instead of walking the whole tree.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>> byName;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/UpdateGame.h"
@@ -526,7 +528,8 @@ constexpr const char* kDescriptionWords[] = {"critDes",         "activeDes",    
 static_assert(std::size(kDescriptionWords) == kBranches.size());
 
 bool IsLabelName(std::string_view name) {
-    return std::find(std::begin(kLabelNames), std::end(kLabelNames), name) != std::end(kLabelNames);
+    static const std::unordered_set<std::string_view> names(std::begin(kLabelNames), std::end(kLabelNames));
+    return names.contains(name);
 }
 
 std::vector<std::string> NodeDescriptionLabels(const PrestigeNode& node) {
@@ -545,30 +548,38 @@ struct DescriptionLook {
     float width = 0;
     bool green = false;
 };
-DescriptionLook LookOfDescription(std::string_view labelName) {
-    DescriptionLook look;
+// How wide a text is drawn, in letters of Latin width.
+float LatinWidth(std::string_view text) {
+    float width = 0;
+    const std::string visible = engine::VisibleText(text);
+    for (size_t i = 0; i < visible.size(); ++i) {
+        const auto c = static_cast<unsigned char>(visible[i]);
+        // A letter of the Far Eastern scripts (three bytes in UTF-8) is about two Latin ones.
+        if (c >= 0xE0)
+            width += 2, i += 2;
+        else if (c >= 0xC0)
+            width += 1, i += 1;
+        else
+            width += 1;
+    }
+    return width;
+}
+
+// The look of every description the languages write, by its label's name: the five tables read
+// once for all the frames.
+std::unordered_map<std::string_view, DescriptionLook> LooksOfDescriptions() {
+    std::unordered_map<std::string_view, DescriptionLook> looks;
     for (auto table : {EnglishLabels(), RussianLabels(), JapaneseLabels(), ChineseLabels(), KoreanLabels()})
         for (const LabelRow& row : table) {
-            if (row.target.isArray || !row.text ||
-                LabelName(static_cast<LabelId>(row.target.index)) != labelName)
-                continue;
+            if (row.target.isArray || !row.text) continue;
+            const std::string_view name = LabelName(static_cast<LabelId>(row.target.index));
+            if (name.find("Des") == std::string_view::npos) continue;
+            DescriptionLook& look = looks[name];
             look.green =
                 look.green || std::string_view(row.text).find("<color=green>") != std::string_view::npos;
-            float width = 0;
-            const std::string visible = engine::VisibleText(row.text);
-            for (size_t i = 0; i < visible.size(); ++i) {
-                const auto c = static_cast<unsigned char>(visible[i]);
-                // A letter of the Far Eastern scripts (three bytes in UTF-8) is about two Latin ones.
-                if (c >= 0xE0)
-                    width += 2, i += 2;
-                else if (c >= 0xC0)
-                    width += 1, i += 1;
-                else
-                    width += 1;
-            }
-            look.width = std::max(look.width, width);
+            look.width = std::max(look.width, LatinWidth(row.text));
         }
-    return look;
+    return looks;
 }
 
 // The frame in its own units. On the phone the buttons' column lies at the left, where the opening
@@ -611,8 +622,10 @@ engine::Label& FrameLine(Node frame, const std::string& name, float left, float 
     return label;
 }
 
+using DescriptionLooks = std::unordered_map<std::string_view, DescriptionLook>;
+
 void BuildNodeFrame(Node frame, const PrestigeNode& node, std::string_view nameLabel, engine::Scene& scene,
-                    const FrameLook& look) {
+                    const FrameLook& look, const DescriptionLooks& looks) {
     const PrestigeBranch& br = BranchOf(node);
     const float left = FrameLeft(node.number);
     const float width = look.right - left;
@@ -646,7 +659,8 @@ void BuildNodeFrame(Node frame, const PrestigeNode& node, std::string_view nameL
     std::vector<float> smallest, needed;
     float total = 0;
     for (const std::string& line : lines) {
-        const DescriptionLook d = LookOfDescription(line);
+        const auto found = looks.find(line);
+        const DescriptionLook d = found == looks.end() ? DescriptionLook{} : found->second;
         const float floor = smallest.emplace_back(d.green ? look.smallestGreen : look.smallestText);
         const float letters = std::max(floor, look.plainText);
         const float rows = std::ceil(d.width * 0.62f * letters / contentWidth);
@@ -733,6 +747,7 @@ void BuildNodeFrames(SceneBuilder& b, Node screen, engine::Scene& scene, bool de
         phone->toolTipFrames.assign(kPrestigeNodes.size(), nullptr);
     }
     const std::vector<std::string_view> names = NodeNameLabels();
+    const DescriptionLooks looks = LooksOfDescriptions();
     if (names.size() != kPrestigeNodes.size())
         throw scene::MissingSceneReference("the upgrades' name labels");
     for (const PrestigeNode& node : kPrestigeNodes) {
@@ -742,7 +757,7 @@ void BuildNodeFrames(SceneBuilder& b, Node screen, engine::Scene& scene, bool de
             look = kDesktopFrame;
             look.right = DesktopFrameRight(node.number);
         }
-        BuildNodeFrame(frame, node, names[static_cast<size_t>(node.number)], scene, look);
+        BuildNodeFrame(frame, node, names[static_cast<size_t>(node.number)], scene, look, looks);
         frame.Active(false);
         if (desktop) {
             frame.Scale(kDesktopFrame.scale);

@@ -79,11 +79,10 @@ bool GreyedOut(const engine::Color& c) {
 constexpr float kOpaque = 0.9f;
 
 // Panels that still cut texts of their screen along their edges, left to their own screens' work:
-// the phone's chest information and cursor tooltips over the chest panel's buttons; the desktop's
-// damage panels, settings, reset question and statistics over the side bars and the top bar.
+// the desktop's damage panels over the side bars and the top bar.
 bool StillCutsItsScreen(const std::string& panel) {
-    static const std::set<std::string> panels{"chestHoverBar", "activeClickBar", "passiveClickBar"};
-    return panels.contains(panel) || panel.starts_with("cursorTooltip");
+    static const std::set<std::string> panels{"activeClickBar", "passiveClickBar"};
+    return panels.contains(panel);
 }
 
 // How close two pictures may come before they touch, in pixels at the default window size: under

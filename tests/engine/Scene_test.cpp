@@ -67,6 +67,53 @@ TEST(SceneFind, FindsActiveObjectsByNameOrPathAndChildrenDirectly) {
     EXPECT_NE(s.Find("Sound"), nullptr);
 }
 
+// A find answers as a walk of the tree in scene order would, whatever happened to the tree since
+// it was built: clones made and destroyed, objects renamed, moved, reordered, switched off.
+TEST(SceneFind, AnswersAsAWalkOfTheTreeAfterEveryChange) {
+    Object* coinTemplate = nullptr;
+    Harness h([&](Scene& s) {
+        Object& a = s.CreateObject("A");
+        s.CreateObject("Item", &a);
+        Object& b = s.CreateObject("B");
+        s.CreateObject("Item", &b).SetActive(false);
+        s.CreateObject("Lone", &b);
+        coinTemplate = &s.CreateTemplate("Coin");
+        s.CreateObject("Item", nullptr).SetParent(coinTemplate);
+    });
+    Scene& s = h.scene();
+    const auto walked = [&](const std::string& name, bool includeInactive) -> Object* {
+        for (Object* o : s.AllObjects(includeInactive))
+            if (o->name() == name) return o;
+        return nullptr;
+    };
+    const auto same = [&](const char* step) {
+        for (const char* name : {"A", "B", "Item", "Lone", "Coin", "Coin(Clone)", "Renamed"}) {
+            EXPECT_EQ(s.Find(name), walked(name, false)) << step << ": " << name;
+            EXPECT_EQ(s.FindIncludingInactive(name), walked(name, true)) << step << ": " << name;
+        }
+    };
+    same("built");
+    Object& a = *s.Find("A");
+    Object& b = *s.Find("B");
+    a.FindChild("Item")->SetName("Renamed");
+    same("renamed");
+    Object& clone = s.Instantiate(*coinTemplate, &a);
+    same("cloned");
+    b.FindChild("Item")->SetActive(true);
+    same("switched on");
+    a.SetAsLastSibling();
+    same("reordered");
+    clone.FindChild("Item")->SetParent(&b);
+    same("moved");
+    s.Destroy(b);
+    same("destroyed");
+    h.Frames(1);  // the destroyed go at the frame's end
+    same("freed");
+    s.Destroy(clone);
+    s.CreateObject("Coin(Clone)");
+    same("made again");
+}
+
 TEST(SceneFind, TagsFindActiveObjectsInSceneOrder) {
     Harness h([](Scene& s) {
         Object& a = s.CreateObject("A");
