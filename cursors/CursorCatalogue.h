@@ -53,6 +53,14 @@ struct CursorDefinition {
     CursorPrestigeStats prestige;
 
     bool Carries(CursorStat s) const { return value[static_cast<int>(s)] != nullptr; }
+    // The line of stat s in the cursor's list of stats: the stats it carries first, in stat
+    // order, then the empty lines of those it lacks, so its stats read from the top without gaps.
+    int StatLine(int s) const {
+        const auto rank = [this](int t) { return (value[t] ? 0 : kCursorStatCount) + t; };
+        int line = 0;
+        for (int t = 0; t < kCursorStatCount; ++t) line += rank(t) < rank(s) ? 1 : 0;
+        return line;
+    }
 };
 
 namespace cursors {

@@ -147,10 +147,11 @@ void BuildCard(SceneBuilder& b, Node card, int number, ClickPower& power, bool d
     scene::KeepReadable(Text(card, "equippedTextCursor" + n, {0, rows.equipped}, rows.equippedBox,
                              "Unequipped", 16, Color::Red()),
                         rows.smallest);
-    // The four stat lines; a stat the cursor lacks keeps this text for good.
+    // The four stat lines. A stat the cursor lacks keeps this text for good: none, so its
+    // tooltip lists only the stats the cursor has.
     for (int s = 0; s < kCursorStatCount; ++s)
-        Text(card, labels.stats[s], {40, 70.0f - 24.0f * static_cast<float>(s)}, {200, 24},
-             cursor.value[s] ? "" : "-", kTiny);
+        Text(card, labels.stats[s], {40, 70.0f - 24.0f * static_cast<float>(cursor.StatLine(s))}, {200, 24},
+             "", kTiny);
     // The gem prices, one to three, side by side across the card, each after the gem it is paid
     // in, with room for five digits. The game writes them red or green: they stand on a dark plate.
     const float pricesWidth = rows.priceSlot * 3;
@@ -203,10 +204,16 @@ void BuildCover(SceneBuilder& b, Node card, int number) {
 void BuildStatsFrame(engine::Scene& scene, Node layer, int number) {
     const std::string n = std::to_string(number);
     const CursorCardLabels& labels = cursors::kCardLabels[number - 1];
+    const CursorDefinition& cursor = cursors::Cursor(number);
     Node frame = layer.Child("cursorStatsHover" + n);
-    // The side bar's left edge is at x 460 of the layout; the cards are drawn at half size.
+    // The side bar's left edge is at x 460 of the layout; the cards are drawn at half size. The
+    // frame holds the level and the lines of the stats the cursor has; its top stands where a
+    // four-stat cursor's does.
     const float y = kDesktopCardsY + CardPosition(number).y / 2;
-    frame.Position({452 - kStatsFrame.x / 2, y}).Size(kStatsFrame).Active(false);
+    int lacking = 0;
+    for (int s = 0; s < kCursorStatCount; ++s) lacking += cursor.value[s] ? 0 : 1;
+    const Vector2 size{kStatsFrame.x, kStatsFrame.y - kStatsLine * static_cast<float>(lacking)};
+    frame.Position({452 - size.x / 2, y + (kStatsFrame.y - size.y) / 2}).Size(size).Active(false);
     frame.Image("cursorStatsHover", Color{0.04f, 0.045f, 0.07f, 1}).SetRaycastTarget(false);
     const auto move = [&](const char* name, float at) {
         engine::Object* o = scene.FindIncludingInactive(name);
@@ -218,10 +225,10 @@ void BuildStatsFrame(engine::Scene& scene, Node layer, int number) {
         label->SetAlignment(engine::TextAlignment::Left);
         scene::KeepReadable(*label);
     };
-    const float top = kStatsFrame.y / 2 - 16 - kStatsLine / 2;
+    const float top = size.y / 2 - 16 - kStatsLine / 2;
     move(labels.hoverLevel, top);
     for (int s = 0; s < kCursorStatCount; ++s)
-        move(labels.stats[s], top - kStatsLine * static_cast<float>(s + 1));
+        move(labels.stats[s], top - kStatsLine * static_cast<float>(cursor.StatLine(s) + 1));
     // Cursors 4 to 21: the unlocked entry, so the locked cover keeps its own hint.
     const std::string holder = number >= 4 ? "cursorCard" + n + "/unlockedCursor" + n : "cursorCard" + n;
     engine::Object* hovered = scene.FindIncludingInactive(holder);

@@ -12,6 +12,7 @@
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "items/ItemHandles.h"
+#include "items/LateItem.h"
 #include "items/MimicBuff.h"
 #include "items/ShopItem.h"
 #include "items/SpecialUpgradesButtons.h"
@@ -22,6 +23,7 @@
 #include "shell/HoverEffects.h"
 #include "shell/PlaceMobileButtons.h"
 #include "tooltips/HoverSpecialString.h"
+#include "treasures/GemCatalogue.h"
 
 namespace {
 
@@ -155,6 +157,42 @@ Node Control(SceneBuilder& b, Node parent, std::string name, Vector2 at, Vector2
     return n;
 }
 
+// The gem kind a level is paid in: the kind whose count the price is held against.
+int GemKindPaidFrom(const int* count) {
+    for (const GemKind& kind : gems::kCatalogue)
+        if (kind.count == count) return kind.number;
+    throw scene::MissingSceneReference("the gem kind of a shop item's level price");
+}
+
+// A gem price on a level-up button (220 wide): the gem it is paid in, then its digits. One price
+// fills the button; two share it, each in its half. The game writes the digits red or green.
+engine::Label* GemPrice(Node upgrade, const char* name, const int* gems, int slot, int slots) {
+    const float half = slots == 1 ? 0.0f : slot == 0 ? -55.0f : 55.0f;
+    const float gemAt = slots == 1 ? -40.0f : half - 37;
+    const float gemSize = slots == 1 ? 30.0f : 24.0f;
+    const float digitsFrom = gemAt + gemSize / 2 + 4;
+    const float digitsTo = slots == 1 ? 106.0f : half + 53;
+    upgrade.Child(std::string(name) + "Gem")
+        .Position({gemAt, 0})
+        .Size({gemSize, gemSize})
+        .Image("gem" + std::to_string(GemKindPaidFrom(gems)))
+        .SetRaycastTarget(false);
+    engine::Label* price =
+        LabelOf(Text(upgrade, name, {(digitsFrom + digitsTo) / 2, 0}, {digitsTo - digitsFrom, 60}, 26));
+    price->SetAlignment(engine::TextAlignment::Left);
+    // Five digits in a half are written a little smaller rather than past the button's edge.
+    scene::KeepReadable(*price);
+    return price;
+}
+
+// An item's name reads at a glance: a long language's name, which its table sizes smaller, is
+// drawn as large as the phone draws the names its table sizes at 25 (20 px), or as the desktop's
+// captions.
+constexpr float kPhoneItemName = 20;
+void KeepNameReadable(Node title, bool desktop) {
+    scene::KeepReadable(*LabelOf(title), desktop ? scene::kDesktopCaptionText : kPhoneItemName);
+}
+
 // A locked row's padlock badge, in the row's top right corner: small and high enough to leave a
 // gap above the info button a phone puts under it.
 constexpr Vector2 kRowLockAt{195, 61};
@@ -187,7 +225,8 @@ Node ShopRow(SceneBuilder& b, Node list, const ShopRowNames& names, int slot, bo
     Node entry = list.Child(names.entry);
     entry.Position(RowPosition(slot, desktop)).Size({470, 170});
     entry.Image("panel", kPanelShade);
-    Text(entry, std::string(names.entry) + "Title", {-40, 55}, {380, 40}, 28, names.title);
+    KeepNameReadable(Text(entry, std::string(names.entry) + "Title", {-40, 55}, {380, 40}, 28, names.title),
+                     desktop);
     // A long language's level line is written smaller rather than wrapped out of its row.
     shop.*view.levelText = LabelOf(Text(entry, names.level, {-142, 15}, {184, 34}, 24));
     scene::KeepReadable(*(shop.*view.levelText));
@@ -204,10 +243,10 @@ Node ShopRow(SceneBuilder& b, Node list, const ShopRowNames& names, int slot, bo
     scene::KeepReadable(*(shop.*view.priceText));
     Node upgrade = Control(b, entry, names.upgrade, {115, -45}, {220, 64},
                            std::string("SpecialUpgradesButtons.") + names.upgradeHandler);
-    shop.*view.gemPriceText =
-        LabelOf(Text(upgrade, names.gemPrice, {names.gemPrice2 ? -50.0f : 0.0f, 0}, {110, 60}, 26));
-    if (names.gemPrice2)
-        shop.*view.gemPrice2Text = LabelOf(Text(upgrade, names.gemPrice2, {50, 0}, {110, 60}, 26));
+    const ShopItem& row = shop::Catalogue()[item];
+    const int prices = names.gemPrice2 ? 2 : 1;
+    shop.*view.gemPriceText = GemPrice(upgrade, names.gemPrice, row.gems, 0, prices);
+    if (names.gemPrice2) shop.*view.gemPrice2Text = GemPrice(upgrade, names.gemPrice2, row.gems2, 1, prices);
 
     if (names.overlay) {
         Node lock = entry.Child(names.overlay);
@@ -261,7 +300,9 @@ void BuildShop(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& op
             Node lateEntry = list.Child(late.entry);
             lateEntry.Position(RowPosition(slot++, desktop)).Size({470, 170}).Active(false);
             lateEntry.Image("panel", kPanelShade);
-            Text(lateEntry, std::string(late.entry) + "Title", {0, 55}, {440, 40}, 28, late.title);
+            KeepNameReadable(
+                Text(lateEntry, std::string(late.entry) + "Title", {0, 55}, {440, 40}, 28, late.title),
+                desktop);
         }
     }
     // The price buttons are dark: the game writes their prices in red and green.
@@ -655,9 +696,10 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
         }
         game->*c.price = LabelOf(Text(buy, c.priceName, {0, 0}, {210, PriceLine(desktop)}, 26, "", kCaption));
         scene::KeepReadable(*(game->*c.price));
-        game->*c.gemPrice =
-            LabelOf(Text(upgrade, c.gemPriceName, {c.gemPrice2 ? -50.0f : 0.0f, 0}, {110, 60}, 26));
-        if (c.gemPrice2) game->*c.gemPrice2 = LabelOf(Text(upgrade, c.gemPrice2Name, {50, 0}, {110, 60}, 26));
+        const LateItem& row = lateitems::Row(static_cast<lateitems::Item>(&c - kLateControls));
+        const int prices = c.gemPrice2 ? 2 : 1;
+        game->*c.gemPrice = GemPrice(upgrade, c.gemPriceName, row.gems, 0, prices);
+        if (c.gemPrice2) game->*c.gemPrice2 = GemPrice(upgrade, c.gemPrice2Name, row.gems2, 1, prices);
         // The item's tooltip lines, shown with the entry's information.
         Node info = entry.Child(std::string(c.entry) + "Info");
         info.Position({0, 0}).Size({470, 170}).Active(false);

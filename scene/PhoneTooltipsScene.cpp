@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cursors/CursorCardLabels.h"
+#include "cursors/CursorCatalogue.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/UiControls.h"
@@ -79,9 +80,11 @@ void BuildCursorTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, Plac
         Node tooltip = Frame(layer, "cursorTooltip" + n, {0, -366}, {160, 104});
         tooltip.Child("cursorTooltipPicture" + n).Position({-62, 20}).Size({30, 30}).Image("cursor" + n);
         MoveInto(scene, labels.hoverLevel, tooltip, {-62, -10}, {34, 12}, 0.3f);
+        // The stats the cursor has, from the top.
+        const CursorDefinition& cursor = cursors::Cursor(number);
         for (int s = 0; s < 4; ++s)
-            MoveInto(scene, labels.stats[s], tooltip, {18, 40.0f - 14.0f * static_cast<float>(s)}, {120, 14},
-                     0.3f);
+            MoveInto(scene, labels.stats[s], tooltip,
+                     {18, 40.0f - 14.0f * static_cast<float>(cursor.StatLine(s))}, {120, 14}, 0.3f);
         phone.cursorTooltips[static_cast<size_t>(number - 1)] = &tooltip.object();
 
         engine::Object* card = scene.FindIncludingInactive("cursorCard" + n);

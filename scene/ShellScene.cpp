@@ -616,8 +616,9 @@ void BuildShellScene(engine::Scene& scene, const GameSceneOptions& options) {
     b.Link(audio.audioMutedIcon, "audioMutedIcon");
     b.Link(audio.audioUnmutedIcon, "audioUnmutedIcon");
     BuildSideBars(b, canvas, ui, options.desktop);
-    // The generic screen switcher: no screens of this game use it yet, so its buttons wait.
-    b.Root("MenuManager").Add<MenuManager>();
+    // The generic screen switcher. On the phone its first screen is the rare-treasure collection's
+    // opener (below); the desktop gives it none.
+    auto& menu = b.Root("MenuManager").Add<MenuManager>();
 
     // The phone layout exists only on the phone: a desktop scene runs with the phone flag off.
     if (options.desktop) {
@@ -646,6 +647,14 @@ void BuildShellScene(engine::Scene& scene, const GameSceneOptions& options) {
         welcome->SetParent(&holder.object(), true);
         phone.layout["firstTimePlayingScreen"] = welcome;
     }
+    // The left bar shows with the rare-treasure tab and also with the item, gem and prestige tabs,
+    // over their frames. Its opener of the collection belongs to the rare-treasure tab alone: the
+    // tabs show or hide it through the screen switcher as they open.
+    b.Link(menu.screens[0], "rareTreasureOpenBtn");
+    b.BindClick(*phone.rareTreasureTransform->GetComponent<engine::Button>(), "MenuManager.ShowScreen",
+                nullptr, 1);
+    for (engine::Object* tab : {phone.itemsTransform, phone.treasureTransform, phone.prestigeTransform})
+        b.BindClick(*tab->GetComponent<engine::Button>(), "MenuManager.DisableAll");
     b.Link(phone.UIElements, "UIElements");
     phone.pcSettingFrame = ui.settingsBar;
     // The desktop's settings panel stays hidden on the phone: the reset question opens over the

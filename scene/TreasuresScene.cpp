@@ -222,8 +222,8 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
              {30, 30}, false);
     } else if (engine::Object* leftBar = scene.FindIncludingInactive("leftBarContent")) {
         // The rare-treasure tab shows the left bar; its opener leads to the collection frame. The
-        // gem, item and prestige tabs show the left bar too, over their own frames: the opener
-        // stands under the frames' contents, just above the tab bar.
+        // gem, item and prestige tabs show the left bar too, over their own frames: they hide the
+        // opener as they open (the shell's screen switcher). It stands just above the tab bar.
         Node open = Control(b, Node(*leftBar), "rareTreasureOpenBtn", {0, -690}, {400, 160},
                             "PlaceMobileButtons.OpenRareTreasureFrame");
         Note(open, "exPopUp", {180, 60}, {30, 30}, false);

@@ -80,7 +80,7 @@ desktop_screens=(
     "main|"
     "next-chest|invoke arrowNextChest1"
     "chest-hover|pointer-enter chestInfoArea"
-    "cursor-hover|pointer-enter Cursor1"
+    "cursor-hover|pointer-move Cursor1"
     "gem-hover|pointer-enter quartz_textSlot"
     "treasures-foot|scroll 0 treasuresScroll"
     "collection|invoke uniqueDropsButton"

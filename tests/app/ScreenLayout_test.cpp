@@ -123,6 +123,14 @@ bool ReadToUseAControl(const std::string& name) {
            (name.starts_with("cursor") && name.ends_with("LevelText"));
 }
 
+// An item's name over its row in the shop is read to know what the row sells: drawn as large as
+// the phone draws the names its table sizes at 25, or as the desktop's captions.
+constexpr float kPhoneShopName = 20;
+bool AShopItemsName(const engine::Object& o) {
+    const engine::Object* row = o.parent();
+    return o.name().ends_with("Title") && row && row->parent() && row->parent()->name() == "shopList";
+}
+
 bool Inside(const engine::Object* child, const engine::Object* ancestor) {
     for (const engine::Object* o = child; o; o = o->parent())
         if (o == ancestor) return true;
@@ -465,6 +473,12 @@ private:
                 char figure[16];
                 std::snprintf(figure, sizeof figure, "%.1f", drawn);
                 faults.push_back("too small for a caption of the desktop (" + std::string(figure) +
+                                 " px at the layout's size): " + Describe(*e));
+            } else if (drawn < (desktop ? kDesktopCaptionText : kPhoneShopName) &&
+                       AShopItemsName(*e->object)) {
+                char figure[16];
+                std::snprintf(figure, sizeof figure, "%.1f", drawn);
+                faults.push_back("too small for an item's name in the shop (" + std::string(figure) +
                                  " px at the layout's size): " + Describe(*e));
             }
         }

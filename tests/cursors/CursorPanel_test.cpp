@@ -105,11 +105,14 @@ TEST_F(Panel, OneChangedCardIsServedAFrameLowestFirst) {
 TEST_F(Panel, ACardShowsItsLinesAsTheyStandAndLeavesAbsentStatsAlone) {
     HoverSetStrings::cursor7ActiveText = "A7";
     HoverSetStrings::cursor7CritChanceText = "";
+    // The scene's text of the passive line, which cursor 7 lacks (the scene gives it none).
+    EXPECT_EQ(game.Text("cursor7PassiveText"), "");
+    game.Get<engine::Label>("cursor7PassiveText").SetText("scene text");
     ClickPower::cursorChange[6] = true;
     game.Frames(1);
     EXPECT_EQ(game.Text("cursor7ActiveDamagePercentText"), "A7");
     EXPECT_EQ(game.Text("cursor7CritChancePercentText"), "");
-    EXPECT_EQ(game.Text("cursor7PassiveText"), "-");
+    EXPECT_EQ(game.Text("cursor7PassiveText"), "scene text");
     EXPECT_EQ(game.Text("cursor7AquamarineText"), "1");
 }
 

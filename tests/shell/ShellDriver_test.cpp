@@ -430,6 +430,37 @@ TEST(ShellDriver, TheUniqueDropsOpenerRisesAndBrightensUnderThePointer) {
     EXPECT_EQ(lines[5], lines[1]);
 }
 
+// The phone's left side bar comes with the rare-treasure tab and with the item, gem and prestige
+// tabs over their frames; the opener of the collection shows with the rare-treasure tab alone,
+// whichever tab came before, and still opens the collection.
+TEST(ShellDriver, ThePhonesCollectionOpenerShowsOnlyWithTheRareTreasureTab) {
+    const TempFolder temp;
+    ASSERT_FALSE(temp.path.empty());
+    const auto lines = RunScript(temp.path, "opener",
+                                 "set SaveAndLoad.firstClick 1\n"
+                                 "frames 3\n"
+                                 "click itemsTransform\n"
+                                 "active leftBar\n"
+                                 "active rareTreasureOpenBtn\n"
+                                 "click rareTreasureTransform\n"
+                                 "active rareTreasureOpenBtn\n"
+                                 "click treasureTransform\n"
+                                 "active rareTreasureOpenBtn\n"
+                                 "click rareTreasureTransform\n"
+                                 "click prestigeTransform\n"
+                                 "active rareTreasureOpenBtn\n"
+                                 "click chestTransform\n"
+                                 "click rareTreasureTransform\n"
+                                 "active rareTreasureOpenBtn\n"
+                                 "click rareTreasureOpenBtn\n"
+                                 "active rareTreasureActive\n"
+                                 "click itemsTransform\n"
+                                 "active rareTreasureOpenBtn\n");
+    const std::vector<std::string> expected = {"true",  "false", "true", "false",
+                                               "false", "true",  "true", "false"};
+    EXPECT_EQ(lines, expected);
+}
+
 // The phone's start-up re-layout as the player sees it: the chest backdrop's corners hold the
 // damage, info and auto-purchase buttons, the gold bar stands over it, the save button sits under
 // the misc menu and the chest texts in the information frame; a fold phone's arrows stand closer.
