@@ -103,13 +103,14 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
 
     // The chest info panel and the prestige question, and the backdrop they share, lie over every
     // screen, so nothing drawn later covers the opened one or takes its taps; the welcome and
-    // welcome-back pop-ups of a start lie over everything.
+    // welcome-back pop-ups of a start lie over everything (the phone's welcome on its holder, with
+    // the backdrop that dims the screen behind it).
     // The desktop's cursor stat frames stand over the play screen and the side bars, under those.
     // So does the desktop's sell bar, opened on a gem slot (the phone's lies in its sell frame).
     for (const char* over : {"Canvas/cursorStatsFrames", "Canvas/sellBar"})
         if (engine::Object* o = scene.FindIncludingInactive(over)) o->SetAsLastSibling();
     for (const char* top : {"Canvas/dark", "Canvas/wouldLikeToPrestigeScreen", "Canvas/chestHoverBar",
-                            "Canvas/Welcomebar", "Canvas/offlineBar"})
+                            "Canvas/Welcomebar", "Canvas/firstTimePlayingHolder", "Canvas/offlineBar"})
         if (engine::Object* o = scene.FindIncludingInactive(top)) o->SetAsLastSibling();
 
     scene::SceneBuilder::Finish(scene);

@@ -16,6 +16,7 @@
 #include "shell/PlaceMobileButtons.h"
 #include "shell/SettingsOptions.h"
 #include "shell/UIelementsClick.h"
+#include "shell/UiBehaviours.h"
 #include "treasures/GemCatalogue.h"
 
 namespace {
@@ -639,12 +640,20 @@ void BuildShellScene(engine::Scene& scene, const GameSceneOptions& options) {
     phone.layout["miscScreen"] = phone.miscFrame;
     if (auto* saveAndLoad = canvas.scene().FindComponent<SaveAndLoad>(true))
         saveAndLoad->miscScreen = phone.miscFrame;
-    // The phone shows the welcome screen at 0.54 of its size, on a holder enlarged as much.
+    // The phone shows the welcome screen at 0.54 of its size, on a holder enlarged as much. The
+    // pop-up is smaller than the chest panel it opens over, so the whole screen behind it is
+    // dimmed while it shows: its edges cut no button or text of the chest panel that a player
+    // would still read, and a tap beside it reaches nothing under it.
     if (engine::Object* welcome = canvas.FindChild("Welcomebar")) {
         Node holder = b.Child(canvas, "firstTimePlayingHolder");
         holder.Scale({1 / 0.54f, 1 / 0.54f, 1});
         holder.object().SetSiblingIndex(welcome->siblingIndex());
+        // Large enough for any phone's shape at the holder's scale, as the welcome's own 0.54.
+        Node backdrop = holder.Child("firstTimePlayingBackdrop").Scale({0.54f, 0.54f, 1});
+        backdrop.Size({4000, 6000}).Active(false);
+        backdrop.Image("solid", engine::Color{0, 0, 0, 0.7f});
         welcome->SetParent(&holder.object(), true);
+        Node(*welcome).Add<PopUpBackdrop>().backdrop = &backdrop.object();
         phone.layout["firstTimePlayingScreen"] = welcome;
     }
     // The left bar shows with the rare-treasure tab and also with the item, gem and prestige tabs,

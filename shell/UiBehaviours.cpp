@@ -367,3 +367,11 @@ void ButtonSound::OnPointerEnter(const engine::PointerEvent&) {
 void ButtonSound::OnPointerExit(const engine::PointerEvent&) {
     if (soundOnUnHover && MySounder::instance) MySounder::instance->Hover(useSet1Sounds, useSet2Sounds);
 }
+
+void PopUpBackdrop::OnEnable() {
+    if (backdrop) backdrop->SetActive(true);
+}
+
+void PopUpBackdrop::OnDisable() {
+    if (backdrop) backdrop->SetActive(false);
+}

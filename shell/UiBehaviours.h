@@ -259,3 +259,14 @@ public:
     std::array<engine::Object*, 4> skillPoints{};
     engine::Object *level10 = nullptr, *level25 = nullptr, *level50 = nullptr, *level100 = nullptr;
 };
+
+// Shows a dark backdrop behind the pop-up it sits on for as long as the pop-up is shown: the
+// screen behind dims, and a tap beside the pop-up reaches nothing under it.
+class PopUpBackdrop : public engine::Component {
+public:
+    engine::Object* backdrop = nullptr;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};

@@ -541,10 +541,11 @@ private:
         }
 
         // A pop-up panel hides a text of its screen whole or leaves it whole: one whose letters run
-        // under the panel's edge reads cut in two. A tooltip, which follows the pointer, may pass
-        // over anything.
+        // under the panel's edge reads cut in two. A tooltip of the desktop, which follows the
+        // pointer, may pass over anything; the phone opens its tooltips in their own places.
         for (const Element& panel : elements) {
-            if (!panel.covers || panel.veil || panel.tooltip || StillCutsItsScreen(panel.object->name()))
+            if (!panel.covers || panel.veil || (panel.tooltip && desktop) ||
+                StillCutsItsScreen(panel.object->name()))
                 continue;
             const SDL_FRect p = Shown(panel);
             for (const Element& e : elements) {

@@ -36,6 +36,7 @@ inline constexpr std::chrono::seconds kLongAbsence =
     std::chrono::days(1461) + std::chrono::hours(23) + std::chrono::minutes(58) + std::chrono::seconds(47);
 
 inline const std::vector<Screen> kPhoneScreens = {
+    {"welcome", {}, true},
     {"main", {}},
     {"cursors", {"cursorTransform"}},
     {"shop", {"shopTransform"}},
