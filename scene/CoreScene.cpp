@@ -202,11 +202,13 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
     top.Position(at.topBar).Size({1000, 60});
     // Four columns across the width of a phone, each wrapping onto a second line rather than
     // running into its neighbour (a long language needs it); the desktop has a little more room.
+    // A gap of a few letters' width stays between the columns, so that a figure and its caption
+    // written on one line (Korean) do not run on into the next column's figure.
     const float column = options.desktop ? 280 : 270;
     const char* columns[] = {"topActiveDamage", "topPassiveDamage", "topCritChance", "topCritDamage"};
     for (int i = 0; i < 4; ++i)
         Label(top, columns[i], {column * (static_cast<float>(i) - 1.5f), 0}, 26)
-            .Size({column - 2, 26 * 2.8f});
+            .Size({column - 24, 26 * 2.8f});
     // The two damage figures grow without end; past two lines they are written smaller.
     for (const char* name : {"topActiveDamage", "topPassiveDamage"})
         top.object().FindChild(name)->GetComponent<engine::Label>()->SetAutoSize(true);

@@ -131,6 +131,9 @@ bool AShopItemsName(const engine::Object& o) {
     return o.name().ends_with("Title") && row && row->parent() && row->parent()->name() == "shopList";
 }
 
+// The least room between two figures of the top bar, at the layout's size: half a letter of theirs.
+constexpr float kTopBarGap = 12;
+
 bool Inside(const engine::Object* child, const engine::Object* ancestor) {
     for (const engine::Object* o = child; o; o = o->parent())
         if (o == ancestor) return true;
@@ -458,6 +461,26 @@ private:
 
         for (const Element* e : read)
             if (e->isText && e->linesMeet) faults.push_back("its lines lie on each other: " + Describe(*e));
+
+        // The top bar's four figures stand apart, so that a figure written on one line with its
+        // caption does not run on into the next column's figure: half a letter's width at least.
+        {
+            const char* const columns[] = {"topActiveDamage", "topPassiveDamage", "topCritChance",
+                                           "topCritDamage"};
+            const Element* left = nullptr;
+            for (const char* name : columns) {
+                const auto it = std::find_if(read.begin(), read.end(),
+                                             [&](const Element* e) { return e->object->name() == name; });
+                const Element* right = it == read.end() ? nullptr : *it;
+                if (left && right) {
+                    const float gap = (right->ink.x - (left->ink.x + left->ink.w)) / canvasScale;
+                    if (gap < kTopBarGap)
+                        faults.push_back("runs on into the next figure of the top bar (" +
+                                         std::to_string(int(gap)) + " px apart): " + Describe(*left));
+                }
+                left = right;
+            }
+        }
 
         for (const Element* e : read) {
             // Every text is drawn large enough to read, measured at the layout's own size: a
