@@ -393,6 +393,12 @@ constexpr GemSlotLayout kFrameSlot{136, 607, 145, 33,        60,        -20, 50,
 // up to two.
 constexpr GemSlotLayout kSideBarSlot{166, 647, 170, 42,       74,        -13, 36,
                                      130, 44,  34,  {0, -57}, {222, 52}, 8,   762};
+// The side bar draws the treasure bar at this scale.
+constexpr float kSideBarScale = 0.48f;
+// A slot's padlock stands this far above its count row.
+constexpr float kLockAboveCount = 5;
+// The sell bar's size.
+constexpr engine::Vector2 kSellBarSize{420, 260};
 
 }  // namespace
 
@@ -411,7 +417,7 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
     Node bar = b.Child(holder, "treasureBar");
     // Without either holder the bar waits hidden until a panel shows it.
     bar.Size({1000, 1500}).Position({0, 0}).Active(frame || sideBar);
-    if (sideBar) bar.Scale(0.48f);
+    if (sideBar) bar.Scale(kSideBarScale);
     // Leaving the bar counts as leaving the sell bar, so a later click elsewhere closes it.
     bar.Image("", engine::Color{0, 0, 0, 0});
     gems.treasureBar = &bar.object();
@@ -443,7 +449,7 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
         gems.countTexts[static_cast<size_t>(i)] = &count.Label("0", 32, engine::Color::White());
         // A gem not found yet carries a padlock beside its count, clear of its name.
         Node lock = b.Child(slot, gem.lockOverlay);
-        lock.Size({at.lock, at.lock}).Position({85, at.countRow + 5});
+        lock.Size({at.lock, at.lock}).Position({85, at.countRow + kLockAboveCount});
         lock.Image("lock", engine::Color{0, 0, 0, 0.85f});
         gems.lockedOverlays[static_cast<size_t>(i)] = &lock.object();
         // Where the rarity caption stands; the language labels take its place and box.
@@ -455,11 +461,37 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
     Node transformBar = b.Child(bar, "transformBar");
     gems.transformBar = &transformBar.object();
     Node sell = b.Child(*canvas, "sellBar");
-    sell.Size({420, 260}).Active(false);
-    // On the desktop the bar opens on the chosen slot's padlock and reaches to its right: centred
-    // there, the left column's bars ran off the window's edge.
-    if (options.desktop) sell.Pivot({0, 0.5f});
-    sell.Image("panel");
+    sell.Size(kSellBarSize).Active(false);
+    if (options.desktop) {
+        // On the desktop the bar opens on the chosen slot's padlock and reaches to its right:
+        // centred there, the left column's bars ran off the window's edge. Its top edge lies
+        // across the slot two rows up, a little above its middle (its bottom then across the
+        // slot below), not along the rim of a slot, where a sliver of the slot would show beside
+        // it. How much above keeps the bars of the first two rows off the rims of the statistics
+        // button over the grid and of the side bar's arrow beside it, and the last row's off the
+        // rims of the tab buttons under the grid (from about 30 to 41 units does).
+        constexpr float kAboveMiddle = 35;
+        const float topOverLock = (2 * at.rowPitch + kAboveMiddle - (at.countRow + kLockAboveCount)) *
+                                  (sideBar ? kSideBarScale : 1);
+        sell.Pivot({0, 1 - topOverLock / kSellBarSize.y});
+        // The desktop's bar lies over the side bar's slots: it dims the screen behind it, so the
+        // names of the slots around it do not read cut along its edges. The bar itself is clear
+        // (it still takes the pointer, so a click on it does not close it), its face drawn over
+        // the dim; a click on the dimmed screen closes the bar as any click outside it does.
+        sell.Image("", engine::Color::Clear());
+        b.Child(sell, "sellBarDim")
+            .Size({4000, 4000})
+            .Position({0, 0})
+            .Image("solid", engine::Color{0, 0, 0, 0.7f})
+            .SetRaycastTarget(false);
+        b.Child(sell, "sellBarFace")
+            .Size(kSellBarSize)
+            .Position({0, 0})
+            .Image("panel")
+            .SetRaycastTarget(false);
+    } else {
+        sell.Image("panel");
+    }
     sell.Add<SellBarInavtice>();
     gems.sellBar = &sell.object();
     // The price stands on one line, in a box too low for two (the languages' line spacings are

@@ -83,6 +83,8 @@ desktop_screens=(
     "cursor-hover|pointer-move Cursor1"
     "gem-hover|pointer-enter quartz_textSlot"
     "treasures-foot|scroll 0 treasuresScroll"
+    "sell-bar|invoke quartz_textSlot"
+    "sell-bar-last-row|invoke soluniumShard_textSlot"
     "collection|invoke uniqueDropsButton"
     "consumables|invoke conumableBar"
     "item-hover|invoke conumableBar;frames 30;pointer-enter lockPickIcon"

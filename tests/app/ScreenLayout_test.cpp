@@ -36,6 +36,7 @@
 #include "tests/support/GameHarness.h"
 #include "tests/support/OpenScreens.h"
 #include "tests/support/PlayedGame.h"
+#include "treasures/GemCatalogue.h"
 
 namespace {
 
@@ -832,6 +833,47 @@ TEST(ScreenLayout, EveryUpgradesFrameReadsInAllLanguages) {
         }
     }
     EXPECT_TRUE(all.empty()) << "upgrade frames that do not read:\n" << all;
+}
+
+// The desktop's sell bar reads wherever it opens: on each of the 34 gem slots' padlocks, over
+// the side bar's other slots and the play screen beside it. A new game in English, and a game
+// well under way (long prices) in Russian, the language of the longest texts.
+TEST(ScreenLayout, TheDesktopSellBarReadsOnEveryGemSlot) {
+    ScreenCheck check;
+    check.desktop = true;
+    std::string all;
+    for (const bool played : {false, true}) {
+        const char* language = played ? "Russian" : "English";
+        testsupport::UseScreenOf(true);
+        testsupport::Harness::Options options;
+        if (played) options.dataFolder = testsupport::FolderWithPlayedGame("sellbar");
+        testsupport::GameHarness game(GameSceneOptions{true}, options);
+        game.StartGame();
+        testsupport::OpenScreen(game, language, testsupport::ScreensNamed(true, {"main"}).front());
+        for (const GemKind& gem : gems::kCatalogue) {
+            const std::string id = std::string(language) + (played ? " (played) " : " ") + gem.nameLabel;
+            // The pointer comes to the slot first, as a player's does: it leaves whatever it
+            // rested on (the last bar's close control lies over the chest, whose panel it opens).
+            const std::string slot = std::string(gem.nameLabel) + "Slot";
+            const auto c = game.Object(slot).rect().WorldCorners();
+            engine::Input::FeedPointerMove((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+            game.Frames(2);
+            game.Click(slot);
+            game.Frames(2);
+            if (!game.Object("sellBar").activeInHierarchy()) {
+                all += id + ": the sell bar does not open\n";
+                continue;
+            }
+            auto faults = check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr);
+            std::sort(faults.begin(), faults.end());
+            faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+            for (const std::string& f : faults) all += id + ": " + f + "\n";
+            game.Click("sellTreasureCloseTopRight");
+            game.Frames(1);
+        }
+        if (played) std::filesystem::remove_all(options.dataFolder);
+    }
+    EXPECT_TRUE(all.empty()) << "sell bars that do not read:\n" << all;
 }
 
 // Every window size the settings offer shows the desktop's screens as they read at the default

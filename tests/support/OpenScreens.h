@@ -76,6 +76,9 @@ inline const std::vector<Screen> kDesktopScreens = {
     // An item's frame beside the items bar, while the pointer rests on its icon.
     {"item-tooltip", {"conumableBar"}, false, "itemsGrid/lockPickIcon"},
     {"collection", {"uniqueDropsButton"}},
+    // The sell bar, opened on a gem slot's padlock: the first slot's and the last row's.
+    {"sell-bar", {"quartz_textSlot"}},
+    {"sell-bar-last-row", {"soluniumShard_textSlot"}},
     {"collection-purchase", {"uniqueDropsButton"}, false, "RareTreasureButton"},
     {"prestige-bar", {"prestigeBarLeft"}},
     {"skill-tree", {"prestigeBarLeft", "ViewPrestigeScreen"}},

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "chests/UnlockChests.h"
+#include "core/HealthBar.h"
 #include "core/TotalGoldAmount.h"
 #include "core/UpdateGame.h"
 #include "engine/Input.h"
@@ -19,6 +20,7 @@
 #include "loot/ReturnRedGem.h"
 #include "prestige/SkillTree.h"
 #include "shell/AudioManager.h"
+#include "tests/support/FieldSnapshot.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/NrbfWriter.h"
 #include "treasures/GemCatalogue.h"
@@ -262,6 +264,7 @@ TEST_F(Treasures, GemsWithoutAPriceAreNotSold) {
 namespace {
 
 TEST(TreasuresOnDesktop, AClickOutsideTheSellBarClosesItAndAClickOnItDoesNot) {
+    testsupport::FieldSnapshot snapshot;
     testsupport::GameHarness game(GameSceneOptions{.desktop = true});
     game.StartGame();
     UnlockChests::currentSellPrice = 50;  // as it is once first worked out
@@ -282,8 +285,11 @@ TEST(TreasuresOnDesktop, AClickOutsideTheSellBarClosesItAndAClickOnItDoesNot) {
     engine::Input::FeedPointerMove((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
     game.Frames(1);
     EXPECT_TRUE(game.Object("sellBar").activeSelf());
+    // The screen dimmed behind the bar is only a look: the click reaches the chest under it too.
+    const double health = HealthBar::chest1Health;
     game.Click("ChestButton");
     EXPECT_FALSE(game.Object("sellBar").activeSelf());
+    EXPECT_LT(HealthBar::chest1Health, health);
 }
 
 }  // namespace
