@@ -17,6 +17,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/RichText.h"
@@ -837,21 +838,46 @@ TEST(ScreenLayout, EveryUpgradesFrameReadsInAllLanguages) {
 
 // The desktop's sell bar reads wherever it opens: on each of the 34 gem slots' padlocks, over
 // the side bar's other slots and the play screen beside it. A new game in English, and a game
-// well under way (long prices) in Russian, the language of the longest texts.
+// well under way (long prices) in Russian, the language of the longest texts; and the new game
+// in the smallest window of each other shape the settings offer (4:3, 16:10, 5:4 and two wide
+// ones), where the side bars stand elsewhere beside the play screen.
 TEST(ScreenLayout, TheDesktopSellBarReadsOnEveryGemSlot) {
     ScreenCheck check;
     check.desktop = true;
     std::string all;
-    for (const bool played : {false, true}) {
+    struct Run {
+        bool played;
+        int windowSize;  // an index into the settings' list, or -1 for the default window
+    };
+    std::vector<Run> runs{{false, -1}, {true, -1}};
+    for (const auto& [width, height] :
+         {std::pair{800, 600}, {1280, 800}, {1280, 1024}, {2560, 1080}, {3840, 1440}})
+        for (int size = 0; size < static_cast<int>(kResolutions.size()); ++size)
+            if (kResolutions[size].width == width && kResolutions[size].height == height)
+                runs.push_back({false, size});
+    EXPECT_EQ(runs.size(), 7u) << "a window size of the list is no longer offered";
+    for (const auto& [played, windowSize] : runs) {
         const char* language = played ? "Russian" : "English";
         testsupport::UseScreenOf(true);
         testsupport::Harness::Options options;
         if (played) options.dataFolder = testsupport::FolderWithPlayedGame("sellbar");
         testsupport::GameHarness game(GameSceneOptions{true}, options);
         game.StartGame();
+        check.sizeToLayout = 1;
+        std::string shape;
+        if (windowSize >= 0) {
+            const auto& canvas = *game.Object("Canvas").GetComponent<engine::Canvas>();
+            const float layoutScale = canvas.scaleFactor();
+            game.Get<engine::Dropdown>("resolution").SetValue(windowSize);
+            game.Frames(2);
+            check.sizeToLayout = layoutScale / canvas.scaleFactor();
+            shape = " at " + std::to_string(kResolutions[windowSize].width) + "x" +
+                    std::to_string(kResolutions[windowSize].height);
+        }
         testsupport::OpenScreen(game, language, testsupport::ScreensNamed(true, {"main"}).front());
         for (const GemKind& gem : gems::kCatalogue) {
-            const std::string id = std::string(language) + (played ? " (played) " : " ") + gem.nameLabel;
+            const std::string id =
+                std::string(language) + (played ? " (played) " : " ") + gem.nameLabel + shape;
             // The pointer comes to the slot first, as a player's does: it leaves whatever it
             // rested on (the last bar's close control lies over the chest, whose panel it opens).
             const std::string slot = std::string(gem.nameLabel) + "Slot";
