@@ -1,6 +1,8 @@
 // items/ItemHandles.cpp — the big hammer, the key and lock-pick handles and the barrel handle.
 #include "items/ItemHandles.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/Animation.h"
@@ -169,4 +171,35 @@ void MoveBarrel::Update() {
         SetColor(onBackground ? normalColor : highlightColor);
         snapBack = !onBackground;
     }
+}
+
+// [SECTION] barrel stand
+
+void BarrelStand::Keep() {
+    const auto* strip = gameObject().GetComponent<engine::BoxCollider2D>();
+    if (!strip || !realBarrel) return;
+    const engine::Vector3 centre = transform().position();
+    const engine::Vector3 lossy = transform().lossyScale();
+    const float halfWidth = strip->size().x * std::abs(lossy.x) / 2;
+    const float height = strip->size().y * std::abs(lossy.y);
+    const float tall = realBarrel->rect().size().y;
+    if (!(height > 0) || !(tall > 0)) return;
+
+    const engine::Vector3 scale{height / tall, height / tall, 1};
+    for (engine::Object* o : {realBarrel, boarderBarrel, handle ? &handle->gameObject() : nullptr})
+        if (o && !(o->transform().localScale() == scale)) o->transform().SetLocalScale(scale);
+
+    const engine::Vector3 at = realBarrel->transform().position();
+    const engine::Vector3 to{std::clamp(at.x, centre.x - halfWidth, centre.x + halfWidth), centre.y, at.z};
+    if (to == at) return;
+    // The handle comes along only while it rests on the barrel; a dragged one is the player's.
+    engine::Transform* grip = handle ? &handle->transform() : nullptr;
+    const engine::Vector3 d = grip ? Minus(grip->position(), at) : engine::Vector3{};
+    const bool resting = grip && !handle->isDragging && d.x * d.x + d.y * d.y + d.z * d.z < kOnTheBarrel;
+    realBarrel->transform().SetPosition(to);
+    if (boarderBarrel) {
+        const float z = boarderBarrel->transform().position().z;
+        boarderBarrel->transform().SetPosition({to.x, to.y, z});
+    }
+    if (resting) grip->SetPosition(to);
 }

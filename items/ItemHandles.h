@@ -1,6 +1,6 @@
 // items/ItemHandles.h — three pointer-driven handles of the play area: the big hammer that follows
 // the pointer after a hammer use, the key and lock-pick handles, and the barrel of gold's drag
-// handle.
+// handle; and the stand that keeps the barrel on its strip of the screen.
 #pragma once
 
 #include "engine/Component.h"
@@ -71,4 +71,23 @@ protected:
     void Update() override;
     void OnMouseEnter() override;
     void OnMouseExit() override;
+};
+
+// The barrel of gold stands in the world, but its strip (the collider tagged "ChestBackground" on
+// this object) is kept over a place of the screen's layout, which a window of another shape draws
+// larger or smaller than the world. The stand keeps the barrel as tall as its strip and on it:
+// at the strip's height, and sideways within its ends. It moves the barrel, its front and the
+// handle resting on it together, so the handle still stands on the barrel after the move.
+class BarrelStand : public engine::Component {
+public:
+    engine::Object* realBarrel = nullptr;
+    engine::Object* boarderBarrel = nullptr;
+    MoveBarrel* handle = nullptr;
+
+    // Puts the barrel on the strip where it is now.
+    void Keep();
+
+protected:
+    void Start() override { Keep(); }
+    void Update() override { Keep(); }
 };

@@ -10,6 +10,7 @@
 #include "chests/mimicChest.h"
 #include "engine/Animation.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "loot/ObjectPooling.h"
@@ -41,7 +42,9 @@ struct ChestsLayout {
     float arrowOffset;     // arrows this far left and right of it
     Vector2 infoArea;      // the chest info area (hover or tap)
     Vector2 hoverBar;      // the chest info panel
-    float panelScale;      // the panel's size against its 680 x 520 layout
+    float panelScale;      // the panel's size against its layout, in which its lines are set
+    Vector2 panelSize;     // the panel in its layout's units
+    float lineSpread;      // the lines' distance from the panel's middle against the desktop's
     Vector2 closeTooltip;  // the phone tooltip's close button, above the opened panel's corner
     Vector2 autoSwitch;
 };
@@ -49,9 +52,17 @@ struct ChestsLayout {
 ChestsLayout LayoutFor(const GameSceneOptions& options) {
     // The desktop's auto-purchase switch stands under the chest's numbers, between the side bars.
     // The name keeps clear of the equipped cursor's line above it.
-    if (options.desktop) return {{0, 20}, 300, {0, 270}, {-620, 120}, 1, {300, 300}, {0, -470}};
-    // On a phone the name stands between the chest backdrop's upper corners and the gold bar.
-    return {{0, 120}, 330, {0, 455}, {0, 35}, 0.4f, {440, 470}, {-380, -380}};
+    if (options.desktop)
+        return {{0, 20}, 300, {0, 270}, {-620, 120}, 1, {680, 520}, 1, {300, 300}, {0, -470}};
+    // On a phone the name stands between the chest backdrop's upper corners and the gold bar. A tap
+    // opens the panel over the chest backdrop, from just under the gold bar to below the damage
+    // buttons: it covers the chest's name, the info button, the auto-purchase switch and the two
+    // buttons whole, so none of them shows cut by its edge. A fold phone draws it smaller (2.94
+    // times against 3.65, a little lower): there it is larger in its own units, its lines further
+    // apart. Its close button stands right of the gold bar, above the panel.
+    if (PlaceMobileButtons::IsFoldPhoneModel(engine::Screen::deviceModel()))
+        return {{0, 120}, 330, {0, 455}, {0, 35}, 0.4f, {850, 852}, 1.45f, {440, 545}, {-380, -380}};
+    return {{0, 120}, 330, {0, 455}, {0, 35}, 0.4f, {680, 628}, 1.2f, {440, 545}, {-380, -380}};
 }
 
 Node Label(Node parent, std::string name, Vector2 at, float size, std::string text = "",
@@ -131,12 +142,13 @@ void BuildInfo(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, 
     dark.Size({4000, 4000}).Active(false);
     dark.Image("", Color{0, 0, 0, 0.6f});
 
-    // The panel is laid out at 680 x 520 and drawn at `panelScale` of that: on a phone the tap
+    // The panel is laid out at `panelSize` and drawn at `panelScale` of that: on a phone the tap
     // opens it enlarged 3.65 times (2.94 on a fold phone), so there it is built small enough
-    // to stay inside the screen, below its close button.
+    // to stay inside the screen, below its close button. Its lines are set for the desktop's
+    // 680 x 520; on the taller phone panel they stand further apart.
     const float k = at.panelScale;
     Node bar = b.Child(canvas, "chestHoverBar");
-    bar.Position(at.hoverBar).Size({680 * k, 520 * k}).Active(false);
+    bar.Position(at.hoverBar).Size({at.panelSize.x * k, at.panelSize.y * k}).Active(false);
     bar.Image("panel");
     Label(bar, "chestNumberName", {0, 220}, 32);
     Label(bar, "chestGoldDropInfo", {0, 160}, 28);
@@ -162,7 +174,7 @@ void BuildInfo(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, 
     }
     for (engine::Object* child : bar.object().children()) {
         const engine::Vector2 p = child->rect().anchoredPosition();
-        child->rect().SetAnchoredPosition({p.x * k, p.y * k});
+        child->rect().SetAnchoredPosition({p.x * k, p.y * at.lineSpread * k});
         auto& t = child->transform();
         const engine::Vector3 sc = t.localScale();
         t.SetLocalScale({sc.x * k, sc.y * k, sc.z});

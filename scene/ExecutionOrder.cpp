@@ -11,6 +11,7 @@
 #include "core/UpdateGame.h"
 #include "cursors/ChestHover.h"
 #include "cursors/HoverSetStrings.h"
+#include "items/ItemHandles.h"
 #include "items/SpecialUpgradesButtons.h"
 #include "items/UseConsumable.h"
 #include "localization/Localization.h"
@@ -76,7 +77,8 @@ std::vector<std::type_index> GameStartOrder() {
 // The chest deals its ticks and serves a chest change before the panels and the gold label
 // show the results.
 std::vector<std::type_index> GameExecutionOrder() {
-    return {typeid(ScreenPlacement), typeid(HealthBar), typeid(ReturnTextToPool),
+    // The barrel keeps to its strip once the strip stands where the screen shows its place.
+    return {typeid(ScreenPlacement), typeid(BarrelStand), typeid(HealthBar), typeid(ReturnTextToPool),
             // The cursor lines rebuilt after a level reach the card in the same frame.
             typeid(HoverSetStrings), typeid(ClickPower), typeid(ChestHover), typeid(TotalGoldAmount),
             typeid(SelectChests), typeid(UnlockChests), typeid(SaveAndLoad),

@@ -17,6 +17,7 @@
 #include "items/ShopItem.h"
 #include "items/SpecialUpgradesButtons.h"
 #include "items/UseConsumable.h"
+#include "loot/ScreenPlacement.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
 #include "shell/AudioManager.h"
@@ -787,33 +788,44 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
         &LabelAt(potionHover, "treasurePotionTimerrText", {0, 15}, {440, 40}, 26);
 
     // The barrel stands in the world; coins falling into its trigger fill it. The phone's view is
-    // narrower.
-    const engine::Vector3 barrelAt{desktop ? 3.5f : 1.4f, -3.2f, 0};
+    // narrower: there it stands under the chest panel, right of the rare-treasure tab's opener and
+    // inside the screen, free to move 0.28 sideways. On the desktop it stands right of the chest, its foot
+    // level with the chest's, between the next-chest arrow above and the health bar below, clear of the side
+    // bar: its strip is that place of the layout (`barrelStand`, 130 units tall, its middle free to move 60
+    // units sideways), where the world shows it at 108 layout units a world unit in a 16:9 window. A window
+    // of another shape draws the layout at another size than the world: the stand keeps the barrel on its
+    // place there.
+    constexpr engine::Vector2 kDesktopStand{353, -120}, kDesktopStandSize{60, 130};
+    constexpr float kLayoutPerWorld = 108;
+    const float barrelSize = desktop ? kDesktopStandSize.y / kLayoutPerWorld : 1.4f;
+    const engine::Vector3 barrelAt =
+        desktop ? engine::Vector3{kDesktopStand.x / kLayoutPerWorld, kDesktopStand.y / kLayoutPerWorld, 0}
+                : engine::Vector3{1.94f, -3.2f, 0};
     Node barrel = b.Root("realBarrel").Tag("Barrel");
-    barrel.LocalPosition(barrelAt).Size({1.4f, 1.4f}).Active(false);
+    barrel.LocalPosition(barrelAt).Size({barrelSize, barrelSize}).Active(false);
     auto& barrelImage = barrel.Image("emtpyBarrel");
     barrel.Add<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
     auto& trigger = barrel.Add<engine::BoxCollider2D>();
-    trigger.SetSize({1.2f, 1.0f});
+    trigger.SetSize({barrelSize * 6 / 7, barrelSize * 5 / 7});
     trigger.SetTrigger(true);
     game->realBarrel = &barrel.object();
     game->realBarrelImage = &barrelImage;
     Node front = b.Root("fakfeBarrel");
-    front.LocalPosition({barrelAt.x, barrelAt.y, 0.5f}).Size({1.4f, 1.4f}).Active(false);
+    front.LocalPosition({barrelAt.x, barrelAt.y, 0.5f}).Size({barrelSize, barrelSize}).Active(false);
     front.Image("barrelFront").SetRaycastTarget(false);
     game->fakfeBarrel = &front.object();
 
     // Its handle rests on it: a click opens the barrel's frame, a sideways drag moves it along the
     // chest background. While away from the barrel the handle shows a picture of it.
     Node drag = b.Root("barrelDrag");
-    drag.LocalPosition(barrelAt).Size({1.4f, 1.4f}).Active(false);
+    drag.LocalPosition(barrelAt).Size({barrelSize, barrelSize}).Active(false);
     drag.Image("barrelHandle", Color{1, 1, 1, 0});
     auto& handleBox = drag.Add<engine::BoxCollider2D>();
-    handleBox.SetSize({1.4f, 1.4f});
+    handleBox.SetSize({barrelSize, barrelSize});
     handleBox.SetTrigger(true);
     game->barrelDrag = &drag.object();
     Node dragImage = drag.Child("barrelDragImage");
-    dragImage.Size({1.4f, 1.4f}).Active(false);
+    dragImage.Size({barrelSize, barrelSize}).Active(false);
     auto& dragPicture = dragImage.Image("emtpyBarrel");
     dragPicture.SetRaycastTarget(false);
     game->barrelDragImage = &dragPicture;
@@ -824,14 +836,28 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
     mover.normalColor = Color::White();
     mover.highlightColor = Color{1, 0.35f, 0.35f, 1};
     // The strip of the play field a barrel may stand on, behind everything the pointer can touch.
+    engine::Object& canvas = *scene.Find("Canvas");
     Node background = b.Root("ChestBackground").Tag("ChestBackground");
-    background.LocalPosition({0, barrelAt.y, 5}).Size({desktop ? 9.0f : 4.4f, 1.4f});
+    const engine::Vector2 stripSize = desktop
+                                          ? engine::Vector2{kDesktopStandSize.x / kLayoutPerWorld, barrelSize}
+                                          : engine::Vector2{0.28f, 1.4f};
+    background.LocalPosition({barrelAt.x, barrelAt.y, 5}).Size(stripSize);
     auto& strip = background.Add<engine::BoxCollider2D>();
-    strip.SetSize({desktop ? 9.0f : 4.4f, 1.4f});
+    strip.SetSize(stripSize);
     strip.SetTrigger(true);
+    if (desktop) {
+        Node stand = b.Child(canvas, "barrelStand");
+        stand.Position(kDesktopStand).Size(kDesktopStandSize);
+        auto& place = background.Add<ScreenPlacement>();
+        place.screenObject = &stand.object();
+        place.depth = 5;
+    }
+    auto& keep = background.Add<BarrelStand>();
+    keep.realBarrel = &barrel.object();
+    keep.boarderBarrel = &front.object();
+    keep.handle = &mover;
 
     // The barrel's frame: a click on the handle collects while it is open, else opens it.
-    engine::Object& canvas = *scene.Find("Canvas");
     auto& frame = drag.Add<ToolTipUpgrades>();
     Node dark = b.Child(canvas, "bucketDark");
     dark.Size({4000, 4000}).Active(false);

@@ -9,6 +9,7 @@
 #include "cursors/CursorCatalogue.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "loot/SpawnRewards.h"
@@ -66,25 +67,49 @@ void MoveInto(engine::Scene& scene, const char* name, Node frame, Vector2 at, Ve
     n.Position(at).Size({size.x / scale, size.y / scale}).Scale(scale);
 }
 
+// The cursor list's view on the phone, in the canvas's units from its middle: from the panel's top
+// to just above the buy-mode row.
+constexpr float kCursorListTop = 814;
+constexpr float kCursorListFoot = -696;
+
+// A cursor tooltip's face covers the whole cursor list under it, so that no card of the list,
+// however far it is scrolled, shows cut along the tooltip's edges. The tooltip opens 366 below
+// the middle at 6 times its size (300 and 5 times on a fold phone); its face reaches from there up
+// to the list's top and down to its foot, as wide as the cards' columns.
+struct CursorTooltipFace {
+    Vector2 size;
+    Vector2 pivot;
+};
+CursorTooltipFace CursorTooltipFaceFor(bool fold) {
+    const float at = fold ? -300.0f : -366.0f;
+    const float scale = fold ? 5.0f : 6.0f;
+    const float above = (kCursorListTop - at) / scale;
+    const float below = (at - kCursorListFoot) / scale;
+    return {{960 / scale, above + below}, {0.5f, below / (above + below)}};
+}
+
 // [cursors] Each card gets an info button that names the chest unlocking the cursor until it can be
 // inspected; the tooltip holds the cursor's picture, its level and its stat lines.
 void BuildCursorTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, PlaceMobileButtons& phone) {
     phone.cursorTooltips.assign(21, nullptr);
     phone.cursorInfoBoxes.clear();
     phone.cursorInfoText.clear();
+    const CursorTooltipFace face =
+        CursorTooltipFaceFor(PlaceMobileButtons::IsFoldPhoneModel(engine::Screen::deviceModel()));
     for (int number = 1; number <= 21; ++number) {
         const std::string n = std::to_string(number);
         const CursorCardLabels& labels = cursors::kCardLabels[number - 1];
-        // The close button opens in the middle of the tooltip's lower part: the stat lines stand
-        // above it, the picture and the level at the left.
-        Node tooltip = Frame(layer, "cursorTooltip" + n, {0, -366}, {160, 104});
-        tooltip.Child("cursorTooltipPicture" + n).Position({-62, 20}).Size({30, 30}).Image("cursor" + n);
-        MoveInto(scene, labels.hoverLevel, tooltip, {-62, -10}, {34, 12}, 0.3f);
+        // The picture and the level at the left, the stat lines beside them, about the middle of
+        // the face, above the close button, which opens in the face's lower part.
+        Node tooltip = Frame(layer, "cursorTooltip" + n, {0, -366}, face.size);
+        tooltip.Pivot(face.pivot);
+        tooltip.Child("cursorTooltipPicture" + n).Position({-62, 14}).Size({30, 30}).Image("cursor" + n);
+        MoveInto(scene, labels.hoverLevel, tooltip, {-62, -16}, {34, 12}, 0.3f);
         // The stats the cursor has, from the top.
         const CursorDefinition& cursor = cursors::Cursor(number);
         for (int s = 0; s < 4; ++s)
             MoveInto(scene, labels.stats[s], tooltip,
-                     {18, 40.0f - 14.0f * static_cast<float>(cursor.StatLine(s))}, {120, 14}, 0.3f);
+                     {18, 34.0f - 14.0f * static_cast<float>(cursor.StatLine(s))}, {120, 14}, 0.3f);
         phone.cursorTooltips[static_cast<size_t>(number - 1)] = &tooltip.object();
 
         engine::Object* card = scene.FindIncludingInactive("cursorCard" + n);

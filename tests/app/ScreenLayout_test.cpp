@@ -22,7 +22,9 @@
 
 #include "app/RichText.h"
 #include "app/SceneRenderer.h"
+#include "engine/Camera.h"
 #include "engine/Object.h"
+#include "engine/Physics2D.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Ui.h"
@@ -57,6 +59,7 @@ struct Element {
     bool tooltip = false;    // an opaque tooltip frame: drawn over whatever lies under it
     bool mark = false;       // a small picture of its own (an icon, a padlock) that is not pressed
     bool linesMeet = false;  // a text of several lines set so close that they lie on each other
+    bool world = false;      // a picture standing in the world (the barrel), as the camera shows it
     float alpha = 1;
     SDL_FRect box{};   // the picture, or the label's box
     SDL_FRect ink{};   // the text as laid out in the box
@@ -226,7 +229,11 @@ private:
                 if (o.GetComponent<engine::ScrollRect>() && ScreenBox(o, h, box)) clip = Overlap(clip, box);
                 for (const engine::Object* child : o.children()) visit(*child, underCanvas, clip);
                 // The world is drawn after the marker's object and its children.
-                if (&o == world) worldAt = static_cast<int>(elements.size());
+                if (&o == world) {
+                    for (const engine::Object* root : scene.roots())
+                        if (!root->GetComponent<engine::Canvas>()) AddWorld(*root, h);
+                    worldAt = static_cast<int>(elements.size());
+                }
             };
         // Only a scrolling list clips; the screen's edge is a fault of its own.
         (void)screenWidth;
@@ -242,6 +249,38 @@ private:
         if (std::abs(c[3].y - c[0].y) > 0.01f) return false;
         box = {(c[0].x + c[2].x) / 2 - bw / 2, screenHeight - (c[0].y + c[2].y) / 2 - bh / 2, bw, bh};
         return true;
+    }
+
+    // The world's pictures that stand in their place (the barrel of gold, its front and its handle),
+    // where the camera shows them. Loot, which falls and flies, is left out: a dynamic body.
+    void AddWorld(const engine::Object& o, float screenHeight) {
+        if (!o.activeInHierarchy()) return;
+        const auto* body = o.GetComponent<engine::Rigidbody2D>();
+        if (body && body->bodyType() == engine::RigidbodyType2D::Dynamic) return;
+        const engine::Camera* camera = engine::Camera::main();
+        const auto* image = o.GetComponent<engine::Image>();
+        if (camera && image && image->enabled() && o.rect().size().x > 0 && o.rect().size().y > 0) {
+            auto c = o.rect().WorldCorners();
+            for (auto& p : c) p = camera->WorldToScreenPoint(p);
+            const float bw = std::hypot(c[3].x - c[0].x, c[3].y - c[0].y);
+            const float bh = std::hypot(c[1].x - c[0].x, c[1].y - c[0].y);
+            const auto* button = o.GetComponent<engine::Button>();
+            const bool pressable = button && button->enabled() && button->interactable();
+            if (bw >= 1 && bh >= 1 && (image->drawnAlpha() >= 0.05f || pressable)) {
+                Element e;
+                e.object = &o;
+                e.world = true;
+                e.box = {(c[0].x + c[2].x) / 2 - bw / 2, screenHeight - (c[0].y + c[2].y) / 2 - bh / 2, bw,
+                         bh};
+                e.clip = {-1e5f, -1e5f, 2e5f, 2e5f};
+                e.isControl = pressable;
+                e.clearFace = image->drawnAlpha() < 0.05f;
+                e.alpha = image->drawnAlpha();
+                e.order = static_cast<int>(elements.size());
+                elements.push_back(e);
+            }
+        }
+        for (const engine::Object* child : o.children()) AddWorld(*child, screenHeight);
     }
 
     void Add(const engine::Object& o, app::SceneRenderer& drawer, float screenHeight, const SDL_FRect& clip) {
@@ -398,6 +437,8 @@ private:
     // its control or under what is drawn after it.
     static bool Related(const Element& a, const Element& b) {
         if (a.object == b.object || Inside(a.object, b.object) || Inside(b.object, a.object)) return true;
+        // The world's pictures of one thing stand on each other (the barrel, its front, its handle).
+        if (a.world && b.world) return true;
         // A clear area over its parent control takes the presses meant for it; one under a later
         // text or control (drawn over it) leaves them the presses there.
         if (OverItsControl(a, b) || OverItsControl(b, a)) return true;
@@ -424,7 +465,7 @@ private:
         std::vector<const Element*> shown, read, marks;
         for (const Element& e : elements) {
             const SDL_FRect r = Shown(e);
-            if (!(e.isText || e.isControl || e.mark) || r.w <= 0 || r.h <= 0) continue;
+            if (!(e.isText || e.isControl || e.mark || e.world) || r.w <= 0 || r.h <= 0) continue;
             const Cover cover = CoveredBy(e);
             if (cover == Cover::Hidden) continue;
             if (e.mark) {
@@ -589,6 +630,22 @@ private:
                 if (!hidden)
                     faults.push_back("cut by the edge of the pop-up panel " + panel.object->name() + ": " +
                                      Describe(e));
+            }
+        }
+
+        // A picture of the world stands on a panel of the screen under it whole or lies clear of it:
+        // one over a panel's edge (a side bar's, the top bar's) stands half on it.
+        for (const Element* w : shown) {
+            if (!w->world) continue;
+            const SDL_FRect r = Shown(*w);
+            for (const Element& panel : elements) {
+                if (panel.world || panel.order > w->order || !(panel.covers || panel.plainFace) ||
+                    panel.isControl || Hidden(panel))
+                    continue;
+                const SDL_FRect o = Overlap(r, Shown(panel));
+                const bool whole = o.w >= r.w - 1 && o.h >= r.h - 1;
+                if (o.w > 1 && o.h > 1 && !whole)
+                    faults.push_back("over the edge of " + panel.object->name() + ": " + Describe(*w));
             }
         }
 
@@ -973,6 +1030,54 @@ TEST(ScreenLayout, TheEquippedCursorsLineReadsInEveryLanguage) {
             faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
             for (const auto& f : faults)
                 all += std::string(desktop ? "desktop/" : "phone/") + language + ": " + f + "\n";
+        }
+    }
+    EXPECT_TRUE(all.empty()) << all;
+}
+
+// A bought barrel of gold stands in the world, where the camera shows it, and the player drags it
+// along its strip: it stands clear of the play screen's texts and controls, and of the side bars'
+// edges, at either end of its strip, on the phone and at every window size the desktop's settings
+// offer.
+TEST(ScreenLayout, TheBarrelOfGoldStandsClearOfThePlayScreenAtEveryWindowSize) {
+    ScreenCheck check;
+    std::string all;
+    for (const bool desktop : {false, true}) {
+        const testsupport::Screen main = testsupport::ScreensNamed(desktop, {"main"}).at(0);
+        const int sizes = desktop ? static_cast<int>(kResolutions.size()) : 1;
+        for (int size = 0; size < sizes; ++size) {
+            testsupport::UseScreenOf(desktop);
+            testsupport::GameHarness game(GameSceneOptions{desktop});
+            game.StartGame();
+            check.sizeToLayout = 1;
+            check.desktop = desktop;
+            std::string shape = "phone";
+            if (desktop) {
+                const auto& canvas = *game.Object("Canvas").GetComponent<engine::Canvas>();
+                const float layoutScale = canvas.scaleFactor();
+                game.Get<engine::Dropdown>("resolution").SetValue(size);
+                game.Frames(2);
+                if (size != kDefaultResolutionIndex) check.sizeToLayout = layoutScale / canvas.scaleFactor();
+                shape = std::to_string(kResolutions[size].width) + "x" +
+                        std::to_string(kResolutions[size].height);
+            }
+            testsupport::OpenScreen(game, "English", main);
+            for (const char* name : {"realBarrel", "fakfeBarrel", "barrelDrag"})
+                game.Object(name).SetActive(true);
+            // Left past either end of the strip, it stands at that end.
+            for (const float past : {-100.0f, 100.0f}) {
+                for (const char* name : {"realBarrel", "fakfeBarrel", "barrelDrag"}) {
+                    engine::Transform& t = game.Object(name).transform();
+                    t.SetPosition({past, t.position().y, t.position().z});
+                }
+                game.Frames(3);
+                auto faults = check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr);
+                std::sort(faults.begin(), faults.end());
+                faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+                const std::string where = shape + (past < 0 ? " left" : " right");
+                for (const auto& f : faults) all += where + ": " + f + "\n";
+                EXPECT_TRUE(game.Get<engine::Button>("barrelDrag").interactable()) << where;
+            }
         }
     }
     EXPECT_TRUE(all.empty()) << all;

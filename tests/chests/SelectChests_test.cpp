@@ -16,12 +16,15 @@
 #include "core/UpdateGame.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
+#include "engine/Screen.h"
+#include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "localization/Localization.h"
 #include "prestige/PlayerLevel.h"
 #include "shell/AudioManager.h"
 #include "shell/PlaceMobileButtons.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScreenBox.h"
 #include "treasures/RareDropsCollected.h"
 #include "treasures/RareTreasures.h"
 
@@ -289,7 +292,10 @@ TEST_F(Chests, TheTooltipFollowsThePointerOnADesktopAndATapOnAPhone) {
     tooltip.OpenChestTooltip();
     EXPECT_FALSE(bar.activeSelf());
 
+    // The phone's own screen, which is upright.
     PlaceMobileButtons::isMobile = true;
+    engine::Screen::SetResolution(1080, 1920, true);
+    game.Frames(1);
     engine::Input::SendEnter(game.Object("Canvas/chestInfoArea"));
     EXPECT_FALSE(bar.activeSelf());
     struct Case {
@@ -319,6 +325,45 @@ TEST_F(Chests, TheTooltipFollowsThePointerOnADesktopAndATapOnAPhone) {
         tooltip.CloseChestTooltip();
         EXPECT_FALSE(bar.activeSelf());
         EXPECT_FALSE(game.Object("Canvas/dark").activeSelf());
+    }
+}
+
+// A player's tap opens the panel over the play screen, on a phone and on a fold phone. Each
+// control and caption of the screen under it is hidden whole or left whole: none shows cut in two
+// along the panel's edge (the buttons' corners under its foot, the auto-purchase switch's text
+// under its top).
+TEST(ChestInfoPanel, HidesEachControlAndCaptionOfThePlayScreenWholeOrLeavesItWhole) {
+    for (const char* model : {"Pixel", "SM-F916B"}) {
+        SCOPED_TRACE(model);
+        PlaceMobileButtons::isFoldPhone = false;
+        engine::Screen::SetResolution(1080, 1920, true);
+        engine::Screen::SetDeviceModel(model);
+        GameHarness game;
+        game.StartGame();
+        ASSERT_TRUE(PlaceMobileButtons::isMobile);
+        game.Click("infoTooltip");
+        engine::Object& panel = game.Object("Canvas/chestHoverBar");
+        ASSERT_TRUE(panel.activeInHierarchy());
+        const testsupport::ScreenBox p(panel);
+        const engine::Object& dark = game.Object("Canvas/dark");
+        int checked = 0;
+        for (engine::Object* o : game.scene().AllObjects(false)) {
+            if (o == &panel || o->IsChildOf(panel) || o == &dark || o->IsChildOf(dark)) continue;
+            const auto* button = o->GetComponent<engine::Button>();
+            const auto* label = o->GetComponent<engine::Label>();
+            const bool control = button && button->enabled() && button->interactable();
+            if (!control && !(label && !label->text().empty())) continue;
+            // A caption on a control goes with its control.
+            bool onControl = false;
+            for (engine::Object* up = o->parent(); up && !control; up = up->parent())
+                onControl = onControl || up->GetComponent<engine::Button>() != nullptr;
+            if (onControl) continue;
+            const testsupport::ScreenBox box(*o);
+            EXPECT_TRUE(box.Inside(p) || !box.Overlaps(p)) << o->name() << " is cut by the panel's edge";
+            ++checked;
+        }
+        EXPECT_GT(checked, 10);
+        PlaceMobileButtons::isFoldPhone = false;
     }
 }
 

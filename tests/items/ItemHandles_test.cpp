@@ -12,12 +12,14 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Physics2D.h"
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "items/ItemHandles.h"
 #include "items/SpecialUpgradesButtons.h"
 #include "items/UseConsumable.h"
 #include "prestige/SkillTree.h"
+#include "shell/SettingsOptions.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -128,6 +130,17 @@ struct BarrelHandle : Handles {
     }
     engine::Color Tint() { return game.Get<engine::Image>("barrelDragImage").color(); }
     MoveBarrel& mover() { return game.Get<MoveBarrel>("barrelDrag"); }
+    // The strip the barrel may stand on, in the world: its middle and half its width and height.
+    struct Strip {
+        Vector3 centre;
+        float halfWidth, halfHeight;
+    };
+    Strip StripNow() {
+        engine::Object& strip = game.Object("ChestBackground");
+        const auto size = strip.GetComponent<engine::BoxCollider2D>()->size();
+        const Vector3 scale = strip.transform().lossyScale();
+        return {strip.transform().position(), size.x * std::abs(scale.x) / 2, size.y * std::abs(scale.y) / 2};
+    }
     Vector3 start;
 };
 
@@ -144,23 +157,29 @@ TEST_F(BarrelHandle, APressThatSlidesOntoTheHandleDoesNotDragIt) {
 }
 
 TEST_F(BarrelHandle, ReleasedOverTheChestBackgroundTheBarrelMovesElseTheHandleSnapsBack) {
+    const Strip strip = StripNow();
+    ASSERT_GT(strip.halfWidth, 0.2f);
     struct Case {
         float dropX;
         bool moves;
     };
-    // The background strip reaches 4.5 either side of the middle on the desktop.
-    for (const Case c : {Case{7.5f, false}, Case{-1.0f, true}}) {
+    // Past the strip's right end, then near its left end.
+    for (const Case c : {Case{strip.centre.x + strip.halfWidth + 1, false},
+                         Case{strip.centre.x - strip.halfWidth + 0.1f, true}}) {
         const Vector3 before = At("realBarrel");
         const float beforeFront = At("fakfeBarrel").z;
         PointAt(before);
         Input::FeedPointerDown();
         game.Frames(1);
         EXPECT_TRUE(mover().isDragging) << c.dropX;
-        // The handle trails the pointer once the pointer has left it.
-        const float step = c.dropX > before.x ? 0.1f : -0.1f;
-        for (float x = before.x; (x - c.dropX) * step < 0; x += step) PointAt({x, before.y + 0.3f, 0});
+        // The handle stays while the pointer is on it, then trails the pointer: the pointer goes
+        // on until the handle is where it is dropped.
+        const float step = c.dropX > before.x ? 0.02f : -0.02f;
+        for (float x = before.x; (At("barrelDrag").x - c.dropX) * step < 0 && std::abs(x - before.x) < 4;
+             x += step)
+            PointAt({x, before.y + 0.3f, 0});
         const float handleX = At("barrelDrag").x;
-        EXPECT_GT(std::abs(handleX - before.x), 2.5f) << c.dropX;
+        EXPECT_NEAR(handleX, c.dropX, 0.03f) << c.dropX;
         EXPECT_FLOAT_EQ(At("barrelDrag").y, before.y) << "the handle moves along x only";
         EXPECT_TRUE(game.Object("barrelDragImage").activeSelf());
         EXPECT_FALSE(game.Get<engine::Button>("barrelDrag").interactable());
@@ -184,6 +203,42 @@ TEST_F(BarrelHandle, ReleasedOverTheChestBackgroundTheBarrelMovesElseTheHandleSn
         EXPECT_FALSE(game.Object("barrelDragImage").activeSelf());
         PointAt({barrel.x, barrel.y + 3, 0});
     }
+}
+
+// A window of another shape than the layout's shows the layout at another size than the world: the
+// barrel keeps to its strip, as tall as the strip, with its front and its handle on it, wherever
+// it stood along the strip.
+TEST_F(BarrelHandle, InAWindowOfAnyShapeTheBarrelStandsOnItsStrip) {
+    auto& resolution = game.Get<engine::Dropdown>("resolution");
+    const int before = resolution.value();
+    // 4:3, 16:9 and 21:9; the barrel left at the strip's left end, in its middle, past its right end.
+    for (const int size : {0, kDefaultResolutionIndex, 12}) {
+        for (const float along : {-1.0f, 0.0f, 5.0f}) {
+            resolution.SetValue(size);
+            game.Frames(3);
+            const Strip strip = StripNow();
+            // As a drop leaves them: the barrel, its front and the handle at one x.
+            const Vector3 put{strip.centre.x + along * strip.halfWidth, strip.centre.y, 0};
+            for (const char* name : {"realBarrel", "fakfeBarrel", "barrelDrag"})
+                game.Object(name).transform().SetPosition({put.x, put.y, At(name).z});
+            game.Frames(2);
+            ASSERT_EQ(StripNow().centre, strip.centre);
+            const Vector3 barrel = At("realBarrel");
+            const std::string where = std::to_string(size) + " at " + std::to_string(along);
+            EXPECT_FLOAT_EQ(barrel.y, strip.centre.y) << where;
+            EXPECT_NEAR(barrel.x, strip.centre.x + std::min(along, 1.0f) * strip.halfWidth, 1e-4f) << where;
+            const float tall = game.Object("realBarrel").rect().size().y *
+                               game.Object("realBarrel").transform().lossyScale().y;
+            EXPECT_NEAR(tall, 2 * strip.halfHeight, 1e-4f) << where;
+            EXPECT_FLOAT_EQ(At("fakfeBarrel").x, barrel.x) << where;
+            EXPECT_FLOAT_EQ(At("fakfeBarrel").y, barrel.y) << where;
+            EXPECT_FLOAT_EQ(At("barrelDrag").x, barrel.x) << where;
+            EXPECT_FLOAT_EQ(At("barrelDrag").y, barrel.y) << where;
+            EXPECT_TRUE(game.Get<engine::Button>("barrelDrag").interactable()) << where;
+        }
+    }
+    resolution.SetValue(before);
+    game.Frames(1);
 }
 
 }  // namespace
