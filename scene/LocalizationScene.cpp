@@ -317,9 +317,9 @@ constexpr PlacedLabel kPlacedLabels[] = {
     {"playGame", "welcomeButton", {0, 0}, {}},
     {"cool", "offlineOkButton", {0, 0}, {}},
     // The collection's purchase frames, drawn half as large again as their small letters.
-    {"purchaseRareTreasure_text", "treasureHoverNotUnlocked", {0, 0}, {270, 96}, 1.5f},
-    {"purchase1MissingTreasure_text", "treasureHoverUnlocked", {0, 28}, {270, 50}, 1.5f},
-    {"congratsMessage_text", "allTreasuresHover", {0, 0}, {270, 96}, 1.5f},
+    {"purchaseRareTreasure_text", "treasureHoverNotUnlocked", {0, 0}, {340, 110}, 1.5f},
+    {"purchase1MissingTreasure_text", "treasureHoverUnlocked", {0, 45}, {340, 50}, 1.5f},
+    {"congratsMessage_text", "allTreasuresHover", {0, 0}, {340, 110}, 1.5f},
 };
 
 // The gem slot of each element of the tier captions and the gem lines, by gem kind.

@@ -14,6 +14,7 @@
 #include "engine/UiGraphic.h"
 #include "loot/SpawnRewards.h"
 #include "records/Achievements.h"
+#include "scene/RareTreasureLabels.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
 #include "shell/HoverEffects.h"
@@ -167,18 +168,6 @@ void BuildGemTooltips(Node layer, PlaceMobileButtons& phone) {
 
 // [rare treasures] The collection's treasures open their tooltip: the treasure's title with the
 // found or the not-found note under it, as the collection shows them.
-constexpr std::array<const char*, 25> kTreasureTitles{
-    "pirateSkull",   "trophy",           "demonicSword",  "mysticRing",   "fallenStar",
-    "clover",        "kingsCrown",       "spellBook",     "guitar",       "talarian",
-    "mythrune",      "explorerBackpack", "vikingShield",  "pillBottle",   "victoryMedal",
-    "cookie",        "christmasPresent", "battleAxe",     "goldCoin100X", "sealedEnvelope",
-    "strangePotion", "soulGem",          "ancientScroll", "brick",        "rubberChicken"};
-constexpr std::array<const char*, 25> kTreasureRewards{
-    "skull",     "trophy",  "sword",    "ring",     "fallenStar", "clover",   "kingsCrown",
-    "spellBook", "guitar",  "talarian", "mythrune", "backPack",   "shield",   "pillBottle",
-    "medal",     "cookie",  "present",  "axe",      "coin100X",   "envelope", "potion",
-    "soulGem",   "sscroll", "brick",    "chicken"};
-
 void BuildRareTreasureTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, PlaceMobileButtons& phone) {
     phone.rareTreasureTooltip.assign(25, nullptr);
     for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
@@ -189,14 +178,17 @@ void BuildRareTreasureTooltips(SceneBuilder& b, engine::Scene& scene, Node layer
             .Position({-170, 40})
             .Size({110, 110})
             .Image("rareTreasure" + std::to_string(kind.number));
-        Line(tooltip, std::string(kTreasureTitles[i]) + "2_text", {50, 80}, {340, 50}, 1);
+        const scene::RareTreasureLabels& labels = scene::kRareTreasureLabels[i];
+        // The title leaves the top right corner to the close button.
+        Line(tooltip, labels.title, {30, 80}, {290, 50}, 1);
         // The reward caption's letters are small print for the collection's page: the tooltip draws
         // them enlarged.
-        Line(tooltip, std::string(kTreasureRewards[i]) + "FoundReward_text", {50, 20}, {340, 50}, 2);
+        Line(tooltip, labels.rewardTitle, {50, 20}, {340, 50}, 2);
+        // The note keeps the size the collection gave it, under the caption.
         for (const char* note : {kind.foundHover, kind.notFoundHover})
             if (engine::Object* o = scene.FindIncludingInactive(note)) {
                 o->SetParent(&tooltip.object(), false);
-                Node(*o).Position({0, -80}).Size({440, 60});
+                Node(*o).Position({0, -76});
             }
         phone.rareTreasureTooltip[i] = &tooltip.object();
         if (engine::Object* slot = scene.FindIncludingInactive(kind.slot)) {

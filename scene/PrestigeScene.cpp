@@ -67,7 +67,11 @@ void BuildPlayerLevel(SceneBuilder& b, engine::Scene& scene, const GameSceneOpti
     level.skillPointsText = &Text(points, "skillPointsText", {300, y}, {120, 40}, 30, "0");
     level.nextSkillPoints = &Text(xpBar, "nextSkillPoints", {0, -34}, {600, 34}, 24);
 
-    Node anim = points.Child("skillPointAnim").Position({300, y + 40}).Size({120, 40}).Active(false);
+    // The pop-up stands on the points' line, where the screen has room for it: right of them on the
+    // desktop, left of them on the phone (the bag is right of them there). Over them it would
+    // stand past the screen's top edge.
+    const float popUpX = options.desktop ? 425.0f : 175.0f;
+    Node anim = points.Child("skillPointAnim").Position({popUpX, y}).Size({120, 40}).Active(false);
     anim.Label("+1", 34, Color::Green());
     anim.Add<engine::Animation>().AddClip("skillPointAnim", 0.7f);
     level.skillPointAnim = &anim.object();

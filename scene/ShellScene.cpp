@@ -792,9 +792,12 @@ void BuildShellTapTooltips(engine::Scene& scene, const GameSceneOptions& options
     BuildGemTapTooltips(b, scene, layer, *phone);
 
     phone->rareTreasureToolTipBlackBlock = &Backdrop(layer, "rareTreasureToolTipBlackBlock").object();
-    phone->rareTreasureClose = &Button(b, layer, "rareTreasureClose", {440, 700}, {80, 80},
+    // The close stands in the opened tooltip's top right corner, beside its title.
+    phone->rareTreasureClose = &Button(b, layer, "rareTreasureClose", {362, 186}, {60, 60},
                                        "PlaceMobileButtons.CloseRareTreasureTooltip", false)
                                     .object();
+    // A cross, not the rare treasure its name would draw.
+    phone->rareTreasureClose->GetComponent<engine::Image>()->SetSprite("close");
     phone->blackACHscreen = &Backdrop(layer, "blackACHscreen").object();
     Node home = Container(layer, "toolTipTransform", {0, 0}, {100, 100});
     phone->toolTipTransform = &home.object();

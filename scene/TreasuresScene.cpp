@@ -1,4 +1,5 @@
 // scene/TreasuresScene.cpp — the scene objects of the gem inventory, the sell bar and the rare treasures.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "loot/SpawnRewards.h"
 #include "persistence/SaveAndLoad.h"
 #include "scene/Handlers.h"
+#include "scene/RareTreasureLabels.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
 #include "shell/AudioManager.h"
@@ -112,6 +114,12 @@ constexpr float kPhoneCardScale = 0.7f;
 constexpr Color kMissingName{0.376f, 0.376f, 0.376f, 1};
 constexpr Color kMissingIcon{0, 0, 0, 0.5f};
 
+// The notes' lines on their dark frames: the reward's caption and the drop chance's figure in
+// gold, the reward's own figure in a green that reads on the frame, the story in a soft white.
+constexpr Color kNoteTitle{1, 0.84f, 0.4f, 1};
+constexpr Color kRewardFigure{0.45f, 0.9f, 0.45f, 1};
+constexpr Color kNoteStory{0.86f, 0.86f, 0.9f, 1};
+
 // Every picture of a treasure, dropped, on the banner or in the collection, draws the same art.
 std::string TreasureSprite(const RareTreasureKind& kind) {
     return "rareTreasure" + std::to_string(kind.number);
@@ -164,10 +172,10 @@ void BuildBanner(engine::Object& canvas) {
     }
 }
 
-// One treasure's place in the collection: its icon, its name bar and its two tooltips.
+// One treasure's place in the collection: its icon and its name bar.
 // A page whose units are `unit` times the card's holds its slots and bars that much smaller, so they
 // keep the card's look.
-void BuildSlot(SceneBuilder& b, Node page, RareTreasures& treasures, const RareTreasureKind& kind, Vector2 at,
+Node BuildSlot(SceneBuilder& b, Node page, RareTreasures& treasures, const RareTreasureKind& kind, Vector2 at,
                bool phone, float unit = 1) {
     const auto i = static_cast<size_t>(kind.number - 1);
     std::string base = kind.slot;
@@ -194,13 +202,62 @@ void BuildSlot(SceneBuilder& b, Node page, RareTreasures& treasures, const RareT
     // box when long, no smaller than reads: the phone draws the card at 0.7.
     name->SetSmallestSize(std::ceil(scene::kSmallestText / (phone ? kPhoneCardScale : 1.0f)));
     name->SetAutoSize(true);
-    // The found and the not-found note show under the slot while the pointer rests on it
-    // (desktop); which of them is the game's to choose. The phone's tooltips take them.
+    // The pointer finds the slot by its clear face.
     slot.Image("", Color::Clear());
-    Node notes = Box(slot, kind.slot + std::string("Notes"), {0, 0}, {200, 160}, false);
-    slot.object().AddComponent<ToolTipUpgrades>().UpgradesHover = &notes.object();
-    treasures.foundHovers[i] = &Note(notes, kind.foundHover, {0, -100}, {200, 20}, false).object();
-    treasures.notFoundHovers[i] = &Note(notes, kind.notFoundHover, {0, -100}, {200, 20}, false).object();
+    return slot;
+}
+
+// A treasure's two notes; the game chooses which of them shows. Found, what finding it gave and,
+// on the desktop, its story; not found yet, its chance to drop. The desktop shows them while the
+// pointer rests on the slot, as a frame over the card beside the treasure (under the upper rows,
+// over the lower ones), so the treasure itself stays in sight. The phone's tooltips take them.
+//
+// The reward lines carry the rich text's green, which reads on a dark face only as large text
+// (24 px and more): they are drawn that large whatever size the language gives them (36 at the
+// layout's size on the desktop, 15 in the phone tooltip's units, which it draws at 1.69).
+void BuildNotes(Node layer, engine::Object& slot, RareTreasures& treasures, const RareTreasureKind& kind,
+                Vector2 onCard, bool desktop) {
+    const auto i = static_cast<size_t>(kind.number - 1);
+    const scene::RareTreasureLabels& labels = scene::kRareTreasureLabels[i];
+    Node notes = Box(layer, kind.slot + std::string("Notes"), {0, 0}, {200, 160}, false);
+    auto& hover = slot.AddComponent<ToolTipUpgrades>();
+    hover.UpgradesHover = &notes.object();
+    hover.setBar = &slot;
+
+    // The found note holds four lines of the longest reward (the cookie's) and three of the
+    // longest story; over the third row's treasures it still ends under the card's top.
+    const Vector2 foundSize = desktop ? Vector2{860, 390} : Vector2{440, 104};
+    const Vector2 missingSize = desktop ? Vector2{600, 84} : Vector2{440, 104};
+    // Where a frame of that size stands around the slot, in the slot's units: on the card, clear of
+    // the side bars' slots and cards that reach under the card's edges (to about 463 from its
+    // middle) and of the close button at its top right corner.
+    auto place = [&](Vector2 size) -> Vector2 {
+        if (!desktop) return {0, 0};
+        constexpr float kLeftReach = -450, kRightReach = 420;
+        const float x = std::clamp(onCard.x, kLeftReach + size.x / 2, kRightReach - size.x / 2);
+        // Under the treasure's name, or over its icon.
+        const float y = onCard.y > 100 ? onCard.y - 95 - size.y / 2 : onCard.y + 70 + size.y / 2;
+        return {x - onCard.x, y - onCard.y};
+    };
+    auto line = [](Node frame, const char* name, Vector2 at, Vector2 box, float size, Color color) {
+        engine::Label* label = LabelOf(Text(frame, name, at, box, "", size, color));
+        label->SetSmallestSize(size);
+        label->SetAutoSize(true);
+    };
+
+    Node found = Note(notes, kind.foundHover, place(foundSize), foundSize, false);
+    treasures.foundHovers[i] = &found.object();
+    if (desktop) {
+        line(found, labels.rewardTitle, {0, 168}, {830, 34}, 26, kNoteTitle);
+        line(found, labels.reward, {0, 37}, {830, 220}, 36, kRewardFigure);
+        line(found, labels.description, {0, -131}, {830, 108}, 24, kNoteStory);
+    } else {
+        line(found, labels.reward, {0, 0}, {424, 96}, 15, kRewardFigure);
+    }
+    Node missing = Note(notes, kind.notFoundHover, place(missingSize), missingSize, false);
+    treasures.notFoundHovers[i] = &missing.object();
+    line(missing, labels.dropChance, {0, 0}, desktop ? Vector2{580, 50} : Vector2{420, 40}, desktop ? 30 : 15,
+         kNoteTitle);
 }
 
 // The collection screen: two pages of treasures, the purchase of a missing one and the chicken's
@@ -284,14 +341,16 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
     treasures.nameLabels.assign(25, nullptr);
     treasures.foundHovers.assign(25, nullptr);
     treasures.notFoundHovers.assign(25, nullptr);
+    // The treasures' notes lie over everything on the card but the chicken's choice.
+    Node notesLayer = Box(frame, "treasureNotes", {0, 0}, {1000, 900});
     for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
         const int onPage = kind.page == 1 ? kind.number - 1 : kind.number - 17;
         const Vector2 at{-330.0f + 220.0f * static_cast<float>(onPage % 4),
                          firstRow - rowPitch * static_cast<float>(onPage / 4)};
-        if (kind.page == 1)
-            BuildSlot(b, drops, treasures, kind, {at.x, at.y + rise}, !desktop);
-        else
-            BuildSlot(b, page2Treasures, treasures, kind, at, !desktop, unit);
+        // On the desktop both pages lie on the card in its own units.
+        Node slot = kind.page == 1 ? BuildSlot(b, drops, treasures, kind, {at.x, at.y + rise}, !desktop)
+                                   : BuildSlot(b, page2Treasures, treasures, kind, at, !desktop, unit);
+        BuildNotes(notesLayer, slot, treasures, kind, at, desktop);
     }
 
     // The rubber chicken's one choice of a stat to raise for good, asked for by a line that is
@@ -310,29 +369,39 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
     const Vector2 buySize{240, 60};
     Node buy =
         Picture(frame, "RareTreasureButton", desktop ? Vector2{-300, kFoot} : Vector2{-271, -642}, buySize);
-    buy.object().GetComponent<engine::Image>()->SetSprite("buyButton");
+    // A dark face: the game writes the price in pure green or red, and "100%" in white.
+    buy.object().GetComponent<engine::Image>()->SetSprite("darkButton");
     engine::Button& buyButton = buy.Button();
     b.BindClick(buyButton, "RareTreasures.PurchaseMissingTreasures");
     buyButton.SetInteractable(false);
     treasures.RareTreasureButton = &buyButton;
     Node price = Box(buy, "treasureButtonPriceText", {0, 0}, buySize, false);
-    treasures.rareTreasureBuyText = LabelOf(Text(price, "rareTreasureBuyText", {0, 0}, buySize, "200", 30));
+    // Large enough for the red of a price not yet affordable to read on the dark face.
+    treasures.rareTreasureBuyText = LabelOf(Text(price, "rareTreasureBuyText", {0, 0}, buySize, "200", 40));
     treasures.treasureButtonLockIcon = &Note(buy, "treasureButtonLockIcon", {0, 0}, {50, 50}).object();
     treasures.hudredPercentText = &Text(buy, "hudredPercentText", {0, 0}, buySize, "100%", 30).object();
     treasures.hudredPercentText->SetActive(false);
     // Its three frames (not unlocked yet, the price of a missing one, all found) stand over it,
     // drawn over the card's foot, while the pointer rests on it (desktop); which of them is the
-    // game's to choose.
+    // game's to choose. They reach to the right of it, so their left edge stays on the card, clear
+    // of the side bar's slots that reach under the card's edge.
     Node hovers = Box(buy, "treasureHovers", {0, 0}, buySize, false);
     buy.object().AddComponent<ToolTipUpgrades>().UpgradesHover = &hovers.object();
+    const Vector2 hoverAt{130, 140};
+    const Vector2 hoverSize{560, 200};
     treasures.treasureHoverUnlocked =
-        &Note(hovers, "treasureHoverUnlocked", {0, 120}, {420, 160}, false).object();
-    treasures.rareTreasureBuyTextHover = LabelOf(Text(
-        Node(*treasures.treasureHoverUnlocked), "rareTreasureBuyTextHover", {0, -40}, {400, 50}, "", 20));
+        &Note(hovers, "treasureHoverUnlocked", hoverAt, hoverSize, false).object();
+    // The price is written in the rich text's green (or red), which reads only as large text, on
+    // up to two lines.
+    engine::Label* priceLine = LabelOf(Text(Node(*treasures.treasureHoverUnlocked),
+                                            "rareTreasureBuyTextHover", {0, -45}, {540, 90}, "", 36));
+    priceLine->SetSmallestSize(36);
+    treasures.rareTreasureBuyTextHover = priceLine;
     treasures.treasureHoverNotUnlocked =
-        &Note(hovers, "treasureHoverNotUnlocked", {0, 120}, {420, 160}).object();
-    treasures.allTreasuresHover = &Note(hovers, "allTreasuresHover", {0, 120}, {420, 160}, false).object();
+        &Note(hovers, "treasureHoverNotUnlocked", hoverAt, hoverSize).object();
+    treasures.allTreasuresHover = &Note(hovers, "allTreasuresHover", hoverAt, hoverSize, false).object();
 
+    notesLayer.object().SetAsLastSibling();
     Node choose = Picture(frame, "chooseBar", {0, 0}, {700, 760}, false);
     treasures.chooseBar = &choose.object();
     struct Option {

@@ -40,6 +40,8 @@
 #include "tests/support/OpenScreens.h"
 #include "tests/support/PlayedGame.h"
 #include "treasures/GemCatalogue.h"
+#include "treasures/RareTreasureKind.h"
+#include "treasures/RareTreasures.h"
 
 namespace {
 
@@ -416,6 +418,20 @@ private:
         return false;
     }
 
+    // Whether the edge of `panel`, where it runs by `under`, lies on the face of a larger pop-up
+    // that holds the panel and is drawn after `under`: that pop-up hides `under` along the edge.
+    bool EdgeOnAPopUpOver(const Element& panel, const Element& under) const {
+        const SDL_FRect near = Overlap(Grown(Shown(panel), 2 * kTouching / sizeToLayout), Shown(under));
+        for (const Element& c : elements) {
+            if (&c == &panel || !(c.tooltip || (c.covers && !c.veil)) || c.order <= under.order) continue;
+            if (!Inside(panel.object, c.object) || Inside(under.object, c.object)) continue;
+            const SDL_FRect face = Shown(c);
+            if (Contains(face, near.x, near.y) && Contains(face, near.x + near.w, near.y + near.h))
+                return true;
+        }
+        return false;
+    }
+
     // Whether an opaque pop-up card drawn between the two hides the earlier one, a thing of the
     // screen dimmed behind the pop-up, where they meet: there only the card's own things show.
     bool UnderPopUpBetween(const Element& a, const Element& b) const {
@@ -597,11 +613,14 @@ private:
         // A pop-up panel over its screen hides what it covers; a control of the screen along its
         // edge keeps clear of it, else a sliver of it shows at the panel's side and its rounded
         // corners.
+        // A panel on a larger pop-up (a note on a tooltip) has its edge on that pop-up's face,
+        // which hides the control there already.
         for (const Element& panel : elements) {
             if (!panel.covers || panel.veil) continue;
             for (const Element* e : shown)
                 if (e->isControl && e->order < panel.order && !Inside(e->object, panel.object) &&
-                    !Inside(panel.object, e->object) && Touch(Shown(*e), Shown(panel)))
+                    !Inside(panel.object, e->object) && Touch(Shown(*e), Shown(panel)) &&
+                    !EdgeOnAPopUpOver(panel, *e))
                     faults.push_back("along the edge of the pop-up panel " + panel.object->name() + ": " +
                                      Describe(*e));
         }
@@ -759,7 +778,7 @@ std::vector<std::string> FaultsOf(bool desktop, const char* language, const Scre
                                   ScreenCheck& check, bool dump, int windowSize = -1, bool played = false) {
     testsupport::UseScreenOf(desktop);
     testsupport::Harness::Options options;
-    if (played) options.dataFolder = testsupport::FolderWithPlayedGame("layout");
+    if (played) options.dataFolder = testsupport::FolderWithPlayedGame("layout", screen.everyNode);
     struct Removed {
         std::filesystem::path folder;
         ~Removed() {
@@ -846,6 +865,10 @@ TEST(ScreenLayout, EveryScreenOfAGameWellUnderWayReads) {
         std::filesystem::create_directories(keep);
         engine::Storage::WriteAtomic(std::filesystem::path(keep) / "brindlemoor.json",
                                      WriteSaveText(testsupport::GameWellUnderWay()));
+        // And in FOLDER/every-node the same game with every skill-tree node bought.
+        std::filesystem::create_directories(std::filesystem::path(keep) / "every-node");
+        engine::Storage::WriteAtomic(std::filesystem::path(keep) / "every-node" / "brindlemoor.json",
+                                     WriteSaveText(testsupport::GameWithEveryNodeBought()));
     }
     const std::string faults = FaultsOfEveryScreen(true, "BRINDLE_LAYOUT_PLAYED_REPORT");
     EXPECT_TRUE(faults.empty()) << "screens of a game well under way that do not read:\n" << faults;
@@ -891,6 +914,59 @@ TEST(ScreenLayout, EveryUpgradesFrameReadsInAllLanguages) {
         }
     }
     EXPECT_TRUE(all.empty()) << "upgrade frames that do not read:\n" << all;
+}
+
+// Every rare treasure's note reads in every language, the found one and the one not found yet:
+// on the desktop under the pointer, over the card beside the treasure; on the phone in the
+// tooltip a tap opens. The screens above open one treasure's.
+TEST(ScreenLayout, EveryRareTreasureNoteReadsInAllLanguages) {
+    ScreenCheck check;
+    std::string all;
+    for (const bool desktop : {false, true}) {
+        const Screen collection = testsupport::ScreensNamed(desktop, {"collection"}).front();
+        for (const char* language : testsupport::kLanguages) {
+            testsupport::UseScreenOf(desktop);
+            testsupport::GameHarness game(GameSceneOptions{desktop});
+            game.StartGame();
+            testsupport::OpenScreen(game, language, collection);
+            check.sizeToLayout = 1;
+            check.desktop = desktop;
+            auto& rare = *game.scene().FindComponent<RareTreasures>(true);
+            for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
+                const auto i = static_cast<size_t>(kind.number - 1);
+                if (desktop && kind.number == 17) game.Get<engine::Button>("nextPageBtn").Invoke();
+                // Which note shows is the game's to choose, as a find or a reset sets it.
+                for (const bool found : {false, true}) {
+                    rare.foundHovers[i]->SetActive(found);
+                    rare.notFoundHovers[i]->SetActive(!found);
+                    if (desktop) {
+                        const auto c = game.Object(kind.slot).rect().WorldCorners();
+                        engine::Input::FeedPointerMove((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+                    } else {
+                        game.Object(kind.slot).GetComponent<engine::Button>()->Invoke();
+                    }
+                    game.Frames(2);
+                    const engine::Object* note = found ? rare.foundHovers[i] : rare.notFoundHovers[i];
+                    if (!note->activeInHierarchy())
+                        all += std::string(kind.slot) + ": its note did not open\n";
+                    auto faults = check.Check(game.scene());
+                    std::sort(faults.begin(), faults.end());
+                    faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+                    for (const std::string& f : faults)
+                        all += testsupport::ScreenId(desktop, language, collection) + " " + kind.slot +
+                               (found ? " found: " : " not found: ") + f + "\n";
+                    if (desktop)
+                        engine::Input::FeedPointerMove(1, 1);
+                    else
+                        game.Get<engine::Button>("rareTreasureClose").Invoke();
+                    game.Frames(2);
+                }
+                rare.foundHovers[i]->SetActive(false);
+                rare.notFoundHovers[i]->SetActive(true);
+            }
+        }
+    }
+    EXPECT_TRUE(all.empty()) << "rare treasure notes that do not read:\n" << all;
 }
 
 // The desktop's sell bar reads wherever it opens: on each of the 34 gem slots' padlocks, over

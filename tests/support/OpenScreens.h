@@ -29,6 +29,7 @@ struct Screen {
     const char* hover = nullptr;     // then the pointer rests on this object (desktop tooltips)
     bool underWay = false;           // only in a game well under way (what it shows is locked before)
     bool away = false;               // a player back after a long absence: the welcome-back pop-up
+    bool everyNode = false;          // (under way) with every skill-tree node bought
 };
 
 // The absence of the welcome-back screen: four years and the longest hours, minutes and seconds.
@@ -50,6 +51,13 @@ inline const std::vector<Screen> kPhoneScreens = {
     {"gem-tooltip", {"treasureTransform", "quartz_textSlot"}},
     {"rare-treasures", {"rareTreasureTransform"}},
     {"collection", {"rareTreasureTransform", "rareTreasureOpenBtn"}},
+    // A treasure's tooltip: its chance to drop while not found, its reward once found.
+    {"collection-tooltip", {"rareTreasureTransform", "rareTreasureOpenBtn", "skullSlot"}},
+    // With every skill-tree node bought, the purchase of a missing treasure beside the chicken.
+    {.name = "collection-purchase",
+     .opens = {"rareTreasureTransform", "rareTreasureOpenBtn"},
+     .underWay = true,
+     .everyNode = true},
     {"prestige", {"prestigeTransform"}},
     {"skill-tree", {"prestigeTransform", "ViewPrestigeScreen"}},
     {"node-frame", {"prestigeTransform", "ViewPrestigeScreen", "critButtons[0]"}},
@@ -80,6 +88,14 @@ inline const std::vector<Screen> kDesktopScreens = {
     {"sell-bar", {"quartz_textSlot"}},
     {"sell-bar-last-row", {"soluniumShard_textSlot"}},
     {"collection-purchase", {"uniqueDropsButton"}, false, "RareTreasureButton"},
+    // The purchase's price, with every skill-tree node bought.
+    {.name = "collection-purchase-open",
+     .opens = {"uniqueDropsButton"},
+     .hover = "RareTreasureButton",
+     .underWay = true,
+     .everyNode = true},
+    // A treasure's note under the pointer: its chance to drop while not found, its reward once found.
+    {"collection-note", {"uniqueDropsButton"}, false, "skullSlot"},
     {"prestige-bar", {"prestigeBarLeft"}},
     {"skill-tree", {"prestigeBarLeft", "ViewPrestigeScreen"}},
     {"node-frame", {"prestigeBarLeft", "ViewPrestigeScreen"}, false, "critButtons[0]"},

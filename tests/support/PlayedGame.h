@@ -18,7 +18,9 @@
 
 #include "engine/Storage.h"
 #include "persistence/GameDataJSON.h"
+#include "persistence/SaveFields.h"
 #include "persistence/SaveText.h"
+#include "prestige/PrestigeCatalogue.h"
 
 namespace testsupport {
 
@@ -264,17 +266,29 @@ inline GameDataJSON GameWellUnderWay() {
     return s;
 }
 
+// The same game with every skill-tree node bought: the purchase of a missing rare treasure opens.
+inline GameDataJSON GameWithEveryNodeBought() {
+    GameDataJSON s = GameWellUnderWay();
+    for (const PrestigeNode& node : kPrestigeNodes)
+        for (const SaveField& field : SaveFields())
+            if (field.state == node.flag) field.In<int>(s) = 1;
+    s.prestigeUpgradesPurchased = static_cast<int>(kPrestigeNodes.size());
+    return s;
+}
+
 // A new folder of this process's own (test programs of other build folders may run at the same
 // time; the settings a run stores are read once per folder) holding the save of a game well
 // under way, as the game names it.
-inline std::filesystem::path FolderWithPlayedGame(const std::string& tag) {
+// `everyNode`: with every skill-tree node bought.
+inline std::filesystem::path FolderWithPlayedGame(const std::string& tag, bool everyNode = false) {
     static int made = 0;
     const auto folder =
         std::filesystem::temp_directory_path() /
         ("brindlemoor-played-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    engine::Storage::WriteAtomic(folder / "brindlemoor.json", WriteSaveText(GameWellUnderWay()));
+    engine::Storage::WriteAtomic(folder / "brindlemoor.json",
+                                 WriteSaveText(everyNode ? GameWithEveryNodeBought() : GameWellUnderWay()));
     return folder;
 }
 

@@ -519,6 +519,59 @@ TEST_F(DesktopCollection, TheNotesShowOnlyWhileThePointerRestsOnTheirControl) {
     }
 }
 
+// Each treasure's notes say what is its own, in the language shown: the found note its reward's
+// caption, the reward and its story; the note of one not found yet its drop chance. The label
+// table lists these texts in orders of its own (the sword before the trophy, the envelope's reward
+// before the gold coin's): the cases are those places, with the first and the last treasure.
+TEST_F(DesktopCollection, EachNoteSaysItsOwnTreasuresRewardAndDropChance) {
+    struct Case {
+        int treasure;
+        std::vector<std::string> found;
+        const char* dropChance;
+    };
+    const Case cases[] = {
+        {1,
+         {"Reward for finding the pirate skull:", "+3% <color=white>Passive damage",
+          "\"Through stormy seas and battles untold, this skull harbors the legacy of a ruthless pirate.\""},
+         "0,0278%<color=white> Drop chance"},
+        {2,
+         {"Reward for finding the trophy:", "+0.05% <color=white>Treasure drop chance"},
+         "0,0050%<color=white> Drop chance"},
+        {3, {"Reward for finding the demonic sword:"}, "0,0119%<color=white> Drop chance"},
+        {19,
+         {"Reward for finding the 100X gold coin:",
+          "0.05%<color=white> Chance to drop a <color=yellow>100X gold coin",
+          "\"There are not many of these coins left in the world\""},
+         "0,00030%<color=white> Drop chance"},
+        {20,
+         {"Reward for finding the sealed envelope:", "+0.2%<color=white> Reinforced chest chance"},
+         "0,00036%<color=white> Drop chance"},
+        {25,
+         {"Reward for finding the rubber chicken", "Gives a massive buff to a stat of your choosing."},
+         "0,00025%<color=white> Drop chance"},
+    };
+    auto textsIn = [](const engine::Object& note) {
+        std::vector<std::string> texts;
+        for (const engine::Object* line : note.children())
+            if (const auto* label = line->GetComponent<engine::Label>()) texts.push_back(label->text());
+        return texts;
+    };
+    for (const Case& c : cases) {
+        const RareTreasureKind& kind = Kind(c.treasure);
+        SCOPED_TRACE(kind.slot);
+        const auto found = textsIn(game.Object(kind.foundHover));
+        for (const std::string& text : c.found)
+            EXPECT_NE(std::find(found.begin(), found.end(), text), found.end()) << text;
+        EXPECT_EQ(found.size(), 3u);
+        EXPECT_EQ(textsIn(game.Object(kind.notFoundHover)), std::vector<std::string>{c.dropChance});
+    }
+    // In another language the notes change with the rest of the screen.
+    game.Get<engine::Button>("RussianLanguageButton").Invoke();
+    game.Frames(2);
+    EXPECT_EQ(textsIn(game.Object("skullNotFoundHover")),
+              std::vector<std::string>{"0,0278%<color=white> Шанс Дропа"});
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, FoundSequence, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Desktop" : "Phone"; });
 
