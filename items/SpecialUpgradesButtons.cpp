@@ -176,6 +176,7 @@ static const engine::ReferenceTable kReferences{
      BRINDLE_REF(SpecialUpgradesButtons, shopBar),
      BRINDLE_REF(SpecialUpgradesButtons, shopExlemationmark),
      BRINDLE_REF(SpecialUpgradesButtons, maxMiniChestText),
+     BRINDLE_REF(SpecialUpgradesButtons, miniChestGemPicture),
      BRINDLE_REF(SpecialUpgradesButtons, plussIcon)}};
 
 // clang-format off
@@ -410,6 +411,7 @@ void SpecialUpgradesButtons::Upgrade(const ShopItem& item) {
     if (miniChestRow && MiniChestAtShortest()) {
         Show(maxMiniChestText, true);
         Write(miniChestGemPriceText, "<color=red>" + Localization::MAX);
+        Show(miniChestGemPicture, false);
         return;
     }
     if (!Affordable(item)) {
@@ -611,8 +613,10 @@ void SpecialUpgradesButtons::RebuildTexts() {
             Paint(view.ownedText, *item.count == 0 ? engine::Color::Red() : engine::Color::Green());
         }
     }
+    Show(miniChestGemPicture, true);
     if (MiniChestAtShortest()) {
         Write(miniChestGemPriceText, "<color=red>" + Localization::MAX);
+        Show(miniChestGemPicture, false);
         Show(maxMiniChestText, true);
     }
     for (const TooltipLabel& t : tooltipLabels)

@@ -356,6 +356,9 @@ public:
     engine::Object* shopBar = nullptr;
     engine::Object* shopExlemationmark = nullptr;
     engine::Object* maxMiniChestText = nullptr;
+    // The gem pictured before the mini chest's gem price: it goes with the price, so it hides
+    // while the price reads MAX.
+    engine::Object* miniChestGemPicture = nullptr;
     float alphaValueFull = 1.0f;
     float alphavalueHalf = 0.45f;
     bool startMiniChest = false;

@@ -357,6 +357,7 @@ void BuildShop(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& op
                         {200, 34}, 24, "MAX", Color::Red());
     maxMini.Active(false);
     shop.maxMiniChestText = &maxMini.object();
+    b.Link(shop.miniChestGemPicture, "miniChestGemPriceTextGem");
     Node pluss = b.Child(*holder, "plussIcon");
     pluss.Position({0, 0}).Size({60, 60}).Active(false);
     pluss.Image("plus").SetRaycastTarget(false);

@@ -395,8 +395,16 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
         &Box(bar, "prestigeChestNotFound", {110, -60}, {90, 90}, true, kNotFound, "prestigeChest");
     tree.prestigeChestFoundd =
         &Box(bar, "prestigeChestFoundd", {110, -60}, {90, 90}, false, Color::White(), "prestigeChest");
-    tree.findTheChestAndKeyText = &Text(bar, "findTheChestAndKeyText", {0, -180}, {440, 80}, 26,
+    // The desktop draws the bar small: there the hint takes the height between the marks and the
+    // button, so a long language's words wrap onto more lines rather than shrink past reading.
+    tree.findTheChestAndKeyText = &Text(bar, "findTheChestAndKeyText", {0, -180},
+                                        options.desktop ? Vector2{440, 130} : Vector2{440, 80}, 26,
                                         "Find the Prestige Key and Prestige Chest");
+    if (options.desktop) {
+        scene::KeepReadable(*tree.findTheChestAndKeyText, scene::kDesktopCaptionText);
+        // The languages' tight line spacing is for one line; wrapped lines must not run together.
+        tree.findTheChestAndKeyText->SetClosestLineSpacing(0);
+    }
     tree.findTheChestAndKeyText->SetColor({1, 0, 0, 1});
     LinkFoundIndicators(b, scene, tree);
 

@@ -123,7 +123,8 @@ bool ReadToUseAControl(const std::string& name) {
                                                       "fullscreen_text",
                                                       "miniChestAndMimicChestSpawnSound_text",
                                                       "mimicChestSpawning_text",
-                                                      "numberOfCoinsAndTreasuresOnScreen_text"};
+                                                      "numberOfCoinsAndTreasuresOnScreen_text",
+                                                      "findTheChestAndKeyText"};
     if (std::find(captions.begin(), captions.end(), name) != captions.end()) return true;
     // A card's level: cursorLevelText, cursor2LevelText … cursor21LevelText.
     return name.starts_with("equippedTextCursor") ||

@@ -133,9 +133,21 @@ TEST_F(Shop, TheMiniChestIntervalStopsAtSixtySeconds) {
     EXPECT_EQ(game.Text("miniChestGemPriceText"), "<color=red>MAX");
     EXPECT_EQ(RareDropsCollected::yellowSapphireCount, 8);
     EXPECT_EQ(game.Sounds(), Sounds{});
+    // The gem pictured before the price goes with it: "MAX" stands alone.
+    EXPECT_FALSE(game.Object("miniChestGemPriceTextGem").activeSelf());
     // The label stays red in every frame, whatever the gems.
     game.Frames(2);
     EXPECT_EQ(game.Get<engine::Label>("miniChestGemPriceText").color(), engine::Color::Red());
+    // Rebuilt texts keep it so, and a longer interval (a new run) brings price and gem back.
+    S::changeText = true;
+    game.Frames(1);
+    EXPECT_EQ(game.Text("miniChestGemPriceText"), "<color=red>MAX");
+    EXPECT_FALSE(game.Object("miniChestGemPriceTextGem").activeSelf());
+    S::miniChestSpawnTimer = 300;
+    S::changeText = true;
+    game.Frames(1);
+    EXPECT_EQ(game.Text("miniChestGemPriceText"), std::to_string(S::miniChestGemPrice));
+    EXPECT_TRUE(game.Object("miniChestGemPriceTextGem").activeSelf());
 }
 
 TEST_F(Shop, ThePrestigeWriterSetsStartValuesAndTheSkillTreeBonuses) {
