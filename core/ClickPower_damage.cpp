@@ -109,8 +109,10 @@ std::string Short(double v) {
     return TotalGoldAmount::FormatCoinsDoubleOneLetter(v);
 }
 
+// A label is written only when its text changes: the panels' per-frame steps write the same
+// captions frame after frame.
 void Write(engine::Label* label, std::string text) {
-    if (label) label->SetText(std::move(text));
+    if (label && label->text() != text) label->SetText(std::move(text));
 }
 
 // The active factor of the top bar: the click's factor without the hammer, which only hits get.
@@ -225,7 +227,7 @@ void ClickPower::SetNewAutoDamage() {
 
 void ClickPower::SetAlphaPassive(engine::Graphic* graphic, float alpha) {
     if (!graphic) return;
-    graphic->SetAlpha(alpha);
+    if (graphic->color().a != alpha) graphic->SetAlpha(alpha);
     for (engine::Object* child : graphic->gameObject().children())
         if (engine::Graphic* g = child->GetComponent<engine::Graphic>()) SetAlphaPassive(g, alpha);
 }

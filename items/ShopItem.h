@@ -93,8 +93,10 @@ inline bool SoundOn() {
 inline void Show(engine::Object* o, bool active) {
     if (o) o->SetActive(active);
 }
+// A label is written only when its text changes (the per-frame steps write the same lines
+// frame after frame).
 inline void Write(engine::Label* label, std::string text) {
-    if (label) label->SetText(std::move(text));
+    if (label && label->text() != text) label->SetText(std::move(text));
 }
 // A colour is written only where the label shows another one: the shop's per-frame price colours
 // write nothing in a frame in which no price turns.

@@ -50,8 +50,9 @@ using mimicbuffs::Kinds;
 void Show(engine::Object* o, bool active) {
     if (o) o->SetActive(active);
 }
+// Written only when the text changes: the per-frame step writes the same lines frame after frame.
 void Write(engine::Label* label, std::string text) {
-    if (label) label->SetText(std::move(text));
+    if (label && label->text() != text) label->SetText(std::move(text));
 }
 void Paint(engine::Label* label, engine::Color c) {
     if (label) label->SetColor(c);
@@ -141,8 +142,10 @@ void UpdateGame::Update() {
         startMimicChest = false;
     }
     if (bucketHover && bucketHover->activeInHierarchy()) {
-        Write(bucketGoldAmountText, "<color=green>" + Coins(barrelOfGoldAmountDouble) + L::gold);
-        if (barrelOfGoldAmountDouble == 0) Write(bucketGoldAmountText, "<color=red>" + Coins(0) + L::gold);
+        // An empty barrel's zero is red.
+        const bool empty = barrelOfGoldAmountDouble == 0;
+        Write(bucketGoldAmountText, (empty ? "<color=red>" : "<color=green>") +
+                                        Coins(empty ? 0 : barrelOfGoldAmountDouble) + L::gold);
     }
     if (changeItemUpdate) {
         RefreshItemLabels();

@@ -19,6 +19,7 @@
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
 #include "shell/AudioManager.h"
+#include "shell/HoverEffects.h"
 #include "shell/UiBehaviours.h"
 
 namespace {
@@ -292,7 +293,17 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
         // The desktop opens a panel from its button and closes it again from there, its exit or a
         // click elsewhere, so both start closed and leave the cursor cards under them in view; on
         // a phone both wait in their closed pop-ups, each in the place its button opens it at.
+        // The desktop dims the screen behind an open panel, so the texts along the panel's edges
+        // stand dimmed behind it rather than cut in two by it. The dim takes no press: a click
+        // beside the panel still reaches what lies there, and closes the panel.
+        Node dim = popUp;
+        if (!phone) {
+            dim = popUp.Child(std::string(p.bar) + "Dim");
+            dim.Size({4000, 4000}).Active(false);
+            dim.Image("", Color{0, 0, 0, 0.6f}).SetRaycastTarget(false);
+        }
         Node bar = popUp.Child(p.bar);
+        if (!phone) bar.Add<ShowBackdrop>().backdrop = &dim.object();
         // The title stands at the panel's top: the phone panel is tall enough to hold it, between
         // the damage buttons under the chest and the tab bar, a little clear of both and of the
         // chest's backdrop, so no corner of them shows beside the panel's rounded corners.

@@ -250,6 +250,14 @@ void outlineHover::OnMouseExit() {
     if (outline) outline->SetEnabled(false);
 }
 
+void ShowBackdrop::OnEnable() {
+    if (backdrop) backdrop->SetActive(true);
+}
+
+void ShowBackdrop::OnDisable() {
+    if (backdrop) backdrop->SetActive(false);
+}
+
 void UpgradeBarInactive::OnPointerEnter(const engine::PointerEvent&) {
     if (Desktop()) isMouseOver = true;
 }

@@ -138,6 +138,17 @@ protected:
     void OnMouseExit() override;
 };
 
+// A see-through backdrop shown while its pop-up is (the component sits on the pop-up): it dims
+// the screen behind the pop-up and takes no press itself.
+class ShowBackdrop : public engine::Component {
+public:
+    engine::Object* backdrop = nullptr;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 // A bar that closes itself when the player clicks anywhere else.
 class UpgradeBarInactive : public engine::Component {
 public:

@@ -12,6 +12,8 @@
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "engine/UiLayout.h"
+#include "records/Stats.h"
+#include "shell/HoverEffects.h"
 #include "shell/PlaceMobileButtons.h"
 #include "tests/support/GameHarness.h"
 
@@ -129,6 +131,43 @@ TEST_P(CoreLayout, TheChestScreenStaysOnScreenAndNothingCoversItsNeighbour) {
         EXPECT_TRUE(Inside(BoxOf(game.Object("passiveClose")), screen));
         EXPECT_FALSE(game.Object("activeClickBar").activeInHierarchy());
     }
+}
+
+// On the desktop an open damage panel dims the screen behind it: the dim comes and goes with the
+// panel, whichever way the panel opens or closes, and takes no press, so a click on the chest
+// beside the panel still reaches the chest (and closes the panel).
+TEST(CoreLayoutDesktop, AnOpenDamagePanelDimsTheScreenBehindItAndLetsClicksThrough) {
+    GameHarness game(Layout(true));
+    game.StartGame();
+    const auto dimmed = [&](const char* panel) {
+        return game.Object(std::string(panel) + "Dim").activeInHierarchy();
+    };
+    EXPECT_FALSE(dimmed("activeClickBar"));
+    EXPECT_FALSE(dimmed("passiveClickBar"));
+    const auto& dim = game.Get<engine::Image>("activeClickBarDim");
+    EXPECT_FALSE(dim.raycastTarget());
+    EXPECT_GE(dim.color().a, 0.6f);
+
+    game.Click("activeBTN");
+    EXPECT_TRUE(dimmed("activeClickBar"));
+    const int clicks = Stats::chestClicks;
+    game.Click("ChestButton");
+    game.RunFor(0.3f);
+    EXPECT_EQ(Stats::chestClicks, clicks + 1) << "the click on the dimmed chest reached it";
+    EXPECT_FALSE(game.Object("activeClickBar").activeInHierarchy());
+    EXPECT_FALSE(dimmed("activeClickBar"));
+
+    game.Click("activeBTN");
+    game.Click("passiveBTN");
+    EXPECT_FALSE(dimmed("activeClickBar"));
+    EXPECT_TRUE(dimmed("passiveClickBar"));
+    game.Click("passiveFrameExit");
+    EXPECT_FALSE(dimmed("passiveClickBar"));
+    game.Click("activeBTN");
+    game.Click("activeBTN");
+    EXPECT_FALSE(dimmed("activeClickBar"));
+    Stats::chestClicks = 0;
+    UpgradeBarInactive::isMouseOver = false;
 }
 
 TEST_P(CoreLayout, ButtonCaptionsStandOutFromTheirButtons) {
