@@ -3,6 +3,7 @@
 #include "scene/GameScene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Camera.h"
 #include "engine/Scene.h"
@@ -13,6 +14,7 @@
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
 #include "shell/HoverEffects.h"
+#include "shell/UiBehaviours.h"
 
 void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     scene::Handlers::InstallDispatch();
@@ -56,6 +58,33 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     engine::Object* open = scene.FindIncludingInactive("Canvas/uniqueDropsButton");
     engine::Object* settings = scene.FindIncludingInactive("Canvas/settingsPanels");
     if (open && settings) open->SetSiblingIndex(settings->siblingIndex());
+
+    // The desktop's settings and statistics pop-ups dim the screen around them, as the collection
+    // does: the side bars and the top bar reach under their edges, and a name or a figure half
+    // under a pop-up's edge reads cut in two. Each backdrop is drawn just before its pop-up and
+    // shown with it; like the collection's, it leaves the presses to the screen behind. The
+    // statistics and their control lie under the settings (the two never show together), so the
+    // settings' backdrop dims that control as well.
+    if (options.desktop && settings) {
+        for (const char* name : {"Canvas/statsAndAchPanels", "Canvas/OpenStatsAndAch"})
+            if (engine::Object* o = scene.FindIncludingInactive(name))
+                o->SetSiblingIndex(settings->siblingIndex());
+        for (const auto& [popUp, backdrop] :
+             {std::pair{"settingsBar", "settingsDim"}, std::pair{"statsAndAchBar", "statsAndAchDim"}}) {
+            engine::Object* panel = scene.FindIncludingInactive(popUp);
+            if (!panel || !panel->parent()) continue;
+            auto dim = b.Child(*panel->parent(), backdrop);
+            dim.Size({4000, 4000}).Active(false);
+            dim.Image("solid", engine::Color{0, 0, 0, 0.7f}).SetRaycastTarget(false);
+            dim.object().SetSiblingIndex(panel->siblingIndex());
+            panel->AddComponent<PopUpBackdrop>().backdrop = &dim.object();
+        }
+        // The reset question darkens the whole settings page under it, the page's title too
+        // (which the language tables add to the page after the question).
+        if (engine::Object* question =
+                scene.FindIncludingInactive("Canvas/settingsPanels/settingsBar/wishToResetBar"))
+            question->SetAsLastSibling();
+    }
 
     // The lying loot, its flights and the rest of the world are drawn over the play screen (the
     // chest, its bars and buttons, the gold and items bars they fly to), and under every tab,

@@ -293,6 +293,8 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
     for (const char* url : {kDiscordUrl, kSteamUrl, kTwitterUrl}) engine::Screen::AllowUrl(url);
 
     ui.settingsBar = &bar.object();
+    // Opening or closing the settings closes the statistics (their panel is built with the records).
+    b.Link(ui.statsBar, "statsAndAchBar");
     b.Link(ui.generalSettings, "generalSettings");
     b.Link(ui.infoSettings, "infoSettings");
     b.Link(ui.generalTab, "generalTab");

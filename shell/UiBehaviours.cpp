@@ -1,7 +1,7 @@
 // shell/UiBehaviours.cpp — pointer looks and small UI behaviours.
 // Index: [pointer] RotatingCursor, CursorUIElements, CursorHoverOver; [motion] RotationAnimation,
 // OutsideScreen, PositionLerpAnimation, HoverAnimation; [panels] setTextBack, TextAdjust,
-// NavManager, CanvasGroupAnimation, Loading; [sound] MySounder, ButtonSound.
+// NavManager, CanvasGroupAnimation, Loading, PopUpBackdrop; [sound] MySounder, ButtonSound.
 #include "shell/UiBehaviours.h"
 
 #include <algorithm>

@@ -248,8 +248,10 @@ public:
     engine::Object *level10 = nullptr, *level25 = nullptr, *level50 = nullptr, *level100 = nullptr;
 };
 
-// Shows a dark backdrop behind the pop-up it sits on for as long as the pop-up is shown: the
-// screen behind dims, and a tap beside the pop-up reaches nothing under it.
+// Shows the dark backdrop behind the pop-up it sits on for as long as the pop-up is shown, however
+// it opens and closes: the screen behind dims. Whether a tap beside the pop-up reaches what lies
+// under it is the backdrop's own choice. The backdrop is drawn before the pop-up, so it cannot be
+// the pop-up's child.
 class PopUpBackdrop : public engine::Component {
 public:
     engine::Object* backdrop = nullptr;

@@ -86,10 +86,10 @@ bool GreyedOut(const engine::Color& c) {
 // The opacity from which a covering frame hides what is under it; below it the screen shows through.
 constexpr float kOpaque = 0.9f;
 
-// Panels that still cut texts of their screen along their edges, left to their own screens' work:
-// the desktop's settings, reset question and statistics over the side bars and the top bar.
+// Panels that still cut texts of their screen along their edges, left to their own screens' work.
+// None is left; the list stays so that later work can name a panel it has still to mend.
 bool StillCutsItsScreen(const std::string& panel) {
-    static const std::set<std::string> panels{"settingsBar", "wishToResetBar", "statsAndAchBar"};
+    static const std::set<std::string> panels{};
     return panels.contains(panel);
 }
 

@@ -279,6 +279,30 @@ const ShellScript kShellScripts[] = {
      "active lootSliderSetting\n",
      {"false", "true", "NUMBER OF COINS AND TREASURES ON SCREEN BEFORE THEY COLLECT AUTOMATICALLY", "75",
       "100", "100", "false", "true", "false"}},
+    // The desktop's settings and statistics dim the screen behind them for as long as they are
+    // open, however they close; the dimmed screen still takes presses, so the statistics' control
+    // under the settings' backdrop opens the statistics and closes the settings.
+    {"TheDesktopPopUpsDimTheScreenWhileTheyAreOpen",
+     true,
+     "set SaveAndLoad.firstClick 1\n"
+     "frames 3\n"
+     "active settingsDim\n"
+     "click settingsButton\n"
+     "active settingsDim\n"
+     "click resetBtn\n"
+     "click noResetBtn\n"
+     "active settingsDim\n"
+     "click OpenStatsAndAch\n"
+     "active settingsBar\n"
+     "active settingsDim\n"
+     "active statsAndAchDim\n"
+     "click settingsButton\n"
+     "active statsAndAchBar\n"
+     "active statsAndAchDim\n"
+     "active settingsDim\n"
+     "click settingsCloseTopTight\n"
+     "active settingsDim\n",
+     {"false", "true", "true", "false", "false", "true", "false", "false", "true", "false"}},
 };
 
 class ShellDriverScript : public ::testing::TestWithParam<ShellScript> {};

@@ -1,6 +1,6 @@
 // tests/shell/UiBehaviours_test.cpp — the pointer's picture that turns toward its travel, panels
-// stepped through, controls that grow on a click, the loading bar, button sounds, and objects
-// that climb back into view.
+// stepped through, controls that grow on a click, the loading bar, a pop-up's backdrop, button
+// sounds, and objects that climb back into view.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -126,6 +126,35 @@ TEST(LoadingTest, ShowsTheMainScreenAfterTheDelayAndTwoHundredSteps) {
     h.Frames(60);
     EXPECT_FALSE(loading->gameObject().activeSelf());
     EXPECT_TRUE(loading->MainScreen->activeSelf());
+}
+
+// The backdrop goes with its pop-up whichever way the pop-up opens and closes: its own switch, or
+// the holder it lies in.
+TEST(PopUpBackdropTest, ShowsTheBackdropExactlyWhileThePopUpIsShown) {
+    engine::Object* holder = nullptr;
+    engine::Object* popUp = nullptr;
+    engine::Object* backdrop = nullptr;
+    Harness h{[&](engine::Scene& s) {
+        holder = &s.CreateObject("holder");
+        backdrop = &s.CreateObject("backdrop");
+        backdrop->SetActive(false);
+        popUp = &s.CreateObject("popUp");
+        popUp->SetParent(holder, false);
+        popUp->AddComponent<PopUpBackdrop>().backdrop = backdrop;
+    }};
+    h.StartUp();
+    EXPECT_TRUE(backdrop->activeSelf()) << "a pop-up shown at the start";
+    popUp->SetActive(false);
+    EXPECT_FALSE(backdrop->activeSelf());
+    popUp->SetActive(true);
+    EXPECT_TRUE(backdrop->activeSelf());
+    holder->SetActive(false);
+    EXPECT_FALSE(backdrop->activeSelf()) << "the pop-up's holder hidden";
+    popUp->SetActive(false);
+    holder->SetActive(true);
+    EXPECT_FALSE(backdrop->activeSelf()) << "the holder shown, the pop-up still closed";
+    popUp->SetActive(true);
+    EXPECT_TRUE(backdrop->activeSelf());
 }
 
 TEST(ButtonSoundTest, TheSharedPlayerPicksTheSetOfEachControl) {
