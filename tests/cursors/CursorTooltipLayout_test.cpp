@@ -10,6 +10,7 @@
 #include "cursors/CursorCardLabels.h"
 #include "cursors/CursorCatalogue.h"
 #include "shell/PlaceMobileButtons.h"
+#include "tests/support/FreshLayout.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenBox.h"
 
@@ -22,12 +23,7 @@ class CursorTooltipLayout : public ::testing::TestWithParam<bool> {};
 
 TEST_P(CursorTooltipLayout, TheStatsACursorHasFillItsFirstLinesAndTheOthersShowNothing) {
     const bool desktop = GetParam();
-    GameSceneOptions options;
-    options.desktop = desktop;
-    // A phone scene built earlier in this process has left the phone flags up.
-    PlaceMobileButtons::isMobile = false;
-    PlaceMobileButtons::isFoldPhone = false;
-    GameHarness game(options);
+    GameHarness game(testsupport::FreshLayout(desktop));
     game.StartGame();
 
     for (int number = 1; number <= 21; ++number) {

@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/UiGraphic.h"
 #include "shell/PlaceMobileButtons.h"
+#include "tests/support/FreshLayout.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenBox.h"
 
@@ -31,12 +32,7 @@ class ItemsBarLayout : public ::testing::TestWithParam<bool> {};
 
 TEST_P(ItemsBarLayout, EveryItemHasAnIconOfOneSizeInAGridWithoutAGap) {
     const bool desktop = GetParam();
-    GameSceneOptions options;
-    options.desktop = desktop;
-    // A phone scene built earlier in this process has left the phone flags up.
-    PlaceMobileButtons::isMobile = false;
-    PlaceMobileButtons::isFoldPhone = false;
-    GameHarness game(options);
+    GameHarness game(testsupport::FreshLayout(desktop));
     game.StartGame();
     game.Click(desktop ? "conumableBar" : "itemsTransform");
     const ScreenBox bar(game.Object(desktop ? "consumablesBar" : "itemsFrame"));

@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/UiGraphic.h"
 #include "shell/PlaceMobileButtons.h"
+#include "tests/support/FreshLayout.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenBox.h"
 
@@ -19,12 +20,7 @@ class ShopLayout : public ::testing::TestWithParam<bool> {};
 
 TEST_P(ShopLayout, EveryGemPriceStandsAfterThePictureOfItsGem) {
     const bool desktop = GetParam();
-    GameSceneOptions options;
-    options.desktop = desktop;
-    // A phone scene built earlier in this process has left the phone flags up.
-    PlaceMobileButtons::isMobile = false;
-    PlaceMobileButtons::isFoldPhone = false;
-    GameHarness game(options);
+    GameHarness game(testsupport::FreshLayout(desktop));
     game.StartGame();
 
     // Each price label and the number of the gem kind a level of its item takes.

@@ -15,6 +15,7 @@
 #include "records/Stats.h"
 #include "shell/HoverEffects.h"
 #include "shell/PlaceMobileButtons.h"
+#include "tests/support/FreshLayout.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -52,12 +53,7 @@ float Luminance(engine::Color c) {
 }
 
 GameSceneOptions Layout(bool desktop) {
-    GameSceneOptions options;
-    options.desktop = desktop;
-    // A phone scene built earlier in this process has left the phone flags up.
-    PlaceMobileButtons::isMobile = false;
-    PlaceMobileButtons::isFoldPhone = false;
-    return options;
+    return testsupport::FreshLayout(desktop);
 }
 
 // The screen the layout is made for, around the middle of the UI's root, whatever the size of

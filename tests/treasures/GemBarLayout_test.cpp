@@ -6,6 +6,7 @@
 
 #include "engine/Object.h"
 #include "shell/PlaceMobileButtons.h"
+#include "tests/support/FreshLayout.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenBox.h"
 #include "treasures/GemCatalogue.h"
@@ -19,12 +20,7 @@ class GemBarLayout : public ::testing::TestWithParam<bool> {};
 
 TEST_P(GemBarLayout, TheTitleShowsWholeAndNoCountLiesOnItsGem) {
     const bool desktop = GetParam();
-    GameSceneOptions options;
-    options.desktop = desktop;
-    // A phone scene built earlier in this process has left the phone flags up.
-    PlaceMobileButtons::isMobile = false;
-    PlaceMobileButtons::isFoldPhone = false;
-    GameHarness game(options);
+    GameHarness game(testsupport::FreshLayout(desktop));
     game.StartGame();
     if (!desktop) game.Click("treasureTransform");
 
