@@ -28,6 +28,7 @@
 #include "engine/Time.h"
 #include "engine/Ui.h"
 #include "scene/GameScene.h"
+#include "scene/HeadlessDriver.h"
 #include "shell/PlaceMobileButtons.h"
 
 namespace app {
@@ -42,7 +43,7 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     if (ra.ec != std::errc() || ra.ptr != a.data() + a.size() || rb.ec != std::errc() ||
         rb.ptr != b.data() + b.size())
         return false;
-    if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+    if (w < 1 || h < 1 || w > kLargestScreenSide || h > kLargestScreenSide) return false;
     width = w, height = h;
     return true;
 }

@@ -25,7 +25,7 @@ struct WindowOptions {
     bool startUpTimes = false;  // tell on stderr how long each step of the start-up took
 };
 
-// "WxH" with both sides from 1 to 16384.
+// "WxH" with both sides from 1 to kLargestScreenSide (16384).
 bool ParseSize(std::string_view text, int& width, int& height);
 
 // The game's scene for the window: the phone layout unless `desktop`; a scene without the phone

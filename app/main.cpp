@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     // clang-format off
     cli.add_options()
         ("data-dir", "Folder of the save file and preferences", cxxopts::value<std::string>())
-        ("size", "Size of the game's screen, WxH (540x960 on a phone layout, 1280x720 on the desktop one)",
+        ("size", "Size of the game's screen, WxH (the window opens 540x960 on a phone layout, 1280x720 on "
+                 "the desktop one; headless, a phone is 1080x1920)",
          cxxopts::value<std::string>())
         ("frames", "Stop after this many frames", cxxopts::value<int>())
         ("screenshot", "Save the last frame as a PNG file", cxxopts::value<std::string>())
@@ -50,6 +51,16 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // --size for the window and headless runs alike; false, with a message, when it is no size.
+    const auto readSize = [&](const char* example, int& width, int& height) {
+        if (!args.count("size")) return true;
+        const std::string text = args["size"].as<std::string>();
+        if (app::ParseSize(text, width, height)) return true;
+        std::cerr << "brindlemoor: --size takes WxH, each side 1 to " << kLargestScreenSide
+                  << " pixels, such as " << example << " (not \"" << text << "\")\n";
+        return false;
+    };
+
     if (args.count("headless")) {
         DriverOptions driver;
         if (!args.count("script")) {
@@ -67,15 +78,13 @@ int main(int argc, char** argv) {
         driver.seed = seed;
         driver.screenshot = app::SaveSceneAsPng;
         if (args.count("device-model")) driver.deviceModel = args["device-model"].as<std::string>();
+        if (!readSize("1080x1920", driver.width, driver.height)) return 2;
         return RunHeadlessDriver(driver, std::cout, std::cerr);
     }
 
     app::WindowOptions window;
     if (args.count("data-dir")) window.dataDir = args["data-dir"].as<std::string>();
-    if (args.count("size") && !app::ParseSize(args["size"].as<std::string>(), window.width, window.height)) {
-        std::cerr << "brindlemoor: --size takes WxH, such as 540x960\n";
-        return 2;
-    }
+    if (!readSize("540x960", window.width, window.height)) return 2;
     if (args.count("frames")) {
         window.frames = args["frames"].as<int>();
         if (window.frames < 1) {

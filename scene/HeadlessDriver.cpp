@@ -505,8 +505,11 @@ void ResetEngine(const DriverOptions& options) {
     if (!options.deviceModel.empty()) engine::Screen::SetDeviceModel(options.deviceModel);
     engine::Random::ClearScript();
     if (options.seed) engine::Random::Seed(*options.seed);
-    // The screen the window would open: a portrait phone, or the desktop's default window.
-    if (options.desktop)
+    // The screen asked for, or the one the window would open: a portrait phone, or the desktop's
+    // default window.
+    if (options.width > 0)
+        engine::Screen::SetResolution(options.width, options.height, !options.desktop);
+    else if (options.desktop)
         engine::Screen::SetResolution(1280, 720, false);
     else
         engine::Screen::SetResolution(1080, 1920, true);
@@ -520,6 +523,14 @@ int RunDriverScript(const DriverOptions& options, const std::function<void(engin
     const std::string where = options.scriptPath.empty() ? std::string("script") : options.scriptPath;
     if (!(options.frameTime > 0)) {
         err << "the frame time must be above 0 seconds\n";
+        return 2;
+    }
+    // No size keeps the layout's default screen; a size has both sides, as the window takes them.
+    const bool noSize = options.width == 0 && options.height == 0;
+    const auto side = [](int pixels) { return pixels >= 1 && pixels <= kLargestScreenSide; };
+    if (!noSize && !(side(options.width) && side(options.height))) {
+        err << "the screen size " << options.width << "x" << options.height
+            << " is refused: each side is 1 to " << kLargestScreenSide << " pixels\n";
         return 2;
     }
     if (!options.dataDir.empty()) {

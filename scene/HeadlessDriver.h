@@ -13,6 +13,9 @@ class Scene;
 }
 struct GameSceneOptions;
 
+// The longest side of a screen a run takes (the window's `--size` takes no more either).
+inline constexpr int kLargestScreenSide = 16384;
+
 struct DriverOptions {
     std::string scriptPath;          // the command file
     std::string dataDir;             // the data folder (saves, prefs); empty keeps the default
@@ -20,6 +23,7 @@ struct DriverOptions {
     float frameTime = 1.0f / 60.0f;  // the fixed time of every frame, in seconds
     std::optional<uint32_t> seed;    // the random generator's seed, before start-up
     std::string deviceModel;         // the device model the game reports; empty keeps the default
+    int width = 0, height = 0;       // the screen's size; 0x0 keeps the window's default for the layout
     // Draws the scene into a PNG file (the program's renderer); returns an error text, empty when
     // saved. Without it the `screenshot` command is refused.
     std::function<std::string(const engine::Scene&, const std::string&)> screenshot;

@@ -252,4 +252,56 @@ TEST_F(WindowSmoke, BadOptionsAreRefusedClearly) {
     }
 }
 
+// The program run headless, no display needed: its exit code, and what it wrote on stderr.
+struct HeadlessRun {
+    int exitCode = -1;
+    std::string err;
+};
+HeadlessRun RunHeadless(const std::vector<std::string>& options, const fs::path& folder) {
+    std::string command = std::string("'") + BRINDLE_PROGRAM + "' --headless";
+    for (const std::string& o : options) command += " '" + o + "'";
+    const fs::path errFile = folder / "stderr.txt";
+    command += " > /dev/null 2> '" + errFile.string() + "'";
+    const int status = std::system(command.c_str());
+    HeadlessRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errFile);
+    run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return run;
+}
+
+// --size opens a headless run on a screen of that size (a fold phone opened, here), and a size
+// that is none is refused with a message that names it, before any game starts.
+TEST(HeadlessSize, OpensTheSizeGivenAndRefusesOneThatIsNoSize) {
+    const fs::path folder = fs::temp_directory_path() / ("brindle-headless-size-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    struct Removed {
+        fs::path folder;
+        ~Removed() { fs::remove_all(folder); }
+    } removed{folder};
+    const fs::path script = folder / "shot.txt";
+    std::ofstream(script) << "frames 2\nscreenshot " << (folder / "fold.png").string() << "\nquit\n";
+
+    const HeadlessRun fold = RunHeadless({"--data-dir", (folder / "data").string(), "--device-model",
+                                          "SM-F916B", "--size", "1768x2208", "--script", script.string()},
+                                         folder);
+    ASSERT_EQ(fold.exitCode, 0) << fold.err;
+    SDL_Surface* shot = IMG_Load((folder / "fold.png").string().c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_EQ(shot->w, 1768);
+    EXPECT_EQ(shot->h, 2208);
+    SDL_FreeSurface(shot);
+
+    for (const char* bad : {"big", "1768", "1768x", "x2208", "0x2208", "1768x-5", "1768x2208x3", "16385x2208",
+                            " 1768x2208", "1768 x 2208"}) {
+        const HeadlessRun run = RunHeadless(
+            {"--data-dir", (folder / "data").string(), "--size", bad, "--script", script.string()}, folder);
+        EXPECT_EQ(run.exitCode, 2) << bad;
+        EXPECT_EQ(run.err, std::string("brindlemoor: --size takes WxH, each side 1 to 16384 pixels, such as "
+                                       "1080x1920 (not \"") +
+                               bad + "\")\n");
+    }
+}
+
 }  // namespace

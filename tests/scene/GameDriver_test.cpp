@@ -7,8 +7,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/Screen.h"
 #include "scene/HeadlessDriver.h"
 #include "tests/support/TextLines.h"
 
@@ -23,7 +25,10 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        engine::Screen::Reset();  // the screen a run left
+    }
 
     std::filesystem::path folder;
 };
@@ -73,6 +78,62 @@ TEST_F(GameDriver, ReportsTheDeviceModelGiven) {
     out.str("");
     ASSERT_EQ(RunHeadlessDriver(options, out, err), 0) << err.str();
     EXPECT_EQ(out.str(), "true\n");
+}
+
+// The screen a run draws on: the size given, or the one the window opens for the layout. (The
+// desktop's settings set their own window size at start-up, as in the window.)
+TEST_F(GameDriver, OpensTheScreenSizeGiven) {
+    const auto script = folder / "shot.txt";
+    std::ofstream(script) << "frames 2\nscreenshot shot.png\n";
+    struct Case {
+        bool desktop;
+        int width, height;
+        int drawnWidth, drawnHeight;
+        bool fullScreen;
+    };
+    for (const Case& c : {Case{false, 0, 0, 1080, 1920, true}, Case{true, 0, 0, 1280, 720, false},
+                          Case{false, 1768, 2208, 1768, 2208, true}, Case{false, 540, 960, 540, 960, true}}) {
+        DriverOptions options;
+        options.scriptPath = script.string();
+        options.dataDir = (folder / "data").string();
+        options.desktop = c.desktop;
+        options.width = c.width;
+        options.height = c.height;
+        int drawnWidth = 0, drawnHeight = 0;
+        bool fullScreen = !c.fullScreen;
+        options.screenshot = [&](const engine::Scene&, const std::string&) {
+            drawnWidth = engine::Screen::width();
+            drawnHeight = engine::Screen::height();
+            fullScreen = engine::Screen::fullScreen();
+            return std::string();
+        };
+        std::ostringstream out, err;
+        ASSERT_EQ(RunHeadlessDriver(options, out, err), 0) << err.str();
+        const std::string asked = std::to_string(c.width) + "x" + std::to_string(c.height);
+        EXPECT_EQ(drawnWidth, c.drawnWidth) << asked;
+        EXPECT_EQ(drawnHeight, c.drawnHeight) << asked;
+        EXPECT_EQ(fullScreen, c.fullScreen) << asked;
+    }
+}
+
+// A size with a side missing, below a pixel or beyond the largest screen starts no game.
+TEST_F(GameDriver, RefusesAScreenSizeThatIsNoSize) {
+    const auto script = folder / "frames.txt";
+    std::ofstream(script) << "frames 2\nget PlaceMobileButtons.isMobile\n";
+    const std::pair<int, int> bad[] = {{0, 2208},  {1768, 0},     {-1768, 2208},
+                                       {1768, -1}, {16385, 2208}, {1768, 16385}};
+    for (const auto& [width, height] : bad) {
+        DriverOptions options;
+        options.scriptPath = script.string();
+        options.dataDir = (folder / "data").string();
+        options.width = width;
+        options.height = height;
+        std::ostringstream out, err;
+        EXPECT_EQ(RunHeadlessDriver(options, out, err), 2);
+        EXPECT_EQ(err.str(), "the screen size " + std::to_string(width) + "x" + std::to_string(height) +
+                                 " is refused: each side is 1 to 16384 pixels\n");
+        EXPECT_EQ(out.str(), "") << "the script ran";
+    }
 }
 
 TEST_F(GameDriver, AFolderIsNoScript) {
