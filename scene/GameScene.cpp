@@ -28,8 +28,10 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& canvas = b.Root("Canvas").Add<engine::Canvas>();
     canvas.SetReferenceResolution(options.desktop ? engine::Vector2{1920, 1080}
                                                   : engine::Vector2{1080, 1920});
-    // Every window size the desktop settings offer shows the whole layout.
-    canvas.SetFitsInside(options.desktop);
+    // Every window size the desktop settings offer shows the whole layout, and so does every phone
+    // screen: one wider for its height than the layout (a fold phone opened) shows it whole
+    // between bands at its sides, at the scale the world's camera takes from the screen's height.
+    canvas.SetFitsInside(true);
 
     BuildCoreScene(scene, options);
     BuildLootScene(scene, options);

@@ -73,7 +73,7 @@ ToolTipUpgrades& FrameOnHover(engine::Object& control, engine::Object& frame, en
 
 Node Backdrop(Node parent, std::string name) {
     Node n = parent.Child(std::move(name));
-    n.Size({1080, 1920}).Active(false);
+    n.Size(scene::kPastEveryScreenEdge).Active(false);
     n.Image("solid", Color{0, 0, 0, 0.7f});
     return n;
 }

@@ -155,9 +155,12 @@ void BuildGemTooltips(Node layer, PlaceMobileButtons& phone) {
             // The chance to come doubled is written in the rich text's green, which on a dark
             // face reads only as large text (24 px and more): both lines are drawn at least that
             // large once the phone opens the tooltip at its scale, whatever size the language
-            // gives them, the second on up to two lines, left of the close button.
+            // gives them, the second on up to two lines, left of the close button. The first,
+            // above the close, has the room up to the tooltip's right side: the longest, in
+            // English, fills 96 with hardly a letter's room to spare, and a fold phone's letters
+            // set a little wider would break it onto a second line.
             const std::string stem = SpawnRewards::kPanelLabelStems[i];
-            Line(tooltip, stem + "ChanceText", {-4, 9}, {96, 8}, 0.15f).SetSmallestSize(kGemLineSize);
+            Line(tooltip, stem + "ChanceText", {0, 9}, {104, 8}, 0.15f).SetSmallestSize(kGemLineSize);
             Line(tooltip, stem + "DoubleValue", {-4, -3}, {96, 16}, 0.15f).SetSmallestSize(kGemLineSize);
         }
         phone.treasureTooltips[static_cast<size_t>(gem.number)] = &tooltip.object();
@@ -170,10 +173,13 @@ void BuildGemTooltips(Node layer, PlaceMobileButtons& phone) {
 // found or the not-found note under it, as the collection shows them.
 void BuildRareTreasureTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, PlaceMobileButtons& phone) {
     phone.rareTreasureTooltip.assign(25, nullptr);
+    // A fold phone opens the tooltip smaller: a little taller there, its upper edge stands over the
+    // foot of the auto-purchase switch, as a phone's does, instead of running along it.
+    const bool fold = PlaceMobileButtons::IsFoldPhoneModel(engine::Screen::deviceModel());
     for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
         const auto i = static_cast<size_t>(kind.number - 1);
-        Node tooltip =
-            Frame(layer, "rareTreasureTooltip" + std::to_string(kind.number), {0, 10.5f}, {480, 320});
+        Node tooltip = Frame(layer, "rareTreasureTooltip" + std::to_string(kind.number), {0, 10.5f},
+                             {480, fold ? 340.0f : 320.0f});
         tooltip.Child("rareTreasureTooltipIcon" + std::to_string(kind.number))
             .Position({-170, 100})
             .Size({110, 110})

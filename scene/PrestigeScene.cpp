@@ -750,8 +750,7 @@ void ShowFrameOnHover(engine::Scene& scene, engine::Object& frame, const Prestig
 // The node frames over a backdrop that keeps the other nodes from being tapped, with the close and
 // buy buttons that the phone's open frame takes as children. Drawn over the rest of the screen.
 void BuildNodeFrames(SceneBuilder& b, Node screen, engine::Scene& scene, bool desktop) {
-    Node backdrop =
-        screen.Child("darkPrestigeUpgeade").Size(desktop ? Vector2{1920, 1080} : Vector2{1080, 1920});
+    Node backdrop = screen.Child("darkPrestigeUpgeade").Size(scene::kPastEveryScreenEdge);
     backdrop.Active(false);
     // Dark enough that the tree under an open frame does not read through it.
     backdrop.Image("", Color{0, 0, 0, 0.9f});

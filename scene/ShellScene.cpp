@@ -426,7 +426,8 @@ void BuildTabBar(SceneBuilder& b, engine::Object& canvas, PlaceMobileButtons& ph
     Node frames = b.Child(canvas, "mobileFrames");
     frames.Size({1080, 1920});
     phone.blackFrame =
-        &Panel(frames, "blackFrame", {0, 0}, {1080, 1920}, false, Color{0, 0, 0, 0.7f}).object();
+        &Panel(frames, "blackFrame", {0, 0}, scene::kPastEveryScreenEdge, false, Color{0, 0, 0, 0.7f})
+             .object();
     struct FrameRow {
         const char* name;
         engine::Object** field;
@@ -694,7 +695,7 @@ constexpr const char* kShopEntries[17] = {
 // A dark screen behind an opened tooltip: it takes the taps meant for what lies under it.
 Node Backdrop(Node parent, std::string name) {
     Node n = parent.Child(std::move(name));
-    n.Size({1080, 1920}).Active(false);
+    n.Size(scene::kPastEveryScreenEdge).Active(false);
     n.Image("solid", Color{0, 0, 0, 0.7f});
     return n;
 }
@@ -703,6 +704,9 @@ Node Backdrop(Node parent, std::string name) {
 // backdrop; the tooltip is the row's own information panel, moved into a holder the phone places.
 void BuildShopTapTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, PlaceMobileButtons& phone) {
     phone.tooltipBlackFrame = &Backdrop(layer, "tooltipBlackFrame").object();
+    // A fold phone opens the tooltips smaller and higher: the panel stands a little higher in them,
+    // its lower edge clear of the price buttons of the row under it.
+    const bool fold = PlaceMobileButtons::IsFoldPhoneModel(engine::Screen::deviceModel());
     for (int i = 0; i < 17; ++i) {
         engine::Object* entry = scene.FindIncludingInactive(kShopEntries[i]);
         const std::string n = std::to_string(i);
@@ -718,7 +722,7 @@ void BuildShopTapTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, Pla
                 // and the panel ends under it.
                 constexpr float kScale = 0.33f;
                 info->SetParent(&holder.object(), false);
-                info->transform().SetLocalPosition({0, 31 * kScale, 0});
+                info->transform().SetLocalPosition({0, (fold ? 37.0f : 31.0f) * kScale, 0});
                 info->transform().SetLocalScale({kScale, kScale, 1});
                 info->SetActive(true);
                 Node(*info).Size({470, 237});

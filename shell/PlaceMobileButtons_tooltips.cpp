@@ -33,6 +33,9 @@ void Place(engine::Object* object, float x, float y, float scale) {
     object->transform().SetLocalScale({scale, scale, 0});
 }
 
+// The rare treasure tooltip's close, in from the tooltip's top right corner (in its units).
+constexpr engine::Vector2 kRareTreasureCloseIn{26, 20};
+
 // The entry of a list, or none for an index outside it.
 template <class T>
 T* At(const std::vector<T*>& list, int i) {
@@ -195,7 +198,15 @@ void PlaceMobileButtons::OpenRareTreasureTooltip(int tooltip) {
     rareTreasureTooltipNumber = tooltip;
     engine::Object* shown = At(rareTreasureTooltip, tooltip);
     Show(shown, true);
-    Place(shown, 0, 10.5f, isFoldPhone ? 1.52f : 1.69f);
+    const float scale = isFoldPhone ? 1.52f : 1.69f;
+    Place(shown, 0, 10.5f, scale);
+    // The close stands in the tooltip's top right corner, beside its title, as far in from the
+    // corner whatever the tooltip's size and scale.
+    if (shown) {
+        const engine::Vector2 size = shown->rect().sizeDelta();
+        Place(rareTreasureClose, (size.x / 2 - kRareTreasureCloseIn.x) * scale,
+              10.5f + (size.y / 2 - kRareTreasureCloseIn.y) * scale, 1);
+    }
     engine::Object* marker = gameObject().FindChild("PopUp");
     if (marker && marker->activeSelf()) marker->SetActive(false);
 }

@@ -616,6 +616,17 @@ private:
                 faults.push_back("cut by the screen's edge: " + Describe(*e));
         }
 
+        // A backdrop dims the whole screen: on a screen of another shape than the layout's (the
+        // fold phone opened) one of the layout's size leaves bands at its sides undimmed, the
+        // screen there still bright beside the pop-up.
+        const float screenArea = static_cast<float>(surface->w) * static_cast<float>(surface->h);
+        for (const Element& e : elements) {
+            const SDL_FRect r = Shown(e);
+            if (!e.veil || r.w * r.h < screenArea / 2) continue;
+            if (r.x > 1 || r.y > 1 || r.x + r.w < surface->w - 1 || r.y + r.h < surface->h - 1)
+                faults.push_back("dims only part of the screen: " + Describe(e));
+        }
+
         // Two things a player reads or presses never lie on each other.
         for (std::size_t i = 0; i < shown.size(); ++i) {
             for (std::size_t j = i + 1; j < shown.size(); ++j) {
@@ -805,9 +816,12 @@ private:
 // Opens a screen as a player does, in a language, and lists its faults.
 // `played`: the game starts from the save of a game well under way (in a folder of its own, so
 // what one run saves never reaches the next), not as a new game.
+// `fold`: on the fold phone opened, instead of a phone's screen.
 std::vector<std::string> FaultsOf(bool desktop, const char* language, const Screen& screen,
-                                  ScreenCheck& check, bool dump, int windowSize = -1, bool played = false) {
+                                  ScreenCheck& check, bool dump, int windowSize = -1, bool played = false,
+                                  bool fold = false) {
     testsupport::UseScreenOf(desktop);
+    if (fold) testsupport::UseFoldPhoneScreen();
     testsupport::Harness::Options options;
     if (played) options.dataFolder = testsupport::FolderWithPlayedGame("layout", screen.everyNode);
     struct Removed {
@@ -828,6 +842,10 @@ std::vector<std::string> FaultsOf(bool desktop, const char* language, const Scre
         game.Frames(2);
         check.sizeToLayout = layoutScale / canvas.scaleFactor();
     }
+    // The fold phone opened shows the layout 1.15 times as large as a phone does (its screen's
+    // height over the layout's), and draws its pop-ups, bars and frames smaller by about as much:
+    // they come to the phone's sizes in its pixels, which are as fine as a phone's. Its sizes are
+    // measured in its own pixels, as a phone's are: `sizeToLayout` stays 1.
     testsupport::OpenScreen(game, language, screen);
     return check.Check(game.scene(), dump);
 }
@@ -846,18 +864,20 @@ bool LeftToOtherWork([[maybe_unused]] const std::string& id, [[maybe_unused]] co
 std::string FaultsOfEveryScreen(bool played, const char* reportVariable) {
     ScreenCheck check;
     std::map<std::string, std::vector<std::string>> report;
-    for (const bool desktop : {false, true}) {
+    // The phone, the desktop, and the phone layout on the fold phone opened.
+    for (const auto& [desktop, fold] : {std::pair{false, false}, {true, false}, {false, true}}) {
         for (const char* language : testsupport::kLanguages) {
             for (const Screen& screen : testsupport::ScreensOf(desktop)) {
                 // The welcome screen comes only to a player who never played.
                 if (played && screen.newPlayer) continue;
                 if (!played && screen.underWay) continue;
-                const std::string id = testsupport::ScreenId(desktop, language, screen);
+                const std::string id =
+                    (fold ? "fold-" : "") + testsupport::ScreenId(desktop, language, screen);
                 // BRINDLE_LAYOUT_ONLY=phone/English/main checks only the screens whose name holds
                 // that text, and lists their elements with their places.
                 const char* only = std::getenv("BRINDLE_LAYOUT_ONLY");
                 if (only && id.find(only) == std::string::npos) continue;
-                auto faults = FaultsOf(desktop, language, screen, check, only != nullptr, -1, played);
+                auto faults = FaultsOf(desktop, language, screen, check, only != nullptr, -1, played, fold);
                 std::sort(faults.begin(), faults.end());
                 faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
                 if (played)

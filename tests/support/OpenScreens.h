@@ -161,6 +161,15 @@ inline void UseScreenOf(bool desktop) {
     if (!desktop) engine::Screen::SetResolution(1080, 1920, true);
 }
 
+// The fold phone opened: the model it reports (the phone layout places some of its screens
+// otherwise there) and its open screen, wider for its height than a phone's.
+inline constexpr const char* kFoldPhoneModel = "SM-F916B";
+inline constexpr int kFoldPhoneWidth = 1768, kFoldPhoneHeight = 2208;
+inline void UseFoldPhoneScreen() {
+    engine::Screen::SetResolution(kFoldPhoneWidth, kFoldPhoneHeight, true);
+    engine::Screen::SetDeviceModel(kFoldPhoneModel);
+}
+
 // In a started game: chooses the language and opens the screen as a player does. A player back
 // from an absence has the time stamp of the last save; the pop-up reads it 0.85 s after start-up,
 // after the 0.7 s of a started game, and writes its texts in the language chosen by then. The wall
