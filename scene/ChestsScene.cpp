@@ -141,7 +141,7 @@ void BuildInfo(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, 
     Label(info, "infoTooltipText", {0, 0}, 44, "i", Color{0.12f, 0.13f, 0.18f, 1}).Size({70, 62});
 
     Node dark = b.Child(canvas, "dark");
-    dark.Size({4000, 4000}).Active(false);
+    dark.Size(scene::kPastEveryScreenEdge).Active(false);
     dark.Image("", Color{0, 0, 0, 0.6f});
 
     // The panel is laid out at `panelSize` and drawn at `panelScale` of that: on a phone the tap
@@ -157,7 +157,7 @@ void BuildInfo(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, 
     // pointer passes through the shade, so it stays on the chest's name that shows the panel.
     if (!phone) {
         Node shade = b.Child(canvas, "chestHoverBackdrop");
-        shade.Size({4000, 4000}).Active(false);
+        shade.Size(scene::kPastEveryScreenEdge).Active(false);
         shade.Image("solid", Color{0, 0, 0, 0.6f}).SetRaycastTarget(false);
         bar.Add<PopUpBackdrop>().backdrop = &shade.object();
     }

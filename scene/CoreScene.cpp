@@ -299,7 +299,7 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
         Node dim = popUp;
         if (!phone) {
             dim = popUp.Child(std::string(p.bar) + "Dim");
-            dim.Size({4000, 4000}).Active(false);
+            dim.Size(scene::kPastEveryScreenEdge).Active(false);
             dim.Image("", Color{0, 0, 0, 0.6f}).SetRaycastTarget(false);
         }
         Node bar = popUp.Child(p.bar);

@@ -76,7 +76,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
             engine::Object* panel = scene.FindIncludingInactive(popUp);
             if (!panel || !panel->parent()) continue;
             auto dim = b.Child(*panel->parent(), backdrop);
-            dim.Size({4000, 4000}).Active(false);
+            dim.Size(scene::kPastEveryScreenEdge).Active(false);
             dim.Image("solid", engine::Color{0, 0, 0, 0.7f}).SetRaycastTarget(false);
             dim.object().SetSiblingIndex(panel->siblingIndex());
             panel->AddComponent<PopUpBackdrop>().backdrop = &dim.object();

@@ -109,7 +109,7 @@ void OpenOnTap(SceneBuilder& b, engine::Object& icon, engine::Object& panel, Too
     const std::string name = panel.name();
     const Vector2 size = panel.rect().sizeDelta();
     Node dark = frameNode.Child(name + "Dark");
-    dark.Size({4000, 4000}).Active(false);
+    dark.Size(scene::kPastEveryScreenEdge).Active(false);
     dark.Image("solid", Color{0, 0, 0, 0.7f});
     dark.object().SetAsFirstSibling();
     if (auto* own = panel.GetComponent<engine::Image>()) {

@@ -871,7 +871,7 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
     // The barrel's frame: a click on the handle collects while it is open, else opens it.
     auto& frame = drag.Add<ToolTipUpgrades>();
     Node dark = b.Child(canvas, "bucketDark");
-    dark.Size({4000, 4000}).Active(false);
+    dark.Size(scene::kPastEveryScreenEdge).Active(false);
     dark.Image("", Color{0, 0, 0, 0.6f});
     Node hover = b.Child(canvas, "bucketHover");
     hover.Size({110, 60}).Active(false);

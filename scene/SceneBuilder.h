@@ -80,9 +80,10 @@ inline constexpr float kSmallestText = 10;
 inline constexpr float kDesktopCaptionText = 17.5f;
 
 // A backdrop that dims the whole screen behind a pop-up reaches past the edges of any screen the
-// layouts are shown on, whatever its shape: one wider for its height than the phone's layout (a
-// fold phone opened) shows the layout whole between bands at its sides, which the backdrop dims too.
-inline constexpr engine::Vector2 kPastEveryScreenEdge{4000, 4000};
+// layouts are shown on, whatever its shape and wherever in it the pop-up stands: a screen of
+// another shape than the layout's (a fold phone opened, a wide desktop window) shows the layout
+// whole between bands at its sides, which the backdrop dims too.
+inline constexpr engine::Vector2 kPastEveryScreenEdge{10000, 10000};
 
 // Keeps the label drawn at least `smallest` high (in the layout's pixels) whatever scale its
 // holders draw it at, and lets it shrink to fit its box down to that size: for a small box whose

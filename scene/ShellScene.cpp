@@ -372,7 +372,7 @@ void BuildSideBars(SceneBuilder& b, engine::Object& canvas, UIelementsClick& ui,
     Node drops = Panel(b.Child(canvas, "uniqueDropsPanels"), "uniqueDropsBar", {0, 0}, {1000, 900}, false,
                        Color::Clear());
     drops.Child("uniqueDropsDim")
-        .Size({4000, 4000})
+        .Size(scene::kPastEveryScreenEdge)
         .Image("solid", Color{0, 0, 0, 0.7f})
         .SetRaycastTarget(false);
     Button(b, drops, "uniqueDropsExit", {460, 410}, {70, 70}, "UIelementsClick.ExitUniqueDrops");

@@ -550,7 +550,7 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
         // the dim; a click on the dimmed screen closes the bar as any click outside it does.
         sell.Image("", engine::Color::Clear());
         b.Child(sell, "sellBarDim")
-            .Size({4000, 4000})
+            .Size(scene::kPastEveryScreenEdge)
             .Position({0, 0})
             .Image("solid", engine::Color{0, 0, 0, 0.7f})
             .SetRaycastTarget(false);

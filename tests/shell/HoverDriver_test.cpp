@@ -9,6 +9,7 @@
 
 #include "engine/Input.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/UiGraphic.h"
 #include "items/MimicBuff.h"
 #include "localization/Localization.h"
@@ -352,6 +353,9 @@ TEST(HoverScene, WhatLiesInTheWorldIsOutlinedAndTakesTheHandPointer) {
 // The reward caption of a rare treasure's phone tooltip is small print in every language's label
 // table; the tooltip draws it large enough to read beside the treasure's title.
 TEST(HoverScene, ThePhonesRareTreasureTooltipDrawsItsRewardCaptionLargeEnoughToRead) {
+    // On a phone's screen, where the canvas draws the layout at its own size (the harness puts the
+    // screen back as it ends).
+    engine::Screen::SetResolution(1080, 1920, true);
     testsupport::GameHarness game(GameSceneOptions{false});
     game.StartGame();
     const auto drawnSize = [](const engine::Object& o) {
