@@ -227,16 +227,7 @@ private:
         worldAt = -1;
         // A scroll bar that moves a panel's content shows it only inside the panel, as the window
         // draws it (the view is then not the content's holder).
-        std::map<const engine::Object*, const engine::Object*> viewports;
-        for (const auto* view : scene.FindComponents<engine::ScrollRect>(false)) {
-            const engine::Object* content = view->content();
-            const engine::Object* viewport = view->viewport();
-            if (!content || !viewport || viewport == &view->gameObject()) continue;
-            bool underView = false;
-            for (const engine::Object* up = content->parent(); up && !underView; up = up->parent())
-                underView = up == &view->gameObject();
-            if (!underView) viewports[content] = viewport;
-        }
+        const auto viewports = engine::ViewportsOfOutsideContent(scene);
         std::function<void(const engine::Object&, bool, SDL_FRect)> visit =
             [&](const engine::Object& o, bool underCanvas, SDL_FRect clip) {
                 if (!o.activeInHierarchy()) return;
