@@ -350,6 +350,26 @@ TEST(Label, IsDrawnNoCloserThanItsClosestLineSpacing) {
     }
 }
 
+// A label is drawn at its font size held between its smallest and largest sizes (0: no bound),
+// and keeps the font size it was given: a language switch writes a new one after the bounds.
+TEST(Label, IsDrawnBetweenItsSmallestAndLargestSizes) {
+    struct Case {
+        float size, smallest, largest, drawn;
+    };
+    const Case cases[] = {{29, 0, 0, 29},  {29, 0, 25, 25},  {20, 21, 25, 21}, {23, 21, 25, 23},
+                          {12, 21, 0, 21}, {25, 21, 25, 25}, {30, 0, 30, 30}};
+    for (const Case& c : cases) {
+        engine::Label label;
+        label.SetFontSize(40);
+        label.SetSmallestSize(c.smallest);
+        label.SetLargestSize(c.largest);
+        label.SetFontSize(c.size);
+        EXPECT_EQ(label.fontSize(), c.size);
+        EXPECT_EQ(label.drawnFontSize(), c.drawn)
+            << c.size << " between " << c.smallest << " and " << c.largest;
+    }
+}
+
 TEST(HtmlColor, ParsesCodesAndNames) {
     struct Case {
         const char* text;
