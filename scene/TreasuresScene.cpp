@@ -202,6 +202,9 @@ Node BuildSlot(SceneBuilder& b, Node page, RareTreasures& treasures, const RareT
     // box when long, no smaller than reads: the phone draws the card at 0.7.
     name->SetSmallestSize(std::ceil(scene::kSmallestText / (phone ? kPhoneCardScale : 1.0f)));
     name->SetAutoSize(true);
+    // The phone's columns stand too close for the longest names on one line even at that size:
+    // those take two, drawn apart (the languages' spacing would set them on each other).
+    if (phone) name->SetClosestLineSpacing(0);
     // The pointer finds the slot by its clear face.
     slot.Image("", Color::Clear());
     return slot;
@@ -344,6 +347,7 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
     treasures.notFoundHovers.assign(25, nullptr);
     // The treasures' notes lie over everything on the card but the chicken's choice.
     Node notesLayer = Box(frame, "treasureNotes", {0, 0}, {1000, 900});
+    if (desktop) notesLayer.Add<FramesOverTheScreen>();
     for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
         const int onPage = kind.page == 1 ? kind.number - 1 : kind.number - 17;
         const Vector2 at{-330.0f + 220.0f * static_cast<float>(onPage % 4),
@@ -387,6 +391,7 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
     // game's to choose. They reach to the right of it, so their left edge stays on the card, clear
     // of the side bar's slots that reach under the card's edge.
     Node hovers = Box(buy, "treasureHovers", {0, 0}, buySize, false);
+    if (desktop) hovers.Add<FramesOverTheScreen>();
     buy.object().AddComponent<ToolTipUpgrades>().UpgradesHover = &hovers.object();
     const Vector2 hoverAt{130, 140};
     const Vector2 hoverSize{560, 200};
