@@ -380,16 +380,7 @@ void SceneRenderer::RecordScene(const engine::Scene& scene, int screenWidth, int
     clips.assign(1, SDL_Rect{0, 0, screenWidth, screenHeight_});
     RecordClip(nullptr);
     // A scroll bar that moves a panel's content shows it only inside the panel.
-    viewports.clear();
-    for (auto* view : scene.FindComponents<engine::ScrollRect>(false)) {
-        const engine::Object* content = view->content();
-        const engine::Object* viewport = view->viewport();
-        if (!content || !viewport || viewport == &view->gameObject()) continue;
-        bool underView = false;
-        for (const engine::Object* up = content->parent(); up && !underView; up = up->parent())
-            underView = up == &view->gameObject();
-        if (!underView) viewports[content] = viewport;
-    }
+    viewports = engine::ViewportsOfOutsideContent(scene);
     camera = engine::Camera::main();
     // The world's roots are drawn where the scene's world layer stands among the UI, if it has one.
     worldLayer = engine::WorldLayer::InForce(scene);

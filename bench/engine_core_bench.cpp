@@ -1,12 +1,16 @@
 // bench/engine_core_bench.cpp — the scene core alone, without physics or drawing: one frame of
 // per-frame steps over a scene the size of the game's (the pools' 1,171 objects mostly parked),
-// a busy timer queue (countdowns, delayed calls, pauses), and taking an object from its pool and
-// handing it back.
+// a busy timer queue (countdowns, delayed calls, pauses), taking an object from its pool and
+// handing it back, and finding objects by name in the full game scene.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "bench/BenchGame.h"
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
 #include "engine/Time.h"
@@ -109,5 +113,44 @@ void BM_TakeFromPoolAndHandBack(benchmark::State& state) {
     benchmark::DoNotOptimize(pickup.uses);
 }
 BENCHMARK(BM_TakeFromPoolAndHandBack);
+
+// The names of the started game's objects (active ones only, or all) that stand once among them,
+// or that stand several times, in scene order.
+std::vector<std::string> NamesOfGame(const Scene& scene, bool includeInactive, bool several) {
+    std::map<std::string, int> count;
+    const std::vector<Object*> objects = scene.AllObjects(includeInactive);
+    for (const Object* o : objects) ++count[o->name()];
+    std::vector<std::string> names;
+    for (const Object* o : objects) {
+        int& n = count[o->name()];
+        if (n == 0 || (n > 1) != several) continue;
+        names.push_back(o->name());
+        n = 0;  // each name once
+    }
+    return names;
+}
+
+// One find an iteration, by turns over the names of the started game's scene. The usual find is
+// of a name that stands once, answered from the name index alone, among the active objects or
+// among all (the hidden screens and pop-ups too, as the scene's build and the driver find them);
+// of a name several objects share the first in scene order is the answer, which takes a walk.
+void BM_FindByNameInGameScene(benchmark::State& state, bool includeInactive, bool shared) {
+    auto scene = StartedBenchGame(1);
+    const auto names = NamesOfGame(*scene, includeInactive, shared);
+    if (names.empty()) {
+        state.SkipWithError("no such names in the game scene");
+        return;
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(includeInactive ? scene->FindIncludingInactive(names[i])
+                                                 : scene->Find(names[i]));
+        if (++i == names.size()) i = 0;
+    }
+    state.SetLabel(std::to_string(names.size()) + (shared ? " shared names" : " names, each once"));
+}
+BENCHMARK_CAPTURE(BM_FindByNameInGameScene, Active, false, false);
+BENCHMARK_CAPTURE(BM_FindByNameInGameScene, IncludingInactive, true, false);
+BENCHMARK_CAPTURE(BM_FindByNameInGameScene, SharedName, true, true);
 
 }  // namespace

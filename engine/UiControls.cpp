@@ -538,4 +538,18 @@ void ScrollRect::RemapClonedReferences(const CloneMap& map) {
     horizontalBar = map.Map(horizontalBar);
 }
 
+std::unordered_map<const Object*, const Object*> ViewportsOfOutsideContent(const Scene& scene) {
+    std::unordered_map<const Object*, const Object*> viewports;
+    for (const auto* view : scene.FindComponents<ScrollRect>(false)) {
+        const Object* content = view->content();
+        const Object* viewport = view->viewport();
+        if (!content || !viewport || viewport == &view->gameObject()) continue;
+        bool underView = false;
+        for (const Object* up = content->parent(); up && !underView; up = up->parent())
+            underView = up == &view->gameObject();
+        if (!underView) viewports[content] = viewport;
+    }
+    return viewports;
+}
+
 }  // namespace engine

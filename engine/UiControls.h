@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Component.h"
@@ -15,6 +16,7 @@ namespace engine {
 class Graphic;
 class Label;
 class Object;
+class Scene;
 
 enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
@@ -263,5 +265,12 @@ private:
     float shownVertical = -1;
     float shownHorizontal = -1;
 };
+
+// Where the window cuts what scroll views show. Every scroll view shows its children only inside
+// its own rectangle. A content that lies outside its view (a panel that a bar elsewhere moves)
+// shows, with its children, only inside the view's viewport: this maps each such content, in the
+// scene's active scroll views, to that viewport. A content under its own view is left out (the
+// view's rectangle cuts it already), as is a view with no content, no viewport or itself as one.
+std::unordered_map<const Object*, const Object*> ViewportsOfOutsideContent(const Scene& scene);
 
 }  // namespace engine

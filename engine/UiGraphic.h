@@ -95,8 +95,15 @@ public:
     // whose languages give their words sizes made for a smaller one.
     float smallestSize() const { return floor; }
     void SetSmallestSize(float value) { floor = value; }
+    // The largest size the layout draws the label at, in the same units (0: none): a font size
+    // over it is drawn at it. For a label among others of its kind that the languages size apart.
+    float largestSize() const { return ceiling; }
+    void SetLargestSize(float value) { ceiling = value; }
     // The size the text is drawn at before any shrinking to fit.
-    float drawnFontSize() const { return size > floor ? size : floor; }
+    float drawnFontSize() const {
+        const float capped = ceiling > 0 && size > ceiling ? ceiling : size;
+        return capped > floor ? capped : floor;
+    }
 
     // The width the text needs on one line per line break, tags left out. Headless this is the
     // glyph count of the longest line times the font size times kGlyphWidth; the window installs
@@ -116,6 +123,7 @@ private:
     TextAlignment align = TextAlignment::Center;
     bool shrinks = false;
     float floor = 0;
+    float ceiling = 0;
 };
 
 // The text a label shows, its colour and style tags taken out (a tag that cannot be read stays,

@@ -190,14 +190,24 @@ engine::Label* GemPrice(Node upgrade, const char* name, const int* gems, int slo
 // drawn as large as the phone draws the names its table sizes at 25 (20 px), or as the desktop's
 // captions.
 constexpr float kPhoneItemName = 20;
+// The desktop's column stands its rows one above the other, where a name the table sizes larger
+// than the rest (the mini chest's, at 29) looks like a heading over them: none is drawn larger than
+// the size the tables give most of the names.
+constexpr float kDesktopItemName = 25;
 void KeepNameReadable(Node title, bool desktop) {
-    scene::KeepReadable(*LabelOf(title), desktop ? scene::kDesktopCaptionText : kPhoneItemName);
+    engine::Label& name = *LabelOf(title);
+    scene::KeepReadable(name, desktop ? scene::kDesktopCaptionText : kPhoneItemName);
+    if (desktop) name.SetLargestSize(kDesktopItemName);
 }
 
 // A locked row's padlock badge, in the row's top right corner: small and high enough to leave a
 // gap above the info button a phone puts under it.
 constexpr Vector2 kRowLockAt{195, 61};
 constexpr Vector2 kRowLockSize{42, 42};
+// Every row's name, the late items' included, stands in one place: over the row's left, clear of
+// the padlock badge in its top right corner.
+constexpr Vector2 kTitleAt{-40, 55};
+constexpr Vector2 kTitleSize{380, 40};
 
 // The list's rows, 470 × 170 each: the 13 items and the 4 late items' entries.
 constexpr int kListRows = shop::kItemCount + 4;
@@ -226,7 +236,7 @@ Node ShopRow(SceneBuilder& b, Node list, const ShopRowNames& names, int slot, bo
     Node entry = list.Child(names.entry);
     entry.Position(RowPosition(slot, desktop)).Size({470, 170});
     entry.Image("panel", kPanelShade);
-    KeepNameReadable(Text(entry, std::string(names.entry) + "Title", {-40, 55}, {380, 40}, 28, names.title),
+    KeepNameReadable(Text(entry, std::string(names.entry) + "Title", kTitleAt, kTitleSize, 28, names.title),
                      desktop);
     // A long language's level line is written smaller rather than wrapped out of its row.
     shop.*view.levelText = LabelOf(Text(entry, names.level, {-142, 15}, {184, 34}, 24));
@@ -302,7 +312,7 @@ void BuildShop(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& op
             lateEntry.Position(RowPosition(slot++, desktop)).Size({470, 170}).Active(false);
             lateEntry.Image("panel", kPanelShade);
             KeepNameReadable(
-                Text(lateEntry, std::string(late.entry) + "Title", {0, 55}, {440, 40}, 28, late.title),
+                Text(lateEntry, std::string(late.entry) + "Title", kTitleAt, kTitleSize, 28, late.title),
                 desktop);
         }
     }

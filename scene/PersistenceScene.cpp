@@ -17,20 +17,7 @@ using scene::SceneBuilder;
 // A loot-on-screen slider: whole loot objects from 0 to 200, 75 for a new game.
 engine::Slider& LootSlider(SceneBuilder& b, Node parent, const std::string& name, Vector2 at,
                            const std::string& handler) {
-    Node n = parent.Child(name);
-    n.Position(at).Size({500, 40});
-    n.Image("slider");
-    auto& slider = n.Add<engine::Slider>();
-    slider.SetMinValue(0);
-    slider.SetMaxValue(200);
-    slider.SetValueWithoutNotify(75);
-    Node fill = n.Child(name + "Fill");
-    // The fill stretches over the value's share of the track: no size of its own.
-    fill.Size({0, 0});
-    fill.Image("fill");
-    slider.SetFillRect(&fill.object());
-    b.BindValueChanged(slider, handler);
-    return slider;
+    return scene::TrackSlider(b, parent, name, at, 500, {0, 200, 75}, handler);
 }
 
 // The pop-ups are dark, so their white words read.

@@ -608,15 +608,17 @@ struct FrameLook {
     float smallestText;   // the smallest letters its lines shrink to, in frame units
     float smallestGreen;  // the same for a line with a green amount
     float plainText;      // the letters a description's room is reckoned for
+    float smallestBadge;  // the smallest letters of the LOCKED / UNLOCKED badge
     float right;          // the frame's right edge
     bool buttons;
 };
 // The phone's lines at 10 are 24 pixels once opened, where the green amounts read.
-constexpr FrameLook kPhoneFrame{220, 1, 10, 10, 10, 178, true};
+constexpr FrameLook kPhoneFrame{220, 1, 10, 10, 10, 10, 178, true};
 // The desktop draws the frame twice its size, wider and taller for the room that needs (five of the
 // tree's rows high): a line with a green amount keeps letters of 18, 24 pixels in the smallest
-// window, where the green reads.
-constexpr FrameLook kDesktopFrame{255, 2, 6, 18, 12, 220, false};
+// window, where the green reads. The badge under them tells whether the upgrade is bought: it
+// reads as the desktop's captions do, whatever size the languages give it.
+constexpr FrameLook kDesktopFrame{255, 2, 6, 18, 12, scene::kDesktopCaptionText / 2, 220, false};
 constexpr float kButtonColumn = 46;  // from the buttons' middle to the frame's edge and the content
 constexpr Vector2 kCloseSize{72, 72};
 constexpr Vector2 kBuySize{150, 72};
@@ -695,8 +697,8 @@ void BuildNodeFrame(Node frame, const PrestigeNode& node, std::string_view nameL
     const float badgeRight = contentLeft + (contentRight - contentLeft) * 0.45f;
     const std::string locked = Entry("lockedPrestige_text", node.number);
     const std::string unlocked = Entry("unlockedPrestige_text", node.number);
-    FrameLine(frame, locked, contentLeft, badgeRight, footY, 24, 12, look.smallestText, "LOCKED");
-    FrameLine(frame, unlocked, contentLeft, badgeRight, footY, 24, 12, look.smallestText, "UNLOCKED")
+    FrameLine(frame, locked, contentLeft, badgeRight, footY, 24, 12, look.smallestBadge, "LOCKED");
+    FrameLine(frame, unlocked, contentLeft, badgeRight, footY, 24, 12, look.smallestBadge, "UNLOCKED")
         .SetColor(Color::Green());
     engine::Label& price = FrameLine(frame, "framePrice[" + n + "]", badgeRight + 4, contentRight, footY, 24,
                                      18, look.smallestText);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/UiLayout.h"
@@ -230,6 +231,24 @@ void SceneBuilder::Finish(engine::Scene& scene) {
     std::string message = "The scene is incomplete:";
     for (const auto& p : problems) message += "\n  " + p;
     throw MissingSceneReference(message);
+}
+
+engine::Slider& TrackSlider(SceneBuilder& b, Node parent, const std::string& name, engine::Vector2 at,
+                            float width, SliderRange range, std::string handler) {
+    Node n = parent.Child(name);
+    n.Position(at).Size({width, 40});
+    n.Image("slider");
+    auto& slider = n.Add<engine::Slider>();
+    slider.SetMinValue(range.min);
+    slider.SetMaxValue(range.max);
+    slider.SetValueWithoutNotify(range.start);
+    Node fill = n.Child(name + "Fill");
+    // The fill stretches over the value's share of the track: no size of its own.
+    fill.Size({0, 0});
+    fill.Image("fill");
+    slider.SetFillRect(&fill.object());
+    b.BindValueChanged(slider, std::move(handler));
+    return slider;
 }
 
 engine::Object* FindAtRunTime(engine::Scene& scene, std::string_view nameOrPath) {

@@ -146,6 +146,17 @@ private:
     engine::Scene* target;
 };
 
+// What a slider runs over and where it starts.
+struct SliderRange {
+    float min, max, start;
+};
+
+// A slider `width` wide on the "slider" track at `at` under `parent`, from range.min to range.max,
+// at range.start (set without a change event), with its "<name>Fill" child stretched over the
+// value's share of the track; each change calls `handler`.
+engine::Slider& TrackSlider(SceneBuilder& b, Node parent, const std::string& name, engine::Vector2 at,
+                            float width, SliderRange range, std::string handler);
+
 // A reference looked up while the game runs: the active object of that name, or none with the
 // error "Scene object not found: <name>" in the log (the step then carries on without it).
 engine::Object* FindAtRunTime(engine::Scene& scene, std::string_view nameOrPath);

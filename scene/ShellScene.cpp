@@ -105,22 +105,10 @@ Node Label(Node parent, std::string name, Vector2 at, std::string text, float si
     return n;
 }
 
-engine::Slider& VolumeSlider(SceneBuilder& b, Node parent, std::string name, Vector2 at,
+// A volume slider: from just above silence to full, at half for a new game.
+engine::Slider& VolumeSlider(SceneBuilder& b, Node parent, const std::string& name, Vector2 at,
                              std::string handler) {
-    Node n = parent.Child(name);
-    n.Position(at).Size({360, 40});
-    n.Image("slider");
-    auto& slider = n.Add<engine::Slider>();
-    slider.SetMinValue(0.0001f);
-    slider.SetMaxValue(1);
-    slider.SetValueWithoutNotify(0.5f);
-    Node fill = n.Child(name + "Fill");
-    // The fill stretches over the value's share of the track: no size of its own.
-    fill.Size({0, 0});
-    fill.Image("fill");
-    slider.SetFillRect(&fill.object());
-    b.BindValueChanged(slider, std::move(handler));
-    return slider;
+    return scene::TrackSlider(b, parent, name, at, 360, {0.0001f, 1, 0.5f}, std::move(handler));
 }
 
 AudioManager& BuildSoundTable(SceneBuilder& b) {

@@ -259,11 +259,22 @@ void ShowBackdrop::OnDisable() {
 }
 
 void UpgradeBarInactive::OnPointerEnter(const engine::PointerEvent&) {
-    if (Desktop()) isMouseOver = true;
+    if (!Desktop()) return;
+    isMouseOver = true;
+    pointerOnThisBar = true;
 }
 
 void UpgradeBarInactive::OnPointerExit(const engine::PointerEvent&) {
-    if (Desktop()) isMouseOver = false;
+    if (!Desktop()) return;
+    isMouseOver = false;
+    pointerOnThisBar = false;
+}
+
+// A bar closed while the pointer rests on it (from its own exit button) is left by the pointer
+// all the same: opened again, it closes on the next click elsewhere, as it did the first time.
+void UpgradeBarInactive::OnDisable() {
+    if (pointerOnThisBar) isMouseOver = false;
+    pointerOnThisBar = false;
 }
 
 void UpgradeBarInactive::Update() {

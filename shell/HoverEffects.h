@@ -156,9 +156,13 @@ public:
 
 protected:
     void Update() override;
+    void OnDisable() override;
     void OnPointerEnter(const engine::PointerEvent& e) override;
     void OnPointerExit(const engine::PointerEvent& e) override;
 
 private:
     engine::Sequence closeAfterClick();
+    // The pointer came onto this bar and has not left it: a bar hidden under the pointer (its own
+    // X) hears no leave, yet the pointer is no longer over it.
+    bool pointerOnThisBar = false;
 };

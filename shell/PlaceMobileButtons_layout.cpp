@@ -2,6 +2,7 @@
 // chest area, the shop and cursor grids, the statistics and information frames, the collection of
 // rare treasures on one page, and the prestige screen in a scroll view. Every value is fixed.
 #include <optional>
+#include <vector>
 
 #include "engine/Object.h"
 #include "engine/Scene.h"
@@ -140,40 +141,49 @@ engine::Object* PlaceMobileButtons::Layout(std::string_view name) const {
 }
 
 void PlaceMobileButtons::SetShopAndCursors() {
+    // The shop's list and the cursors': a grid of full-width rows, whose highlight turns opaque
+    // white (also on the list's controls that share the rows' look), with the rows' info buttons.
+    struct List {
+        engine::Object* grid;
+        engine::Vector2 at;
+        engine::Vector2 cell;
+        float rowX;
+        const std::vector<engine::Object*>& rows;
+        std::vector<engine::Button*> alike;
+        const std::vector<engine::Button*>& infoBoxes;
+    };
+    const List lists[] = {
+        {gridShop, {-47.4f, -493}, {417.6f, 115}, 208, unlockedShop, {lockpick}, shopInfoBoxes},
+        {gridCursor,
+         {-47.7f, -719},
+         {418.6f, 115},
+         209.3f,
+         unlockedCursor,
+         {cursor1, cursor2, cursor3},
+         cursorInfoBoxes},
+    };
     if (!isMobile) {
-        for (engine::Button* b : shopInfoBoxes)
-            if (b) b->gameObject().SetActive(false);
-        for (engine::Button* b : cursorInfoBoxes)
-            if (b) b->gameObject().SetActive(false);
+        for (const List& list : lists)
+            for (engine::Button* b : list.infoBoxes)
+                if (b) b->gameObject().SetActive(false);
         return;
     }
-    LayOutGrid(gridShop, {-47.4f, -493}, {417.6f, 115});
-    for (engine::Object* entry : unlockedShop) {
-        if (!entry) continue;
-        entry->transform().SetLocalPosition({208, -57.5f, 0});
-        entry->rect().SetSizeDelta({417.6f, 115});
-        if (auto* button = entry->GetComponent<engine::Button>()) {
-            const engine::ColorBlock block = WhiteHighlight(button->colors());
-            button->SetColors(block);
-            if (lockpick) lockpick->SetColors(block);
+    for (const List& list : lists) {
+        LayOutGrid(list.grid, list.at, list.cell);
+        for (engine::Object* entry : list.rows) {
+            if (!entry) continue;
+            entry->transform().SetLocalPosition({list.rowX, -57.5f, 0});
+            entry->rect().SetSizeDelta(list.cell);
+            if (auto* button = entry->GetComponent<engine::Button>()) {
+                const engine::ColorBlock block = WhiteHighlight(button->colors());
+                button->SetColors(block);
+                for (engine::Button* c : list.alike)
+                    if (c) c->SetColors(block);
+            }
         }
+        for (engine::Button* b : list.infoBoxes)
+            if (b) b->gameObject().SetActive(true);
     }
-    for (engine::Button* b : shopInfoBoxes)
-        if (b) b->gameObject().SetActive(true);
-    LayOutGrid(gridCursor, {-47.7f, -719}, {418.6f, 115});
-    for (engine::Object* entry : unlockedCursor) {
-        if (!entry) continue;
-        entry->transform().SetLocalPosition({209.3f, -57.5f, 0});
-        entry->rect().SetSizeDelta({418.6f, 115});
-        if (auto* button = entry->GetComponent<engine::Button>()) {
-            const engine::ColorBlock block = WhiteHighlight(button->colors());
-            button->SetColors(block);
-            for (engine::Button* c : {cursor1, cursor2, cursor3})
-                if (c) c->SetColors(block);
-        }
-    }
-    for (engine::Button* b : cursorInfoBoxes)
-        if (b) b->gameObject().SetActive(true);
 }
 
 // The chest area, the statistics and information frames (the settings are laid out with the

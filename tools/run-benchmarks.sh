@@ -24,6 +24,8 @@ budgets = {
     "BM_DrawPhoneScreenWithLootCap": ("full phone screen, loot cap: game frame / bare SDL floor", "ratio", 1.25, "x"),
     "BM_FewCoinsMovingOverAStillScreen": ("a few coins moving over a still screen", None, 2.0, "ms"),
     "BM_EngineFrameWithLootCap": ("engine frame, 75 lying + 75 flying, 1,171 pooled", None, 83.0, "us"),
+    "BM_FindByNameInGameScene/Active": ("find by a name that stands once, game scene", None, 100.0, "ns"),
+    "BM_FindByNameInGameScene/IncludingInactive": ("the same, inactive objects included", None, 250.0, "ns"),
     "BM_FrameWithTheLootCapOnScreen": ("game frame, loot cap lying", None, 20.0, "us"),
     "BM_FrameWithHalfTheCapFlying": ("game frame, half the cap lying, half flying", None, 20.0, "us"),
     "BM_ChestFrame": ("game frame, the chest ticking", None, 20.0, "us"),
@@ -45,6 +47,8 @@ for path in sorted(glob.glob(os.path.join(out, "*.json"))):
             value = b["real_time"] * scale.get(b.get("time_unit", "ns"), 1.0)
             if unit == "ms":
                 value /= 1e3
+            elif unit == "ns":
+                value *= 1e3
         if value is not None:
             rows.append((what, value, budget, unit))
 # Start-up: user + system time of the whole process (a busy machine moves its wall time), median of 7.

@@ -43,6 +43,14 @@ trap 'rm -rf "$work"' EXIT
 
 # The screens: a name, then the driver commands that open it (one per ';'). "welcome" is a new
 # player's first screen; every other screen starts from a returning player.
+# The shop's list shows a row once the row before it is bought: with gold for every first
+# purchase, each row's buy button in the list's order opens the next, down to the last.
+every_shop_row="set UpdateGame.totalGoldHigher 1e47"
+for buy in PurchaseLockPick LockedHammerUpgrade lockedLootPotion lockedDamagePotion lockedXPPotion \
+    LockedGoldenTouch lockedMiniChest LockedKey lockedTreasureBag lockedBarrel lockedScroll lockedMimicChest \
+    lockedGauntletOfGreen lockedMagicalElixir lockedAncientRelic lockedTreasurePotion lockedKnife; do
+    every_shop_row+=";invoke $buy"
+done
 phone_screens=(
     "welcome|"
     "main|"
@@ -98,6 +106,9 @@ desktop_screens=(
     "skill-node-hover|invoke prestigeBarLeft;frames 30;invoke ViewPrestigeScreen;frames 30;pointer-enter critButtons[0]"
     "special-upgrades|invoke specialBar"
     "shop-hover|invoke specialBar;frames 30;pointer-enter lockPickEntry"
+    "special-upgrades-middle|invoke specialBar;frames 30;$every_shop_row;frames 30;scroll 0.67 shopViewport"
+    "special-upgrades-lower|invoke specialBar;frames 30;$every_shop_row;frames 30;scroll 0.33 shopViewport"
+    "special-upgrades-foot|invoke specialBar;frames 30;$every_shop_row;frames 30;scroll 0 shopViewport"
     "active-damage|invoke activeBTN"
     "passive-damage|invoke passiveBTN"
     "settings|invoke settingsButton"

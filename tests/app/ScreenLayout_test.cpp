@@ -115,7 +115,8 @@ constexpr float kSmallestText = 10;
 // What a desktop player reads to use a control or a card is drawn larger: 12 px in the default
 // 1280x720 window, which draws the layout at two thirds and text at whole pixel sizes, so 17.5 px
 // at the layout's size. These are the captions over the settings' controls, the cursor cards'
-// level, equipped line, gem prices and level-up caption, and the gem slots' names and rarities.
+// level, equipped line, gem prices and level-up caption, a skill-tree node's bought badge, and the
+// gem slots' names and rarities.
 constexpr float kDesktopCaptionText = 17.5f;
 bool ReadToUseAControl(const engine::Object& object) {
     const std::string& name = object.name();
@@ -141,8 +142,9 @@ bool ReadToUseAControl(const engine::Object& object) {
     // A gem slot's rarity, in the place the slot keeps for it.
     if (object.parent() && object.parent()->name().ends_with("Rarity")) return true;
     // A card's level (cursorLevelText, cursor2LevelText … cursor21LevelText) and its level-up
-    // caption (Cursor1UpgradeText …).
-    return name.starts_with("equippedTextCursor") ||
+    // caption (Cursor1UpgradeText …); a skill-tree node's LOCKED / UNLOCKED badge.
+    return name.starts_with("equippedTextCursor") || name.starts_with("lockedPrestige_text[") ||
+           name.starts_with("unlockedPrestige_text[") ||
            (name.starts_with("cursor") && name.ends_with("LevelText")) ||
            (name.starts_with("Cursor") && name.ends_with("UpgradeText"));
 }
@@ -223,16 +225,7 @@ private:
         worldAt = -1;
         // A scroll bar that moves a panel's content shows it only inside the panel, as the window
         // draws it (the view is then not the content's holder).
-        std::map<const engine::Object*, const engine::Object*> viewports;
-        for (const auto* view : scene.FindComponents<engine::ScrollRect>(false)) {
-            const engine::Object* content = view->content();
-            const engine::Object* viewport = view->viewport();
-            if (!content || !viewport || viewport == &view->gameObject()) continue;
-            bool underView = false;
-            for (const engine::Object* up = content->parent(); up && !underView; up = up->parent())
-                underView = up == &view->gameObject();
-            if (!underView) viewports[content] = viewport;
-        }
+        const auto viewports = engine::ViewportsOfOutsideContent(scene);
         std::function<void(const engine::Object&, bool, SDL_FRect)> visit =
             [&](const engine::Object& o, bool underCanvas, SDL_FRect clip) {
                 if (!o.activeInHierarchy()) return;

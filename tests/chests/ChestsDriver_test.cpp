@@ -1,7 +1,6 @@
 // tests/chests/ChestsDriver_test.cpp — the chest purchase played from a driver script, as from
 // outside: step onto the locked chest, buy it, and read what the view shows.
 #include <gtest/gtest.h>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,35 +14,31 @@ using testsupport::Lines;
 using testsupport::ScriptRun;
 
 // Plays `text` once, from a fresh data folder, with the draws every chest test expects.
-ScriptRun PlayOnce(const std::string& name, const std::string& text) {
-    const std::filesystem::path folder = testsupport::MakeTempFolder("chests");
-    if (folder.empty()) return {-1, "", "no temporary folder"};
+ScriptRun PlaySeeded(const std::string& text) {
     DriverOptions options;
     options.seed = 5;
-    ScriptRun run = testsupport::PlayScript(folder, name, text, options);
-    std::filesystem::remove_all(folder);
-    return run;
+    return testsupport::PlayOnce("chests", text, options);
 }
 
 TEST(ChestsDriver, AScriptBuysTheSecondChestAndTheViewFollows) {
     // A returning player: no welcome screen covers the arrows.
-    const ScriptRun run = PlayOnce("buy.txt",
-                                   "set SaveAndLoad.firstClick 1\n"
-                                   "wait 0.8\n"
-                                   "click Canvas/chestArrowsHolder/chestArros/arrowNextChest1\n"
-                                   "wait 0.4\n"
-                                   "active Canvas/lockedChest\n"
-                                   "text chestPriceText\n"
-                                   "set UpdateGame.totalGoldHigher 500\n"
-                                   "click Canvas/lockedChest/purchaseChest\n"
-                                   "get UnlockChests.timesPurchasedChests\n"
-                                   "get UpdateGame.totalGoldHigher\n"
-                                   "text chestName\n"
-                                   "active Canvas/lockedChest\n"
-                                   "active Canvas/chestArrowsHolder/chestArros/arrowNextChest2\n"
-                                   "wait 0.5\n"
-                                   "text chest1HealtchText\n"
-                                   "quit\n");
+    const ScriptRun run = PlaySeeded(
+        "set SaveAndLoad.firstClick 1\n"
+        "wait 0.8\n"
+        "click Canvas/chestArrowsHolder/chestArros/arrowNextChest1\n"
+        "wait 0.4\n"
+        "active Canvas/lockedChest\n"
+        "text chestPriceText\n"
+        "set UpdateGame.totalGoldHigher 500\n"
+        "click Canvas/lockedChest/purchaseChest\n"
+        "get UnlockChests.timesPurchasedChests\n"
+        "get UpdateGame.totalGoldHigher\n"
+        "text chestName\n"
+        "active Canvas/lockedChest\n"
+        "active Canvas/chestArrowsHolder/chestArros/arrowNextChest2\n"
+        "wait 0.5\n"
+        "text chest1HealtchText\n"
+        "quit\n");
     ASSERT_EQ(run.rc, 0) << run.err;
     const std::vector<std::string> expected{"true",  "220",  "1",  "280", "Timberwood Chest Unlocked",
                                             "false", "true", "125"};
@@ -51,16 +46,16 @@ TEST(ChestsDriver, AScriptBuysTheSecondChestAndTheViewFollows) {
 }
 
 TEST(ChestsDriver, ThePhoneTooltipClosesAndTheChestTakesClicksAgain) {
-    const ScriptRun run = PlayOnce("tooltip.txt",
-                                   "set SaveAndLoad.firstClick 1\n"
-                                   "wait 0.8\n"
-                                   "click chestInfoArea\n"
-                                   "active chestHoverBar\n"
-                                   "click closeChestHoverBTN\n"
-                                   "active chestHoverBar\n"
-                                   "active Canvas/dark\n"
-                                   "click ChestButton\n"
-                                   "get HealthBar.chest1Health\n");
+    const ScriptRun run = PlaySeeded(
+        "set SaveAndLoad.firstClick 1\n"
+        "wait 0.8\n"
+        "click chestInfoArea\n"
+        "active chestHoverBar\n"
+        "click closeChestHoverBTN\n"
+        "active chestHoverBar\n"
+        "active Canvas/dark\n"
+        "click ChestButton\n"
+        "get HealthBar.chest1Health\n");
     ASSERT_EQ(run.rc, 0) << run.err;
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 4u) << run.out;
@@ -74,29 +69,26 @@ TEST(ChestsDriver, ThePhoneTooltipClosesAndTheChestTakesClicksAgain) {
 // dims the screen behind them: the shade lets the pointer through, so the panel stays up under
 // it, and both go once the pointer leaves the name.
 TEST(ChestsDriver, TheDesktopPanelStaysUnderThePointerOverItsShadeAndGoesWithIt) {
-    const std::filesystem::path folder = testsupport::MakeTempFolder("chests");
-    ASSERT_FALSE(folder.empty());
     DriverOptions options;
     options.desktop = true;
-    const ScriptRun run = testsupport::PlayScript(folder, "hover.txt",
-                                                  "set SaveAndLoad.firstClick 1\n"
-                                                  "wait 0.8\n"
-                                                  "active chestHoverBackdrop\n"
-                                                  "pointer-move chestInfoArea\n"
-                                                  "frames 30\n"
-                                                  "active chestHoverBar\n"
-                                                  "active chestHoverBackdrop\n"
-                                                  // frame after frame, not on and off
-                                                  "frames 1\n"
-                                                  "active chestHoverBar\n"
-                                                  "frames 1\n"
-                                                  "active chestHoverBar\n"
-                                                  "pointer-move ChestButton\n"
-                                                  "frames 5\n"
-                                                  "active chestHoverBar\n"
-                                                  "active chestHoverBackdrop\n",
-                                                  options);
-    std::filesystem::remove_all(folder);
+    const ScriptRun run = testsupport::PlayOnce("chests",
+                                                "set SaveAndLoad.firstClick 1\n"
+                                                "wait 0.8\n"
+                                                "active chestHoverBackdrop\n"
+                                                "pointer-move chestInfoArea\n"
+                                                "frames 30\n"
+                                                "active chestHoverBar\n"
+                                                "active chestHoverBackdrop\n"
+                                                // frame after frame, not on and off
+                                                "frames 1\n"
+                                                "active chestHoverBar\n"
+                                                "frames 1\n"
+                                                "active chestHoverBar\n"
+                                                "pointer-move ChestButton\n"
+                                                "frames 5\n"
+                                                "active chestHoverBar\n"
+                                                "active chestHoverBackdrop\n",
+                                                options);
     ASSERT_EQ(run.rc, 0) << run.err;
     const std::vector<std::string> expected{"false", "true", "true", "true", "true", "false", "false"};
     EXPECT_EQ(Lines(run.out), expected);
@@ -129,7 +121,7 @@ TEST(ChestsDriver, TheResetControlPutsTheChestViewBackAsANewGameHasIt) {
                   "get UpdateGame.totalGoldHigher\n"
                   "get UnlockChests.boughtChest2\n";
     }
-    const ScriptRun run = PlayOnce("reset.txt", script.str());
+    const ScriptRun run = PlaySeeded(script.str());
     ASSERT_EQ(run.rc, 0) << run.err;
     const std::vector<std::string> expected{"10",    "true",  "false", "false", "true",
                                             "false", "false", "220",   "280",   "1"};

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Input.h"
@@ -349,6 +350,26 @@ TEST(Label, IsDrawnNoCloserThanItsClosestLineSpacing) {
     }
 }
 
+// A label is drawn at its font size held between its smallest and largest sizes (0: no bound),
+// and keeps the font size it was given: a language switch writes a new one after the bounds.
+TEST(Label, IsDrawnBetweenItsSmallestAndLargestSizes) {
+    struct Case {
+        float size, smallest, largest, drawn;
+    };
+    const Case cases[] = {{29, 0, 0, 29},  {29, 0, 25, 25},  {20, 21, 25, 21}, {23, 21, 25, 23},
+                          {12, 21, 0, 21}, {25, 21, 25, 25}, {30, 0, 30, 30}};
+    for (const Case& c : cases) {
+        engine::Label label;
+        label.SetFontSize(40);
+        label.SetSmallestSize(c.smallest);
+        label.SetLargestSize(c.largest);
+        label.SetFontSize(c.size);
+        EXPECT_EQ(label.fontSize(), c.size);
+        EXPECT_EQ(label.drawnFontSize(), c.drawn)
+            << c.size << " between " << c.smallest << " and " << c.largest;
+    }
+}
+
 TEST(HtmlColor, ParsesCodesAndNames) {
     struct Case {
         const char* text;
@@ -547,6 +568,58 @@ TEST(ScrollRect, WithRowsScrollsAsFarAsTheShownRowsReach) {
     h.Frames(1);
     EXPECT_FLOAT_EQ(contentY(), 0);
     EXPECT_FLOAT_EQ(bar.value(), 1);
+}
+
+// The window cuts a content that lies outside its scroll view at the view's viewport; a content
+// under its view is cut at the view's own rectangle, so only the first kind is listed.
+TEST(ScrollRect, ViewportsOfOutsideContentListOnlyContentOutsideItsView) {
+    Harness h;
+    auto& scene = h.scene();
+    auto& panel = scene.CreateObject("panel");
+    struct Case {
+        const char* name;
+        bool contentUnderView;  // else beside it, under the panel
+        bool deepUnderView;     // under a child of the view, not the view itself
+        bool viewportIsView;    // the view names itself as its viewport
+        bool hasViewport;
+        bool hasContent;
+        bool viewActive;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"beside", false, false, false, true, true, true, true},
+        {"underView", true, false, false, true, true, true, false},
+        {"deepUnderView", true, true, false, true, true, true, false},
+        {"viewportIsView", false, false, true, true, true, true, false},
+        {"noViewport", false, false, false, false, true, true, false},
+        {"noContent", false, false, false, true, false, true, false},
+        {"inactiveView", false, false, false, true, true, false, false},
+    };
+    std::vector<std::pair<engine::Object*, engine::Object*>> made;  // each case's content and viewport
+    for (const Case& c : cases) {
+        auto& view = scene.CreateObject(std::string(c.name) + "View", &panel);
+        auto& viewport = scene.CreateObject(std::string(c.name) + "Viewport", &panel);
+        engine::Object* holder = &panel;
+        if (c.contentUnderView) holder = &view;
+        if (c.deepUnderView) holder = &scene.CreateObject(std::string(c.name) + "Mask", &view);
+        auto& content = scene.CreateObject(std::string(c.name) + "Content", holder);
+        auto& scroll = view.AddComponent<engine::ScrollRect>();
+        if (c.hasContent) scroll.SetContent(&content);
+        if (c.hasViewport) scroll.SetViewport(c.viewportIsView ? &view : &viewport);
+        view.SetActive(c.viewActive);
+        made.emplace_back(&content, &viewport);
+    }
+    const auto found = engine::ViewportsOfOutsideContent(scene);
+    int listed = 0;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto it = found.find(made[i].first);
+        EXPECT_EQ(it != found.end(), cases[i].listed) << cases[i].name;
+        if (it != found.end()) {
+            EXPECT_EQ(it->second, made[i].second) << cases[i].name;
+        }
+        listed += cases[i].listed;
+    }
+    EXPECT_EQ(found.size(), static_cast<size_t>(listed));
 }
 
 // The handle of a view's bar stays inside its track and is as long as the share of the list in

@@ -68,8 +68,9 @@ TEST_P(LateItemsDriver, AKnifeAndAPotionRunTheirCountdownsAndTheBarrelEmpties) {
 // The padlocks on the two late items of the items bar come off with the first purchase and stay
 // off for a returning player.
 TEST_P(LateItemsDriver, BoughtLateItemsShowNoPadlockAfterARestart) {
-    const std::filesystem::path folder = testsupport::MakeTempFolder("late-locks");
-    ASSERT_FALSE(folder.empty());
+    const testsupport::TempFolder temp("late-locks");
+    ASSERT_FALSE(temp.path.empty());
+    const std::filesystem::path& folder = temp.path;
     DriverOptions options;
     options.desktop = GetParam();
     const std::string openItems = GetParam() ? "click conumableBar\n" : "click itemsTransform\n";
@@ -90,7 +91,6 @@ TEST_P(LateItemsDriver, BoughtLateItemsShowNoPadlockAfterARestart) {
         folder, "again.txt", "wait 1\nclick offlineOkButton\n" + openItems + padlocks + "quit\n", options);
     ASSERT_EQ(second.rc, 0) << second.err;
     EXPECT_EQ(Lines(second.out), (std::vector<std::string>{"false", "false"}));
-    std::filesystem::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, LateItemsDriver, ::testing::Values(false, true),

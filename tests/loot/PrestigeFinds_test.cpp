@@ -95,8 +95,9 @@ TEST(PrestigeFinds, AStartShowsTheFindsOfTheSave) {
     for (const Case& c : cases) {
         // The first run saves the finds; the second starts from that save.
         FieldSnapshot snapshot;
-        const std::filesystem::path folder = testsupport::MakeTempFolder("finds");
-        ASSERT_FALSE(folder.empty());
+        const testsupport::TempFolder temp("finds");
+        ASSERT_FALSE(temp.path.empty());
+        const std::filesystem::path& folder = temp.path;
         DriverOptions options;
         options.desktop = true;
         options.seed = 5;
@@ -120,7 +121,6 @@ TEST(PrestigeFinds, AStartShowsTheFindsOfTheSave) {
             EXPECT_EQ(Lines(run.out), expected)
                 << "key " << c.key << ", chest " << c.chest << ", desktop " << desktop;
         }
-        std::filesystem::remove_all(folder);
     }
 }
 

@@ -153,6 +153,40 @@ TEST(HoverDriver, ADamageBarClosesAfterAClickElsewhereUnlessThePointerComesBack)
     EXPECT_EQ(lines, (std::vector<std::string>{"true", "true", "true", "false"}));
 }
 
+// However a damage bar was closed before, it opens again to the same behaviour: a click on it
+// keeps it open, a click elsewhere closes it. Its own X hides it under the pointer, which hears no
+// leave from a hidden bar; the bar must not go on believing the pointer rests on it.
+TEST(HoverDriver, AReopenedDamageBarClosesOnAClickElsewhereHoweverItWasClosed) {
+    struct Case {
+        const char* button;
+        const char* bar;
+        const char* inside;
+        const char* closing;
+    };
+    const Case cases[] = {
+        {"activeBTN", "activeClickBar", "activeDamageText", "click activeFrameExit\n"},
+        {"passiveBTN", "passiveClickBar", "passiveDamagePerSecond", "click passiveFrameExit\n"},
+        {"activeBTN", "activeClickBar", "activeDamageText", "click activeBTN\n"},
+        {"activeBTN", "activeClickBar", "activeDamageText", "click ChestButton\nwait 0.3\n"},
+        // The other bar's button closes this one while the pointer was last on it.
+        {"activeBTN", "activeClickBar", "activeDamageText",
+         "pointer-move activeDamageText\nframes 1\nclick passiveBTN\nclick passiveFrameExit\n"},
+    };
+    // The pointer travels to the chest before the click there, as a player's hand does.
+    const std::string clickElsewhere = "pointer-move ChestButton\nframes 1\nclick ChestButton\nwait 0.3\n";
+    for (const Case& c : cases) {
+        const std::string open = "click " + std::string(c.button) + "\n";
+        const std::string shown = "active " + std::string(c.bar) + "\n";
+        const std::string clickInside = "click " + std::string(c.inside) + "\nwait 0.3\n";
+        // Opened again and clicked beside at once, then opened, clicked on and clicked beside.
+        const auto lines = Play(open + c.closing + shown + open + shown + clickElsewhere + shown + open +
+                                    clickInside + shown + clickElsewhere + shown,
+                                true);
+        EXPECT_EQ(lines, (std::vector<std::string>{"false", "true", "false", "true", "false"}))
+            << c.bar << " closed by: " << c.closing;
+    }
+}
+
 TEST(HoverDriver, TheAutoPurchaseSwitchExplainsItselfAndThePhoneSwitchesItInItsPopUp) {
     const auto desktop = Play(
         "pointer-move AutoPurchaseChest\n"

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,10 +18,16 @@
 
 namespace {
 
+using testsupport::TempFolder;
+
 // Plays `script` (written to folder/<name>.txt, the data in folder/data) with seed 5; the run must
 // end cleanly and say nothing on its error stream. The lines it printed.
 std::vector<std::string> RunScript(const std::filesystem::path& folder, const std::string& name,
                                    const std::string& script, bool desktop = false) {
+    if (folder.empty()) {
+        ADD_FAILURE() << "no temporary folder";
+        return {};
+    }
     testsupport::FieldSnapshot snapshot;
     DriverOptions options;
     options.seed = 5;
@@ -31,17 +38,29 @@ std::vector<std::string> RunScript(const std::filesystem::path& folder, const st
     return testsupport::Lines(run.out);
 }
 
-// A folder of its own for one test, removed when the test ends.
-struct TempFolder {
-    const std::filesystem::path path = testsupport::MakeTempFolder("shell");
-    ~TempFolder() {
-        if (!path.empty()) std::filesystem::remove_all(path);
-    }
-};
+// Where the save button stands: in the desktop's settings, in the phone's misc menu.
+std::string OpenSaveButton(bool desktop) {
+    return desktop ? "click settingsButton\n" : "click miscTransform\n";
+}
+
+// A manual save of 4321 gold, and the count of saves the press leaves pending.
+constexpr char kSaveGold[] =
+    "set UpdateGame.totalGoldHigher 4321\n"
+    "click saveBtn\n"
+    "get DataPersistenceManager.saveIncrement\n";
+
+// The gold of the save record in folder/data; not a number when there is no readable one.
+double SavedGold(const std::filesystem::path& folder) {
+    std::ifstream saved(folder / "data" / "brindlemoor.json");
+    const auto record = nlohmann::json::parse(saved, nullptr, false);
+    if (record.is_discarded() || !record.is_object()) return std::numeric_limits<double>::quiet_NaN();
+    const auto gold = record.find("totalGoldAmountNew");
+    return gold != record.end() && gold->is_number() ? gold->get<double>()
+                                                     : std::numeric_limits<double>::quiet_NaN();
+}
 
 TEST(ShellDriver, TheSettingsChosenInOneRunComeBackInTheNext) {
-    const TempFolder temp;
-    ASSERT_FALSE(temp.path.empty());
+    const TempFolder temp("shell");
     const std::filesystem::path& folder = temp.path;
 
     const auto first = RunScript(folder, "first",
@@ -309,104 +328,86 @@ class ShellDriverScript : public ::testing::TestWithParam<ShellScript> {};
 
 TEST_P(ShellDriverScript, PrintsWhatThePlayerSees) {
     const ShellScript& s = GetParam();
-    const TempFolder temp;
-    ASSERT_FALSE(temp.path.empty());
+    const TempFolder temp("shell");
     EXPECT_EQ(RunScript(temp.path, "play", s.script, s.desktop), s.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShellDriver, ShellDriverScript, ::testing::ValuesIn(kShellScripts),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ShellDriver, TheSaveButtonWritesAtOnceOnBothLayouts) {
-    for (bool desktop : {false, true}) {
-        const TempFolder temp;
-        ASSERT_FALSE(temp.path.empty());
-        const std::string open = desktop ? "click settingsButton\n" : "click miscTransform\n";
-        const auto lines = RunScript(temp.path, "save",
-                                     "set SaveAndLoad.firstClick 1\nframes 5\n" + open +
-                                         "set UpdateGame.totalGoldHigher 4321\n"
-                                         "click saveBtn\n"
-                                         "get DataPersistenceManager.saveIncrement\n",
-                                     desktop);
-        EXPECT_EQ(lines, std::vector<std::string>{"1"});
-        std::ifstream saved(temp.path / "data" / "brindlemoor.json");
-        const auto record = nlohmann::json::parse(saved, nullptr, false);
-        ASSERT_FALSE(record.is_discarded()) << desktop;
-        EXPECT_EQ(record["totalGoldAmountNew"], 4321.0) << desktop;
-    }
+// The settings screen and its save button on the phone and on the desktop, each test from a new
+// game in a folder of its own.
+class ShellDriverOnBothLayouts : public ::testing::TestWithParam<bool> {
+protected:
+    const bool desktop = GetParam();
+    const TempFolder temp{"shell"};
+};
+
+TEST_P(ShellDriverOnBothLayouts, TheSaveButtonWritesAtOnce) {
+    const auto lines =
+        RunScript(temp.path, "save",
+                  "set SaveAndLoad.firstClick 1\nframes 5\n" + OpenSaveButton(desktop) + kSaveGold, desktop);
+    EXPECT_EQ(lines, std::vector<std::string>{"1"});
+    EXPECT_EQ(SavedGold(temp.path), 4321.0);
 }
 
 // The reset question opens where the player pressed RESET GAME, with both answers shown and
 // pressable by the pointer; "no" closes it again. On the phone the desktop's panel stays hidden.
-TEST(ShellDriver, TheResetQuestionShowsOnBothLayouts) {
-    for (bool desktop : {false, true}) {
-        const TempFolder temp;
-        ASSERT_FALSE(temp.path.empty());
-        const std::string open =
-            desktop ? "click settingsButton\n" : "click miscTransform\nframes 5\nclick miscSettingsBtn\n";
-        const auto lines = RunScript(temp.path, "reset",
-                                     "set SaveAndLoad.firstClick 1\nframes 5\n" + open +
-                                         "click resetBtn\n"
-                                         "active resetBlock\n"
-                                         "click noResetBtn\n"
-                                         "active wishToResetBar\n",
-                                     desktop);
-        EXPECT_EQ(lines, (std::vector<std::string>{"true", "false"})) << (desktop ? "desktop" : "phone");
-    }
+TEST_P(ShellDriverOnBothLayouts, TheResetQuestionShows) {
+    const std::string open =
+        desktop ? "click settingsButton\n" : "click miscTransform\nframes 5\nclick miscSettingsBtn\n";
+    const auto lines = RunScript(temp.path, "reset",
+                                 "set SaveAndLoad.firstClick 1\nframes 5\n" + open +
+                                     "click resetBtn\n"
+                                     "active resetBlock\n"
+                                     "click noResetBtn\n"
+                                     "active wishToResetBar\n",
+                                 desktop);
+    EXPECT_EQ(lines, (std::vector<std::string>{"true", "false"}));
 }
 
 // For the whole prestige phase the settings' block says the game cannot save, and the save button
 // takes no press: on the desktop the block lies over it, on the phone the block stands in the
 // settings frame and the button in the misc menu. A press that reached the button would leave a
 // manual save pending, and the first tick after the phase would count from 1 instead of on.
-TEST(ShellDriver, APrestigePhaseKeepsTheSaveButtonFromSavingOnBothLayouts) {
-    for (bool desktop : {false, true}) {
-        SCOPED_TRACE(desktop ? "desktop" : "phone");
-        const TempFolder temp;
-        ASSERT_FALSE(temp.path.empty());
-        // The phase closes the phone's misc menu; the desktop's settings stay open under the tree.
-        const std::string open = desktop ? "click settingsButton\n" : "click miscTransform\n";
-        const std::string reopen = desktop ? "" : open;
-        const auto lines = RunScript(temp.path, "phase",
-                                     "set SaveAndLoad.firstClick 1\n"
-                                     "set SpawnRewards.prestigeKeyFound 1\n"
-                                     "set SpawnRewards.prestigeChestFound 1\n"
-                                     "frames 5\n" +
-                                         open +
-                                         "set DataPersistenceManager.saveIncrement 7\n"
-                                         "invoke prestigeButtonGreen\n"
-                                         "invoke ClickOkOnPrestige\n"
-                                         "frames 1\n"
-                                         "active-self cantSaveBlock\n"
-                                         "text cantSaveDuringPrestige_text\n"
-                                         "interactable saveBtn\n"
-                                         "pointer-down saveBtn\n"
-                                         "pointer-up\n"
-                                         "wait 1.6\n"
-                                         "invoke exitPrestigeScreenButton\n"
-                                         "invoke ExitSkillTree\n"
-                                         "active-self cantSaveBlock\n"
-                                         // The first save tick, at 5 s.
-                                         "wait 4\n"
-                                         "get DataPersistenceManager.saveIncrement\n" +
-                                         reopen +
-                                         "interactable saveBtn\n"
-                                         "set UpdateGame.totalGoldHigher 4321\n"
-                                         "click saveBtn\n"
-                                         "get DataPersistenceManager.saveIncrement\n",
-                                     desktop);
-        EXPECT_EQ(lines, (std::vector<std::string>{"true", "CAN'T SAVE DURING PRESTIGE", "false", "false",
-                                                   "8", "true", "1"}));
-        std::ifstream saved(temp.path / "data" / "brindlemoor.json");
-        const auto record = nlohmann::json::parse(saved, nullptr, false);
-        ASSERT_FALSE(record.is_discarded());
-        EXPECT_EQ(record["totalGoldAmountNew"], 4321.0);
-    }
+TEST_P(ShellDriverOnBothLayouts, APrestigePhaseKeepsTheSaveButtonFromSaving) {
+    // The phase closes the phone's misc menu; the desktop's settings stay open under the tree.
+    const std::string open = OpenSaveButton(desktop);
+    const std::string reopen = desktop ? "" : open;
+    const auto lines = RunScript(temp.path, "phase",
+                                 "set SaveAndLoad.firstClick 1\n"
+                                 "set SpawnRewards.prestigeKeyFound 1\n"
+                                 "set SpawnRewards.prestigeChestFound 1\n"
+                                 "frames 5\n" +
+                                     open +
+                                     "set DataPersistenceManager.saveIncrement 7\n"
+                                     "invoke prestigeButtonGreen\n"
+                                     "invoke ClickOkOnPrestige\n"
+                                     "frames 1\n"
+                                     "active-self cantSaveBlock\n"
+                                     "text cantSaveDuringPrestige_text\n"
+                                     "interactable saveBtn\n"
+                                     "pointer-down saveBtn\n"
+                                     "pointer-up\n"
+                                     "wait 1.6\n"
+                                     "invoke exitPrestigeScreenButton\n"
+                                     "invoke ExitSkillTree\n"
+                                     "active-self cantSaveBlock\n"
+                                     // The first save tick, at 5 s.
+                                     "wait 4\n"
+                                     "get DataPersistenceManager.saveIncrement\n" +
+                                     reopen + "interactable saveBtn\n" + kSaveGold,
+                                 desktop);
+    EXPECT_EQ(lines, (std::vector<std::string>{"true", "CAN'T SAVE DURING PRESTIGE", "false", "false", "8",
+                                               "true", "1"}));
+    EXPECT_EQ(SavedGold(temp.path), 4321.0);
 }
 
+INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, ShellDriverOnBothLayouts, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Desktop" : "Phone"; });
+
 TEST(ShellDriver, TheUniqueDropsOpenerRisesAndBrightensUnderThePointer) {
-    const TempFolder temp;
-    ASSERT_FALSE(temp.path.empty());
+    const TempFolder temp("shell");
     const auto lines = RunScript(temp.path, "hover",
                                  "set SaveAndLoad.firstClick 1\n"
                                  "frames 3\n"
@@ -434,8 +435,7 @@ TEST(ShellDriver, TheUniqueDropsOpenerRisesAndBrightensUnderThePointer) {
 // tabs over their frames; the opener of the collection shows with the rare-treasure tab alone,
 // whichever tab came before, and still opens the collection.
 TEST(ShellDriver, ThePhonesCollectionOpenerShowsOnlyWithTheRareTreasureTab) {
-    const TempFolder temp;
-    ASSERT_FALSE(temp.path.empty());
+    const TempFolder temp("shell");
     const auto lines = RunScript(temp.path, "opener",
                                  "set SaveAndLoad.firstClick 1\n"
                                  "frames 3\n"

@@ -2,11 +2,11 @@
 // folder for its files, the script written into it and run through the headless driver with the
 // game's data kept in the folder's "data", so a second run reads what the first one saved.
 //
-//   const auto folder = testsupport::MakeTempFolder("shop");
-//   ASSERT_FALSE(folder.empty());
+//   const testsupport::TempFolder folder("shop");
+//   ASSERT_FALSE(folder.path.empty());
 //   DriverOptions options;
 //   options.desktop = true;
-//   const auto run = testsupport::PlayScript(folder, "script.txt", "frames 1\nquit\n", options);
+//   const auto run = testsupport::PlayScript(folder.path, "script.txt", "frames 1\nquit\n", options);
 //   EXPECT_EQ(run.rc, 0) << run.err;
 #pragma once
 
@@ -37,6 +37,20 @@ inline std::filesystem::path MakeTempFolder(const std::string& tag) {
     return pattern;
 }
 
+// A new, empty folder of its own for one test, removed with everything in it when the test ends
+// (also when an assertion ends it early); `path` is empty when it cannot be made.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& tag) : path(MakeTempFolder(tag)) {}
+    ~TempFolder() {
+        if (!path.empty()) std::filesystem::remove_all(path);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path path;
+};
+
 // Writes `text` to folder/name and plays it with `options` (its script and data folder are set
 // here: the data lives in folder/data).
 inline ScriptRun PlayScript(const std::filesystem::path& folder, const std::string& name,
@@ -52,11 +66,9 @@ inline ScriptRun PlayScript(const std::filesystem::path& folder, const std::stri
 
 // One run in a folder of its own that is removed afterwards, for scripts that need no second run.
 inline ScriptRun PlayOnce(const std::string& tag, const std::string& text, DriverOptions options = {}) {
-    const std::filesystem::path folder = MakeTempFolder(tag);
-    if (folder.empty()) return {-1, "", "could not make a temporary folder"};
-    ScriptRun run = PlayScript(folder, "play.txt", text, std::move(options));
-    std::filesystem::remove_all(folder);
-    return run;
+    const TempFolder folder(tag);
+    if (folder.path.empty()) return {-1, "", "could not make a temporary folder"};
+    return PlayScript(folder.path, "play.txt", text, std::move(options));
 }
 
 }  // namespace testsupport

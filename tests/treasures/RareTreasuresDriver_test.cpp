@@ -29,8 +29,9 @@ std::vector<std::string> RunScript(const std::filesystem::path& folder, const st
 class RareTreasuresDriver : public ::testing::TestWithParam<bool> {};
 
 TEST_P(RareTreasuresDriver, ABoughtSkullAndAFoundCoinSurviveARestart) {
-    const std::filesystem::path folder = testsupport::MakeTempFolder("rare");
-    ASSERT_FALSE(folder.empty());
+    const testsupport::TempFolder temp("rare");
+    ASSERT_FALSE(temp.path.empty());
+    const std::filesystem::path& folder = temp.path;
     const auto first = RunScript(folder,
                                  "set SaveAndLoad.firstClick 1\n"
                                  "wait 1.2\n"
@@ -66,7 +67,6 @@ TEST_P(RareTreasuresDriver, ABoughtSkullAndAFoundCoinSurviveARestart) {
                                   "text swordText\n"
                                   "quit\n",
                                   GetParam());
-    std::filesystem::remove_all(folder);
     const std::vector<std::string> restored{"1", "0", "0.03", "PIRATE SKULL", "100X GOLD COIN", "?????"};
     EXPECT_EQ(second, restored);
 }
