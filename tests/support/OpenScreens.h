@@ -29,9 +29,10 @@ struct Screen {
     const char* hover = nullptr;     // then the pointer rests on this object (desktop tooltips)
     bool underWay = false;           // only in a game well under way (what it shows is locked before)
     bool away = false;               // a player back after a long absence: the welcome-back pop-up
-    const char* scrolled = nullptr;  // first this scroll view is moved to `scrolledTo`
+    const char* scrolled = nullptr;  // then this scroll view is moved to `scrolledTo`
     bool everyNode = false;          // (under way) with every skill-tree node bought
     float scrolledTo = 0;            // where `scrolled` stands: 0 shows its list's foot, 1 its head
+    bool scrolledFirst = false;      // `scrolled` is moved before the buttons are pressed
 };
 
 // The absence of the welcome-back screen: four years and the longest hours, minutes and seconds.
@@ -97,8 +98,12 @@ inline const std::vector<Screen> kDesktopScreens = {
     {.name = "sell-bar-middle-row",
      .opens = {"fireOpal_textSlot"},
      .scrolled = "treasuresScroll",
-     .scrolledTo = 0.5f},
-    {"sell-bar-last-row", {"soluniumShard_textSlot"}, false, nullptr, false, false, "treasuresScroll"},
+     .scrolledTo = 0.5f,
+     .scrolledFirst = true},
+    {.name = "sell-bar-last-row",
+     .opens = {"soluniumShard_textSlot"},
+     .scrolled = "treasuresScroll",
+     .scrolledFirst = true},
     {"collection-purchase", {"uniqueDropsButton"}, false, "RareTreasureButton"},
     // The purchase's price, with every skill-tree node bought.
     {.name = "collection-purchase-open",
@@ -115,6 +120,8 @@ inline const std::vector<Screen> kDesktopScreens = {
     {"special-upgrades", {"specialBar"}},
     {"shop-row-frame", {"specialBar"}, false, "lockPickEntry"},
     {"shop-row-frame-four-lines", {"specialBar"}, false, "hammerUpgrade", true},
+    // The foot of the shop's list, whose late rows only a game under way shows.
+    {"special-upgrades-foot", {"specialBar"}, false, nullptr, true, false, "shopViewport"},
     {"active-damage", {"activeBTN"}},
     {"passive-damage", {"passiveBTN"}},
     {"settings", {"settingsButton"}},
@@ -181,14 +188,16 @@ inline void OpenScreen(GameHarness& game, const char* language, const Screen& sc
         game.Get<engine::Button>(std::string(language) + "LanguageButton").Invoke();
         game.Frames(10);
     }
-    if (screen.scrolled) {
+    const auto scroll = [&] {
         game.Get<engine::ScrollRect>(screen.scrolled).SetVerticalNormalizedPosition(screen.scrolledTo);
         game.Frames(2);
-    }
+    };
+    if (screen.scrolled && screen.scrolledFirst) scroll();
     for (const char* button : screen.opens) {
         game.Get<engine::Button>(button).Invoke();
         game.Frames(40);
     }
+    if (screen.scrolled && !screen.scrolledFirst) scroll();
     if (screen.hover) {
         const auto corners = game.Object(screen.hover).rect().WorldCorners();
         engine::Input::FeedPointerMove((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
