@@ -1029,8 +1029,10 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
         tree.LevelSlider = level->LevelSlider;
     }
     tree.mobileScript = scene.FindComponent<PlaceMobileButtons>(true);
-    // An open node frame and its backdrop lie over everything else of the screen.
-    for (const char* top : {"darkPrestigeUpgeade", "prestigeToolTipFrames"})
+    // The exit screen and its backdrop lie over the screen's leave controls (built with the phase,
+    // after it), so the phone's EXIT dims with the tree while the question is asked; an open node
+    // frame and its backdrop lie over everything else of the screen.
+    for (const char* top : {"backToOpeningChestScreen", "darkPrestigeUpgeade", "prestigeToolTipFrames"})
         if (engine::Object* o = screen.object().FindChild(top)) o->SetAsLastSibling();
 }
 

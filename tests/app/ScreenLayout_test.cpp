@@ -153,6 +153,13 @@ bool AShopItemsName(const engine::Object& o) {
     return o.name().ends_with("Title") && row && row->parent() && row->parent()->name() == "shopList";
 }
 
+// The phone's tab bar, which stands over every tab and its backdrop.
+bool InTheTabBar(const engine::Object& o) {
+    for (const engine::Object* up = &o; up; up = up->parent())
+        if (up->name() == "allBottomsBtns") return true;
+    return false;
+}
+
 // The least room between two figures of the top bar, at the layout's size: half a letter of theirs.
 constexpr float kTopBarGap = 12;
 
@@ -646,6 +653,32 @@ private:
                     !EdgeOnAPopUpOver(panel, *e))
                     faults.push_back("along the edge of the pop-up panel " + panel.object->name() + ": " +
                                      Describe(*e));
+        }
+
+        // A see-through backdrop dims the whole screen behind its pop-up: a control or a text of
+        // that screen drawn over the backdrop stays lit, as if it were the pop-up's own, and takes
+        // the presses there. What the pop-up holds lies with the backdrop in the pop-up's holder or
+        // on the pop-up's card (its close button too); the phone's tab bar stands over the dimmed
+        // play screen behind every tab, to go from tab to tab. (The desktop's are left to its own
+        // screens' work.)
+        for (const Element& veil : elements) {
+            if (!veil.veil || desktop) continue;
+            const engine::Object* holder = veil.object->parent();
+            const SDL_FRect dims = Shown(veil);
+            for (const Element* e : shown) {
+                if (e->order <= veil.order || e->world || !(e->isText || e->isControl) ||
+                    (holder && Inside(e->object, holder)) || InTheTabBar(*e->object))
+                    continue;
+                const SDL_FRect r = Shown(*e);
+                const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+                if (!Contains(dims, cx, cy)) continue;
+                const bool onCard = std::any_of(elements.begin(), elements.end(), [&](const Element& c) {
+                    return c.covers && !c.veil && c.order > veil.order && c.order < e->order &&
+                           (Inside(e->object, c.object) || Contains(Shown(c), cx, cy));
+                });
+                if (!onCard)
+                    faults.push_back("lit over the backdrop " + veil.object->name() + ": " + Describe(*e));
+            }
         }
 
         // A pop-up panel hides a text of its screen whole or leaves it whole: one whose letters run
