@@ -29,7 +29,7 @@ struct Screen {
     const char* hover = nullptr;           // then the pointer rests on this object (desktop tooltips)
     bool underWay = false;                 // only in a game well under way (what it shows is locked before)
     bool away = false;                     // a player back after a long absence: the welcome-back pop-up
-    const char* scrolledToFoot = nullptr;  // first this scroll view shows the foot of its list
+    const char* scrolledToFoot = nullptr;  // then this scroll view shows the foot of its list
     bool everyNode = false;                // (under way) with every skill-tree node bought
 };
 
@@ -109,6 +109,8 @@ inline const std::vector<Screen> kDesktopScreens = {
     {"special-upgrades", {"specialBar"}},
     {"shop-row-frame", {"specialBar"}, false, "lockPickEntry"},
     {"shop-row-frame-four-lines", {"specialBar"}, false, "hammerUpgrade", true},
+    // The foot of the shop's list, whose late rows only a game under way shows.
+    {"special-upgrades-foot", {"specialBar"}, false, nullptr, true, false, "shopViewport"},
     {"active-damage", {"activeBTN"}},
     {"passive-damage", {"passiveBTN"}},
     {"settings", {"settingsButton"}},
@@ -175,13 +177,13 @@ inline void OpenScreen(GameHarness& game, const char* language, const Screen& sc
         game.Get<engine::Button>(std::string(language) + "LanguageButton").Invoke();
         game.Frames(10);
     }
-    if (screen.scrolledToFoot) {
-        game.Get<engine::ScrollRect>(screen.scrolledToFoot).SetVerticalNormalizedPosition(0);
-        game.Frames(2);
-    }
     for (const char* button : screen.opens) {
         game.Get<engine::Button>(button).Invoke();
         game.Frames(40);
+    }
+    if (screen.scrolledToFoot) {
+        game.Get<engine::ScrollRect>(screen.scrolledToFoot).SetVerticalNormalizedPosition(0);
+        game.Frames(2);
     }
     if (screen.hover) {
         const auto corners = game.Object(screen.hover).rect().WorldCorners();
