@@ -89,7 +89,10 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     // The lying loot, its flights and the rest of the world are drawn over the play screen (the
     // chest, its bars and buttons, the gold and items bars they fly to), and under every tab,
     // panel and pop-up that opens over it, which also take the pointer from the loot under them.
-    // The damage panels open over the play screen, so they come after the world.
+    // The damage panels open over the play screen, so they come after the world; on the desktop
+    // after the collection's opener and the statistics' control as well, which stand on the play
+    // screen over the world (the statistics' over its own pop-up): the panels' backdrop dims them
+    // with the rest of the screen.
     engine::Object& ui = *scene.Find("Canvas");
     int playScreenEnd = 0;
     for (const char* last : {"Canvas/chestInfoArea", "Canvas/infoTooltip", "Canvas/autoPurchaseBTN"})
@@ -98,8 +101,10 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     engine::Object& world = b.Child(ui, "worldLayer").object();
     world.AddComponent<engine::WorldLayer>();
     world.SetSiblingIndex(playScreenEnd);
-    if (engine::Object* panels = scene.FindIncludingInactive("Canvas/DamagePanels"))
+    if (engine::Object* panels = scene.FindIncludingInactive("Canvas/DamagePanels")) {
         panels->SetSiblingIndex(world.siblingIndex());
+        if (options.desktop && settings) panels->SetSiblingIndex(settings->siblingIndex() - 1);
+    }
 
     // The chest info panel and the prestige question, and the backdrop they share, lie over every
     // screen, so nothing drawn later covers the opened one or takes its taps; the welcome and

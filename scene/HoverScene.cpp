@@ -1,11 +1,13 @@
 // scene/HoverScene.cpp — what the pointer does over the built screens: the frames shown beside a
 // control under the pointer (buff panels, shop rows), the auto-purchase information bar with its
 // phone pop-up, the sliding buy-mode control, the damage bars that close on a click elsewhere,
-// the outlines of the treasures lying in the world, and the pointer's own looks.
+// the chest's information held off behind a pop-up's dim, the outlines of the treasures lying in
+// the world, and the pointer's own looks.
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "chests/ToolTipChests.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Physics2D.h"
@@ -272,6 +274,17 @@ void BuildSelfClosingBars(engine::Scene& scene) {
         if (engine::Object* bar = scene.FindIncludingInactive(name)) bar->AddComponent<UpgradeBarInactive>();
 }
 
+// The desktop's sell bar and damage bars dim the screen behind them; the chest's name there opens
+// no chest information over the dim while one of them is shown.
+void BuildHoversOffBehindDims(engine::Scene& scene) {
+    engine::Object* name = scene.FindIncludingInactive("chestInfoArea");
+    auto* information = name ? name->GetComponent<ToolTipChests>() : nullptr;
+    if (!information) return;
+    for (const char* popUp : {"sellBar", "activeClickBar", "passiveClickBar"})
+        if (engine::Object* o = scene.FindIncludingInactive(popUp))
+            o->AddComponent<HoversOffBehind>().hovers = {information};
+}
+
 // The damage buttons fade back while the pointer is away from them and light up as it comes near
 // (desktop). A phone has no pointer to come near: there the fade could only ever dim its main
 // buttons, so they keep their colour.
@@ -348,6 +361,7 @@ void BuildShellHovers(engine::Scene& scene, const GameSceneOptions& options) {
     BuildSlidingBuyModes(b, scene);
     BuildSelfClosingBars(scene);
     if (options.desktop) BuildFadingDamageButtons(b, scene);
+    if (options.desktop) BuildHoversOffBehindDims(scene);
     BuildWorldPointers(scene);
     BuildPanelPointers(scene);
     // A phone has no pointer to draw.

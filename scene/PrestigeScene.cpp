@@ -1005,6 +1005,9 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
     }
 
     BuildPhase(b, scene, tree, screen, objects, exit, options);
+    // The question on leaving lies over the screen's leave controls: the phone's backdrop dims
+    // them with the rest of the tree.
+    back.object().SetAsLastSibling();
 
     if (auto* level = scene.FindComponent<PlayerLevel>(true)) {
         tree.nextSkillPoints = level->nextSkillPoints;

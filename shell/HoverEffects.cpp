@@ -254,6 +254,23 @@ void ShowBackdrop::OnDisable() {
     if (backdrop) backdrop->SetActive(false);
 }
 
+void HoversOffBehind::OnEnable() {
+    for (engine::Component* hover : hovers)
+        if (hover) hover->SetEnabled(false);
+}
+
+void HoversOffBehind::OnDisable() {
+    const auto shown = scene().FindComponents<HoversOffBehind>(false);
+    for (engine::Component* hover : hovers) {
+        if (!hover) continue;
+        const bool heldElsewhere = std::any_of(shown.begin(), shown.end(), [&](const HoversOffBehind* other) {
+            return other != this && other->isActiveAndEnabled() &&
+                   std::find(other->hovers.begin(), other->hovers.end(), hover) != other->hovers.end();
+        });
+        if (!heldElsewhere) hover->SetEnabled(true);
+    }
+}
+
 void UpgradeBarInactive::OnPointerEnter(const engine::PointerEvent&) {
     if (!Desktop()) return;
     isMouseOver = true;

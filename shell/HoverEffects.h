@@ -3,6 +3,7 @@
 // sliding buy-amount control, outlines, and bars that close when the player clicks elsewhere.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -143,6 +144,19 @@ protected:
 class ShowBackdrop : public engine::Component {
 public:
     engine::Object* backdrop = nullptr;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// While the pop-up it sits on is shown, the pointer's reactions of the screen behind its dim are
+// off: the pointer over the dimmed screen opens nothing of that screen over the dim. Clicks still
+// reach the screen behind (a click there closes the pop-up). A reaction another shown pop-up also
+// holds off stays off until that one closes too.
+class HoversOffBehind : public engine::Component {
+public:
+    std::vector<engine::Component*> hovers;
 
 protected:
     void OnEnable() override;

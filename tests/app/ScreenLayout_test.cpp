@@ -36,7 +36,9 @@
 #include "loot/ScreenPlacement.h"
 #include "prestige/PrestigeCatalogue.h"
 #include "prestige/SkillTree.h"
+#include "shell/HoverEffects.h"
 #include "shell/SettingsOptions.h"
+#include "shell/UiBehaviours.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/OpenScreens.h"
 #include "tests/support/PlayedGame.h"
@@ -223,6 +225,12 @@ private:
         elements.clear();
         scrollBars.clear();
         lootBars.clear();
+        // Each see-through backdrop with the pop-up it is shown for.
+        backdropOf.clear();
+        for (const auto* c : scene.FindComponents<PopUpBackdrop>(false))
+            if (c->backdrop) backdropOf[c->backdrop] = &c->gameObject();
+        for (const auto* c : scene.FindComponents<ShowBackdrop>(false))
+            if (c->backdrop) backdropOf[c->backdrop] = &c->gameObject();
         const float h = static_cast<float>(screenHeight);
         const engine::Object* world = engine::WorldLayer::InForce(scene);
         worldAt = -1;
@@ -708,6 +716,34 @@ private:
             }
         }
 
+        // A see-through backdrop dims the whole screen behind its pop-up: nothing of that screen is
+        // drawn after it, bright over the dim. Drawn after it are the pop-up's own things (which
+        // the backdrop's holder or its pop-up holds) and what stands on a panel drawn over the dim.
+        // The phone's tab bar stands over every tab's frame, the dark frame behind them too.
+        for (const Element& dim : elements) {
+            if (!dim.veil || dim.object->name() == "blackFrame") continue;
+            const engine::Object* popUp = nullptr;
+            if (const auto it = backdropOf.find(dim.object); it != backdropOf.end())
+                popUp = it->second;
+            else if (dim.object->parent() && !dim.object->parent()->GetComponent<engine::Canvas>())
+                popUp = dim.object->parent();
+            const SDL_FRect dimmed = Shown(dim);
+            for (const Element& e : elements) {
+                if (e.order <= dim.order || e.clearFace || Inside(e.object, dim.object) ||
+                    (popUp && Inside(e.object, popUp)))
+                    continue;
+                const SDL_FRect r = Shown(e);
+                if (r.w <= 0 || r.h <= 0 || !Contains(dimmed, r.x + r.w / 2, r.y + r.h / 2)) continue;
+                const bool onAPanel = std::any_of(elements.begin(), elements.end(), [&](const Element& c) {
+                    return c.covers && c.order > dim.order && c.order <= e.order &&
+                           Contains(Shown(c), r.x + r.w / 2, r.y + r.h / 2);
+                });
+                if (!onAPanel)
+                    faults.push_back("drawn bright over the dim of " + dim.object->name() + ": " +
+                                     Describe(e));
+            }
+        }
+
         // A picture of the world stands on a panel of the screen under it whole or lies clear of it:
         // one over a panel's edge (a side bar's, the top bar's) stands half on it.
         for (const Element* w : shown) {
@@ -821,6 +857,7 @@ private:
 
     app::FontLibrary fonts;
     std::vector<Element> elements;
+    std::map<const engine::Object*, const engine::Object*> backdropOf;  // a backdrop's pop-up
     std::vector<ScrollBarBox> scrollBars;
     std::vector<LootBarBox> lootBars;
     int worldAt = -1;  // the first element drawn after the world, when a marker places it

@@ -187,6 +187,32 @@ TEST(HoverDriver, AReopenedDamageBarClosesOnAClickElsewhereHoweverItWasClosed) {
     }
 }
 
+// While a pop-up of the desktop dims the screen (a gem's sell bar, a damage bar), the chest's name
+// behind the dim opens no chest information over it; once the pop-up is closed it does again.
+// The last case opens the sell bar from a slot while a damage bar was open, which closes a moment
+// later, the sell bar still shown.
+TEST(HoverDriver, TheChestsNameOpensNoInformationOverAPopUpsDim) {
+    struct Case {
+        const char* open;
+        const char* close;
+    };
+    // The pointer comes onto the sell bar before its close control is pressed, as a hand brings it.
+    const char* closeSellBar =
+        "pointer-move sellTreasureCloseTopRight\nframes 1\nclick sellTreasureCloseTopRight\n";
+    const Case cases[] = {
+        {"click quartz_textSlot\n", closeSellBar},
+        {"click activeBTN\n", "click activeFrameExit\n"},
+        {"click passiveBTN\n", "click passiveFrameExit\n"},
+        {"click activeBTN\nclick quartz_textSlot\nwait 0.3\n", closeSellBar},
+    };
+    const std::string hover =
+        "pointer-move chestInfoArea\nframes 1\nactive chestHoverBar\npointer-move 5 5\nframes 1\n";
+    for (const Case& c : cases) {
+        const auto lines = Play(std::string(c.open) + hover + c.close + hover, true);
+        EXPECT_EQ(lines, (std::vector<std::string>{"false", "true"})) << c.open;
+    }
+}
+
 TEST(HoverDriver, TheAutoPurchaseSwitchExplainsItselfAndThePhoneSwitchesItInItsPopUp) {
     const auto desktop = Play(
         "pointer-move AutoPurchaseChest\n"
