@@ -52,9 +52,12 @@ struct ChestsLayout {
 
 ChestsLayout LayoutFor(const GameSceneOptions& options) {
     // The desktop's auto-purchase switch stands under the chest's numbers, between the side bars.
-    // The name keeps clear of the equipped cursor's line above it.
+    // The name keeps clear of the equipped cursor's line above it. The arrows stand close enough
+    // to the chest that a cursor card's frame, which stops short of the way to the collection,
+    // can hide the left one whole, and far enough that a sell bar of the left side bar's second
+    // column, whose edge ends over the left one, hides a good part of it, not a sliver.
     if (options.desktop)
-        return {{0, 20}, 300, {0, 270}, {-620, 120}, 1, {680, 520}, 1, {300, 300}, {0, -470}};
+        return {{0, 20}, 275, {0, 270}, {-620, 120}, 1, {680, 520}, 1, {300, 300}, {0, -470}};
     // On a phone the name stands between the chest backdrop's upper corners and the gold bar. A tap
     // opens the panel over the chest backdrop, from just under the gold bar to below the damage
     // buttons: it covers the chest's name, the info button, the auto-purchase switch and the two

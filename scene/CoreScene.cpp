@@ -67,7 +67,13 @@ Node Button(SceneBuilder& b, Node parent, std::string name, Vector2 at, Vector2 
     n.Position(at).Size(size);
     n.Image(name);
     b.BindClick(n.Button(), std::move(handler), nullptr, std::move(argument));
-    if (!caption.empty()) Label(n, name + "Text", {0, 0}, 28, std::move(caption), kCaption);
+    // The caption's box is wider than the button (long languages): it leaves the pointer to the
+    // button and to what lies beside it (the PASSIVE caption reaches over the side bar's last card).
+    if (!caption.empty())
+        Label(n, name + "Text", {0, 0}, 28, std::move(caption), kCaption)
+            .object()
+            .GetComponent<engine::Label>()
+            ->SetRaycastTarget(false);
     return n;
 }
 

@@ -4,6 +4,7 @@
 // enough chests are bought, over a locked cover that names the chest to buy. The chest carries
 // the pointer that shows the equipped cursor.
 #include <string>
+#include <vector>
 
 #include "core/ClickPower.h"
 #include "cursors/ChestHover.h"
@@ -16,6 +17,7 @@
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
 #include "shell/HoverEffects.h"
+#include "shell/UiBehaviours.h"
 
 namespace {
 
@@ -37,10 +39,13 @@ constexpr Color kCardFace{0.22f, 0.24f, 0.32f, 1};
 constexpr float kSmall = 22;
 constexpr float kTiny = 20;
 // The desktop's frame of a card's stat lines and its line height, in the layout's units; where
-// the frame's middle stands, left of the side bar (whose left edge is at x 460 of the layout).
-constexpr Vector2 kStatsFrame{780, 262};
+// the frame's middle stands, left of the side bar (whose backdrop's left edge is at x 456 of the
+// layout). It reaches over the right side bar's fold switch (x 403 to 453) and both of the chest's
+// arrows, so it can hide them whole, and stops short of the way to the collection (x -440 to
+// -340), which it leaves whole: a frame's edge never runs across one of them.
+constexpr Vector2 kStatsFrame{785, 262};
 constexpr float kStatsLine = 46;
-constexpr float kStatsFrameX = 452 - kStatsFrame.x / 2;
+constexpr float kStatsFrameX = 455 - kStatsFrame.x / 2;
 constexpr float kStatsFrameRise = 60;
 
 Vector2 CardSize(bool desktop) {
@@ -237,12 +242,43 @@ void BuildCover(SceneBuilder& b, Node card, int number, bool desktop) {
     b.Link(hint.chestNumberLocked, "chestNumberLocked");
 }
 
+// What a desktop card's frame keeps clear of: the chest's name over the chest and its health
+// under it, which a player reads while choosing what to level. Between them it hides the buttons
+// there (the chest's arrows, the side bars' fold switches, the way to the collection, the
+// purchase of a locked chest) whole or leaves them whole.
+struct FrameRoom {
+    std::vector<engine::Object*> above;
+    std::vector<engine::Object*> below;
+    std::vector<engine::Object*> whole;
+    engine::Object* screen = nullptr;
+};
+
+FrameRoom RoomOfTheFrames(engine::Scene& scene, engine::Object& canvas) {
+    const auto find = [&](const std::string& name) {
+        engine::Object* o = scene.FindIncludingInactive(name);
+        if (!o) throw scene::MissingSceneReference(name);
+        return o;
+    };
+    // The health bar with its text, and the words over it that name a reinforced, enchanted or
+    // boss chest.
+    FrameRoom room{.above = {find("chestInfoArea"), find("chestName")},
+                   .below = {find("HealthBarFrame"), find("chest1HealtchText"), find("reinforcedChestPopUp"),
+                             find("enchantedGoldenChestPopUp"), find("bossChestPopUp")},
+                   .whole = {find("leftBarToggle"), find("rightBarToggle"), find("uniqueDropsButton"),
+                             find("Canvas/lockedChest/purchaseChest")},
+                   .screen = &canvas};
+    for (engine::Object* arrow : find("Canvas/chestArrowsHolder/chestArros")->children())
+        room.whole.push_back(arrow);
+    return room;
+}
+
 // The frame of a desktop card's tooltip texts, in the frames' layer over the play screen (the
 // game puts the layer over the screens and side bars): left of the side bar at the card's row,
 // shown while the pointer is anywhere on the card. It takes its place from a mark on the card, so
-// it follows the card as the list scrolls. Its lines are as large as the phone's tap tooltip
-// writes them, at which the green gain of the next level reads on the dark frame.
-void BuildStatsFrame(engine::Scene& scene, Node layer, int number) {
+// it follows the card as the list scrolls, and moves from there as far as the room of the frames
+// asks. Its lines are as large as the phone's tap tooltip writes them, at which the green gain of
+// the next level reads on the dark frame.
+void BuildStatsFrame(engine::Scene& scene, Node layer, int number, const FrameRoom& room) {
     const std::string n = std::to_string(number);
     const CursorCardLabels& labels = cursors::kCardLabels[number - 1];
     const CursorDefinition& cursor = cursors::Cursor(number);
@@ -285,6 +321,14 @@ void BuildStatsFrame(engine::Scene& scene, Node layer, int number) {
     auto& tooltip = hovered->AddComponent<ToolTipUpgrades>();
     tooltip.UpgradesHover = &frame.object();
     tooltip.setBar = &place.object();
+    // Beside the card where it leaves the chest's name and health whole, else up or down between
+    // them: the first cards' frames would stand over the name, the late ones' over the health.
+    auto& keep = frame.Add<KeepBetween>();
+    keep.beside = &place.object();
+    keep.above = room.above;
+    keep.below = room.below;
+    keep.whole = room.whole;
+    keep.screen = room.screen;
 }
 
 }  // namespace
@@ -311,10 +355,12 @@ void BuildCursorsScene(engine::Scene& scene, const GameSceneOptions& options) {
         // Cursors 4 to 21 show their card once the chests that unlock them are bought.
         if (number >= 4) {
             BuildCover(b, card, number, options.desktop);
-            // The unlocked card lies on the cover with a face of its own, so the padlock goes.
+            // The unlocked card lies on the cover with a face of its own, so the padlock goes. On
+            // the desktop the face takes the pointer from the cover: anywhere on the card opens its
+            // stat lines' frame, never the locked cover's hint.
             Node entry = card.Child("unlockedCursor" + n);
             entry.Size(CardSize(options.desktop)).Active(false);
-            entry.Image("cardPanel", kCardFace).SetRaycastTarget(false);
+            entry.Image("cardPanel", kCardFace).SetRaycastTarget(options.desktop);
             BuildCard(b, entry, number, *power, options.desktop);
         } else {
             BuildCard(b, card, number, *power, options.desktop);
@@ -335,7 +381,8 @@ void BuildCursorsScene(engine::Scene& scene, const GameSceneOptions& options) {
         if (!canvas) throw scene::MissingSceneReference("Canvas");
         Node layer = b.Child(*canvas, "cursorStatsFrames");
         layer.Size({1920, 1080});
-        for (int number = 1; number <= 21; ++number) BuildStatsFrame(scene, layer, number);
+        const FrameRoom room = RoomOfTheFrames(scene, *canvas);
+        for (int number = 1; number <= 21; ++number) BuildStatsFrame(scene, layer, number, room);
     }
 
     // The chest shows the equipped cursor's picture as the pointer.

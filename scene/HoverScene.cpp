@@ -170,8 +170,10 @@ void BuildShopFrames(engine::Scene& scene, Node layer, bool desktop) {
     // top part, in the layer of hover frames, over the chest's name and everything else there,
     // and clear of the side bar's toggle under them.
     Node place = bars ? layer.Child("shopTooltipPlace") : Node(*scene.Find("Canvas"));
-    if (bars)
+    if (bars) {
         place.Position(bars->rect().anchoredPosition() + bar->rect().anchoredPosition() + Vector2{-520, 405});
+        place.Add<FramesOverTheScreen>();
+    }
     // A tooltip's opaque face over the screen, as the cursor cards' frames have. The frame stands
     // out of the view that clips the list's rows, drawn at about full size (the rows are drawn
     // smaller).

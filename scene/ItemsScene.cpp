@@ -23,6 +23,7 @@
 #include "shell/AudioManager.h"
 #include "shell/HoverEffects.h"
 #include "shell/PlaceMobileButtons.h"
+#include "shell/UiBehaviours.h"
 #include "tooltips/HoverSpecialString.h"
 #include "treasures/GemCatalogue.h"
 
@@ -862,6 +863,13 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
         auto& place = background.Add<ScreenPlacement>();
         place.screenObject = &stand.object();
         place.depth = 5;
+        // A cursor card's frame, which may open over the barrel's place, hides the barrel whole
+        // or leaves it whole, wherever along its strip it stands.
+        for (int n = 1; n <= 21; ++n)
+            if (engine::Object* cursorFrame =
+                    scene.FindIncludingInactive("cursorStatsHover" + std::to_string(n)))
+                if (auto* room = cursorFrame->GetComponent<KeepBetween>())
+                    room->whole.insert(room->whole.end(), {&barrel.object(), &dragImage.object()});
     }
     auto& keep = background.Add<BarrelStand>();
     keep.realBarrel = &barrel.object();

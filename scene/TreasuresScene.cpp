@@ -344,6 +344,7 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
     treasures.notFoundHovers.assign(25, nullptr);
     // The treasures' notes lie over everything on the card but the chicken's choice.
     Node notesLayer = Box(frame, "treasureNotes", {0, 0}, {1000, 900});
+    if (desktop) notesLayer.Add<FramesOverTheScreen>();
     for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
         const int onPage = kind.page == 1 ? kind.number - 1 : kind.number - 17;
         const Vector2 at{-330.0f + 220.0f * static_cast<float>(onPage % 4),
@@ -387,6 +388,7 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
     // game's to choose. They reach to the right of it, so their left edge stays on the card, clear
     // of the side bar's slots that reach under the card's edge.
     Node hovers = Box(buy, "treasureHovers", {0, 0}, buySize, false);
+    if (desktop) hovers.Add<FramesOverTheScreen>();
     buy.object().AddComponent<ToolTipUpgrades>().UpgradesHover = &hovers.object();
     const Vector2 hoverAt{130, 140};
     const Vector2 hoverSize{560, 200};

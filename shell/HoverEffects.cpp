@@ -14,6 +14,7 @@
 #include "scene/Handlers.h"
 #include "shell/AudioManager.h"
 #include "shell/PlaceMobileButtons.h"
+#include "shell/UiBehaviours.h"
 
 static const engine::FieldTable kFields{
     "ToolTipUpgrades",
@@ -42,8 +43,12 @@ bool Desktop() {
 
 void ToolTipUpgrades::OnPointerEnter(const engine::PointerEvent&) {
     if (!Desktop() || !UpgradesHover) return;
+    const bool shown = UpgradesHover->activeSelf();
     if (setBar) UpgradesHover->transform().SetPosition(setBar->transform().position());
     Show(UpgradesHover, true);
+    // A frame that keeps clear of its screen's texts takes its place as it opens; one shown
+    // already takes it again here.
+    if (auto* keep = UpgradesHover->GetComponent<KeepBetween>(); keep && shown) keep->Keep();
 }
 
 void ToolTipUpgrades::OnPointerExit(const engine::PointerEvent&) {

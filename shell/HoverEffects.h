@@ -45,6 +45,13 @@ protected:
     void OnPointerExit(const engine::PointerEvent& e) override;
 };
 
+// Marks a layer of desktop frames that open over their screen while the pointer rests on their
+// control: the shop's and items' frames over the play screen, a rare treasure's notes and its
+// purchase's frames over the collection's card. What lies under such a frame's edges is hidden
+// only while the player reads the frame. A frame outside such a layer stands where it leaves its
+// screen's texts whole, as the cursor cards' frames do.
+class FramesOverTheScreen : public engine::Component {};
+
 // An information bar on hover (desktop) or a pop-up with on, off and close buttons (phone).
 class skillTreeHover : public engine::Component {
 public:

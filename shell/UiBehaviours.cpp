@@ -1,11 +1,13 @@
 // shell/UiBehaviours.cpp — pointer looks and small UI behaviours.
 // Index: [pointer] RotatingCursor, CursorUIElements, CursorHoverOver; [motion] RotationAnimation,
 // OutsideScreen, PositionLerpAnimation, HoverAnimation; [panels] setTextBack, TextAdjust,
-// NavManager, CanvasGroupAnimation, Loading, PopUpBackdrop; [sound] MySounder, ButtonSound.
+// NavManager, CanvasGroupAnimation, Loading, PopUpBackdrop, KeepBetween; [sound] MySounder, ButtonSound.
 #include "shell/UiBehaviours.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "engine/Animation.h"
 #include "engine/Camera.h"
@@ -366,4 +368,115 @@ void PopUpBackdrop::OnEnable() {
 
 void PopUpBackdrop::OnDisable() {
     if (backdrop) backdrop->SetActive(false);
+}
+
+void KeepBetween::OnEnable() {
+    Keep();
+}
+
+// Only a change of the window's size moves what the frame keeps clear of.
+void KeepBetween::Update() {
+    if (engine::Screen::width() != keptWidth || engine::Screen::height() != keptHeight) Keep();
+}
+
+namespace {
+
+// An object's rectangle on the screen, in the canvas's world units (the screen's pixels); a
+// picture of the world is taken through the camera.
+struct ScreenRect {
+    float left, bottom, right, top;
+};
+
+ScreenRect RectOnScreen(const engine::Object& o) {
+    bool onCanvas = false;
+    for (const engine::Object* p = &o; p && !onCanvas; p = p->parent())
+        onCanvas = p->GetComponent<engine::Canvas>() != nullptr;
+    const engine::Camera* camera = onCanvas ? nullptr : engine::Camera::main();
+    ScreenRect r{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
+                 -std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+    for (engine::Vector3 p : o.rect().WorldCorners()) {
+        if (camera) p = camera->WorldToScreenPoint(p);
+        r.left = std::min(r.left, p.x);
+        r.right = std::max(r.right, p.x);
+        r.bottom = std::min(r.bottom, p.y);
+        r.top = std::max(r.top, p.y);
+    }
+    return r;
+}
+
+}  // namespace
+
+void KeepBetween::Keep() {
+    keptWidth = engine::Screen::width();
+    keptHeight = engine::Screen::height();
+    auto& transform = gameObject().transform();
+    if (beside) transform.SetPosition(beside->transform().position());
+    const float room = gap * std::abs(transform.lossyScale().y);
+    const ScreenRect frame = RectOnScreen(gameObject());
+    // Whether something stands in the frame's columns, or lies right or left of it with room.
+    const auto inColumns = [&](const ScreenRect& r) {
+        return r.right > frame.left - room && r.left < frame.right + room;
+    };
+    // The highest the frame's top may stand and the lowest its foot may: under what is above it,
+    // over what is below it. Hidden things need no room.
+    float ceiling = std::numeric_limits<float>::infinity();
+    float floor = -std::numeric_limits<float>::infinity();
+    for (const engine::Object* o : above)
+        if (o && o->activeInHierarchy())
+            if (const ScreenRect r = RectOnScreen(*o); inColumns(r))
+                ceiling = std::min(ceiling, r.bottom - room);
+    for (const engine::Object* o : below)
+        if (o && o->activeInHierarchy())
+            if (const ScreenRect r = RectOnScreen(*o); inColumns(r)) floor = std::max(floor, r.top + room);
+    if (screen) {
+        const ScreenRect r = RectOnScreen(*screen);
+        ceiling = std::min(ceiling, r.top);
+        floor = std::max(floor, r.bottom);
+    }
+    // Where there is too little room for the whole frame, its top keeps clear: the frame's first
+    // line and what stands above it read.
+    float between = 0;
+    if (frame.bottom < floor) between = floor - frame.bottom;
+    if (frame.top + between > ceiling) between = ceiling - frame.top;
+
+    // What the frame covers whole or leaves whole: one within its columns it may cover, one that
+    // runs out of them it only leaves.
+    struct Whole {
+        ScreenRect r;
+        bool coverable;
+    };
+    std::vector<Whole> wholes;
+    for (const engine::Object* o : whole)
+        if (o && o->activeInHierarchy())
+            if (const ScreenRect r = RectOnScreen(*o); inColumns(r))
+                wholes.push_back({r, r.left >= frame.left && r.right <= frame.right});
+    constexpr float kSlack = 0.01f;
+    const auto allowed = [&](float shift) {
+        const float low = frame.bottom + shift, high = frame.top + shift;
+        if (low < floor - kSlack || high > ceiling + kSlack) return false;
+        return std::all_of(wholes.begin(), wholes.end(), [&](const Whole& w) {
+            const bool clear = high <= w.r.bottom - room + kSlack || low >= w.r.top + room - kSlack;
+            const bool covered =
+                w.coverable && low <= w.r.bottom - room + kSlack && high >= w.r.top + room - kSlack;
+            return clear || covered;
+        });
+    };
+    // The nearest allowed place is at the mark or has an edge at one of the bounds.
+    std::vector<float> shifts{0, floor - frame.bottom, ceiling - frame.top};
+    for (const Whole& w : wholes)
+        for (const float edge : {w.r.bottom - room, w.r.top + room}) {
+            shifts.push_back(edge - frame.top);
+            shifts.push_back(edge - frame.bottom);
+        }
+    float shift = between;
+    bool found = false;
+    for (const float s : shifts)
+        if (std::isfinite(s) && allowed(s) && (!found || std::abs(s) < std::abs(shift))) {
+            shift = s;
+            found = true;
+        }
+    if (shift == 0) return;
+    engine::Vector3 p = transform.position();
+    p.y += shift;
+    transform.SetPosition(p);
 }

@@ -1,7 +1,7 @@
 // shell/UiBehaviours.h — the pointer's looks and the one-purpose behaviours scene objects carry:
 // spinning, climbing back on screen, fitting a label, stepping through panels, button sounds,
-// fading and sliding in, growing under the pointer, the loading bar, and the mini-chest text's
-// return to its pool.
+// fading and sliding in, growing under the pointer, the loading bar, the mini-chest text's
+// return to its pool, a pop-up's backdrop and a frame that keeps clear of its screen's texts.
 #pragma once
 #include <array>
 #include <string>
@@ -259,4 +259,32 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+};
+
+// Places the frame it sits on beside the control that opened it (at the `beside` mark) where that
+// leaves the things `above` and `below` whole, else moves it up or down just far enough to stand
+// between them, and keeps it inside `screen`. The things `whole` (buttons, a picture of the world)
+// it covers whole or leaves whole, never a part of one: of the places that allow, it takes the
+// nearest to its mark. Only what is shown and lies in the frame's columns counts. The desktop's
+// cursor frames stand so between the chest's name and its health. It acts when the frame opens
+// and when the window changes size, which moves the side bars. A frame without a mark moves from
+// the place it was given.
+class KeepBetween : public engine::Component {
+public:
+    engine::Object* beside = nullptr;
+    std::vector<engine::Object*> above;
+    std::vector<engine::Object*> below;
+    std::vector<engine::Object*> whole;
+    engine::Object* screen = nullptr;
+    // The room left to the things around it, in the frame's own units.
+    float gap = 8;
+
+    void Keep();
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    int keptWidth = 0, keptHeight = 0;
 };

@@ -56,15 +56,16 @@ using testsupport::Screen;
 struct Element {
     const engine::Object* object = nullptr;
     bool isText = false;
-    bool isControl = false;  // a picture a player presses
-    bool covers = false;     // a picture that hides what is under it (a panel, a dimming frame)
-    bool veil = false;       // a covering picture that still lets what is under it show, dimmed
-    bool plainFace = false;  // a picture with nothing drawn on it (a plain button or panel)
-    bool clearFace = false;  // a control drawn clear: an area that takes presses over its parent
-    bool tooltip = false;    // an opaque tooltip frame: drawn over whatever lies under it
-    bool mark = false;       // a small picture of its own (an icon, a padlock) that is not pressed
-    bool linesMeet = false;  // a text of several lines set so close that they lie on each other
-    bool world = false;      // a picture standing in the world (the barrel), as the camera shows it
+    bool isControl = false;      // a picture a player presses
+    bool covers = false;         // a picture that hides what is under it (a panel, a dimming frame)
+    bool veil = false;           // a covering picture that still lets what is under it show, dimmed
+    bool plainFace = false;      // a picture with nothing drawn on it (a plain button or panel)
+    bool clearFace = false;      // a control drawn clear: an area that takes presses over its parent
+    bool tooltip = false;        // an opaque tooltip frame: drawn over whatever lies under it
+    bool overItsScreen = false;  // (a tooltip) in a layer of frames that open over their screen
+    bool mark = false;           // a small picture of its own (an icon, a padlock) that is not pressed
+    bool linesMeet = false;      // a text of several lines set so close that they lie on each other
+    bool world = false;          // a picture standing in the world (the barrel), as the camera shows it
     float alpha = 1;
     SDL_FRect box{};   // the picture, or the label's box
     SDL_FRect ink{};   // the text as laid out in the box
@@ -168,6 +169,14 @@ constexpr float kTopBarGap = 12;
 bool Inside(const engine::Object* child, const engine::Object* ancestor) {
     for (const engine::Object* o = child; o; o = o->parent())
         if (o == ancestor) return true;
+    return false;
+}
+
+// Whether the object stands in a layer the game marks as frames that open over their screen
+// while the pointer rests on their control.
+bool InFramesOverTheScreen(const engine::Object& object) {
+    for (const engine::Object* o = &object; o; o = o->parent())
+        if (o->GetComponent<FramesOverTheScreen>()) return true;
     return false;
 }
 
@@ -346,6 +355,7 @@ private:
                 e.alpha = image->drawnAlpha();
                 // A tooltip is drawn over its screen whatever its size.
                 e.tooltip = kind == app::ArtKind::Tooltip && e.alpha >= kOpaque;
+                e.overItsScreen = e.tooltip && InFramesOverTheScreen(o);
                 e.covers = e.tooltip || (e.alpha >= 0.6f &&
                                          (kind == app::ArtKind::Panel || kind == app::ArtKind::Tooltip ||
                                           kind == app::ArtKind::Solid) &&
@@ -690,10 +700,11 @@ private:
         }
 
         // A pop-up panel hides a text of its screen whole or leaves it whole: one whose letters run
-        // under the panel's edge reads cut in two. A tooltip of the desktop, which follows the
-        // pointer, may pass over anything; the phone opens its tooltips in their own places.
+        // under the panel's edge reads cut in two. Only a frame the game lays over its screen
+        // while its control is under the pointer may pass over anything; a frame that stands
+        // beside its control (a cursor card's), and every tooltip of the phone, keep it whole.
         for (const Element& panel : elements) {
-            if (!panel.covers || panel.veil || (panel.tooltip && desktop) ||
+            if (!panel.covers || panel.veil || panel.overItsScreen ||
                 StillCutsItsScreen(panel.object->name()))
                 continue;
             const SDL_FRect p = Shown(panel);

@@ -4,6 +4,7 @@
 // pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "cursors/HoverSetStrings.h"
 #include "cursors/LockedCursorsHover.h"
 #include "engine/Input.h"
+#include "engine/Screen.h"
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "loot/SpawnRewards.h"
@@ -358,48 +360,99 @@ TEST_F(Panel, ALockedCoverNamesTheChestThatUnlocksIt) {
 }
 
 // The desktop's side bar shows the cards as a list, one card a row, that scrolls: the first card
-// at the top of the view, the last at its foot once scrolled down. The pointer on a card shows its
-// stat lines' frame left of the side bar at the card's height, wherever the list stands, and on the
-// screen.
+// at the top of the view, the last at its foot once scrolled down. The pointer anywhere on a card
+// shows its stat lines' frame left of the side bar, on the screen, at the card's height where that
+// leaves the chest's name, the equipped line and the health whole, else between them. Its edges
+// never run across a button of the play screen: it hides one whole or leaves it whole. So at the
+// window's default size and at the settings' 4:3 and widest sizes, in a new game and with the
+// chest's arrows, the words over a reinforced chest's health and a locked chest's purchase shown.
 TEST_F(Panel, TheDesktopListScrollsToEveryCardAndItsFrameOpensBesideIt) {
-    const testsupport::ScreenBox screen(game.Object("Canvas"));
-    const testsupport::ScreenBox view(game.Object("cursorUpgradesBar"));
+    using testsupport::ScreenBox;
     for (int n = 1; n < 21; ++n) {
         SCOPED_TRACE(n);
-        const testsupport::ScreenBox card(game.Object("cursorCard" + std::to_string(n)));
-        const testsupport::ScreenBox next(game.Object("cursorCard" + std::to_string(n + 1)));
+        const ScreenBox card(game.Object("cursorCard" + std::to_string(n)));
+        const ScreenBox next(game.Object("cursorCard" + std::to_string(n + 1)));
         EXPECT_FALSE(card.Overlaps(next));
         EXPECT_GT(card.bottom, next.top - 0.5f);
         EXPECT_NEAR(card.left, next.left, 0.5f);
     }
-    // The last card, unlocked, once the list shows its foot.
-    game.Object("cursorCard21/unlockedCursor21").SetActive(true);
-    struct Case {
-        int card;
-        const char* control;
-        float scroll;
-    };
-    for (const Case c : {Case{1, "cursorCard1/Cursor1Upgrade", 1}, Case{3, "cursorCard3/Cursor3Upgrade", 1},
-                         Case{21, "cursorCard21/unlockedCursor21/Cursor21Upgrade", 0}}) {
-        SCOPED_TRACE(c.card);
-        game.Get<engine::ScrollRect>("cursorsScroll").SetVerticalNormalizedPosition(c.scroll);
-        game.Frames(2);
-        const testsupport::ScreenBox card(game.Object("cursorCard" + std::to_string(c.card)));
-        EXPECT_TRUE(card.Inside(view));
-        const testsupport::ScreenBox control(game.Object(c.control));
-        engine::Input::FeedPointerMove(control.MiddleX(), control.MiddleY());
-        game.Frames(2);
-        const engine::Object& frame = game.Object("cursorStatsHover" + std::to_string(c.card));
-        ASSERT_TRUE(frame.activeInHierarchy());
-        const testsupport::ScreenBox shown(frame);
-        EXPECT_TRUE(shown.Inside(screen));
-        EXPECT_LE(shown.right, view.left + 0.5f);
-        EXPECT_LT(shown.bottom, card.bottom);
-        EXPECT_GT(shown.top, card.top);
-        engine::Input::FeedPointerMove(screen.right - 2, screen.bottom + 2);
-        game.Frames(2);
-        EXPECT_FALSE(frame.activeInHierarchy());
+    // Every card unlocked.
+    for (int n = 4; n <= 21; ++n)
+        game.Object("cursorCard" + std::to_string(n) + "/unlockedCursor" + std::to_string(n)).SetActive(true);
+    const std::vector<std::string> clear{"chestName", "currentlyEquippedText", "HealthBarFrame",
+                                         "chest1HealtchText", "reinforcedChestPopUp"};
+    const std::vector<std::string> whole{"arrowNextChest1", "arrowBackChest2",   "leftBarToggle",
+                                         "rightBarToggle",  "uniqueDropsButton", "purchaseChest"};
+    for (const int windowSize : {2, 0, 13}) {
+        game.Get<engine::Dropdown>("resolution").SetValue(windowSize);
+        for (const bool more : {false, true}) {
+            for (const char* shown : {"reinforcedChestPopUp", "arrowBackChest2", "lockedChest"})
+                game.Object(shown).SetActive(more);
+            for (const float scroll : {1.0f, 0.5f, 0.0f}) {
+                game.Get<engine::ScrollRect>("cursorsScroll").SetVerticalNormalizedPosition(scroll);
+                game.Frames(2);
+                const ScreenBox screen(game.Object("Canvas"));
+                const ScreenBox view(game.Object("cursorUpgradesBar"));
+                for (int n = 1; n <= 21; ++n) {
+                    const std::string number = std::to_string(n);
+                    const ScreenBox card(game.Object("cursorCard" + number));
+                    if (!card.Inside(view)) continue;
+                    SCOPED_TRACE(std::to_string(engine::Screen::width()) + "x" +
+                                 std::to_string(engine::Screen::height()) + (more ? " more" : "") +
+                                 " scroll " + std::to_string(scroll) + " card " + number);
+                    // On the card's face, right of its middle, clear of its buttons.
+                    engine::Input::FeedPointerMove(card.MiddleX() + card.Width() / 8, card.MiddleY());
+                    game.Frames(2);
+                    const engine::Object& frame = game.Object("cursorStatsHover" + number);
+                    ASSERT_TRUE(frame.activeInHierarchy());
+                    EXPECT_FALSE(game.Object("cursorNotUnlockeBar").activeSelf());
+                    const ScreenBox shown(frame);
+                    EXPECT_TRUE(shown.Inside(screen));
+                    EXPECT_LE(shown.right, view.left + 0.5f);
+                    // Whether the frame would stand at `box` without running over what it keeps
+                    // clear of or across a button, with `room` to spare.
+                    const auto fits = [&](ScreenBox box, bool tell, float room = 0) {
+                        bool fine = box.Inside(screen);
+                        box.left -= room, box.bottom -= room, box.right += room, box.top += room;
+                        for (const std::string& name : clear) {
+                            const engine::Object& o = game.Object(name);
+                            if (!o.activeInHierarchy() || !box.Overlaps(ScreenBox(o))) continue;
+                            fine = false;
+                            if (tell) ADD_FAILURE() << "the frame lies on " << name;
+                        }
+                        for (const std::string& name : whole) {
+                            const engine::Object& o = game.Object(name);
+                            const ScreenBox b(o);
+                            if (!o.activeInHierarchy() || !box.Overlaps(b)) continue;
+                            ScreenBox in = box;
+                            in.left += 2 * room, in.bottom += 2 * room, in.right -= 2 * room,
+                                in.top -= 2 * room;
+                            if (b.Inside(in)) continue;
+                            fine = false;
+                            if (tell) ADD_FAILURE() << "the frame's edge runs across " << name;
+                        }
+                        return fine;
+                    };
+                    fits(shown, true);
+                    // Where its card's mark puts it, if that place will do with ten of the
+                    // layout's units to spare (a little more than the frame keeps).
+                    const float unit = std::min(screen.Width() / 1920, screen.Height() / 1080);
+                    ScreenBox atMark = shown;
+                    const float rise =
+                        game.Object("cursorStatsPlace" + number).transform().position().y - shown.MiddleY();
+                    atMark.bottom += rise;
+                    atMark.top += rise;
+                    if (fits(atMark, false, 10 * unit)) {
+                        EXPECT_NEAR(rise, 0, 0.5f);
+                    }
+                }
+            }
+        }
     }
+    engine::Input::FeedPointerMove(1, 1);
+    game.Frames(2);
+    for (int n = 1; n <= 21; ++n)
+        EXPECT_FALSE(game.Object("cursorStatsHover" + std::to_string(n)).activeSelf());
 }
 
 TEST_F(PhonePanel, OnAPhoneTheHintNeverShowsButLeavingHidesIt) {
