@@ -392,7 +392,9 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
     // Whether the letters of one line reach into the next: the deepest ink under a line's
     // baseline and the highest over the next one's take more than the lines' distance (a pixel
     // of it, which the faces' rounding at small sizes gives, only touches). Every face's
-    // baseline lies on the first face's.
+    // baseline lies on the first face's. Lines set closer than the face's own distance leave a
+    // pixel between them: there letters that only touch run into each other as they are drawn.
+    const int slack = style.lineSpacing < 0 ? -1 : 1;
     bool linesMeet = false, wrapMeets = false;
     std::size_t lastInked = 0;
     int lastDepth = -1;
@@ -411,7 +413,7 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
             inked = true;
         }
         if (!inked) continue;
-        if (lastDepth >= 0 && static_cast<int>(l - lastInked) * lineHeight + 1 < lastDepth + height) {
+        if (lastDepth >= 0 && static_cast<int>(l - lastInked) * lineHeight + slack < lastDepth + height) {
             linesMeet = true;
             // The wrap, not a line break of the text, put a line there.
             for (std::size_t k = lastInked + 1; k <= l; ++k)

@@ -202,6 +202,9 @@ Node BuildSlot(SceneBuilder& b, Node page, RareTreasures& treasures, const RareT
     // box when long, no smaller than reads: the phone draws the card at 0.7.
     name->SetSmallestSize(std::ceil(scene::kSmallestText / (phone ? kPhoneCardScale : 1.0f)));
     name->SetAutoSize(true);
+    // The phone's columns stand too close for the longest names on one line even at that size:
+    // those take two, drawn apart (the languages' spacing would set them on each other).
+    if (phone) name->SetClosestLineSpacing(0);
     // The pointer finds the slot by its clear face.
     slot.Image("", Color::Clear());
     return slot;
