@@ -535,6 +535,16 @@ void KeepDesktopSettingsCaptionsReadable(Localization& localization) {
             scene::KeepReadable(*label, scene::kDesktopCaptionText);
 }
 
+// The desktop's gem slots write a gem's rarity as large as its name, in the place the slot keeps
+// for it.
+void KeepDesktopGemRaritiesReadable(engine::Scene& scene) {
+    for (const GemKind& gem : gems::kCatalogue)
+        if (engine::Object* spot = scene.FindIncludingInactive(std::string(gem.nameLabel) + "Rarity"))
+            for (engine::Object* caption : spot->children())
+                if (auto* label = caption->GetComponent<engine::Label>())
+                    scene::KeepReadable(*label, scene::kDesktopCaptionText);
+}
+
 // The phone's information page. Its groups stand where the phone's re-layout puts them in its
 // information frame (a 1000x1300 panel), small print made for the desktop's settings tab; on the
 // phone each text is laid out here in the frame's own units and drawn enlarged (its size in the
@@ -591,7 +601,10 @@ void BuildLocalizationLabels(engine::Scene& scene, const GameSceneOptions& optio
     if (!options.desktop) LayOutPhoneInformation(scene);
     // A language gives the note on saving a size under the smallest the layout draws.
     scene::KeepReadable(*localization->SingleLabel(LabelId::gameSavesEvery15Seconds_text));
-    if (options.desktop) KeepDesktopSettingsCaptionsReadable(*localization);
+    if (options.desktop) {
+        KeepDesktopSettingsCaptionsReadable(*localization);
+        KeepDesktopGemRaritiesReadable(scene);
+    }
 
     // The gem lines the loot spawner writes are the same labels.
     if (auto* spawner = scene.FindComponent<SpawnRewards>(true))

@@ -342,7 +342,8 @@ void LinkBars(engine::Scene& scene, SkillTree& tree, bool desktop) {
         {"shopScroll", "shopViewport", "shopFrame", "shopBar", &tree.shopScroll, "shopList"},
         {"cursorsScroll", "cursorUpgradesBar", "cursorsFrame", "cursorCards", &tree.cursorsScroll},
         {"itemsScroll", "consumablesBar", "itemsFrame", "itemsGrid", &tree.itemsScroll},
-        {"treasuresScroll", "rareDropsBar", "treasuresFrame", "treasureBar", &tree.treasuresScroll},
+        {"treasuresScroll", "rareDropsBar", "treasuresFrame", "treasureBar", &tree.treasuresScroll, nullptr,
+         "treasuresView"},
     };
     for (const Scroll& sc : scrolls) {
         engine::Object& panel = Required(scene, desktop ? sc.desktopPanel : sc.phonePanel);

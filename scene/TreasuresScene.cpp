@@ -439,17 +439,25 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
         ++n;
     }
 }
-// A gem slot's inside, in the slot's units (230 wide).
+// The grid of gem slots and a slot's inside, in the bar's units.
 struct GemSlotLayout {
+    int columns;
+    float columnAt;     // the first column's middle
+    float columnPitch;  // from one column's middle to the next
+    float width;
     float height;
     float firstRow;
     float rowPitch;
     float nameAt;
-    float nameHeight;
+    Vector2 nameBox;
+    float nameSmallest;  // the smallest size the name is drawn at, in the layout's pixels
     float countRow;
     float countHeight;
     float countWidth;
+    float countSize;
+    float iconAt;
     float icon;
+    float lockAt;
     float lock;
     Vector2 rarityAt;
     Vector2 rarityBox;
@@ -457,17 +465,64 @@ struct GemSlotLayout {
     float countAt;
     // The height of the bar's title over the first row.
     float titleAt;
+    Vector2 barSize;
 };
-// A gem's name stands inside its slot's rim (the slot is 230 wide).
-constexpr float kNameWidth = 206;
-// The phone's frame: the rarity under the count, right of the gem; the title inside the frame's
-// top edge, which cuts off whatever stands above it.
-constexpr GemSlotLayout kFrameSlot{136, 607, 145, 33,        60,        -20, 50,
-                                   150, 60,  50,  {40, -53}, {150, 24}, 30,  715};
-// The desktop's side bar: the name on up to three lines, the gem with its count, the rarity on
-// up to two.
-constexpr GemSlotLayout kSideBarSlot{166, 647, 170, 42,       74,        -13, 36,
-                                     130, 44,  34,  {0, -57}, {222, 52}, 8,   762};
+// The phone's frame: four slots a row, each 230 wide, a gem's name inside its slot's rim, the
+// rarity under the count, right of the gem; the title inside the frame's top edge, which cuts
+// off whatever stands above it.
+constexpr GemSlotLayout kFrameSlot{.columns = 4,
+                                   .columnAt = -375,
+                                   .columnPitch = 250,
+                                   .width = 230,
+                                   .height = 136,
+                                   .firstRow = 607,
+                                   .rowPitch = 145,
+                                   .nameAt = 33,
+                                   .nameBox = {206, 60},
+                                   .nameSmallest = scene::kSmallestText,
+                                   .countRow = -20,
+                                   .countHeight = 50,
+                                   .countWidth = 150,
+                                   .countSize = 32,
+                                   .iconAt = -80,
+                                   .icon = 60,
+                                   .lockAt = 85,
+                                   .lock = 50,
+                                   .rarityAt = {40, -53},
+                                   .rarityBox = {150, 24},
+                                   .countAt = 30,
+                                   .titleAt = 715,
+                                   .barSize = {1000, 1500}};
+// The desktop's side bar draws the bar at about half size: two slots a row, so that a name and
+// its rarity are written as large as the desktop's captions (each on up to two lines; the
+// rarity's caption is the language's, made readable where the labels are linked), and the side
+// bar scrolls the list. The columns keep clear of its scroll bar at the right.
+constexpr float kSideBarRows = 17;
+constexpr GemSlotLayout kSideBarSlot{.columns = 2,
+                                     .columnAt = -252,
+                                     .columnPitch = 470,
+                                     .width = 455,
+                                     .height = 256,
+                                     .firstRow = 2092,
+                                     .rowPitch = 266,
+                                     .nameAt = 70,
+                                     .nameBox = {430, 104},
+                                     .nameSmallest = scene::kDesktopCaptionText,
+                                     .countRow = -12,
+                                     .countHeight = 48,
+                                     .countWidth = 170,
+                                     .countSize = 37,
+                                     .iconAt = -170,
+                                     .icon = 56,
+                                     .lockAt = 170,
+                                     .lock = 44,
+                                     .rarityAt = {0, -80},
+                                     .rarityBox = {440, 80},
+                                     .countAt = -40,
+                                     .titleAt = 2290,
+                                     .barSize = {1000, 4700}};
+static_assert(kSideBarSlot.firstRow - kSideBarSlot.rowPitch * (kSideBarRows - 1) - kSideBarSlot.height / 2 >
+              -kSideBarSlot.barSize.y / 2);
 // The side bar draws the treasure bar at this scale.
 constexpr float kSideBarScale = 0.48f;
 // A slot's padlock stands this far above its count row.
@@ -491,40 +546,41 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
     // The treasure bar: a grid of 34 slots, each with a name, a count and a lock over it.
     Node bar = b.Child(holder, "treasureBar");
     // Without either holder the bar waits hidden until a panel shows it.
-    bar.Size({1000, 1500}).Position({0, 0}).Active(frame || sideBar);
+    const GemSlotLayout& at = sideBar ? kSideBarSlot : kFrameSlot;
+    bar.Size(at.barSize).Position({0, 0}).Active(frame || sideBar);
     if (sideBar) bar.Scale(kSideBarScale);
     // Leaving the bar counts as leaving the sell bar, so a later click elsewhere closes it.
     bar.Image("", engine::Color{0, 0, 0, 0});
     gems.treasureBar = &bar.object();
     gems.lockedOverlays.assign(34, nullptr);
     gems.countTexts.assign(34, nullptr);
-    // The side bar draws the slots at half size, so each is taller there: its name and its
-    // rarity each get two lines at a size that still reads.
-    const GemSlotLayout& at = sideBar ? kSideBarSlot : kFrameSlot;
+    // The side bar's list scrolls in a view below the statistics control over the bar's top edge,
+    // so the rows that scroll up pass clear of it.
+    if (sideBar) b.Child(*sideBar, "treasuresView").Size({480, 770}).Position({0, -5});
     // Where the bar's title stands (the language labels take its place and box).
     Node title = b.Child(bar, "treasureBarTitle");
     title.Size({900, 50}).Position({0, at.titleAt});
     for (const GemKind& gem : gems::kCatalogue) {
         const int i = gem.number - 1;
-        const float x = -375.0f + 250.0f * static_cast<float>(i % 4);
-        const float y = at.firstRow - at.rowPitch * static_cast<float>(i / 4);
+        const float x = at.columnAt + at.columnPitch * static_cast<float>(i % at.columns);
+        const float y = at.firstRow - at.rowPitch * static_cast<float>(i / at.columns);
         Node slot = b.Child(bar, std::string(gem.nameLabel) + "Slot");
-        slot.Size({230, at.height}).Position({x, y});
+        slot.Size({at.width, at.height}).Position({x, y});
         slot.Image("panel");
         b.BindClick(slot.Button(), std::string("RareDropsCollected.") + kOpenHandlers[i]);
         Node icon = b.Child(slot, std::string(gem.nameLabel) + "Icon");
-        icon.Size({at.icon, at.icon}).Position({-80, at.countRow});
+        icon.Size({at.icon, at.icon}).Position({at.iconAt, at.countRow});
         icon.Image("gem" + std::to_string(gem.number));
         Node name = b.Child(slot, gem.nameLabel);
         // Room for a name on two lines in the tallest script, clear of the slot's rim.
-        name.Size({kNameWidth, at.nameHeight}).Position({0, at.nameAt});
-        scene::KeepReadable(name.Label(gem.englishName, 22));
+        name.Size(at.nameBox).Position({0, at.nameAt});
+        scene::KeepReadable(name.Label(gem.englishName, 22), at.nameSmallest);
         Node count = b.Child(slot, gem.countLabel);
         count.Size({at.countWidth, at.countHeight}).Position({at.countAt, at.countRow});
-        gems.countTexts[static_cast<size_t>(i)] = &count.Label("0", 32, engine::Color::White());
+        gems.countTexts[static_cast<size_t>(i)] = &count.Label("0", at.countSize, engine::Color::White());
         // A gem not found yet carries a padlock beside its count, clear of its name.
         Node lock = b.Child(slot, gem.lockOverlay);
-        lock.Size({at.lock, at.lock}).Position({85, at.countRow + kLockAboveCount});
+        lock.Size({at.lock, at.lock}).Position({at.lockAt, at.countRow + kLockAboveCount});
         lock.Image("lock", engine::Color{0, 0, 0, 0.85f});
         gems.lockedOverlays[static_cast<size_t>(i)] = &lock.object();
         // Where the rarity caption stands; the language labels take its place and box.
@@ -539,16 +595,25 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
     sell.Size(kSellBarSize).Active(false);
     if (options.desktop) {
         // On the desktop the bar opens on the chosen slot's padlock and reaches to its right:
-        // centred there, the left column's bars ran off the window's edge. Its top edge lies
-        // across the slot two rows up, a little above its middle (its bottom then across the
-        // slot below), not along the rim of a slot, where a sliver of the slot would show beside
-        // it. How much above keeps the bars of the first two rows off the rims of the statistics
-        // button over the grid and of the side bar's arrow beside it, and the last row's off the
-        // rims of the tab buttons under the grid (from about 30 to 41 units does).
-        constexpr float kAboveMiddle = 35;
-        const float topOverLock = (2 * at.rowPitch + kAboveMiddle - (at.countRow + kLockAboveCount)) *
-                                  (sideBar ? kSideBarScale : 1);
-        sell.Pivot({0, 1 - topOverLock / kSellBarSize.y});
+        // centred there, the left column's bars ran off the window's edge. It covers the slot and
+        // cuts the slots a row up and a row down across their insides, never along a rim, where a
+        // sliver of the slot would show beside it: its top edge runs through the lower part of the
+        // slot a row up, kIntoRowAbove units over that slot's bottom rim (its bottom edge then
+        // through the slot a row down, a little over that one's bottom rim). Beside the side bar
+        // the bar lies over the play screen, whose controls stay put while the list scrolls; the
+        // layout test opens the bar on every slot with the list scrolled to bring its row in view,
+        // and only a narrow band of heights (from about 54 to 56 units) keeps every bar's edges
+        // off the rims of the statistics button, the collection button, the side bar's arrow and
+        // the chest's arrows there. The bar also starts kLeftOfLock units left of the padlock:
+        // from the padlock itself the left column's close control touched the chest's padlock at
+        // the widest windows (from about 25 to 45 units keeps it clear without bringing the
+        // right column's bars onto the auto-purchase switch and the items tab).
+        constexpr float kIntoRowAbove = 55;
+        constexpr float kLeftOfLock = 35;
+        const float scale = sideBar ? kSideBarScale : 1;
+        const float topOverLock =
+            (at.rowPitch - at.height / 2 + kIntoRowAbove - (at.countRow + kLockAboveCount)) * scale;
+        sell.Pivot({kLeftOfLock / kSellBarSize.x, 1 - topOverLock / kSellBarSize.y});
         // The desktop's bar lies over the side bar's slots: it dims the screen behind it, so the
         // names of the slots around it do not read cut along its edges. The bar itself is clear
         // (it still takes the pointer, so a click on it does not close it), its face drawn over

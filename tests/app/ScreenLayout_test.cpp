@@ -118,7 +118,8 @@ constexpr float kSmallestText = 10;
 // What a desktop player reads to use a control or a card is drawn larger: 12 px in the default
 // 1280x720 window, which draws the layout at two thirds and text at whole pixel sizes, so 17.5 px
 // at the layout's size. These are the captions over the settings' controls, the cursor cards'
-// level, equipped line, gem prices and level-up caption, and a skill-tree node's bought badge.
+// level, equipped line, gem prices and level-up caption, a skill-tree node's bought badge, and the
+// gem slots' names and rarities.
 constexpr float kDesktopCaptionText = 17.5f;
 bool ReadToUseAControl(const engine::Object& object) {
     const std::string& name = object.name();
@@ -131,15 +132,18 @@ bool ReadToUseAControl(const engine::Object& object) {
                                                       "numberOfCoinsAndTreasuresOnScreen_text",
                                                       "findTheChestAndKeyText"};
     if (std::find(captions.begin(), captions.end(), name) != captions.end()) return true;
-    // A card's gem prices.
+    // A card's gem prices, and a gem slot's name, which tells which gem pays them.
     static const std::set<std::string> named = [] {
         std::set<std::string> names;
         for (const CursorCardLabels& card : cursors::kCardLabels)
             for (const char* price : card.prices)
                 if (price) names.insert(price);
+        for (const GemKind& gem : gems::kCatalogue) names.insert(gem.nameLabel);
         return names;
     }();
     if (named.contains(name)) return true;
+    // A gem slot's rarity, in the place the slot keeps for it.
+    if (object.parent() && object.parent()->name().ends_with("Rarity")) return true;
     // A card's level (cursorLevelText, cursor2LevelText … cursor21LevelText) and its level-up
     // caption (Cursor1UpgradeText …); a skill-tree node's LOCKED / UNLOCKED badge.
     return name.starts_with("equippedTextCursor") || name.starts_with("lockedPrestige_text[") ||

@@ -24,13 +24,15 @@ namespace testsupport {
 
 struct Screen {
     const char* name;
-    std::vector<const char*> opens;        // the buttons a player presses, in order
-    bool newPlayer = false;                // the first start's welcome screen instead of a returning player
-    const char* hover = nullptr;           // then the pointer rests on this object (desktop tooltips)
-    bool underWay = false;                 // only in a game well under way (what it shows is locked before)
-    bool away = false;                     // a player back after a long absence: the welcome-back pop-up
-    const char* scrolledToFoot = nullptr;  // then this scroll view shows the foot of its list
-    bool everyNode = false;                // (under way) with every skill-tree node bought
+    std::vector<const char*> opens;  // the buttons a player presses, in order
+    bool newPlayer = false;          // the first start's welcome screen instead of a returning player
+    const char* hover = nullptr;     // then the pointer rests on this object (desktop tooltips)
+    bool underWay = false;           // only in a game well under way (what it shows is locked before)
+    bool away = false;               // a player back after a long absence: the welcome-back pop-up
+    const char* scrolled = nullptr;  // then this scroll view is moved to `scrolledTo`
+    bool everyNode = false;          // (under way) with every skill-tree node bought
+    float scrolledTo = 0;            // where `scrolled` stands: 0 shows its list's foot, 1 its head
+    bool scrolledFirst = false;      // `scrolled` is moved before the buttons are pressed
 };
 
 // The absence of the welcome-back screen: four years and the longest hours, minutes and seconds.
@@ -90,9 +92,18 @@ inline const std::vector<Screen> kDesktopScreens = {
     // A late item's frame (the enchanted hammer's, the longest lines).
     {"item-tooltip-late", {"conumableBar"}, false, "itemsGrid/knifeIcon"},
     {"collection", {"uniqueDropsButton"}},
-    // The sell bar, opened on a gem slot's padlock: the first slot's and the last row's.
+    // The sell bar, opened on a gem slot's padlock: the first slot's, a slot's of the middle row
+    // (the side bar's list scrolled half way) and the last row's (scrolled to its foot).
     {"sell-bar", {"quartz_textSlot"}},
-    {"sell-bar-last-row", {"soluniumShard_textSlot"}},
+    {.name = "sell-bar-middle-row",
+     .opens = {"fireOpal_textSlot"},
+     .scrolled = "treasuresScroll",
+     .scrolledTo = 0.5f,
+     .scrolledFirst = true},
+    {.name = "sell-bar-last-row",
+     .opens = {"soluniumShard_textSlot"},
+     .scrolled = "treasuresScroll",
+     .scrolledFirst = true},
     {"collection-purchase", {"uniqueDropsButton"}, false, "RareTreasureButton"},
     // The purchase's price, with every skill-tree node bought.
     {.name = "collection-purchase-open",
@@ -177,14 +188,16 @@ inline void OpenScreen(GameHarness& game, const char* language, const Screen& sc
         game.Get<engine::Button>(std::string(language) + "LanguageButton").Invoke();
         game.Frames(10);
     }
+    const auto scroll = [&] {
+        game.Get<engine::ScrollRect>(screen.scrolled).SetVerticalNormalizedPosition(screen.scrolledTo);
+        game.Frames(2);
+    };
+    if (screen.scrolled && screen.scrolledFirst) scroll();
     for (const char* button : screen.opens) {
         game.Get<engine::Button>(button).Invoke();
         game.Frames(40);
     }
-    if (screen.scrolledToFoot) {
-        game.Get<engine::ScrollRect>(screen.scrolledToFoot).SetVerticalNormalizedPosition(0);
-        game.Frames(2);
-    }
+    if (screen.scrolled && !screen.scrolledFirst) scroll();
     if (screen.hover) {
         const auto corners = game.Object(screen.hover).rect().WorldCorners();
         engine::Input::FeedPointerMove((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
