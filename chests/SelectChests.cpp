@@ -117,10 +117,6 @@ engine::Object& Need(engine::Object* object, const std::string& what) {
     return *object;
 }
 
-void Show(engine::Object* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void Write(engine::Label* label, const std::string& text) {
     if (label) label->SetText(text);
 }

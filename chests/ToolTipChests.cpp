@@ -5,12 +5,6 @@
 #include "shell/AudioManager.h"
 #include "shell/PlaceMobileButtons.h"
 
-namespace {
-void Show(engine::Object* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-}  // namespace
-
 void ToolTipChests::OnPointerEnter(const engine::PointerEvent& /*e*/) {
     if (!PlaceMobileButtons::isMobile) Show(chestHoverBar, true);
 }

@@ -63,10 +63,6 @@ constexpr std::array<CursorUnlock, 16> kChestCursorUnlockTable{{
     {37, 21, 21},
 }};
 
-void Show(engine::Object* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 bool SoundOn() {
     return AudioManager::audioMuted == 1;
 }

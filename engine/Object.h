@@ -251,4 +251,10 @@ private:
     std::vector<std::unique_ptr<Component>> comps;
 };
 
+// Shows or hides `object`: the game's views hold references that a scene may lack, and a missing
+// one is left alone.
+inline void Show(Object* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
 }  // namespace engine

@@ -90,9 +90,6 @@ constexpr int kMiniChestIntervalAtStart = 300;
 inline bool SoundOn() {
     return AudioManager::audioMuted == 1;
 }
-inline void Show(engine::Object* o, bool active) {
-    if (o) o->SetActive(active);
-}
 // A label is written only when its text changes (the per-frame steps write the same lines
 // frame after frame).
 inline void Write(engine::Label* label, std::string text) {

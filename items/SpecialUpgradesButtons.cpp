@@ -215,7 +215,6 @@ using shop::Row;
 using S = SpecialUpgradesButtons;
 
 using shop::Paint;
-using shop::Show;
 using shop::SoundOn;
 using shop::Write;
 

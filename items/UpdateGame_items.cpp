@@ -40,10 +40,6 @@ namespace {
 
 using lateitems::Row;
 
-void Show(engine::Object* o, bool active) {
-    if (o) o->SetActive(active);
-}
-
 bool MimicAtShortest() {
     return UpdateGame::mimicChestTimer <= lateitems::kShortestMimicInterval;
 }

@@ -47,9 +47,6 @@ using G = RareDropsCollected;
 using L = Localization;
 using mimicbuffs::Kinds;
 
-void Show(engine::Object* o, bool active) {
-    if (o) o->SetActive(active);
-}
 // Written only when the text changes: the per-frame step writes the same lines frame after frame.
 void Write(engine::Label* label, std::string text) {
     if (label && label->text() != text) label->SetText(std::move(text));

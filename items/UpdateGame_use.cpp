@@ -35,9 +35,6 @@ static const engine::ReferenceTable kUseReferences{
 
 namespace {
 
-void Show(engine::Object* o, bool active) {
-    if (o) o->SetActive(active);
-}
 void Write(engine::Label* label, std::string text) {
     if (label) label->SetText(std::move(text));
 }

@@ -197,7 +197,6 @@ using S = SpecialUpgradesButtons;
 using U = UseConsumable;
 
 using shop::Paint;
-using shop::Show;
 using shop::SoundOn;
 using shop::Write;
 

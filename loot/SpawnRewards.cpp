@@ -165,10 +165,6 @@ bool SoundOn() {
     return AudioManager::audioMuted == 1;
 }
 
-void Show(engine::Object* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 // The hint under the prestige button, in the given colour.
 void SetHint(engine::Label* hint, const std::string& text, engine::Color colour) {
     if (!hint) return;

@@ -45,9 +45,6 @@ static const scene::HandlerTable kHandlers{
 
 namespace {
 
-void Show(engine::Object* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 void Write(engine::Label* label, const std::string& text) {
     if (label) label->SetText(text);
 }

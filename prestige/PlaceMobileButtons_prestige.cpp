@@ -24,10 +24,6 @@ static const scene::HandlerTable kPrestigeHandlers{
 
 namespace {
 
-void Show(engine::Object* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 // Whether node `n`'s frame may open: the first node of a branch always, any other once the node
 // before it is bought.
 bool Reachable(int n) {

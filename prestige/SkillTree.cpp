@@ -167,10 +167,6 @@ static const scene::HandlerTable kHandlers{
 
 namespace {
 
-void Show(engine::Object* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 template <class T>
 T* Entry(const std::vector<T*>& list, int index) {
     return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)]

@@ -52,10 +52,6 @@ static const scene::HandlerTable kPhaseHandlers{
 
 namespace {
 
-void Show(engine::Object* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 engine::Object* At(const std::vector<engine::Object*>& list, int k) {
     return k >= 0 && static_cast<size_t>(k) < list.size() ? list[static_cast<size_t>(k)] : nullptr;
 }

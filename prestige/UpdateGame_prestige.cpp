@@ -38,10 +38,6 @@ namespace {
 constexpr int kFirstAdventurerNode = 73;
 constexpr int kAdventurerNodeCount = 16;
 
-void Show(engine::Object* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 // The widgets of one adventurer branch, entry = step - 1 (locks and icons: one fewer).
 NodeWidgetSlots WidgetsOf(UpdateGame& g, const PrestigeNode& node) {
     return AdventurerWidgetsOf(g, node.branch);

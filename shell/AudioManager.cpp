@@ -20,14 +20,6 @@ static const scene::HandlerTable kHandlers{BRINDLE_HANDLER(AudioManager, MuteAud
                                            BRINDLE_HANDLER(AudioOptionsManager, OnAudioSliderValueChange),
                                            BRINDLE_HANDLER(AudioOptionsManager, OnMusicSliderValueChance)};
 
-namespace {
-
-void Show(engine::Object* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
-
 AudioManager::~AudioManager() {
     if (Instance == this) Instance = nullptr;
 }

@@ -44,10 +44,6 @@ static const scene::HandlerTable kHandlers{BRINDLE_HANDLER(PlaceMobileButtons, O
 
 namespace {
 
-void Show(engine::Object* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void Show(std::initializer_list<engine::Object*> objects, bool shown) {
     for (engine::Object* o : objects) Show(o, shown);
 }

@@ -23,10 +23,6 @@
 
 namespace {
 
-void Show(engine::Object* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void Place(engine::Object* object, float x, float y, float scale) {
     if (!object) return;
     object->transform().SetLocalPosition({x, y, 0});

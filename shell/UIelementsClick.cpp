@@ -44,10 +44,6 @@ static const scene::HandlerTable kHandlers{BRINDLE_HANDLER(UIelementsClick, Open
 
 namespace {
 
-void Show(engine::Object* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 bool Shown(const engine::Object* object) {
     return object && object->activeInHierarchy();
 }

@@ -133,9 +133,6 @@ static const scene::HandlerTable kHandlers{BRINDLE_HANDLER(RareTreasures, NextPa
 namespace {
 using R = RareTreasures;
 
-void Show(engine::Object* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 bool ShownInHierarchy(const engine::Object* o) {
     return o && o->activeInHierarchy();
 }

@@ -30,9 +30,6 @@ engine::Object* At(const std::vector<engine::Object*>& list, int number) {
     const auto i = static_cast<std::size_t>(number - 1);
     return i < list.size() ? list[i] : nullptr;
 }
-void Show(engine::Object* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 }  // namespace
 
 void treasuresClick::Start() {

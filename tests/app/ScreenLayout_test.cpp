@@ -160,13 +160,6 @@ bool AShopItemsName(const engine::Object& o) {
     return o.name().ends_with("Title") && row && row->parent() && row->parent()->name() == "shopList";
 }
 
-// The phone's tab bar, which stands over every tab and its backdrop.
-bool InTheTabBar(const engine::Object& o) {
-    for (const engine::Object* up = &o; up; up = up->parent())
-        if (up->name() == "allBottomsBtns") return true;
-    return false;
-}
-
 // The least room between two figures of the top bar, at the layout's size: half a letter of theirs.
 constexpr float kTopBarGap = 12;
 
@@ -688,32 +681,6 @@ private:
                                      Describe(*e));
         }
 
-        // A see-through backdrop dims the whole screen behind its pop-up: a control or a text of
-        // that screen drawn over the backdrop stays lit, as if it were the pop-up's own, and takes
-        // the presses there. What the pop-up holds lies with the backdrop in the pop-up's holder or
-        // on the pop-up's card (its close button too); the phone's tab bar stands over the dimmed
-        // play screen behind every tab, to go from tab to tab. (The desktop's are left to its own
-        // screens' work.)
-        for (const Element& veil : elements) {
-            if (!veil.veil || desktop) continue;
-            const engine::Object* holder = veil.object->parent();
-            const SDL_FRect dims = Shown(veil);
-            for (const Element* e : shown) {
-                if (e->order <= veil.order || e->world || !(e->isText || e->isControl) ||
-                    (holder && Inside(e->object, holder)) || InTheTabBar(*e->object))
-                    continue;
-                const SDL_FRect r = Shown(*e);
-                const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
-                if (!Contains(dims, cx, cy)) continue;
-                const bool onCard = std::any_of(elements.begin(), elements.end(), [&](const Element& c) {
-                    return c.covers && !c.veil && c.order > veil.order && c.order < e->order &&
-                           (Inside(e->object, c.object) || Contains(Shown(c), cx, cy));
-                });
-                if (!onCard)
-                    faults.push_back("lit over the backdrop " + veil.object->name() + ": " + Describe(*e));
-            }
-        }
-
         // A pop-up panel hides a text of its screen whole or leaves it whole: one whose letters run
         // under the panel's edge reads cut in two. Only a frame the game lays over its screen
         // while its control is under the pointer may pass over anything; a frame that stands
@@ -743,9 +710,11 @@ private:
         }
 
         // A see-through backdrop dims the whole screen behind its pop-up: nothing of that screen is
-        // drawn after it, bright over the dim. Drawn after it are the pop-up's own things (which
-        // the backdrop's holder or its pop-up holds) and what stands on a panel drawn over the dim.
-        // The phone's tab bar stands over every tab's frame, the dark frame behind them too.
+        // drawn after it, bright over the dim, as if it were the pop-up's own (a control there would
+        // take the presses). Drawn after it are the pop-up's own things (which the backdrop's holder
+        // or its pop-up holds, its close button too) and what stands on a panel drawn over the dim.
+        // The phone's tab bar stands over every tab's frame, the dark frame behind them too, to go
+        // from tab to tab.
         for (const Element& dim : elements) {
             if (!dim.veil || dim.object->name() == "blackFrame") continue;
             const engine::Object* popUp = nullptr;
