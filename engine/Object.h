@@ -257,4 +257,11 @@ inline void Show(Object* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+// Puts `object` at (x, y) in its parent, at an even scale; a missing one is left alone, as above.
+inline void Place(Object* object, float x, float y, float scale) {
+    if (!object) return;
+    object->transform().SetLocalPosition({x, y, 0});
+    object->transform().SetLocalScale({scale, scale, 0});
+}
+
 }  // namespace engine

@@ -29,12 +29,6 @@ static const scene::HandlerTable kHandlers{
 
 namespace {
 
-void Place(engine::Object* object, float x, float y, float scale) {
-    if (!object) return;
-    object->transform().SetLocalPosition({x, y, 0});
-    object->transform().SetLocalScale({scale, scale, 0});
-}
-
 bool Desktop() {
     return !PlaceMobileButtons::isMobile;
 }

@@ -23,12 +23,6 @@
 
 namespace {
 
-void Place(engine::Object* object, float x, float y, float scale) {
-    if (!object) return;
-    object->transform().SetLocalPosition({x, y, 0});
-    object->transform().SetLocalScale({scale, scale, 0});
-}
-
 // The rare treasure tooltip's close, in from the tooltip's top right corner (in its units).
 constexpr engine::Vector2 kRareTreasureCloseIn{26, 20};
 
