@@ -215,7 +215,7 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
     const char* columns[] = {"topActiveDamage", "topPassiveDamage", "topCritChance", "topCritDamage"};
     // On the desktop the stats stand a little above the bar's middle, to leave the equipped
     // cursor's line room on their plate under them.
-    const float statsAt = options.desktop ? 6 : 0;
+    const float statsAt = options.desktop ? 9 : 0;
     for (int i = 0; i < 4; ++i)
         Label(top, columns[i], {column * (static_cast<float>(i) - 1.5f), statsAt}, 26)
             .Size({column - 24, 26 * 2.8f});
