@@ -361,6 +361,9 @@ void BuildShop(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& op
                         sideBar ? Vector2{390, 50} : Vector2{240, 56}, 22, "PURCHASING MAX");
     // In the enlarged side bar the label is drawn smaller, so that it fits beside the MAX button.
     if (sideBar) holding.Scale({0.8f, 0.8f, 1});
+    // On the phone it stands at the foot of the shop's frame: a script of tall letters (the
+    // Japanese bold's) drawn at the tables' 32 would reach past the frame's face.
+    if (frame) LabelOf(holding)->SetLargestSize(28);
     holding.Active(frame != nullptr);
     shop.holdingMaxText = &holding.object();
 

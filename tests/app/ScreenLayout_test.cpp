@@ -726,10 +726,8 @@ private:
         // A text drawn over a panel of its screen stands on it whole or clear of it: one whose
         // letters run over the panel's edge reads half on the panel and half on what lies beside
         // it. Unless a later panel under the text hides that edge (a pop-up card that holds it).
-        // Checked on the desktop; the phone's layout is still to meet it (its collection's names
-        // on their paper).
         for (const Element* e : read) {
-            if (!desktop || !e->isText) continue;
+            if (!e->isText) continue;
             const SDL_FRect ink = Shown(*e);
             for (const Element& panel : elements) {
                 if (!panel.covers || panel.veil || panel.order > e->order ||
