@@ -165,4 +165,34 @@ TEST(FixedCaptions, ALanguageSwitchRewritesTheCaptionsAndTheInfoButtons) {
     }
 }
 
+// A reinforced, enchanted golden or boss chest is named over its health bar in the language on
+// show: the language tables write the three names (the screens above open only plain chests).
+TEST(FixedCaptions, TheChestsKindOverItsHealthFollowsTheLanguage) {
+    struct Kind {
+        const char* object;
+        const char* english;
+    };
+    const Kind kinds[] = {{"reinforcedChestPopUp", "REINFORCED CHEST"},
+                          {"enchantedGoldenChestPopUp", "ENCHANTED GOLDEN CHEST"},
+                          {"bossChestPopUp", "BOSS CHEST"}};
+    for (const bool desktop : {false, true}) {
+        testsupport::UseScreenOf(desktop);
+        testsupport::GameHarness game(GameSceneOptions{desktop});
+        game.StartGame();
+        for (const char* language : testsupport::kLanguages) {
+            game.Get<engine::Button>(std::string(language) + "LanguageButton").Invoke();
+            game.Frames(2);
+            for (const Kind& kind : kinds) {
+                const std::string text = game.Text(kind.object);
+                const std::string where =
+                    std::string(desktop ? "desktop " : "phone ") + language + ": " + kind.object;
+                if (std::string(language) == "English")
+                    EXPECT_EQ(text, kind.english) << where;
+                else
+                    EXPECT_FALSE(text.empty() || HasWord(text)) << where << " reads \"" << text << "\"";
+            }
+        }
+    }
+}
+
 }  // namespace
