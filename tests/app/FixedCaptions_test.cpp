@@ -10,12 +10,14 @@
 #include <set>
 #include <string>
 
+#include "chests/UnlockChests.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "localization/Localization.h"
+#include "shell/PlaceMobileButtons.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/OpenScreens.h"
 
@@ -193,6 +195,21 @@ TEST(FixedCaptions, TheChestsKindOverItsHealthFollowsTheLanguage) {
             }
         }
     }
+}
+
+// On the phone's cursor cards every unlocked cursor's info button reads "Info" alike: the first
+// three, never locked, as large as the info check writes it on the others once they unlock.
+TEST(FixedCaptions, TheInfoButtonsOfTheUnlockedCursorsReadAlike) {
+    testsupport::UseScreenOf(false);
+    testsupport::GameHarness game(GameSceneOptions{false});
+    game.StartGame();
+    UnlockChests::boughtChest3 = 1;
+    game.scene().FindComponent<PlaceMobileButtons>(true)->CheckCursorInfo();
+    const auto& unlocked = game.Get<engine::Label>("cursorInfoText0");
+    ASSERT_EQ(engine::VisibleText(unlocked.text()), "Info");
+    for (const char* first : {"cursorInfoCaption1", "cursorInfoCaption2", "cursorInfoCaption3"})
+        EXPECT_EQ(game.Get<engine::Label>(first).fontSize(), unlocked.fontSize()) << first;
+    UnlockChests::boughtChest3 = 0;
 }
 
 }  // namespace
