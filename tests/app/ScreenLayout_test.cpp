@@ -17,6 +17,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -185,6 +186,19 @@ std::string Describe(const Element& e) {
 double Luminance(double r, double g, double b) {
     auto lin = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
     return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+// Each fault once, in order.
+std::vector<std::string> Distinct(std::vector<std::string> faults) {
+    std::sort(faults.begin(), faults.end());
+    faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+    return faults;
+}
+
+// The pointer moved onto the middle of the object at `path`, as a desktop player hovers it.
+void PointAt(testsupport::GameHarness& game, std::string_view path) {
+    const auto c = game.Object(path).rect().WorldCorners();
+    engine::Input::FeedPointerMove((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
 }
 
 class ScreenCheck {
@@ -923,9 +937,8 @@ std::string FaultsOfEveryScreen(bool played, const char* reportVariable) {
                 // that text, and lists their elements with their places.
                 const char* only = std::getenv("BRINDLE_LAYOUT_ONLY");
                 if (only && id.find(only) == std::string::npos) continue;
-                auto faults = FaultsOf(desktop, language, screen, check, only != nullptr, -1, played, fold);
-                std::sort(faults.begin(), faults.end());
-                faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+                auto faults =
+                    Distinct(FaultsOf(desktop, language, screen, check, only != nullptr, -1, played, fold));
                 if (played)
                     std::erase_if(faults, [&](const std::string& f) { return LeftToOtherWork(id, f); });
                 if (!faults.empty()) report[id] = faults;
@@ -990,16 +1003,13 @@ TEST(ScreenLayout, EveryUpgradesFrameReadsInAllLanguages) {
                 // A frame opens once the upgrade before it is bought.
                 int* before = node.step > 1 ? NodeAt(node.number - 1).flag : nullptr;
                 if (desktop) {
-                    const auto c = game.Object(button).rect().WorldCorners();
-                    engine::Input::FeedPointerMove((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+                    PointAt(game, button);
                 } else {
                     if (before) *before = 1;
                     game.Get<engine::Button>(button).Invoke();
                 }
                 game.Frames(2);
-                auto faults = check.Check(game.scene());
-                std::sort(faults.begin(), faults.end());
-                faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+                const auto faults = Distinct(check.Check(game.scene()));
                 for (const std::string& f : faults)
                     all += testsupport::ScreenId(desktop, language, tree) + " " + node.name + ": " + f + "\n";
                 if (!desktop) {
@@ -1037,8 +1047,7 @@ TEST(ScreenLayout, EveryRareTreasureNoteReadsInAllLanguages) {
                     rare.foundHovers[i]->SetActive(found);
                     rare.notFoundHovers[i]->SetActive(!found);
                     if (desktop) {
-                        const auto c = game.Object(kind.slot).rect().WorldCorners();
-                        engine::Input::FeedPointerMove((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+                        PointAt(game, kind.slot);
                     } else {
                         game.Object(kind.slot).GetComponent<engine::Button>()->Invoke();
                     }
@@ -1046,9 +1055,7 @@ TEST(ScreenLayout, EveryRareTreasureNoteReadsInAllLanguages) {
                     const engine::Object* note = found ? rare.foundHovers[i] : rare.notFoundHovers[i];
                     if (!note->activeInHierarchy())
                         all += std::string(kind.slot) + ": its note did not open\n";
-                    auto faults = check.Check(game.scene());
-                    std::sort(faults.begin(), faults.end());
-                    faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+                    const auto faults = Distinct(check.Check(game.scene()));
                     for (const std::string& f : faults)
                         all += testsupport::ScreenId(desktop, language, collection) + " " + kind.slot +
                                (found ? " found: " : " not found: ") + f + "\n";
@@ -1115,8 +1122,7 @@ TEST(ScreenLayout, TheDesktopSellBarReadsOnEveryGemSlot) {
             const float row = static_cast<float>((gem.number - 1) / 2);
             game.Get<engine::ScrollRect>("treasuresScroll").SetVerticalNormalizedPosition(1 - row / 16);
             game.Frames(2);
-            const auto c = game.Object(slot).rect().WorldCorners();
-            engine::Input::FeedPointerMove((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+            PointAt(game, slot);
             game.Frames(2);
             game.Click(slot);
             game.Frames(2);
@@ -1124,9 +1130,8 @@ TEST(ScreenLayout, TheDesktopSellBarReadsOnEveryGemSlot) {
                 all += id + ": the sell bar does not open\n";
                 continue;
             }
-            auto faults = check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr);
-            std::sort(faults.begin(), faults.end());
-            faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+            const auto faults =
+                Distinct(check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr));
             for (const std::string& f : faults) all += id + ": " + f + "\n";
             game.Click("sellTreasureCloseTopRight");
             game.Frames(1);
@@ -1154,9 +1159,7 @@ TEST(ScreenLayout, EveryDesktopScreenReadsAtEveryWindowSizeTheSettingsOffer) {
                 if (screen.underWay) continue;
                 const std::string id = testsupport::ScreenId(true, language, screen);
                 if (only && (id + "@" + shape).find(only) == std::string::npos) continue;
-                auto faults = FaultsOf(true, language, screen, check, only != nullptr, size);
-                std::sort(faults.begin(), faults.end());
-                faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+                const auto faults = Distinct(FaultsOf(true, language, screen, check, only != nullptr, size));
                 if (!faults.empty()) report[id + "@" + shape] = faults;
                 EXPECT_TRUE(faults.empty()) << id << " does not read at " << shape << ":\n"
                                             << [&] {
@@ -1202,9 +1205,8 @@ TEST(ScreenLayout, TheEquippedCursorsLineReadsInEveryLanguage) {
             ASSERT_EQ(game.Text("currentlyEquippedText"), lines[longest]);
             check.sizeToLayout = 1;
             check.desktop = desktop;
-            auto faults = check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr);
-            std::sort(faults.begin(), faults.end());
-            faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+            const auto faults =
+                Distinct(check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr));
             for (const auto& f : faults)
                 all += std::string(desktop ? "desktop/" : "phone/") + language + ": " + f + "\n";
         }
@@ -1248,9 +1250,8 @@ TEST(ScreenLayout, TheBarrelOfGoldStandsClearOfThePlayScreenAtEveryWindowSize) {
                     t.SetPosition({past, t.position().y, t.position().z});
                 }
                 game.Frames(3);
-                auto faults = check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr);
-                std::sort(faults.begin(), faults.end());
-                faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+                const auto faults =
+                    Distinct(check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr));
                 const std::string where = shape + (past < 0 ? " left" : " right");
                 for (const auto& f : faults) all += where + ": " + f + "\n";
                 EXPECT_TRUE(game.Get<engine::Button>("barrelDrag").interactable()) << where;
