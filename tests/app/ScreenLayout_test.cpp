@@ -723,6 +723,38 @@ private:
             }
         }
 
+        // A text drawn over a panel of its screen stands on it whole or clear of it: one whose
+        // letters run over the panel's edge reads half on the panel and half on what lies beside
+        // it. Unless a later panel under the text hides that edge (a pop-up card that holds it).
+        // Checked on the desktop; the phone's layout is still to meet it (its collection's names
+        // on their paper).
+        for (const Element* e : read) {
+            if (!desktop || !e->isText) continue;
+            const SDL_FRect ink = Shown(*e);
+            for (const Element& panel : elements) {
+                if (!panel.covers || panel.veil || panel.order > e->order ||
+                    Inside(e->object, panel.object) || Hidden(panel))
+                    continue;
+                const SDL_FRect p = Shown(panel);
+                const SDL_FRect o = Overlap(ink, p);
+                if (o.w <= 2 || o.h <= 4) continue;
+                // A line's box reaches a little above and below its letters (more in the scripts
+                // of tall lines): only letters reaching past the edge by more than that cross it.
+                const float slack = std::max(2.0f, e->style.size * 0.15f);
+                const float past = std::max(
+                    {p.x - ink.x, ink.x + ink.w - (p.x + p.w), p.y - ink.y, ink.y + ink.h - (p.y + p.h)});
+                if (past <= slack) continue;
+                const bool edgeHidden = std::any_of(elements.begin(), elements.end(), [&](const Element& c) {
+                    if (!c.covers || c.veil || c.order <= panel.order || c.order > e->order) return false;
+                    const SDL_FRect face = Grown(Shown(c), 2);
+                    return Contains(face, ink.x, ink.y) && Contains(face, ink.x + ink.w, ink.y + ink.h);
+                });
+                if (!edgeHidden)
+                    faults.push_back("runs over the edge of the panel " + panel.object->name() + ": " +
+                                     Describe(*e));
+            }
+        }
+
         // A see-through backdrop dims the whole screen behind its pop-up: nothing of that screen is
         // drawn after it, bright over the dim, as if it were the pop-up's own (a control there would
         // take the presses). Drawn after it are the pop-up's own things (which the backdrop's holder
