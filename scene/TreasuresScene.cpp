@@ -193,10 +193,10 @@ Node BuildSlot(SceneBuilder& b, Node page, RareTreasures& treasures, const RareT
     Node textBar = Box(page, base + "TextBar", {at.x * shrink, (at.y - 70) * shrink}, {200, 40});
     textBar.object().transform().SetLocalScale({shrink, shrink, 0});
     // The phone's second rows stand closer than the first page's: a name keeps clear of the larger
-    // treasures beside it. The phone's paper is narrower than the card: a name of the outer columns
-    // keeps on it.
-    const bool outerColumn = std::abs(at.x) > 300.0f;
-    const float nameWidth = phone && (kind.page == 2 || outerColumn) ? 160.0f : 200.0f;
+    // treasures beside it.
+    // The first page's outer columns stand near the paper's edges, which a name keeps inside.
+    const bool outerColumn = std::abs(at.x) > 300;
+    const float nameWidth = phone && kind.page == 2 ? 160.0f : phone && outerColumn ? 150.0f : 200.0f;
     engine::Label* name =
         LabelOf(Text(textBar, kind.nameLabel, {0, 0}, {nameWidth, 40}, "?????", 36, kMissingName));
     treasures.nameLabels[i] = name;
