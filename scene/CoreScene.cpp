@@ -240,8 +240,9 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
     if (!options.desktop) equipped.Size({600, 40}).Image("sunkenSlot");
     if (options.desktop) {
         // The top bar's stats and the equipped cursor stand on a dark plate, on which the red
-        // "NONE" of no equipped cursor reads.
-        Node plate = top.Child("topBarPlate").Position({0, -20}).Size({4 * column + 10, 122});
+        // "NONE" of no equipped cursor reads; it reaches far enough under the line for the taller
+        // letters of the East Asian languages, which its edge would otherwise cross.
+        Node plate = top.Child("topBarPlate").Position({0, -31}).Size({4 * column + 10, 144});
         plate.Image("hudPanel", kPanelShade).SetRaycastTarget(false);
         plate.object().SetAsFirstSibling();
     }

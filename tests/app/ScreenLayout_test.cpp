@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -185,6 +187,57 @@ std::string Describe(const Element& e) {
 double Luminance(double r, double g, double b) {
     auto lin = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
     return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+// The contrast ratio of a text of `color`, laid over `ground` at its own opacity, with what lies
+// behind `ink`, where that is worst for it: the whole box by its mean colour, and each patch of
+// it half a letter across (about a stroke and the opening beside it: half `textSize` pixels
+// square, half a patch apart), by its own. A light letter that stands on a light part of a dark
+// picture reads poorly there, however dark the picture is on average. Where nothing of the ground
+// lies behind the box, nothing is wrong: infinity.
+double LeastContrast(const SDL_Surface& ground, const SDL_FRect& ink, const engine::Color& color,
+                     float textSize) {
+    const int x0 = std::max(0, int(ink.x)), x1 = std::min(ground.w, int(ink.x + ink.w));
+    const int y0 = std::max(0, int(ink.y)), y1 = std::min(ground.h, int(ink.y + ink.h));
+    if (x1 <= x0 || y1 <= y0) return std::numeric_limits<double>::infinity();
+    // Sums of the colour over every rectangle from the box's corner, so that a patch's mean costs
+    // four look-ups.
+    const int w = x1 - x0, h = y1 - y0;
+    std::vector<std::array<double, 3>> sums(std::size_t(w + 1) * std::size_t(h + 1));
+    auto at = [&](int x, int y) -> std::array<double, 3>& { return sums[std::size_t(y) * (w + 1) + x]; };
+    for (int y = 0; y < h; ++y) {
+        std::array<double, 3> row{};
+        const auto* p = static_cast<const Uint8*>(ground.pixels) + (y0 + y) * ground.pitch + x0 * 4;
+        for (int x = 0; x < w; ++x, p += 4) {
+            for (int c = 0; c < 3; ++c) {
+                row[c] += p[c];
+                at(x + 1, y + 1)[c] = at(x + 1, y)[c] + row[c];
+            }
+        }
+    }
+    auto ratio = [&](int ax, int ay, int bx, int by) {
+        double mean[3];
+        const double n = double(bx - ax) * double(by - ay) * 255.0;
+        for (int c = 0; c < 3; ++c)
+            mean[c] = (at(bx, by)[c] - at(ax, by)[c] - at(bx, ay)[c] + at(ax, ay)[c]) / n;
+        const double back = Luminance(mean[0], mean[1], mean[2]);
+        const double a = color.a;
+        const double fore = Luminance(color.r * a + mean[0] * (1 - a), color.g * a + mean[1] * (1 - a),
+                                      color.b * a + mean[2] * (1 - a));
+        return (std::max(fore, back) + 0.05) / (std::min(fore, back) + 0.05);
+    };
+    double least = ratio(0, 0, w, h);
+    const int side = int(std::lround(textSize / 2));
+    const int pw = std::clamp(side, 1, w), ph = std::clamp(side, 1, h);
+    const int stepX = std::max(1, pw / 2), stepY = std::max(1, ph / 2);
+    for (int y = 0;; y = std::min(y + stepY, h - ph)) {
+        for (int x = 0;; x = std::min(x + stepX, w - pw)) {
+            least = std::min(least, ratio(x, y, x + pw, y + ph));
+            if (x == w - pw) break;
+        }
+        if (y == h - ph) break;
+    }
+    return least;
 }
 
 class ScreenCheck {
@@ -411,12 +464,16 @@ private:
         const auto [worldBegin, worldEnd] = drawer.worldSteps();
         for (std::size_t i = 0; i < drawer.commands().size(); ++i) {
             const app::DrawCommand& command = drawer.commands()[i];
+            // A scrolling list's content shows only inside it, as the window clips it.
+            if (command.kind == app::DrawCommand::Kind::Clip)
+                SDL_RenderSetClipRect(renderer, command.clipped ? &command.clip : nullptr);
             if (command.kind != app::DrawCommand::Kind::Sprite) continue;
             if (!withWorld && i >= worldBegin && i < worldEnd) continue;
             app::SpriteDraw draw = command.sprite;
             draw.sprite = command.name;
             drawer.art().Draw(draw, command.pixelsPerUnit);
         }
+        SDL_RenderSetClipRect(renderer, nullptr);
     }
 
     // What shows of the element: its text or picture, inside the list that clips it.
@@ -793,30 +850,15 @@ private:
             // A text the game dims on purpose (an unchosen tab or buy mode, a locked thing) is
             // meant to read less.
             if (e->style.color.a <= kDimmed || GreyedOut(e->style.color)) continue;
-            // The mean of what lies behind the text: loot flying past a text drawn before the
-            // world is drawn over it.
+            // What lies behind the text: loot flying past a text drawn before the world is drawn
+            // over it.
             const SDL_Surface* ground = worldAt >= 0 && e->order < worldAt ? underWorld : surface;
-            double r = 0, g = 0, b = 0;
-            int n = 0;
-            const int x0 = std::max(0, int(ink.x)), x1 = std::min(ground->w, int(ink.x + ink.w));
-            const int y0 = std::max(0, int(ink.y)), y1 = std::min(ground->h, int(ink.y + ink.h));
-            for (int y = y0; y < y1; y += 2)
-                for (int x = x0; x < x1; x += 2) {
-                    const auto* p = static_cast<const Uint8*>(ground->pixels) + y * ground->pitch + x * 4;
-                    r += p[0], g += p[1], b += p[2], ++n;
-                }
-            if (n == 0) continue;
-            r /= n * 255.0, g /= n * 255.0, b /= n * 255.0;
-            const double back = Luminance(r, g, b);
             // Large text is judged at the layout's own size: a smaller window shrinks the whole
             // layout as one, as a smaller screen shows the same page.
             const double needed = e->style.size * sizeToLayout >= 24 ? 3.0 : 4.5;
             for (const app::ColoredText& part : app::ParseRichText(e->text, e->style.color)) {
                 if (part.utf8.find_first_not_of(" \n") == std::string::npos) continue;
-                const double a = part.color.a;
-                const double fore = Luminance(part.color.r * a + r * (1 - a), part.color.g * a + g * (1 - a),
-                                              part.color.b * a + b * (1 - a));
-                const double ratio = (std::max(fore, back) + 0.05) / (std::min(fore, back) + 0.05);
+                const double ratio = LeastContrast(*ground, ink, part.color, e->style.size);
                 if (ratio < needed) {
                     char figure[16];
                     std::snprintf(figure, sizeof figure, "%.2f", ratio);
@@ -1210,6 +1252,49 @@ TEST(ScreenLayout, TheEquippedCursorsLineReadsInEveryLanguage) {
         }
     }
     EXPECT_TRUE(all.empty()) << all;
+}
+
+// Text is judged against the worst patch of what lies behind it, half a letter across, not only
+// against its mean: a white count over a dark picture whose corner is light (a cream scroll under
+// the last figure) falls short there, though the picture is dark on average; a fine light line
+// under a letter does not make it unreadable.
+TEST(ScreenLayout, TextIsJudgedAgainstTheWorstPatchBehindIt) {
+    struct Case {
+        const char* what;
+        SDL_Color ground, patch;
+        SDL_Rect patchAt;
+        engine::Color text;
+        bool reads;
+    };
+    const SDL_Color dark{22, 26, 38, 255}, cream{236, 216, 166, 255}, paper{240, 240, 236, 255};
+    const Case cases[] = {
+        {"white on dark", dark, dark, {0, 0, 0, 0}, engine::Color::White(), true},
+        {"white on dark, its last letter on cream",
+         dark,
+         cream,
+         {90, 0, 30, 40},
+         engine::Color::White(),
+         false},
+        {"white on dark, a light line under it", dark, cream, {0, 20, 120, 2}, engine::Color::White(), true},
+        {"black on paper, its first letter on dark",
+         paper,
+         dark,
+         {0, 0, 30, 40},
+         engine::Color::Black(),
+         false},
+        {"black on paper", paper, paper, {0, 0, 0, 0}, engine::Color::Black(), true},
+    };
+    for (const Case& c : cases) {
+        SDL_Surface* ground = SDL_CreateRGBSurfaceWithFormat(0, 160, 60, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(ground, nullptr);
+        SDL_FillRect(ground, nullptr, SDL_MapRGBA(ground->format, c.ground.r, c.ground.g, c.ground.b, 255));
+        // The text's box from (20, 10), 120 x 40; the patch is placed in it.
+        SDL_Rect patch{20 + c.patchAt.x, 10 + c.patchAt.y, c.patchAt.w, c.patchAt.h};
+        SDL_FillRect(ground, &patch, SDL_MapRGBA(ground->format, c.patch.r, c.patch.g, c.patch.b, 255));
+        const double ratio = LeastContrast(*ground, {20, 10, 120, 40}, c.text, 36);
+        EXPECT_EQ(ratio >= 4.5, c.reads) << c.what << ": " << ratio << ":1";
+        SDL_FreeSurface(ground);
+    }
 }
 
 // A bought barrel of gold stands in the world, where the camera shows it, and the player drags it
