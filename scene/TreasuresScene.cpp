@@ -364,7 +364,8 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
     // title on the phone, in up to two lines.
     const Vector2 hintAt = desktop ? Vector2{0, -320} : Vector2{0, 545};
     const Vector2 hintBox = desktop ? Vector2{920, 80} : Vector2{780, 90};
-    Node plate = Box(frame, "clickToUseChickenPlate", hintAt, {hintBox.x + 16, hintBox.y + 8});
+    // The slot reaches a little past the two lines, so that its lighter rim stays off the letters.
+    Node plate = Box(frame, "clickToUseChickenPlate", hintAt, {hintBox.x + 16, hintBox.y + 16});
     plate.Image("sunkenSlot").SetRaycastTarget(false);
     treasures.clickToUseChickenText =
         LabelOf(Text(frame, "clickToUseChickenText", hintAt, hintBox, "", desktop ? 37.0f : 35.0f));
