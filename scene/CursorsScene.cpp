@@ -10,6 +10,7 @@
 #include "cursors/ChestHover.h"
 #include "cursors/CursorCardLabels.h"
 #include "cursors/CursorCatalogue.h"
+#include "cursors/CursorFaceHover.h"
 #include "cursors/HoverSetStrings.h"
 #include "cursors/LockedCursorsHover.h"
 #include "engine/Scene.h"
@@ -38,6 +39,8 @@ constexpr Color kCaption{0.12f, 0.13f, 0.18f, 1};
 constexpr Color kCardFace{0.22f, 0.24f, 0.32f, 1};
 constexpr float kSmall = 22;
 constexpr float kTiny = 20;
+// The locked cover's hint bar, in the cards' units.
+constexpr Vector2 kHintBar{300, 60};
 // The desktop's frame of a card's stat lines and its line height, in the layout's units; where
 // the frame's middle stands, left of the side bar (whose backdrop's left edge is at x 456 of the
 // layout). It reaches over the right side bar's fold switch (x 403 to 453) and both of the chest's
@@ -235,8 +238,10 @@ void BuildCover(SceneBuilder& b, Node card, int number, bool desktop) {
         cover.Image("lockedCard", kLockShade);
     }
     auto& hint = cover.Add<LockedCursorsHover>();
-    // The hint shows just above the cover.
-    cover.Child("setBar").Position({0, CardSize(desktop).y / 2 + 32});
+    // The hint shows on the cover itself, beside the padlock on the desktop's row (across the
+    // phone's card foot), so it never stands over the content of the card above or below.
+    cover.Child("setBar").Position(desktop ? Vector2{kHintBar.x / 2 + 100, 0}
+                                           : Vector2{0, kHintBar.y / 2 + 8 - CardSize(false).y / 2});
     b.Link(hint.cursorNotUnlockeBar, "cursorNotUnlockeBar");
     b.Link(hint.setBar, "cursorCard" + n + "/Cursor" + n + "/setBar");
     b.Link(hint.chestNumberLocked, "chestNumberLocked");
@@ -321,6 +326,8 @@ void BuildStatsFrame(engine::Scene& scene, Node layer, int number, const FrameRo
     auto& tooltip = hovered->AddComponent<ToolTipUpgrades>();
     tooltip.UpgradesHover = &frame.object();
     tooltip.setBar = &place.object();
+    // The frame opened from the face, clear of the card's buttons, shows the card's stats too.
+    hovered->AddComponent<CursorFaceHover>().cursor = number;
     // Beside the card where it leaves the chest's name and health whole, else up or down between
     // them: the first cards' frames would stand over the name, the late ones' over the health.
     auto& keep = frame.Add<KeepBetween>();
@@ -369,9 +376,10 @@ void BuildCursorsScene(engine::Scene& scene, const GameSceneOptions& options) {
 
     // The locked cursor's hint, over the cards; it never takes the pointer from them.
     Node hintBar = b.Child(*bar, "cursorNotUnlockeBar");
-    hintBar.Size({300, 60}).Active(false);
+    hintBar.Size(kHintBar).Active(false);
     hintBar.Image("hintPanel", Color{0.08f, 0.08f, 0.1f, 0.9f}).SetRaycastTarget(false);
-    Text(hintBar, "chestNumberLocked", {0, 0}, {300, 60}, "", 32);
+    scene::KeepReadable(Text(hintBar, "chestNumberLocked", {0, 0}, kHintBar, "", 32),
+                        RowsOf(options.desktop).smallest);
 
     // A desktop card is drawn at half size, too small for four long stat lines ("+1365% Passive
     // damage (+15%)" and longer in Russian): there the lines and the tooltip level stand in a frame

@@ -73,6 +73,51 @@ std::array<CursorLock, 18> CursorLocks() {
              {U::timesPurchasedChests > 36, 38}}};
 }
 
+// A kind of tap tooltip behind the shared dark backdrop: its tooltips, its close button, the
+// field that keeps which one is open, and where the tooltip and the close stand on a fold phone
+// and on the other phones.
+struct TapTooltipKind {
+    struct Spot {
+        float tooltipY, tooltipScale, closeY, closeScale;
+    };
+    std::vector<engine::Object*> PlaceMobileButtons::*tooltips;
+    engine::Object* PlaceMobileButtons::*close;
+    int PlaceMobileButtons::*open;
+    Spot fold, phone;
+};
+
+constexpr TapTooltipKind kShopTooltip{&PlaceMobileButtons::shopTooltips,
+                                      &PlaceMobileButtons::shopCloseBtn,
+                                      &PlaceMobileButtons::shopTooltipNumber,
+                                      {-295, 5, -384, 4.3f},
+                                      {-366, 6, -472, 5.2f}};
+constexpr TapTooltipKind kCursorTooltip{&PlaceMobileButtons::cursorTooltips,
+                                        &PlaceMobileButtons::cursorCloseBtn,
+                                        &PlaceMobileButtons::cursorTooltipNumber,
+                                        {-300, 5, -388, 4.37f},
+                                        {-366, 6, -472, 5.2f}};
+
+// Shows the kind's close, the backdrop and its tooltip `item` (none for an index outside the
+// list), placed for the phone.
+void ShowTapTooltip(PlaceMobileButtons& phone, const TapTooltipKind& kind, int item) {
+    engine::Object* close = phone.*kind.close;
+    Show(close, true);
+    phone.*kind.open = item;
+    Show(phone.tooltipBlackFrame, true);
+    engine::Object* tooltip = At(phone.*kind.tooltips, item);
+    Show(tooltip, true);
+    const TapTooltipKind::Spot& spot = PlaceMobileButtons::isFoldPhone ? kind.fold : kind.phone;
+    Place(tooltip, 0, spot.tooltipY, spot.tooltipScale);
+    Place(close, 0, spot.closeY, spot.closeScale);
+}
+
+// Hides the kind's close, the backdrop and the tooltip last opened.
+void HideTapTooltip(PlaceMobileButtons& phone, const TapTooltipKind& kind) {
+    Show(phone.*kind.close, false);
+    Show(phone.tooltipBlackFrame, false);
+    Show(At(phone.*kind.tooltips, phone.*kind.open), false);
+}
+
 }  // namespace
 
 void PlaceMobileButtons::OpenShopTooltips(int shopItem) {
@@ -80,56 +125,29 @@ void PlaceMobileButtons::OpenShopTooltips(int shopItem) {
     Click();
     // The item tooltip texts are rebuilt in the next frame.
     HoverSpecialString::hoverSpecialChance = true;
-    Show(shopCloseBtn, true);
-    shopTooltipNumber = shopItem;
-    Show(tooltipBlackFrame, true);
-    engine::Object* tooltip = At(shopTooltips, shopItem);
-    Show(tooltip, true);
-    if (isFoldPhone) {
-        Place(tooltip, 0, -295, 5);
-        Place(shopCloseBtn, 0, -384, 4.3f);
-    } else {
-        Place(tooltip, 0, -366, 6);
-        Place(shopCloseBtn, 0, -472, 5.2f);
-    }
+    ShowTapTooltip(*this, kShopTooltip, shopItem);
 }
 
 void PlaceMobileButtons::CloseShopToolTip() {
     Click();
-    Show(shopCloseBtn, false);
-    Show(tooltipBlackFrame, false);
-    Show(At(shopTooltips, shopTooltipNumber), false);
+    HideTapTooltip(*this, kShopTooltip);
 }
 
 // The cursor's tooltip texts are rebuilt by their owner in the next frame.
 void PlaceMobileButtons::OpenCursorTooltips(int cursorItem) {
     if (!isMobile) return;
     Click();
-    if (cursorItem >= 0 && cursorItem < static_cast<int>(ClickPower::cursorChange.size()))
-        ClickPower::cursorHoverChange[cursorItem] = true;
+    const bool known = cursorItem >= 0 && cursorItem < static_cast<int>(ClickPower::cursorChange.size());
+    if (known) ClickPower::cursorHoverChange[cursorItem] = true;
     HoverSetStrings::boughtUpgrade = true;
     ClickPower::cursorsPriceChanged = true;
-    if (cursorItem >= 0 && cursorItem < static_cast<int>(ClickPower::cursorChange.size()))
-        ClickPower::cursorChange[cursorItem] = true;
-    Show(cursorCloseBtn, true);
-    cursorTooltipNumber = cursorItem;
-    Show(tooltipBlackFrame, true);
-    engine::Object* tooltip = At(cursorTooltips, cursorItem);
-    Show(tooltip, true);
-    if (isFoldPhone) {
-        Place(tooltip, 0, -300, 5);
-        Place(cursorCloseBtn, 0, -388, 4.37f);
-    } else {
-        Place(tooltip, 0, -366, 6);
-        Place(cursorCloseBtn, 0, -472, 5.2f);
-    }
+    if (known) ClickPower::cursorChange[cursorItem] = true;
+    ShowTapTooltip(*this, kCursorTooltip, cursorItem);
 }
 
 void PlaceMobileButtons::CloseCursorToolTip() {
     Click();
-    Show(cursorCloseBtn, false);
-    Show(tooltipBlackFrame, false);
-    Show(At(cursorTooltips, cursorTooltipNumber), false);
+    HideTapTooltip(*this, kCursorTooltip);
 }
 
 void PlaceMobileButtons::OpenTreasureTooltip(int treasureNumber) {

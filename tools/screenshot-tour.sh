@@ -91,6 +91,8 @@ desktop_screens=(
     "next-chest|invoke arrowNextChest1"
     "chest-hover|pointer-enter chestInfoArea"
     "cursor-hover|pointer-move Cursor1"
+    "cursor-face-hover|pointer-move cursorCard2"
+    "locked-cursor-hover|pointer-move cursorCard5/Cursor5"
     "gem-hover|pointer-enter quartz_textSlot"
     "treasures-foot|scroll 0 treasuresScroll"
     "cursors-foot|scroll 0 cursorsScroll"

@@ -168,6 +168,67 @@ TEST_F(Panel, PointingAtALevelUpButtonShowsTheGainUntilThePointerLeaves) {
     for (bool flag : ClickPower::cursorChange) EXPECT_TRUE(flag);
 }
 
+// The pointer anywhere on a desktop card opens its frame. Opened from the face, clear of the
+// card's buttons, the frame shows the card's stats in a new game too, before any button was
+// pointed at; the level-up button still shows the next level's gain in it, also when the pointer
+// comes onto that button straight from outside the card.
+TEST_F(Panel, TheFrameOpenedFromACardsFaceShowsItsStats) {
+    using testsupport::ScreenBox;
+    struct Line {
+        const char* label;
+        const char* base;
+        const char* gain;  // what the level-up button adds to the base form
+    };
+    struct Case {
+        int cursor;
+        const char* face;
+        std::vector<Line> lines;
+    };
+    const Case cases[] = {
+        {2, "cursorCard2", {{"cursor2PassivePercentText", "+5% Passive damage ", "(+3%)"}}},
+        {3,
+         "cursorCard3",
+         {{"cursors3CritChancePercentText", "+0.8% Crit chance ", "(+0.1%)"},
+          {"cursor3CritDamagePercentTect", "+200% Crit damage ", "(+30%)"}}},
+        {4,
+         "cursorCard4/unlockedCursor4",
+         {{"cursor4ActiveDamagePercentText", "+11% Active damage ", "(+6%)"},
+          {"cursor4PassiveDamagePercentText", "+11% Passive damage ", "(+6%)"}}},
+    };
+    game.Object("cursorCard4/unlockedCursor4").SetActive(true);
+    const auto away = [&] {
+        engine::Input::FeedPointerMove(1, 1);
+        game.Frames(2);
+    };
+    for (const Case& c : cases) {
+        const std::string n = std::to_string(c.cursor);
+        SCOPED_TRACE("cursor " + n);
+        const engine::Object& face = game.Object(c.face);
+        const ScreenBox card(face);
+        // Right of the card's middle: the face, none of its buttons.
+        const float x = card.MiddleX() + card.Width() / 8, y = card.MiddleY();
+        ASSERT_EQ(engine::Input::UiObjectAt({x, y}), &face);
+        engine::Input::FeedPointerMove(x, y);
+        game.Frames(2);
+        ASSERT_TRUE(game.Object("cursorStatsHover" + n).activeInHierarchy());
+        for (const Line& line : c.lines) EXPECT_EQ(game.Text(line.label), line.base);
+
+        // Over the level-up button from the face, then onto it from outside the card.
+        const ScreenBox button(game.Object(std::string(c.face) + "/Cursor" + n + "Upgrade"));
+        for (const bool fromOutside : {false, true}) {
+            if (fromOutside) away();
+            engine::Input::FeedPointerMove(button.MiddleX(), button.MiddleY());
+            game.Frames(2);
+            ASSERT_TRUE(game.Object("cursorStatsHover" + n).activeInHierarchy());
+            for (const Line& line : c.lines)
+                EXPECT_EQ(game.Text(line.label),
+                          std::string(line.base) + "<color=green>" + line.gain + "<color=green>")
+                    << (fromOutside ? "from outside" : "from the face");
+        }
+        away();
+    }
+}
+
 TEST_F(Panel, ANameOutsideTheButtonsChangesNoLine) {
     engine::Object& stray = game.scene().CreateObject("cursor7");
     HoverSetStrings::cursor7ActiveText = "kept";
@@ -357,6 +418,32 @@ TEST_F(Panel, ALockedCoverNamesTheChestThatUnlocksIt) {
     e.pointerEnter = &game.Object("cursorCard11");
     static_cast<engine::Component&>(game.Get<LockedCursorsHover>("cursorCard11/Cursor11")).OnPointerEnter(e);
     EXPECT_FALSE(game.Object("cursorNotUnlockeBar").activeSelf());
+}
+
+// The hint stands on its own locked card, clear of its padlock: never over the card above or
+// below it, at the list's head as at its foot.
+TEST_F(Panel, ALockedCoversHintStaysOnItsOwnCard) {
+    using testsupport::ScreenBox;
+    for (const float scroll : {1.0f, 0.0f}) {
+        game.Get<engine::ScrollRect>("cursorsScroll").SetVerticalNormalizedPosition(scroll);
+        game.Frames(2);
+        for (int number = 4; number <= 21; ++number) {
+            const std::string n = std::to_string(number);
+            SCOPED_TRACE("card " + n + " scroll " + std::to_string(scroll));
+            Enter("cursorCard" + n + "/Cursor" + n);
+            const engine::Object& hint = game.Object("cursorNotUnlockeBar");
+            ASSERT_TRUE(hint.activeSelf());
+            const ScreenBox bar(hint);
+            EXPECT_TRUE(bar.Inside(ScreenBox(game.Object("cursorCard" + n))));
+            EXPECT_FALSE(bar.Overlaps(ScreenBox(game.Object("Cursor" + n + "Lock"))));
+            for (const int other : {number - 1, number + 1}) {
+                if (other > 21) continue;
+                EXPECT_FALSE(bar.Overlaps(ScreenBox(game.Object("cursorCard" + std::to_string(other)))))
+                    << "over card " << other;
+            }
+            Exit("cursorCard" + n + "/Cursor" + n);
+        }
+    }
 }
 
 // The desktop's side bar shows the cards as a list, one card a row, that scrolls: the first card

@@ -24,6 +24,7 @@
 #include "tests/support/ComputedLabels.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LanguageChecks.h"
 #include "treasures/RareTreasures.h"
 
 namespace {
@@ -42,21 +43,14 @@ TEST(TextTable, IsEmptyUntilALanguageIsAppliedSoBigNumbersHaveNoName) {
 
 TEST(TextTable, EnglishNumberNamesReachTheFormatter) {
     Localization::WriteTextTable(EnglishTexts());
-    struct Case {
-        double value;
-        const char* shortText;
-        const char* longText;
-    };
-    const Case cases[] = {
-        {1.5e6, "1.5M", "1.5 Million"},           {1.5e24, "1.5SPT", "1.5 Septillion"},
+    testsupport::ExpectNumberNames({
+        {1.5e6, "1.5M", "1.5 Million"},
+        {1.5e24, "1.5SPT", "1.5 Septillion"},
         {1.5e27, "1.5 OCT", "1.5 Octillion"},  // the blank comes with the short name
-        {1.5e57, "1.5 OCD", "1.5 Octodecillion"}, {2e42, "2TRE", "2 Tredecillion"},
+        {1.5e57, "1.5 OCD", "1.5 Octodecillion"},
+        {2e42, "2TRE", "2 Tredecillion"},
         {2e72, "2TRE", "2 Trevigintillion"},  // two steps share a short name
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(TotalGoldAmount::FormatCoinsDoubleOneLetter(c.value), c.shortText) << c.value;
-        EXPECT_EQ(TotalGoldAmount::FormatCoinsDouble(c.value), c.longText) << c.value;
-    }
+    });
 }
 
 TEST(TextTable, EnglishGivesEveryFieldButTheOneNoLanguageUses) {
@@ -162,11 +156,7 @@ struct Switch : testsupport::ComputedLabelsScene {
                 Localization::JapaneseLanguageChosen, Localization::ChineseLanguageChosen,
                 Localization::KoreanLanguageChosen};
     }
-    static std::vector<int> StoredKeys() {
-        std::vector<int> keys;
-        for (auto key : Localization::kPrefKeys) keys.push_back(engine::Prefs::GetInt(key, -1));
-        return keys;
-    }
+    static std::vector<int> StoredKeys() { return testsupport::StoredLanguageKeys(); }
 };
 
 TEST_F(Switch, StartAppliesTheStoredChoice) {

@@ -17,6 +17,7 @@
 #include "prestige/PlayerLevel.h"
 #include "tests/support/ComputedLabels.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LanguageChecks.h"
 #include "tests/support/LanguageTables.h"
 #include "treasures/RareTreasures.h"
 
@@ -68,21 +69,12 @@ TEST(JapaneseTable, ValuesKeepTheirBlanksTagsAndWordOrder) {
 
 TEST(JapaneseTable, NumberNamesReachTheFormatter) {
     Localization::WriteTextTable(JapaneseTexts());
-    struct Case {
-        double value;
-        const char* shortText;
-        const char* longText;
-    };
-    const Case cases[] = {
+    testsupport::ExpectNumberNames({
         {2.5e6, "2.5百万", "2.5 百万"},
         {2.5e18, "2.5京", "2.5 京"},  // the word names the step, not the power
         {1.5e63, "1.5𥝱", "1.5 𥝱"},
         {2e72, "2京𥝱𥝱", "2 京𥝱𥝱"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(TotalGoldAmount::FormatCoinsDoubleOneLetter(c.value), c.shortText) << c.value;
-        EXPECT_EQ(TotalGoldAmount::FormatCoinsDouble(c.value), c.longText) << c.value;
-    }
+    });
 }
 
 // The computed labels, on a small scene with a label of each.
@@ -94,45 +86,29 @@ struct JapaneseSwitch : testsupport::ComputedLabelsScene {
 
 TEST_F(JapaneseSwitch, WritesTheComputedLabelsInJapaneseWordOrder) {
     h.Frames(1);
-    PlayerLevel::skillPoints = 199;
-    PlayerLevel::playerLevel = 5;
-    UnlockChests::timesPurchasedChests = 39;
-    SpawnRewards::prestigeKeyFound = 1;
-    SpawnRewards::prestigeChestFound = 0;
     RareTreasures::brickFound = 1;
     RareTreasures::soulGemFound = 0;
-    loc->JapaneseLanguage();
+    SwitchAndExpect(
+        {199, 5, 39, 1, 0, "価格= <color=red>200ポイント", "プレステージキーとプレステージチェストを探す",
+         "プレステージキードロップチャンス0.68%", "0.68%プレステージチェストドロップチャンス",
+         "次のレベル=+<color=green>+2<color=white>スキルポイント", "レベル5"},
+        &Localization::JapaneseLanguage);
+    EXPECT_EQ(testsupport::StoredLanguageKeys(), (std::vector<int>{0, 0, 1, 0, 0}));
+    EXPECT_EQ(loc->brick_text->text(), "レンガ");
+    EXPECT_EQ(loc->soulGem_text->text(), "scene text");  // not found yet: only the look
 
-    std::vector<int> keys;
-    for (auto key : Localization::kPrefKeys) keys.push_back(engine::Prefs::GetInt(key, -1));
-    EXPECT_EQ(keys, (std::vector<int>{0, 0, 1, 0, 0}));
-
-    struct Case {
-        engine::Label* label;
-        const char* text;
-        const char* look;
-    };
-    const Case cases[] = {
-        {loc->price200SkillPoints_text, "価格= <color=red>200ポイント", "japaneseSemiBold 12.6"},
-        {loc->findThePrestigeKeyAncChest_text, "プレステージキーとプレステージチェストを探す",
-         "japaneseBoldOutline 14"},
-        {loc->prestigeKeyDropChance_text, "プレステージキードロップチャンス0.68%", "japaneseBoldOutline 16"},
-        {loc->prestigeChestDropChance_text, "0.68%プレステージチェストドロップチャンス",
-         "japaneseBoldOutline 16"},
-        {loc->nextLeveEqualSkillPoints_text, "次のレベル=+<color=green>+2<color=white>スキルポイント",
-         "japaneseSemiBold 55"},
-        {loc->levelText_text, "レベル5", "japaneseMedium 36"},
-        {loc->brick_text, "レンガ", "japaneseBold 30"},
-        {loc->soulGem_text, "scene text", "japaneseBold 22"},  // not found yet: only the look
-        {loc->chestPrice_text, nullptr, "japaneseBold 25"},
-        {loc->chestHP_text, nullptr, "japaneseBold 34"},
-    };
-    for (const Case& c : cases) {
-        if (c.text) {
-            EXPECT_EQ(c.label->text(), c.text);
-        }
-        EXPECT_EQ(Look(c.label), c.look) << c.label->text();
-    }
+    ExpectLooks({
+        {loc->price200SkillPoints_text, "japaneseSemiBold 12.6"},
+        {loc->findThePrestigeKeyAncChest_text, "japaneseBoldOutline 14"},
+        {loc->prestigeKeyDropChance_text, "japaneseBoldOutline 16"},
+        {loc->prestigeChestDropChance_text, "japaneseBoldOutline 16"},
+        {loc->nextLeveEqualSkillPoints_text, "japaneseSemiBold 55"},
+        {loc->levelText_text, "japaneseMedium 36"},
+        {loc->brick_text, "japaneseBold 30"},
+        {loc->soulGem_text, "japaneseBold 22"},
+        {loc->chestPrice_text, "japaneseBold 25"},
+        {loc->chestHP_text, "japaneseBold 34"},
+    });
 }
 
 TEST(JapaneseInTheGame, TheJapaneseButtonReachesTheTopBarAndTheChestPanel) {

@@ -17,6 +17,7 @@
 #include "prestige/PlayerLevel.h"
 #include "tests/support/ComputedLabels.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LanguageChecks.h"
 #include "tests/support/LanguageTables.h"
 #include "treasures/RareTreasures.h"
 
@@ -39,9 +40,7 @@ TEST(KoreanInTheGame, TheKoreanButtonWritesTheTableAndNamesBigNumbers) {
     Localization::tDropChanceJapChiKor = "kept";
     game.Get<engine::Button>("KoreanLanguageButton").Invoke();
 
-    std::vector<int> keys;
-    for (auto key : Localization::kPrefKeys) keys.push_back(engine::Prefs::GetInt(key, -1));
-    EXPECT_EQ(keys, (std::vector<int>{0, 0, 0, 0, 1}));
+    EXPECT_EQ(testsupport::StoredLanguageKeys(), (std::vector<int>{0, 0, 0, 0, 1}));
     EXPECT_EQ(Localization::KoreanLanguageChosen, 1);
     EXPECT_EQ(Localization::ChineseLanguageChosen, 0);
 
@@ -82,14 +81,16 @@ TEST(KoreanInTheGame, TheKoreanButtonWritesTheTableAndNamesBigNumbers) {
 
     // Long and short names are one text, joined to the quotient with no blank; a name that begins
     // with digits follows the quotient's digits directly.
-    const std::pair<double, const char*> numbers[] = {
-        {999999, "999999"},    {1e6, "1만"},     {2.5e9, "2.5억"},    {2.5e12, "2.5조"},
-        {1.5e15, "1.51000조"}, {4e18, "4100경"}, {1e69, "1무량대수"}, {1e72, "1무량대수"},
-    };
-    for (const auto& [value, text] : numbers) {
-        EXPECT_EQ(TotalGoldAmount::FormatCoinsDoubleOneLetter(value), text) << value;
-        EXPECT_EQ(TotalGoldAmount::FormatCoinsDouble(value), text) << value;
-    }
+    testsupport::ExpectNumberNames({
+        {999999, "999999"},
+        {1e6, "1만"},
+        {2.5e9, "2.5억"},
+        {2.5e12, "2.5조"},
+        {1.5e15, "1.51000조"},
+        {4e18, "4100경"},
+        {1e69, "1무량대수"},
+        {1e72, "1무량대수"},
+    });
     EXPECT_EQ(game.Text("Canvas/chestInfoArea/chestName"), "나무 상자");
 }
 
@@ -103,47 +104,41 @@ struct KoreanSwitch : testsupport::ComputedLabelsScene {
 TEST_F(KoreanSwitch, WritesTheComputedLabelsFromTheGameState) {
     h.Frames(1);
     struct State {
-        int skillPoints, level, chestsBought, key, chest, ring;
-        const char *price, *find, *keyLine, *chestLine, *next, *levelText, *ringText;
+        PrestigeWords words;
+        int ring;
+        const char* ringText;
     };
     const State states[] = {
-        {199, 4, 0, 0, 1, 0, "가격 = <color=red>200 스킬 포인트",
-         "프레스티지 열쇠와 프레스티지 상자를 찾으세요", "프레스티지 열쇠 드롭 확률 0.017%",
-         "프레스티지 상자 드롭 확률 0.017%", "다음 레벨 = <color=green>+1<color=white> 스킬 포인트", "레벨 4",
+        {{199, 4, 0, 0, 1, "가격 = <color=red>200 스킬 포인트",
+          "프레스티지 열쇠와 프레스티지 상자를 찾으세요", "프레스티지 열쇠 드롭 확률 0.017%",
+          "프레스티지 상자 드롭 확률 0.017%", "다음 레벨 = <color=green>+1<color=white> 스킬 포인트",
+          "레벨 4"},
+         0,
          "scene text"},
-        {200, 12, 2, 1, 1, 1, "가격 = <color=green>200 스킬 포인트",
-         "프레스티지 열쇠와 프레스티지 상자를 찾으셨습니다!", "프레스티지 열쇠 드롭 확률 0.051%",
-         "프레스티지 상자 드롭 확률 0.051%", "다음 레벨 = <color=green>+3<color=white> 스킬 포인트",
-         "레벨 12", "신비로운 반지"},
-        {0, 5, 39, 1, 0, 0, "가격 = <color=red>200 스킬 포인트",
-         "프레스티지 열쇠와 프레스티지 상자를 찾으세요", "프레스티지 열쇠 드롭 확률 0.68%",
-         "프레스티지 상자 드롭 확률 0.68%", "다음 레벨 = <color=green>+2<color=white> 스킬 포인트", "레벨 5",
+        {{200, 12, 2, 1, 1, "가격 = <color=green>200 스킬 포인트",
+          "프레스티지 열쇠와 프레스티지 상자를 찾으셨습니다!", "프레스티지 열쇠 드롭 확률 0.051%",
+          "프레스티지 상자 드롭 확률 0.051%", "다음 레벨 = <color=green>+3<color=white> 스킬 포인트",
+          "레벨 12"},
+         1,
+         "신비로운 반지"},
+        {{0, 5, 39, 1, 0, "가격 = <color=red>200 스킬 포인트", "프레스티지 열쇠와 프레스티지 상자를 찾으세요",
+          "프레스티지 열쇠 드롭 확률 0.68%", "프레스티지 상자 드롭 확률 0.68%",
+          "다음 레벨 = <color=green>+2<color=white> 스킬 포인트", "레벨 5"},
+         0,
          "신비로운 반지"},
     };
     for (const State& s : states) {
-        SCOPED_TRACE(s.levelText);
-        PlayerLevel::skillPoints = s.skillPoints;
-        PlayerLevel::playerLevel = s.level;
-        UnlockChests::timesPurchasedChests = s.chestsBought;
-        SpawnRewards::prestigeKeyFound = s.key;
-        SpawnRewards::prestigeChestFound = s.chest;
+        SCOPED_TRACE(s.words.levelText);
         RareTreasures::ringFound = s.ring;
         RareTreasures::brickFound = 0;
         // Twice in a row gives the screen of one run.
-        loc->KoreanLanguage();
-        loc->KoreanLanguage();
-        EXPECT_EQ(loc->price200SkillPoints_text->text(), s.price);
-        EXPECT_EQ(loc->findThePrestigeKeyAncChest_text->text(), s.find);
-        EXPECT_EQ(loc->prestigeKeyDropChance_text->text(), s.keyLine);
-        EXPECT_EQ(loc->prestigeChestDropChance_text->text(), s.chestLine);
-        EXPECT_EQ(loc->nextLeveEqualSkillPoints_text->text(), s.next);
-        EXPECT_EQ(loc->levelText_text->text(), s.levelText);
+        SwitchAndExpect(s.words, &Localization::KoreanLanguage, 2);
         // A treasure found once keeps its name shown after the flag is cleared again.
         EXPECT_EQ(loc->mysticRing_text->text(), s.ringText);
         EXPECT_EQ(loc->brick_text->text(), "scene text");
     }
 
-    const std::pair<engine::Label*, const char*> looks[] = {
+    ExpectLooks({
         {loc->price200SkillPoints_text, "koreanFont 12.6"},
         {loc->chestPrice_text, "koreanFont 25"},
         {loc->chestHP_text, "koreanFont 34"},
@@ -154,8 +149,7 @@ TEST_F(KoreanSwitch, WritesTheComputedLabelsFromTheGameState) {
         {loc->levelText_text, "koreanFont 36"},
         {loc->mysticRing_text, "koreanFont 16"},
         {loc->brick_text, "koreanFont 30"},  // never found: only the look changes
-    };
-    for (const auto& [label, look] : looks) EXPECT_EQ(Look(label), look) << label->text();
+    });
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "prestige/PlayerLevel.h"
 #include "tests/support/ComputedLabels.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LanguageChecks.h"
 #include "tests/support/LanguageTables.h"
 #include "treasures/RareTreasures.h"
 
@@ -75,22 +76,13 @@ TEST(RussianTable, ValuesKeepTheirBlanksTagsAndWordOrder) {
 
 TEST(RussianTable, NumberNamesReachTheFormatter) {
     Localization::WriteTextTable(RussianTexts());
-    struct Case {
-        double value;
-        const char* shortText;
-        const char* longText;
-    };
-    const Case cases[] = {
+    testsupport::ExpectNumberNames({
         {2.5e6, "2.5Млн", "2.5 Миллион"},
         {3e9, "3Млрд", "3 Миллиард"},
         {1.5e45, "1.5Квтрдцлн", "1.5 Кваттуордециллион"},
         {1e72, "1Тревгнтлн", "1 Тревигинтиллион"},
         {2e75, "2000Тревгнтлн", "2000 Тревигинтиллион"},  // the last step stays the last
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(TotalGoldAmount::FormatCoinsDoubleOneLetter(c.value), c.shortText) << c.value;
-        EXPECT_EQ(TotalGoldAmount::FormatCoinsDouble(c.value), c.longText) << c.value;
-    }
+    });
 }
 
 // The computed labels, on a small scene with a label of each.
@@ -102,16 +94,7 @@ struct RussianSwitch : testsupport::ComputedLabelsScene {
 
 TEST_F(RussianSwitch, WritesTheComputedLabelsInRussian) {
     h.Frames(1);
-    struct State {
-        int skillPoints, level, chestsBought, keyFound, chestFound;
-        const char* price;
-        const char* prestige;
-        const char* keyChance;
-        const char* chestChance;
-        const char* hover;
-        const char* levelCaption;
-    };
-    const State states[] = {
+    const PrestigeWords states[] = {
         {199, 0, 0, 1, 0, "ЦЕНА = <color=red>200 ОЧКОВ НАВЫКА", "Найдите ключ и сундук престижа",
          "0.017% шанс выпадения ключа престижа", "0.017% шанс выпадения сундука престижа",
          "Следующий уровень = <color=green>+1<color=white> очков навыка", "УРОВЕНЬ 0"},
@@ -119,45 +102,29 @@ TEST_F(RussianSwitch, WritesTheComputedLabelsInRussian) {
          "0.68% шанс выпадения ключа престижа", "0.68% шанс выпадения сундука престижа",
          "Следующий уровень = <color=green>+2<color=white> очков навыка", "УРОВЕНЬ 5"},
     };
-    for (const State& st : states) {
-        PlayerLevel::skillPoints = st.skillPoints;
-        PlayerLevel::playerLevel = st.level;
-        UnlockChests::timesPurchasedChests = st.chestsBought;
-        SpawnRewards::prestigeKeyFound = st.keyFound;
-        SpawnRewards::prestigeChestFound = st.chestFound;
+    for (const PrestigeWords& words : states) {
+        SCOPED_TRACE(words.levelText);
         RareTreasures::brickFound = 1;
         RareTreasures::soulGemFound = 0;
-        loc->RussianLanguage();
-
-        std::vector<int> keys;
-        for (auto key : Localization::kPrefKeys) keys.push_back(engine::Prefs::GetInt(key, -1));
-        EXPECT_EQ(keys, (std::vector<int>{0, 1, 0, 0, 0}));
+        SwitchAndExpect(words, &Localization::RussianLanguage);
+        EXPECT_EQ(testsupport::StoredLanguageKeys(), (std::vector<int>{0, 1, 0, 0, 0}));
         EXPECT_EQ(Localization::RussianLanguageChosen, 1);
         EXPECT_EQ(Localization::EnglishLanguageChosen, 0);
+        EXPECT_EQ(loc->brick_text->text(), "кирпич");
+        EXPECT_EQ(loc->soulGem_text->text(), "scene text");  // not found: only the look
 
-        struct Case {
-            engine::Label* label;
-            const char* text;
-            const char* look;
-        };
-        const Case cases[] = {
-            {loc->price200SkillPoints_text, st.price, "russian_SemiBold 12.6"},
-            {loc->findThePrestigeKeyAncChest_text, st.prestige, "russianNonoBoldOutLine 14"},
-            {loc->prestigeKeyDropChance_text, st.keyChance, "russianLight 17"},
-            {loc->prestigeChestDropChance_text, st.chestChance, "russianLight 17"},
-            {loc->nextLeveEqualSkillPoints_text, st.hover, "russian_SemiBold 39"},
-            {loc->levelText_text, st.levelCaption, "russianNono_Medium 36"},
-            {loc->brick_text, "кирпич", "russianNono_Bold 22.8"},
-            {loc->soulGem_text, "scene text", "russianNono_Bold 14.3"},  // not found: only the look
-            {loc->chestPrice_text, nullptr, "robotoBold 25"},
-            {loc->chestHP_text, nullptr, "robotoBold 34"},
-        };
-        for (const Case& c : cases) {
-            if (c.text) {
-                EXPECT_EQ(c.label->text(), c.text);
-            }
-            EXPECT_EQ(Look(c.label), c.look) << c.label->text();
-        }
+        ExpectLooks({
+            {loc->price200SkillPoints_text, "russian_SemiBold 12.6"},
+            {loc->findThePrestigeKeyAncChest_text, "russianNonoBoldOutLine 14"},
+            {loc->prestigeKeyDropChance_text, "russianLight 17"},
+            {loc->prestigeChestDropChance_text, "russianLight 17"},
+            {loc->nextLeveEqualSkillPoints_text, "russian_SemiBold 39"},
+            {loc->levelText_text, "russianNono_Medium 36"},
+            {loc->brick_text, "russianNono_Bold 22.8"},
+            {loc->soulGem_text, "russianNono_Bold 14.3"},
+            {loc->chestPrice_text, "robotoBold 25"},
+            {loc->chestHP_text, "robotoBold 34"},
+        });
         // The name labels, found or not, and the key-and-chest line bring their lines closer.
         EXPECT_EQ(loc->brick_text->lineSpacing(), -50);
         EXPECT_EQ(loc->soulGem_text->lineSpacing(), -50);

@@ -17,6 +17,7 @@
 #include "prestige/PlayerLevel.h"
 #include "tests/support/ComputedLabels.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LanguageChecks.h"
 #include "tests/support/LanguageTables.h"
 #include "treasures/RareTreasures.h"
 
@@ -39,9 +40,7 @@ TEST(ChineseInTheGame, TheChineseButtonWritesTheTableAndNamesBigNumbers) {
     Localization::tDropChanceJapChiKor = "kept";
     game.Get<engine::Button>("ChineseLanguageButton").Invoke();
 
-    std::vector<int> keys;
-    for (auto key : Localization::kPrefKeys) keys.push_back(engine::Prefs::GetInt(key, -1));
-    EXPECT_EQ(keys, (std::vector<int>{0, 0, 0, 1, 0}));
+    EXPECT_EQ(testsupport::StoredLanguageKeys(), (std::vector<int>{0, 0, 0, 1, 0}));
     EXPECT_EQ(Localization::ChineseLanguageChosen, 1);
     EXPECT_EQ(Localization::EnglishLanguageChosen, 0);
 
@@ -81,14 +80,15 @@ TEST(ChineseInTheGame, TheChineseButtonWritesTheTableAndNamesBigNumbers) {
     EXPECT_EQ(Localization::rubberChickenSize, 22);
 
     // Long and short names are one text, joined to the quotient with no blank.
-    const std::pair<double, const char*> numbers[] = {
-        {999999, "999999"}, {1e6, "1百万"},          {1.5e6, "1.5百万"}, {2.5e12, "2.5一兆"},
-        {3e24, "3姊"},      {1.5e57, "1.5十阿僧只"}, {7e72, "7大数"},
-    };
-    for (const auto& [value, text] : numbers) {
-        EXPECT_EQ(TotalGoldAmount::FormatCoinsDoubleOneLetter(value), text) << value;
-        EXPECT_EQ(TotalGoldAmount::FormatCoinsDouble(value), text) << value;
-    }
+    testsupport::ExpectNumberNames({
+        {999999, "999999"},
+        {1e6, "1百万"},
+        {1.5e6, "1.5百万"},
+        {2.5e12, "2.5一兆"},
+        {3e24, "3姊"},
+        {1.5e57, "1.5十阿僧只"},
+        {7e72, "7大数"},
+    });
     EXPECT_EQ(game.Text("topActiveDamage"), "1主动伤害");
     EXPECT_EQ(game.Text("Canvas/chestInfoArea/chestName"), "木制宝箱");
 }
@@ -103,43 +103,37 @@ struct ChineseSwitch : testsupport::ComputedLabelsScene {
 TEST_F(ChineseSwitch, WritesTheComputedLabelsFromTheGameState) {
     h.Frames(1);
     struct State {
-        int skillPoints, level, chestsBought, key, chest, trophy;
-        const char *price, *find, *keyLine, *chestLine, *next, *levelText, *trophyText;
+        PrestigeWords words;
+        int trophy;
+        const char* trophyText;
     };
     const State states[] = {
-        {199, 4, 0, 1, 0, 0, "价格 = <color=red>技能点。", "找到声望之钥和声望宝箱",
-         "0.017% 声望之钥掉落几率", "0.017% 声望宝箱掉落几率",
-         "下一级 = +<color=green>+1<color=white> 技能点", "等级 4", "scene text"},
-        {200, 12, 2, 1, 1, 1, "价格 = <color=green>技能点。", "你找到了声望之钥和声望宝箱！",
-         "0.051% 声望之钥掉落几率", "0.051% 声望宝箱掉落几率",
-         "下一级 = +<color=green>+3<color=white> 技能点", "等级 12", "奖杯"},
-        {0, 5, 39, 0, 1, 0, "价格 = <color=red>技能点。", "找到声望之钥和声望宝箱", "0.68% 声望之钥掉落几率",
-         "0.68% 声望宝箱掉落几率", "下一级 = +<color=green>+2<color=white> 技能点", "等级 5", "奖杯"},
+        {{199, 4, 0, 1, 0, "价格 = <color=red>技能点。", "找到声望之钥和声望宝箱", "0.017% 声望之钥掉落几率",
+          "0.017% 声望宝箱掉落几率", "下一级 = +<color=green>+1<color=white> 技能点", "等级 4"},
+         0,
+         "scene text"},
+        {{200, 12, 2, 1, 1, "价格 = <color=green>技能点。", "你找到了声望之钥和声望宝箱！",
+          "0.051% 声望之钥掉落几率", "0.051% 声望宝箱掉落几率",
+          "下一级 = +<color=green>+3<color=white> 技能点", "等级 12"},
+         1,
+         "奖杯"},
+        {{0, 5, 39, 0, 1, "价格 = <color=red>技能点。", "找到声望之钥和声望宝箱", "0.68% 声望之钥掉落几率",
+          "0.68% 声望宝箱掉落几率", "下一级 = +<color=green>+2<color=white> 技能点", "等级 5"},
+         0,
+         "奖杯"},
     };
     for (const State& s : states) {
-        SCOPED_TRACE(s.levelText);
-        PlayerLevel::skillPoints = s.skillPoints;
-        PlayerLevel::playerLevel = s.level;
-        UnlockChests::timesPurchasedChests = s.chestsBought;
-        SpawnRewards::prestigeKeyFound = s.key;
-        SpawnRewards::prestigeChestFound = s.chest;
+        SCOPED_TRACE(s.words.levelText);
         RareTreasures::trophyFound = s.trophy;
         RareTreasures::soulGemFound = 0;
         // Twice in a row gives the screen of one run.
-        loc->ChineseLanguage();
-        loc->ChineseLanguage();
-        EXPECT_EQ(loc->price200SkillPoints_text->text(), s.price);
-        EXPECT_EQ(loc->findThePrestigeKeyAncChest_text->text(), s.find);
-        EXPECT_EQ(loc->prestigeKeyDropChance_text->text(), s.keyLine);
-        EXPECT_EQ(loc->prestigeChestDropChance_text->text(), s.chestLine);
-        EXPECT_EQ(loc->nextLeveEqualSkillPoints_text->text(), s.next);
-        EXPECT_EQ(loc->levelText_text->text(), s.levelText);
+        SwitchAndExpect(s.words, &Localization::ChineseLanguage, 2);
         // A treasure found once keeps its name shown after the flag is cleared again.
         EXPECT_EQ(loc->trophy_text->text(), s.trophyText);
         EXPECT_EQ(loc->soulGem_text->text(), "scene text");
     }
 
-    const std::pair<engine::Label*, const char*> looks[] = {
+    ExpectLooks({
         {loc->price200SkillPoints_text, "chineseFont 12.6"},
         {loc->chestPrice_text, "chineseFont 25"},
         {loc->chestHP_text, "chineseFont 34"},
@@ -150,8 +144,7 @@ TEST_F(ChineseSwitch, WritesTheComputedLabelsFromTheGameState) {
         {loc->levelText_text, "chineseFont 36"},
         {loc->trophy_text, "chineseFont 30"},
         {loc->soulGem_text, "chineseFont 22"},  // never found: only the look changes
-    };
-    for (const auto& [label, look] : looks) EXPECT_EQ(Look(label), look) << label->text();
+    });
 }
 
 }  // namespace

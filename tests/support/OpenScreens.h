@@ -130,6 +130,9 @@ inline const std::vector<Screen> kDesktopScreens = {
     {"stats-achievements", {"OpenStatsAndAch"}},
     {"cursor-tooltip", {}, false, "cursorCard3/Cursor3Upgrade"},
     {"cursor-tooltip-four-stats", {}, false, "cursorCard8/unlockedCursor8/Cursor8Upgrade", true},
+    // A card's frame opened from its face, clear of its buttons, and a locked card's hint.
+    {"cursor-card-face", {}, false, "cursorCard2"},
+    {"cursor-card-locked", {}, false, "cursorCard5/Cursor5"},
     {"welcome-back", {}, false, nullptr, false, true},
     // The side bars' lists scroll: the foot of each.
     {"cursors-foot", {}, false, nullptr, false, false, "cursorsScroll"},
