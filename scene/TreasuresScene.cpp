@@ -529,9 +529,11 @@ static_assert(kSideBarSlot.firstRow - kSideBarSlot.rowPitch * (kSideBarRows - 1)
 constexpr float kSideBarScale = 0.48f;
 // A slot's padlock stands this far above its count row.
 constexpr float kLockAboveCount = 5;
-// The sell bar's size: on the desktop's side bar a little narrower than the list's two columns
-// (444 wide at the side bar's scale), a little over two rows high (a pitch of 128).
-constexpr engine::Vector2 kSellBarSize{400, 260};
+// The sell bar's size in the phone's sell frame, and over the desktop's side bar: there a little
+// narrower than the list's two columns (444 wide at the side bar's scale), a little over two rows
+// high (a pitch of 128).
+constexpr engine::Vector2 kSellBarSize{420, 260};
+constexpr engine::Vector2 kDesktopSellBarSize{400, 260};
 
 }  // namespace
 
@@ -597,7 +599,8 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
     Node transformBar = b.Child(bar, "transformBar");
     gems.transformBar = &transformBar.object();
     Node sell = b.Child(*canvas, "sellBar");
-    sell.Size(kSellBarSize).Active(false);
+    const engine::Vector2 sellSize = options.desktop ? kDesktopSellBarSize : kSellBarSize;
+    sell.Size(sellSize).Active(false);
     if (options.desktop) {
         // On the desktop the bar opens on the chosen slot's padlock and stands over the side bar's
         // list, never beside it: the play screen's controls there stay put while the list scrolls,
@@ -625,11 +628,7 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
             .Position({0, 0})
             .Image("solid", engine::Color{0, 0, 0, 0.7f})
             .SetRaycastTarget(false);
-        b.Child(sell, "sellBarFace")
-            .Size(kSellBarSize)
-            .Position({0, 0})
-            .Image("panel")
-            .SetRaycastTarget(false);
+        b.Child(sell, "sellBarFace").Size(sellSize).Position({0, 0}).Image("panel").SetRaycastTarget(false);
     } else {
         sell.Image("panel");
     }
@@ -638,7 +637,7 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
     // The price stands on one line, in a box too low for two (the languages' line spacings are
     // made for one): a long amount shrinks it instead. Below the close control's corner.
     Node price = b.Child(sell, "sellText");
-    price.Size({380, 30}).Position({0, 62});
+    price.Size({sellSize.x - 20, 30}).Position({0, 62});
     gems.sellText = &price.Label("", 28);
     scene::KeepReadable(*gems.sellText);
     Node sellOne = b.Child(sell, "sellOneBtn");
@@ -652,7 +651,7 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
     b.BindClick(sellAll.Button(), "RareDropsCollected.SellAllTreasures");
     b.Child(sellAll, "sellAll_text").Label("SELL ALL", 28);
     Node close = b.Child(sell, "sellTreasureCloseTopRight");
-    close.Size({50, 50}).Position({175, 105});
+    close.Size({50, 50}).Position({sellSize.x / 2 - 25, 105});
     close.Image("close");
     b.BindClick(close.Button(), "RareDropsCollected.ExitSellBar");
     bar.Add<setInactive>();
