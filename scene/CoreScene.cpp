@@ -213,8 +213,11 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
     // written on one line (Korean) do not run on into the next column's figure.
     const float column = options.desktop ? 280 : 270;
     const char* columns[] = {"topActiveDamage", "topPassiveDamage", "topCritChance", "topCritDamage"};
+    // On the desktop the stats stand a little above the bar's middle, to leave the equipped
+    // cursor's line room on their plate under them.
+    const float statsAt = options.desktop ? 9 : 0;
     for (int i = 0; i < 4; ++i)
-        Label(top, columns[i], {column * (static_cast<float>(i) - 1.5f), 0}, 26)
+        Label(top, columns[i], {column * (static_cast<float>(i) - 1.5f), statsAt}, 26)
             .Size({column - 24, 26 * 2.8f});
     // The two damage figures grow without end; past two lines they are written smaller.
     for (const char* name : {"topActiveDamage", "topPassiveDamage"})
@@ -227,7 +230,7 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
     // name centred under the top bar would reach the open shop's buy-mode row.
     Node equipped = b.Child(canvas, "EquippedCursor")
                         .Position({options.desktop ? at.chest.x : at.topBar.x,
-                                   at.topBar.y - (options.desktop ? 70 : 60)});
+                                   at.topBar.y - (options.desktop ? 55 : 60)});
     Node equippedLine = Label(equipped, "currentlyEquippedText", {0, 0}, 26);
     // The equipped cursor's name is green, which on a dark ground reads only as large text (24 px
     // and more at the window's default size): the line is drawn at least that large, whatever size
@@ -240,8 +243,9 @@ void BuildDamagePanels(SceneBuilder& b, engine::Object& canvas, const CoreLayout
     if (!options.desktop) equipped.Size({600, 40}).Image("sunkenSlot");
     if (options.desktop) {
         // The top bar's stats and the equipped cursor stand on a dark plate, on which the red
-        // "NONE" of no equipped cursor reads.
-        Node plate = top.Child("topBarPlate").Position({0, -20}).Size({4 * column + 10, 122});
+        // "NONE" of no equipped cursor reads. The line's letters stay on it whole, not half over
+        // its foot; its head stays clear of the level bar above it.
+        Node plate = top.Child("topBarPlate").Position({0, -15.5f}).Size({4 * column + 10, 131});
         plate.Image("hudPanel", kPanelShade).SetRaycastTarget(false);
         plate.object().SetAsFirstSibling();
     }

@@ -585,10 +585,12 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
         Node count = b.Child(slot, gem.countLabel);
         count.Size({at.countWidth, at.countHeight}).Position({at.countAt, at.countRow});
         gems.countTexts[static_cast<size_t>(i)] = &count.Label("0", at.countSize, engine::Color::White());
-        // A gem not found yet carries a padlock beside its count, clear of its name.
+        // A gem not found yet carries a padlock beside its count, clear of its name: the gold
+        // padlock of the locked items and cursors, a little dimmed, which stands out from the
+        // slot's dark face as a black one did not.
         Node lock = b.Child(slot, gem.lockOverlay);
         lock.Size({at.lock, at.lock}).Position({at.lockAt, at.countRow + kLockAboveCount});
-        lock.Image("lock", engine::Color{0, 0, 0, 0.85f});
+        lock.Image("lock", engine::Color{0.8f, 0.8f, 0.8f, 1});
         gems.lockedOverlays[static_cast<size_t>(i)] = &lock.object();
         // Where the rarity caption stands; the language labels take its place and box.
         Node rarity = b.Child(slot, std::string(gem.nameLabel) + "Rarity");

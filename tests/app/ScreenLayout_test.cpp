@@ -18,6 +18,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -186,6 +187,19 @@ std::string Describe(const Element& e) {
 double Luminance(double r, double g, double b) {
     auto lin = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
     return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+// Each fault once, in order.
+std::vector<std::string> Distinct(std::vector<std::string> faults) {
+    std::sort(faults.begin(), faults.end());
+    faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+    return faults;
+}
+
+// The pointer moved onto the middle of the object at `path`, as a desktop player hovers it.
+void PointAt(testsupport::GameHarness& game, std::string_view path) {
+    const auto c = game.Object(path).rect().WorldCorners();
+    engine::Input::FeedPointerMove((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
 }
 
 class ScreenCheck {
@@ -710,6 +724,38 @@ private:
             }
         }
 
+        // A text drawn over a panel of its screen stands on it whole or clear of it: one whose
+        // letters run over the panel's edge reads half on the panel and half on what lies beside
+        // it. Unless a later panel under the text hides that edge (a pop-up card that holds it).
+        // Checked on the desktop; the phone's layout is still to meet it (its collection's names
+        // on their paper).
+        for (const Element* e : read) {
+            if (!desktop || !e->isText) continue;
+            const SDL_FRect ink = Shown(*e);
+            for (const Element& panel : elements) {
+                if (!panel.covers || panel.veil || panel.order > e->order ||
+                    Inside(e->object, panel.object) || Hidden(panel))
+                    continue;
+                const SDL_FRect p = Shown(panel);
+                const SDL_FRect o = Overlap(ink, p);
+                if (o.w <= 2 || o.h <= 4) continue;
+                // A line's box reaches a little above and below its letters (more in the scripts
+                // of tall lines): only letters reaching past the edge by more than that cross it.
+                const float slack = std::max(2.0f, e->style.size * 0.15f);
+                const float past = std::max(
+                    {p.x - ink.x, ink.x + ink.w - (p.x + p.w), p.y - ink.y, ink.y + ink.h - (p.y + p.h)});
+                if (past <= slack) continue;
+                const bool edgeHidden = std::any_of(elements.begin(), elements.end(), [&](const Element& c) {
+                    if (!c.covers || c.veil || c.order <= panel.order || c.order > e->order) return false;
+                    const SDL_FRect face = Grown(Shown(c), 2);
+                    return Contains(face, ink.x, ink.y) && Contains(face, ink.x + ink.w, ink.y + ink.h);
+                });
+                if (!edgeHidden)
+                    faults.push_back("runs over the edge of the panel " + panel.object->name() + ": " +
+                                     Describe(*e));
+            }
+        }
+
         // A see-through backdrop dims the whole screen behind its pop-up: nothing of that screen is
         // drawn after it, bright over the dim, as if it were the pop-up's own (a control there would
         // take the presses). Drawn after it are the pop-up's own things (which the backdrop's holder
@@ -924,9 +970,8 @@ std::string FaultsOfEveryScreen(bool played, const char* reportVariable) {
                 // that text, and lists their elements with their places.
                 const char* only = std::getenv("BRINDLE_LAYOUT_ONLY");
                 if (only && id.find(only) == std::string::npos) continue;
-                auto faults = FaultsOf(desktop, language, screen, check, only != nullptr, -1, played, fold);
-                std::sort(faults.begin(), faults.end());
-                faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+                auto faults =
+                    Distinct(FaultsOf(desktop, language, screen, check, only != nullptr, -1, played, fold));
                 if (played)
                     std::erase_if(faults, [&](const std::string& f) { return LeftToOtherWork(id, f); });
                 if (!faults.empty()) report[id] = faults;
@@ -991,16 +1036,13 @@ TEST(ScreenLayout, EveryUpgradesFrameReadsInAllLanguages) {
                 // A frame opens once the upgrade before it is bought.
                 int* before = node.step > 1 ? NodeAt(node.number - 1).flag : nullptr;
                 if (desktop) {
-                    const auto c = game.Object(button).rect().WorldCorners();
-                    engine::Input::FeedPointerMove((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+                    PointAt(game, button);
                 } else {
                     if (before) *before = 1;
                     game.Get<engine::Button>(button).Invoke();
                 }
                 game.Frames(2);
-                auto faults = check.Check(game.scene());
-                std::sort(faults.begin(), faults.end());
-                faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+                const auto faults = Distinct(check.Check(game.scene()));
                 for (const std::string& f : faults)
                     all += testsupport::ScreenId(desktop, language, tree) + " " + node.name + ": " + f + "\n";
                 if (!desktop) {
@@ -1038,8 +1080,7 @@ TEST(ScreenLayout, EveryRareTreasureNoteReadsInAllLanguages) {
                     rare.foundHovers[i]->SetActive(found);
                     rare.notFoundHovers[i]->SetActive(!found);
                     if (desktop) {
-                        const auto c = game.Object(kind.slot).rect().WorldCorners();
-                        engine::Input::FeedPointerMove((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+                        PointAt(game, kind.slot);
                     } else {
                         game.Object(kind.slot).GetComponent<engine::Button>()->Invoke();
                     }
@@ -1047,9 +1088,7 @@ TEST(ScreenLayout, EveryRareTreasureNoteReadsInAllLanguages) {
                     const engine::Object* note = found ? rare.foundHovers[i] : rare.notFoundHovers[i];
                     if (!note->activeInHierarchy())
                         all += std::string(kind.slot) + ": its note did not open\n";
-                    auto faults = check.Check(game.scene());
-                    std::sort(faults.begin(), faults.end());
-                    faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+                    const auto faults = Distinct(check.Check(game.scene()));
                     for (const std::string& f : faults)
                         all += testsupport::ScreenId(desktop, language, collection) + " " + kind.slot +
                                (found ? " found: " : " not found: ") + f + "\n";
@@ -1188,8 +1227,7 @@ std::vector<std::string> SellBarPlacementFaults(testsupport::GameHarness& game, 
 // leaving whatever it rested on (the last bar's close control may lie over the chest, whose panel
 // it opens), then clicks it.
 bool OpenSellBarOn(testsupport::GameHarness& game, const std::string& slot) {
-    const auto c = game.Object(slot).rect().WorldCorners();
-    engine::Input::FeedPointerMove((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+    PointAt(game, slot);
     game.Frames(2);
     game.Click(slot);
     game.Frames(2);
@@ -1246,9 +1284,7 @@ std::string SellBarsThatDoNotRead(const std::vector<SellBarRun>& runs) {
                 auto faults = check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr);
                 for (std::string& f : SellBarPlacementFaults(game, slot, kSliver / check.sizeToLayout))
                     faults.push_back(std::move(f));
-                std::sort(faults.begin(), faults.end());
-                faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
-                for (const std::string& f : faults) all += id + ": " + f + "\n";
+                for (const std::string& f : Distinct(faults)) all += id + ": " + f + "\n";
                 game.Click("sellTreasureCloseTopRight");
                 game.Frames(1);
             }
@@ -1370,9 +1406,7 @@ TEST(ScreenLayout, EveryDesktopScreenReadsAtEveryWindowSizeTheSettingsOffer) {
                 if (screen.underWay) continue;
                 const std::string id = testsupport::ScreenId(true, language, screen);
                 if (only && (id + "@" + shape).find(only) == std::string::npos) continue;
-                auto faults = FaultsOf(true, language, screen, check, only != nullptr, size);
-                std::sort(faults.begin(), faults.end());
-                faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+                const auto faults = Distinct(FaultsOf(true, language, screen, check, only != nullptr, size));
                 if (!faults.empty()) report[id + "@" + shape] = faults;
                 EXPECT_TRUE(faults.empty()) << id << " does not read at " << shape << ":\n"
                                             << [&] {
@@ -1418,9 +1452,8 @@ TEST(ScreenLayout, TheEquippedCursorsLineReadsInEveryLanguage) {
             ASSERT_EQ(game.Text("currentlyEquippedText"), lines[longest]);
             check.sizeToLayout = 1;
             check.desktop = desktop;
-            auto faults = check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr);
-            std::sort(faults.begin(), faults.end());
-            faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+            const auto faults =
+                Distinct(check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr));
             for (const auto& f : faults)
                 all += std::string(desktop ? "desktop/" : "phone/") + language + ": " + f + "\n";
         }
@@ -1464,9 +1497,8 @@ TEST(ScreenLayout, TheBarrelOfGoldStandsClearOfThePlayScreenAtEveryWindowSize) {
                     t.SetPosition({past, t.position().y, t.position().z});
                 }
                 game.Frames(3);
-                auto faults = check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr);
-                std::sort(faults.begin(), faults.end());
-                faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+                const auto faults =
+                    Distinct(check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr));
                 const std::string where = shape + (past < 0 ? " left" : " right");
                 for (const auto& f : faults) all += where + ": " + f + "\n";
                 EXPECT_TRUE(game.Get<engine::Button>("barrelDrag").interactable()) << where;

@@ -74,6 +74,56 @@ void Report(int pipe, std::int64_t state) {
     }
 }
 
+// One round: a saving game started on `folder` and killed at a random moment of its saving.
+struct KilledSave {
+    std::int64_t started = -1;  // the state it found
+    std::int64_t last = 0;      // the last state it reported written
+    bool killed = false;        // the kill, not anything else, ended it
+};
+void KillASavingGame(const std::filesystem::path& folder, std::mt19937& random, bool background,
+                     KilledSave& run) {
+    int pipes[2];
+    ASSERT_EQ(pipe(pipes), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipes[0]);
+        SaveForever(folder, pipes[1], background);
+    }
+    close(pipes[1]);
+
+    // The state it started from, then a kill at a random moment of its saving.
+    ASSERT_EQ(read(pipes[0], &run.started, sizeof run.started), static_cast<ssize_t>(sizeof run.started));
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 25000)(random)));
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+
+    run.last = run.started;
+    std::int64_t state = 0;
+    while (read(pipes[0], &state, sizeof state) == static_cast<ssize_t>(sizeof state)) run.last = state;
+    close(pipes[0]);
+}
+
+// What the next start finds after `run`: the last state reported or the one after it, whole, and
+// nothing logged. `found` is that state, or stays -1 for a game killed before its first write ever
+// finished.
+void ExpectTheLastOrTheNextState(const std::filesystem::path& folder, const KilledSave& run, int round,
+                                 std::int64_t& found) {
+    engine::LogCapture log;
+    FileDataHandler handler(folder.string(), "save.json");
+    const auto loaded = handler.Load("", true);
+    if (run.last == 0 && !loaded) return;
+    ASSERT_TRUE(loaded) << "round " << round << ": a new game after the state " << run.last;
+    found = loaded->playerLevel;
+    EXPECT_TRUE(found == run.last || found == run.last + 1)
+        << "round " << round << ": " << found << " after " << run.last;
+    EXPECT_EQ(WriteSaveText(*loaded), WriteSaveText(StateRecord(found))) << "round " << round;
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+}
+
 TEST(SaveCrash, AKilledSaveAlwaysLeavesTheLastOrThePreviousState) {
     testsupport::Harness harness;
     const std::filesystem::path folder = harness.dataFolder();
@@ -81,44 +131,14 @@ TEST(SaveCrash, AKilledSaveAlwaysLeavesTheLastOrThePreviousState) {
     std::int64_t written = 0;
     int kills = 0;
     for (int round = 0; round < 40; ++round) {
-        int pipes[2];
-        ASSERT_EQ(pipe(pipes), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipes[0]);
-            SaveForever(folder, pipes[1]);
-        }
-        close(pipes[1]);
-
-        // The state it started from, then a kill at a random moment of its saving.
-        std::int64_t started = -1;
-        ASSERT_EQ(read(pipes[0], &started, sizeof started), static_cast<ssize_t>(sizeof started));
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 25000)(random)));
-        ASSERT_EQ(kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ++kills;
-
-        std::int64_t last = started;
-        std::int64_t state = 0;
-        while (read(pipes[0], &state, sizeof state) == static_cast<ssize_t>(sizeof state)) last = state;
-        close(pipes[0]);
+        KilledSave run;
+        ASSERT_NO_FATAL_FAILURE(KillASavingGame(folder, random, false, run));
+        kills += run.killed;
         // A start never goes back past what it found.
-        EXPECT_GE(started, written);
-
-        engine::LogCapture log;
-        FileDataHandler handler(folder.string(), "save.json");
-        const auto loaded = handler.Load("", true);
-        if (last == 0 && !loaded) continue;  // killed before its first write ever finished
-        ASSERT_TRUE(loaded) << "round " << round << ": a new game after the state " << last;
-        const std::int64_t found = loaded->playerLevel;
-        EXPECT_TRUE(found == last || found == last + 1)
-            << "round " << round << ": " << found << " after " << last;
-        EXPECT_EQ(WriteSaveText(*loaded), WriteSaveText(StateRecord(found))) << "round " << round;
-        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
-        written = found;
+        EXPECT_GE(run.started, written);
+        std::int64_t found = -1;
+        ASSERT_NO_FATAL_FAILURE(ExpectTheLastOrTheNextState(folder, run, round, found));
+        if (found >= 0) written = found;
     }
     EXPECT_GT(written, 0);
     EXPECT_EQ(kills, 40);
@@ -145,37 +165,10 @@ TEST(SaveCrash, AKilledBackgroundWriterAlwaysLeavesTheLastOrThePreviousState) {
     const std::filesystem::path folder = harness.dataFolder();
     std::mt19937 random(20261227);
     for (int round = 0; round < 20; ++round) {
-        int pipes[2];
-        ASSERT_EQ(pipe(pipes), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipes[0]);
-            SaveForever(folder, pipes[1], true);
-        }
-        close(pipes[1]);
-        std::int64_t started = -1;
-        ASSERT_EQ(read(pipes[0], &started, sizeof started), static_cast<ssize_t>(sizeof started));
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 25000)(random)));
-        ASSERT_EQ(kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        std::int64_t last = started;
-        std::int64_t state = 0;
-        while (read(pipes[0], &state, sizeof state) == static_cast<ssize_t>(sizeof state)) last = state;
-        close(pipes[0]);
-
-        engine::LogCapture log;
-        FileDataHandler handler(folder.string(), "save.json");
-        const auto loaded = handler.Load("", true);
-        if (last == 0 && !loaded) continue;
-        ASSERT_TRUE(loaded) << "round " << round << ": a new game after the state " << last;
-        const std::int64_t found = loaded->playerLevel;
-        EXPECT_TRUE(found == last || found == last + 1)
-            << "round " << round << ": " << found << " after " << last;
-        EXPECT_EQ(WriteSaveText(*loaded), WriteSaveText(StateRecord(found))) << "round " << round;
-        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+        KilledSave run;
+        ASSERT_NO_FATAL_FAILURE(KillASavingGame(folder, random, true, run));
+        std::int64_t found = -1;
+        ASSERT_NO_FATAL_FAILURE(ExpectTheLastOrTheNextState(folder, run, round, found));
     }
 }
 

@@ -3,6 +3,7 @@
 // the run with a clear message.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -150,12 +151,21 @@ TEST(HeadlessDriver, ClicksAButtonThroughThePointerAndReadsTheLabel) {
               "0 0 0\n");
 }
 
+// Each script stops with code 1 and says just `err` on stderr.
+struct Refused {
+    const char* script;
+    const char* err;
+};
+void ExpectRefused(std::initializer_list<Refused> cases) {
+    for (const Refused& c : cases) {
+        ScriptRun r = RunScript(c.script);
+        EXPECT_EQ(r.code, 1) << c.script;
+        EXPECT_EQ(r.err, c.err) << c.script;
+    }
+}
+
 TEST(HeadlessDriver, StopsAtABadLineWithAClearMessage) {
-    struct Case {
-        const char* script;
-        const char* err;
-    };
-    const Case cases[] = {
+    ExpectRefused({
         {"frames 1\njump 3\n", "script:2: unknown command \"jump\"\n"},
         {"text nowhere\n", "script:1: no object \"nowhere\"\n"},
         {"text hammerUpgrade\n", "script:1: 2 objects are named \"hammerUpgrade\"; give a path\n"},
@@ -170,12 +180,7 @@ TEST(HeadlessDriver, StopsAtABadLineWithAClearMessage) {
         {"press Space\n", "script:1: unknown key \"Space\" (Escape, LeftControl)\n"},
         {"pointer-enter coin(Clone)\n", "script:1: no active object \"coin(Clone)\"\n"},
         {"draws dice 3\n", "script:1: usage: draws int N... / draws float X...\n"},
-    };
-    for (const auto& c : cases) {
-        ScriptRun r = RunScript(c.script);
-        EXPECT_EQ(r.code, 1) << c.script;
-        EXPECT_EQ(r.err, c.err) << c.script;
-    }
+    });
 }
 
 TEST(HeadlessDriver, ReachesObjectsByBlankNamesQuotesAndReferences) {
@@ -220,11 +225,7 @@ TEST(HeadlessDriver, ReachesObjectsByBlankNamesQuotesAndReferences) {
 }
 
 TEST(HeadlessDriver, RefusesBadNamesReferencesAndWaits) {
-    struct Case {
-        const char* script;
-        const char* err;
-    };
-    const Case cases[] = {
+    ExpectRefused({
         {"text \"hammerPriceText\n", "script:1: a quoted name needs its closing quote: \"hammerPriceText\n"},
         {"text\n", "script:1: usage: text OBJECT\n"},
         {"count\n", "script:1: usage: count NAME\n"},
@@ -234,12 +235,7 @@ TEST(HeadlessDriver, RefusesBadNamesReferencesAndWaits) {
         {"wait 1e10\n",
          "script:1: wait 1e10 is more frames than a run can take (at most 2147483647 frames of "
          "0.25 s)\n"},
-    };
-    for (const auto& c : cases) {
-        ScriptRun r = RunScript(c.script);
-        EXPECT_EQ(r.code, 1) << c.script;
-        EXPECT_EQ(r.err, c.err) << c.script;
-    }
+    });
 }
 
 // The content's centre stands 50 under the view's at the top, 50 above it at the foot.
