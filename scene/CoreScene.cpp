@@ -162,9 +162,15 @@ void BuildHealthBar(SceneBuilder& b, engine::Object& canvas, const CoreLayout& a
         const char* name;
         const char* text;
     };
-    for (const PopUp& p : {PopUp{"reinforcedChestPopUp", "REINFORCED"},
-                           PopUp{"enchantedGoldenChestPopUp", "ENCHANTED"}, PopUp{"bossChestPopUp", "BOSS"}})
-        Label(root, p.name, {0, 60}, 30, p.text).Active(false);
+    // The chest's kind over its health: the language tables write their words, fonts and sizes
+    // (the boss's large letters too), and a long name shrinks to the box.
+    for (const PopUp& p : {PopUp{"reinforcedChestPopUp", "REINFORCED CHEST"},
+                           PopUp{"enchantedGoldenChestPopUp", "ENCHANTED GOLDEN CHEST"},
+                           PopUp{"bossChestPopUp", "BOSS CHEST"}}) {
+        Node kind = Label(root, p.name, {0, 62}, 30, p.text).Size({600, 64});
+        kind.object().GetComponent<engine::Label>()->SetAutoSize(true);
+        kind.Active(false);
+    }
     for (const char* name : {"reinforcedPopUp", "enchantedInfoPopUp", "bossChestInfoPopUp"}) {
         Node info = root.Child(name).Position({0, 160}).Size({500, 200}).Active(false);
         info.Image(name);

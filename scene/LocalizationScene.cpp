@@ -171,6 +171,10 @@ const KnownLabel kKnownLabels[] = {
     {"chestGoldAmount_text", "chestGoldDropInfo", false},
     {"chestReinforcedChance", "reinforcedChestChanceText", false},
     {"chestPurchasedName_text", "chestName", false},
+    // The chest's kind, over its health bar.
+    {"reinforcedPopUp_text", "reinforcedChestPopUp", false},
+    {"enchantedGoldenChestPopUp_text", "enchantedGoldenChestPopUp", false},
+    {"bossChest_text", "bossChestPopUp", false},
     {"prestigeKeyDropChance_text", "chestHoverBar/prestigeKeyDropChance", false},
     {"prestigeChestDropChance_text", "chestHoverBar/prestigeChestDropChance", false},
     {"findThePrestigeKeyAncChest_text", "findTheChestAndKeyText", false},

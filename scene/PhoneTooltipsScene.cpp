@@ -50,6 +50,9 @@ Node TapButton(SceneBuilder& b, Node parent, std::string name, Vector2 at, Vecto
 
 // A label of the tooltip drawn at `scale` of its font: the language switch sets the font sizes,
 // the tooltip keeps its lines within its frame.
+// The size the info check writes "Info" in on an unlocked cursor's button.
+constexpr float kUnlockedInfoSize = 39;
+
 engine::Label& Line(Node parent, std::string name, Vector2 at, Vector2 size, float scale,
                     std::string text = "") {
     Node n = parent.Child(std::move(name));
@@ -125,8 +128,11 @@ void BuildCursorTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, Plac
             box.object().GetComponent<engine::Button>()->SetInteractable(false);
             phone.cursorInfoText.push_back(&label);
         } else {
-            // The first three cursors are never locked: their buttons always read "Info".
-            Line(box, "cursorInfoCaption" + n, {0, 0}, {44, 30}, 0.35f, "Info").SetColor(Color::White());
+            // The first three cursors are never locked: their buttons always read "Info", as large
+            // as the info check writes it on the unlocked cursors' buttons.
+            auto& caption = Line(box, "cursorInfoCaption" + n, {0, 0}, {44, 30}, 0.35f, "Info");
+            caption.SetColor(Color::White());
+            caption.SetFontSize(kUnlockedInfoSize);
         }
     }
     phone.cursorCloseBtn = &TapButton(b, layer, "cursorCloseBtn", {0, -472}, {40, 16},

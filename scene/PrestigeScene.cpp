@@ -103,6 +103,10 @@ constexpr float kPhoneColumnPitch = 255;
 constexpr int kPhoneColumns = 4;
 constexpr float kPhoneChestSpace = 300;
 
+// The start items on the question on leaving: seven to a row on its 900-wide card.
+constexpr Vector2 kStartItemSize{100, 100};
+constexpr float kStartItemStep = 120;
+
 // A row's height: its longest branch (the price under its last node included) and a gap.
 float PhoneRowHeight(int row) {
     int longest = 0;
@@ -482,10 +486,10 @@ void BuildPhase(SceneBuilder& b, engine::Scene& scene, SkillTree& tree, Node scr
     tree.pickShades.assign(14, nullptr);
     for (int k = 0; k < 14; ++k) {
         // The entry's pick control lies on its icon, so a locked entry offers no pick.
-        Node pick = Node(*tree.startWithIcons[static_cast<size_t>(k)]).Child(kPicks[k]).Size({110, 110});
+        Node pick = Node(*tree.startWithIcons[static_cast<size_t>(k)]).Child(kPicks[k]).Size(kStartItemSize);
         pick.Image("", Color::Clear());
         b.BindClick(pick.Button(), std::string("SkillTree.") + kPicks[k]);
-        Node shade = pick.Child(kShades[k]).Size({110, 110});
+        Node shade = pick.Child(kShades[k]).Size(kStartItemSize);
         shade.Image("panel", Color{0, 0, 0, 0.5f}).SetRaycastTarget(false);
         tree.pickShades[static_cast<size_t>(k)] = &shade.object();
     }
@@ -987,19 +991,24 @@ void BuildSkillTree(SceneBuilder& b, engine::Scene& scene, const GameSceneOption
     Node exit = back.Child("exitScreen").Size({900, 700}).Active(false);
     exit.Image("panel");
     if (shade) exit.Add<PopUpBackdrop>().backdrop = shade;
+    // Each entry shows its item as the items tab does, under the same picture's name.
+    static constexpr const char* kStartItemSprites[14] = {
+        "lockPick",    "hammer", "lootPotion", "damagePotion", "xpPotion", "goldenTouch",    "key",
+        "treasureBag", "scroll", "gauntlet",   "elixir",       "relic",    "treasurePotion", "knife"};
     tree.startWithLocks.assign(14, nullptr);
     tree.startWithIcons.assign(14, nullptr);
     tree.itemsCountText.assign(14, nullptr);
     for (int k = 0; k < 14; ++k) {
-        const Vector2 at{-390.0f + 130.0f * static_cast<float>(k % 7),
+        // Seven to a row, the row's ends clear of the rounded edges of the 900-wide card.
+        const Vector2 at{kStartItemStep * (static_cast<float>(k % 7) - 3),
                          120.0f - 220.0f * static_cast<float>(k / 7)};
-        Node icon = exit.Child(Entry("startWithIcons", k)).Position(at).Size({110, 110}).Active(false);
-        icon.Image("startItem" + std::to_string(k + 1));
+        Node icon = exit.Child(Entry("startWithIcons", k)).Position(at).Size(kStartItemSize).Active(false);
+        icon.Image(kStartItemSprites[k]);
         tree.startWithIcons[static_cast<size_t>(k)] = &icon.object();
-        Node lock = exit.Child(Entry("startWithLocks", k)).Position(at).Size({110, 110});
+        Node lock = exit.Child(Entry("startWithLocks", k)).Position(at).Size(kStartItemSize);
         lock.Image("lock");
         tree.startWithLocks[static_cast<size_t>(k)] = &lock.object();
-        Node count = exit.Child(Entry("itemsCountText", k)).Position({at.x + 40, at.y + 40}).Size({40, 40});
+        Node count = exit.Child(Entry("itemsCountText", k)).Position({at.x + 36, at.y + 36}).Size({40, 40});
         count.Active(false).Label("0", 26);
         tree.itemsCountText[static_cast<size_t>(k)] = &count.object();
     }

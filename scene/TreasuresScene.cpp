@@ -196,7 +196,9 @@ Node BuildSlot(SceneBuilder& b, Node page, RareTreasures& treasures, const RareT
     textBar.object().transform().SetLocalScale({shrink, shrink, 0});
     // The phone's second rows stand closer than the first page's: a name keeps clear of the larger
     // treasures beside it.
-    const float nameWidth = phone && kind.page == 2 ? 160.0f : 200.0f;
+    // The first page's outer columns stand near the paper's edges, which a name keeps inside.
+    const bool outerColumn = std::abs(at.x) > 300;
+    const float nameWidth = phone && kind.page == 2 ? 160.0f : phone && outerColumn ? 150.0f : 200.0f;
     engine::Label* name =
         LabelOf(Text(textBar, kind.nameLabel, {0, 0}, {nameWidth, 40}, "?????", 36, kMissingName));
     treasures.nameLabels[i] = name;

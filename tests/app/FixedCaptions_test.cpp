@@ -10,12 +10,14 @@
 #include <set>
 #include <string>
 
+#include "chests/UnlockChests.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "localization/Localization.h"
+#include "shell/PlaceMobileButtons.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/OpenScreens.h"
 
@@ -163,6 +165,51 @@ TEST(FixedCaptions, ALanguageSwitchRewritesTheCaptionsAndTheInfoButtons) {
         EXPECT_EQ(label.font().name, built[c.object].first) << c.object;
         EXPECT_EQ(label.fontSize(), built[c.object].second) << c.object;
     }
+}
+
+// A reinforced, enchanted golden or boss chest is named over its health bar in the language on
+// show: the language tables write the three names (the screens above open only plain chests).
+TEST(FixedCaptions, TheChestsKindOverItsHealthFollowsTheLanguage) {
+    struct Kind {
+        const char* object;
+        const char* english;
+    };
+    const Kind kinds[] = {{"reinforcedChestPopUp", "REINFORCED CHEST"},
+                          {"enchantedGoldenChestPopUp", "ENCHANTED GOLDEN CHEST"},
+                          {"bossChestPopUp", "BOSS CHEST"}};
+    for (const bool desktop : {false, true}) {
+        testsupport::UseScreenOf(desktop);
+        testsupport::GameHarness game(GameSceneOptions{desktop});
+        game.StartGame();
+        for (const char* language : testsupport::kLanguages) {
+            game.Get<engine::Button>(std::string(language) + "LanguageButton").Invoke();
+            game.Frames(2);
+            for (const Kind& kind : kinds) {
+                const std::string text = game.Text(kind.object);
+                const std::string where =
+                    std::string(desktop ? "desktop " : "phone ") + language + ": " + kind.object;
+                if (std::string(language) == "English")
+                    EXPECT_EQ(text, kind.english) << where;
+                else
+                    EXPECT_FALSE(text.empty() || HasWord(text)) << where << " reads \"" << text << "\"";
+            }
+        }
+    }
+}
+
+// On the phone's cursor cards every unlocked cursor's info button reads "Info" alike: the first
+// three, never locked, as large as the info check writes it on the others once they unlock.
+TEST(FixedCaptions, TheInfoButtonsOfTheUnlockedCursorsReadAlike) {
+    testsupport::UseScreenOf(false);
+    testsupport::GameHarness game(GameSceneOptions{false});
+    game.StartGame();
+    UnlockChests::boughtChest3 = 1;
+    game.scene().FindComponent<PlaceMobileButtons>(true)->CheckCursorInfo();
+    const auto& unlocked = game.Get<engine::Label>("cursorInfoText0");
+    ASSERT_EQ(engine::VisibleText(unlocked.text()), "Info");
+    for (const char* first : {"cursorInfoCaption1", "cursorInfoCaption2", "cursorInfoCaption3"})
+        EXPECT_EQ(game.Get<engine::Label>(first).fontSize(), unlocked.fontSize()) << first;
+    UnlockChests::boughtChest3 = 0;
 }
 
 }  // namespace

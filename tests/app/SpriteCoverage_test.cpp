@@ -82,4 +82,30 @@ TEST(SpriteCoverage, NoPanelOfEitherLayoutIsDrawnAsAnIcon) {
     }
 }
 
+// The question on leaving the skill tree offers the items bought in the run: each entry shows its
+// item's own picture, the one the items tab shows it by, so the player sees what each pick gives.
+TEST(SpriteCoverage, TheStartItemsOnLeavingTheSkillTreeShowTheirItems) {
+    // The items in the entries' order, by their icons on the items tab.
+    constexpr const char* kItemsTabIcons[14] = {
+        "lockPickIcon",    "hammerIcon", "lootPotionIcon",  "damagePotionIcon", "xpPotionIcon",
+        "goldenTouchIcon", "keyIcon",    "treasureBagIcon", "scrollIcon",       "gauntletIcon",
+        "elixirIcon",      "relicIcon",  "potionIcon",      "knifeIcon"};
+    for (const bool desktop : {false, true}) {
+        testsupport::GameHarness game(GameSceneOptions{desktop});
+        for (int k = 0; k < 14; ++k) {
+            const std::string entry = "startWithIcons[" + std::to_string(k) + "]";
+            engine::Object* icon = game.scene().FindIncludingInactive(entry);
+            engine::Object* item = game.scene().FindIncludingInactive(kItemsTabIcons[k]);
+            ASSERT_TRUE(icon && item) << entry << " or " << kItemsTabIcons[k];
+            const auto* shown = icon->GetComponent<engine::Image>();
+            const auto* wanted = item->GetComponent<engine::Image>();
+            ASSERT_TRUE(shown && wanted) << entry;
+            const app::ArtKey drawn = app::ClassifySprite(shown->sprite());
+            EXPECT_TRUE(drawn == app::ClassifySprite(wanted->sprite()))
+                << (desktop ? "desktop " : "phone ") << entry << " shows \"" << shown->sprite()
+                << "\", not the picture of " << kItemsTabIcons[k] << " (\"" << wanted->sprite() << "\")";
+        }
+    }
+}
+
 }  // namespace
