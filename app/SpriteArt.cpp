@@ -775,7 +775,9 @@ void PaintUi(SDL_Renderer* r, ArtKind kind, int w, int h, int index) {
             const auto brad = static_cast<Sint16>(std::clamp(h * 0.5f, 1.0f, 60.0f));
             roundedBoxRGBA(r, 0, 0, w - 1, h - 1, brad, 230, 230, 230, 255);
             p.Gradient(-0.92f, 0.0f, 0.92f, 0.8f, {230, 230, 230}, {186, 186, 186});
-            p.Gradient(-0.9f, -0.7f, 0.9f, -0.35f, {255, 255, 255}, {240, 240, 240});
+            // The shine along the top stays as dark as the fill's face: a bar tinted red stays
+            // dark enough there for the white figures written over it.
+            p.Gradient(-0.9f, -0.7f, 0.9f, -0.35f, {236, 236, 236}, {230, 230, 230});
             break;
         }
         case ArtKind::SliderHandle:

@@ -169,7 +169,9 @@ int GemKindPaidFrom(const int* count) {
 // A gem price on a level-up button (220 wide): the gem it is paid in, then its digits. One price
 // fills the button; two share it, each in its half. The game writes the digits red or green.
 engine::Label* GemPrice(Node upgrade, const char* name, const int* gems, int slot, int slots) {
-    const float half = slots == 1 ? 0.0f : slot == 0 ? -55.0f : 55.0f;
+    // Two prices share the button a little left of its middle: the right one's last figure
+    // keeps clear of the button's light rim.
+    const float half = slots == 1 ? 0.0f : slot == 0 ? -57.0f : 52.0f;
     const float gemAt = slots == 1 ? -40.0f : half - 37;
     const float gemSize = slots == 1 ? 30.0f : 24.0f;
     const float digitsFrom = gemAt + gemSize / 2 + 4;
@@ -481,6 +483,18 @@ constexpr float kItemRowY[5] = {640, 355, 70, -215, -500};
 constexpr float kItemColumnX[3] = {-320, 0, 320};
 constexpr float kLateItemX[2] = {-160, 160};
 constexpr Vector2 kItemIconSize{200, 200};
+// Each icon's count, in its lower right corner.
+constexpr Vector2 kItemCountAt{70, -80};
+constexpr Vector2 kItemCountBox{100, 50};
+
+// An icon's count, on a dark slot of its own: a count of three figures reaches over the light
+// parts of the picture (the scroll's paper, the glove's steel), where white figures would not read.
+engine::Label& ItemCount(Node icon, const std::string& name) {
+    Node slot = icon.Child(name + "Slot");
+    slot.Position(kItemCountAt).Size(kItemCountBox);
+    slot.Image("sunkenSlot").SetRaycastTarget(false);
+    return LabelAt(icon, name, kItemCountAt, kItemCountBox, 36, "0");
+}
 
 void BuildItemsBar(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions& options,
                    SpecialUpgradesButtons& shop, UseConsumable& items) {
@@ -499,7 +513,7 @@ void BuildItemsBar(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions
         b.BindClick(button, std::string("UseConsumable.") + row.handler);
         if (row.useControl) items.*row.useControl = &icon.object();
         items.*row.countButton = &button;
-        items.*row.countText = &LabelAt(icon, row.countName, {70, -80}, {100, 50}, 36, "0");
+        items.*row.countText = &ItemCount(icon, row.countName);
         if (!row.bar) continue;
         Node countdown = icon.Child(row.barName);
         countdown.Position({0, -125}).Size({200, 36}).Active(false);
@@ -763,13 +777,12 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
         b.BindClick(icon.Button(), u.handler);
         (potion ? game->treasurePotionUpgrade : game->knifeUpgrade) = &icon.object();
         // The count, the countdown bar and its label as the other twelve items have them.
-        engine::Label& count = LabelAt(icon, potion ? "treasurePotionCounText" : "knifeCountText", {70, -80},
-                                       {100, 50}, 36, "0");
+        engine::Label& count = ItemCount(icon, potion ? "treasurePotionCounText" : "knifeCountText");
         if (potion) {
             game->treasurePotionCounText = &count;
             // The potion's pick-up "+1" rises here, over its count.
             game->treasurePotionCountText =
-                &LabelAt(icon, "treasurePotionCountText", {70, -80}, {100, 50}, 36);
+                &LabelAt(icon, "treasurePotionCountText", kItemCountAt, kItemCountBox, 36);
         } else {
             game->knifeCountText = &count;
         }

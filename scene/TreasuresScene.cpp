@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/Animation.h"
 #include "engine/Physics2D.h"
@@ -16,6 +17,7 @@
 #include "shell/AudioManager.h"
 #include "shell/HoverEffects.h"
 #include "shell/PlaceMobileButtons.h"
+#include "shell/UiBehaviours.h"
 #include "treasures/GemCatalogue.h"
 #include "treasures/RareDropsCollected.h"
 #include "treasures/RareTreasureKind.h"
@@ -366,7 +368,8 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
     // title on the phone, in up to two lines.
     const Vector2 hintAt = desktop ? Vector2{0, -320} : Vector2{0, 545};
     const Vector2 hintBox = desktop ? Vector2{920, 80} : Vector2{780, 90};
-    Node plate = Box(frame, "clickToUseChickenPlate", hintAt, {hintBox.x + 16, hintBox.y + 8});
+    // The slot reaches a little past the two lines, so that its lighter rim stays off the letters.
+    Node plate = Box(frame, "clickToUseChickenPlate", hintAt, {hintBox.x + 16, hintBox.y + 16});
     plate.Image("sunkenSlot").SetRaycastTarget(false);
     treasures.clickToUseChickenText =
         LabelOf(Text(frame, "clickToUseChickenText", hintAt, hintBox, "", desktop ? 37.0f : 35.0f));
@@ -529,8 +532,11 @@ static_assert(kSideBarSlot.firstRow - kSideBarSlot.rowPitch * (kSideBarRows - 1)
 constexpr float kSideBarScale = 0.48f;
 // A slot's padlock stands this far above its count row.
 constexpr float kLockAboveCount = 5;
-// The sell bar's size.
+// The sell bar's size in the phone's sell frame, and over the desktop's side bar: there a little
+// narrower than the list's two columns (444 wide at the side bar's scale), a little over two rows
+// high (a pitch of 128).
 constexpr engine::Vector2 kSellBarSize{420, 260};
+constexpr engine::Vector2 kDesktopSellBarSize{400, 260};
 
 }  // namespace
 
@@ -556,6 +562,7 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
     gems.treasureBar = &bar.object();
     gems.lockedOverlays.assign(34, nullptr);
     gems.countTexts.assign(34, nullptr);
+    std::vector<engine::Object*> slots(34, nullptr);
     // The side bar's list scrolls in a view below the statistics control over the bar's top edge,
     // so the rows that scroll up pass clear of it.
     if (sideBar) b.Child(*sideBar, "treasuresView").Size({480, 770}).Position({0, -5});
@@ -569,6 +576,7 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
         Node slot = b.Child(bar, std::string(gem.nameLabel) + "Slot");
         slot.Size({at.width, at.height}).Position({x, y});
         slot.Image("panel");
+        slots[static_cast<size_t>(i)] = &slot.object();
         b.BindClick(slot.Button(), std::string("RareDropsCollected.") + kOpenHandlers[i]);
         Node icon = b.Child(slot, std::string(gem.nameLabel) + "Icon");
         icon.Size({at.icon, at.icon}).Position({at.iconAt, at.countRow});
@@ -596,28 +604,25 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
     Node transformBar = b.Child(bar, "transformBar");
     gems.transformBar = &transformBar.object();
     Node sell = b.Child(*canvas, "sellBar");
-    sell.Size(kSellBarSize).Active(false);
+    const engine::Vector2 sellSize = options.desktop ? kDesktopSellBarSize : kSellBarSize;
+    sell.Size(sellSize).Active(false);
     if (options.desktop) {
-        // On the desktop the bar opens on the chosen slot's padlock and reaches to its right:
-        // centred there, the left column's bars ran off the window's edge. It covers the slot and
-        // cuts the slots a row up and a row down across their insides, never along a rim, where a
-        // sliver of the slot would show beside it: its top edge runs through the lower part of the
-        // slot a row up, kIntoRowAbove units over that slot's bottom rim (its bottom edge then
-        // through the slot a row down, a little over that one's bottom rim). Beside the side bar
-        // the bar lies over the play screen, whose controls stay put while the list scrolls; the
-        // layout test opens the bar on every slot with the list scrolled to bring its row in view,
-        // and only a narrow band of heights (from about 54 to 56 units) keeps every bar's edges
-        // off the rims of the statistics button, the collection button, the side bar's arrow and
-        // the chest's arrows there. The bar also starts kLeftOfLock units left of the padlock:
-        // from the padlock itself the left column's close control touched the chest's padlock at
-        // the widest windows (from about 25 to 45 units keeps it clear without bringing the
-        // right column's bars onto the auto-purchase switch and the items tab).
-        constexpr float kIntoRowAbove = 55;
-        constexpr float kLeftOfLock = 35;
-        const float scale = sideBar ? kSideBarScale : 1;
-        const float topOverLock =
-            (at.rowPitch - at.height / 2 + kIntoRowAbove - (at.countRow + kLockAboveCount)) * scale;
-        sell.Pivot({kLeftOfLock / kSellBarSize.x, 1 - topOverLock / kSellBarSize.y});
+        // On the desktop the bar opens on the chosen slot's padlock and stands over the side bar's
+        // list, never beside it: the play screen's controls there stay put while the list scrolls,
+        // so a bar reaching over them ran along one's rim at some scroll of the list. It stands
+        // across the middle of the two columns, its sides inside the outer slots' (clear of their
+        // rims and of the list's scroll bar), and centred on its slot's row, its top and foot
+        // through the middles of the rows above and below; a slot at the view's top or foot has the
+        // bar on the row next to it, inside the view, clear of the statistics control over the list
+        // and the tabs under it.
+        if (sideBar) {
+            auto& keep = sell.Add<KeepOverList>();
+            keep.view = scene.FindIncludingInactive("treasuresView");
+            keep.firstSlot = slots[0];
+            keep.secondSlot = slots[1];
+            keep.nextRow = slots[2];
+            keep.firstMark = gems.lockedOverlays[0];
+        }
         // The desktop's bar lies over the side bar's slots: it dims the screen behind it, so the
         // names of the slots around it do not read cut along its edges. The bar itself is clear
         // (it still takes the pointer, so a click on it does not close it), its face drawn over
@@ -628,11 +633,7 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
             .Position({0, 0})
             .Image("solid", engine::Color{0, 0, 0, 0.7f})
             .SetRaycastTarget(false);
-        b.Child(sell, "sellBarFace")
-            .Size(kSellBarSize)
-            .Position({0, 0})
-            .Image("panel")
-            .SetRaycastTarget(false);
+        b.Child(sell, "sellBarFace").Size(sellSize).Position({0, 0}).Image("panel").SetRaycastTarget(false);
     } else {
         sell.Image("panel");
     }
@@ -641,7 +642,7 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
     // The price stands on one line, in a box too low for two (the languages' line spacings are
     // made for one): a long amount shrinks it instead. Below the close control's corner.
     Node price = b.Child(sell, "sellText");
-    price.Size({400, 30}).Position({0, 62});
+    price.Size({sellSize.x - 20, 30}).Position({0, 62});
     gems.sellText = &price.Label("", 28);
     scene::KeepReadable(*gems.sellText);
     Node sellOne = b.Child(sell, "sellOneBtn");
@@ -655,7 +656,7 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
     b.BindClick(sellAll.Button(), "RareDropsCollected.SellAllTreasures");
     b.Child(sellAll, "sellAll_text").Label("SELL ALL", 28);
     Node close = b.Child(sell, "sellTreasureCloseTopRight");
-    close.Size({50, 50}).Position({185, 105});
+    close.Size({50, 50}).Position({sellSize.x / 2 - 25, 105});
     close.Image("close");
     b.BindClick(close.Button(), "RareDropsCollected.ExitSellBar");
     bar.Add<setInactive>();

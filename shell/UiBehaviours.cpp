@@ -1,7 +1,8 @@
 // shell/UiBehaviours.cpp — pointer looks and small UI behaviours.
 // Index: [pointer] RotatingCursor, CursorUIElements, CursorHoverOver; [motion] RotationAnimation,
 // OutsideScreen, PositionLerpAnimation, HoverAnimation; [panels] setTextBack, TextAdjust,
-// NavManager, CanvasGroupAnimation, Loading, PopUpBackdrop, KeepBetween; [sound] MySounder, ButtonSound.
+// NavManager, CanvasGroupAnimation, Loading, PopUpBackdrop, KeepBetween, KeepOverList; [sound] MySounder,
+// ButtonSound.
 #include "shell/UiBehaviours.h"
 
 #include <algorithm>
@@ -479,4 +480,51 @@ void KeepBetween::Keep() {
     engine::Vector3 p = transform.position();
     p.y += shift;
     transform.SetPosition(p);
+}
+
+void KeepOverList::OnEnable() {
+    Keep();
+}
+
+void KeepOverList::Update() {
+    Keep();
+}
+
+void KeepOverList::Keep() {
+    if (!view || !firstSlot || !secondSlot || !nextRow || !firstMark) return;
+    const auto middle = [](const engine::Object& o) {
+        const ScreenRect r = RectOnScreen(o);
+        return engine::Vector2{(r.left + r.right) / 2, (r.bottom + r.top) / 2};
+    };
+    const engine::Vector3 at = gameObject().transform().position();
+    const engine::Vector2 first = middle(*firstSlot);
+    const float pitch = first.y - middle(*nextRow).y;
+    const engine::Vector3 scale = gameObject().transform().lossyScale();
+    const engine::Vector2 size{gameObject().rect().size().x * std::abs(scale.x),
+                               gameObject().rect().size().y * std::abs(scale.y)};
+    if (size.x <= 0 || size.y <= 0) return;
+    const float x = (first.x + middle(*secondSlot).x) / 2;
+    // The middle of the bar's own row, then the nearest row's that keeps the bar in the view.
+    float y = at.y + (first.y - firstMark->transform().position().y);
+    const ScreenRect shown = RectOnScreen(*view);
+    constexpr float kSlack = 0.01f;
+    if (pitch > 0) {
+        if (const float over = y + size.y / 2 - shown.top; over > kSlack)
+            y -= std::ceil(over / pitch - kSlack) * pitch;
+        else if (const float under = shown.bottom - (y - size.y / 2); under > kSlack)
+            y += std::ceil(under / pitch - kSlack) * pitch;
+    }
+    // An edge a little inside the view's would leave a sliver of the list showing past it: it
+    // moves onto the view's edge, where the list is cut off anyway.
+    const float margin = room * std::abs(scale.y);
+    if (const float below = shown.top - (y + size.y / 2); below > 0 && below < margin)
+        y += below;
+    else if (const float above = y - size.y / 2 - shown.bottom; above > 0 && above < margin)
+        y -= above;
+    // The bar's things keep their places on it: each stands where it did from the bar's middle.
+    std::vector<std::pair<engine::Object*, engine::Vector2>> onTheBar;
+    for (engine::Object* child : gameObject().children())
+        onTheBar.emplace_back(child, child->rect().anchoredPosition());
+    gameObject().rect().SetPivot({0.5f - (x - at.x) / size.x, 0.5f - (y - at.y) / size.y});
+    for (const auto& [child, place] : onTheBar) child->rect().SetAnchoredPosition(place);
 }

@@ -1,7 +1,8 @@
 // shell/UiBehaviours.h — the pointer's looks and the one-purpose behaviours scene objects carry:
 // spinning, climbing back on screen, fitting a label, stepping through panels, button sounds,
 // fading and sliding in, growing under the pointer, the loading bar, the mini-chest text's
-// return to its pool, a pop-up's backdrop and a frame that keeps clear of its screen's texts.
+// return to its pool, a pop-up's backdrop, a frame that keeps clear of its screen's texts and a
+// bar that stands over a scrolling list.
 #pragma once
 #include <array>
 #include <string>
@@ -287,4 +288,33 @@ protected:
 
 private:
     int keptWidth = 0, keptHeight = 0;
+};
+
+// Stands the bar it sits on over the scrolling list `view` shows, on the slot it was opened at.
+// The bar's position is a slot's mark: `firstMark` is the mark of `firstSlot`, which tells where
+// the middle of a slot lies from its mark. Across, the bar stands in the middle of the list's two
+// columns (`firstSlot` and `secondSlot`, the first row's); up and down it is centred on its slot's
+// row, or, where that would take it past the view's top or foot, on the nearest row that leaves it
+// inside the view (`nextRow`, the slot under `firstSlot`, gives the rows' pitch); an edge that
+// would stand within `room` of the view's own moves onto it, leaving no sliver of the list past the
+// bar. A slot mostly past the view's edge so has the bar on the rows beside it. A bar about two
+// rows high and a little narrower than the two columns so cuts the rows around it across their
+// middles, never along a rim, wherever the list is scrolled, and covers nothing beside the list.
+// Only the bar's pivot changes: its position stays the mark's. It acts when the bar opens and on
+// every frame after, as the bar is opened on another slot or the window changes size.
+class KeepOverList : public engine::Component {
+public:
+    engine::Object* view = nullptr;
+    engine::Object* firstSlot = nullptr;
+    engine::Object* secondSlot = nullptr;
+    engine::Object* nextRow = nullptr;
+    engine::Object* firstMark = nullptr;
+    // In the bar's own units.
+    float room = 16;
+
+    void Keep();
+
+protected:
+    void OnEnable() override;
+    void Update() override;
 };
