@@ -521,10 +521,14 @@ void KeepOverList::Keep() {
         y += below;
     else if (const float above = y - size.y / 2 - shown.bottom; above > 0 && above < margin)
         y -= above;
+    // Each frame after the bar has stood still finds it where it was: nothing to move.
+    const engine::Vector2 pivot{0.5f - (x - at.x) / size.x, 0.5f - (y - at.y) / size.y};
+    const engine::Vector2 was = gameObject().rect().pivot();
+    if (pivot.x == was.x && pivot.y == was.y) return;
     // The bar's things keep their places on it: each stands where it did from the bar's middle.
     std::vector<std::pair<engine::Object*, engine::Vector2>> onTheBar;
     for (engine::Object* child : gameObject().children())
         onTheBar.emplace_back(child, child->rect().anchoredPosition());
-    gameObject().rect().SetPivot({0.5f - (x - at.x) / size.x, 0.5f - (y - at.y) / size.y});
+    gameObject().rect().SetPivot(pivot);
     for (const auto& [child, place] : onTheBar) child->rect().SetAnchoredPosition(place);
 }
