@@ -196,10 +196,17 @@ Node BuildSlot(SceneBuilder& b, Node page, RareTreasures& treasures, const RareT
     Node textBar = Box(page, base + "TextBar", {at.x * shrink, (at.y - 70) * shrink}, {200, 40});
     textBar.object().transform().SetLocalScale({shrink, shrink, 0});
     // The phone's second rows stand closer than the first page's: a name keeps clear of the larger
-    // treasures beside it.
-    // The first page's outer columns stand near the paper's edges, which a name keeps inside.
+    // treasures beside it. Their first column (the present and the potion) has the paper's wide
+    // margin on its outer side: its names take 180, the longest word of one ("РОЖДЕСТВЕНСКИЙ") on
+    // one line at the smallest size, a gap of 10 px to the next column's names left.
+    // The first page's outer columns stand near the paper's edges, which a name keeps inside: 160
+    // reaches to 3 px of the paper's edge at the phone's 0.7, and holds "ИССЛЕДОВАТЕЛЯ" at the
+    // smallest size.
     const bool outerColumn = std::abs(at.x) > 300;
-    const float nameWidth = phone && kind.page == 2 ? 160.0f : phone && outerColumn ? 150.0f : 200.0f;
+    const float nameWidth = !phone           ? 200.0f
+                            : kind.page == 2 ? (at.x < -300 ? 180.0f : 160.0f)
+                            : outerColumn    ? 160.0f
+                                             : 200.0f;
     engine::Label* name =
         LabelOf(Text(textBar, kind.nameLabel, {0, 0}, {nameWidth, 40}, "?????", 36, kMissingName));
     treasures.nameLabels[i] = name;

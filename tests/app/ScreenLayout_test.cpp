@@ -1158,8 +1158,8 @@ TEST(ScreenLayout, EveryRareTreasureNoteReadsInAllLanguages) {
 
 // The rare treasures' names read at one size across the collection, both pages, in each layout
 // and language, as the window draws them: found, not found, and some of each. So do the "?????"
-// captions of the treasures not found yet; and none of them spills at that size where it would
-// not at its own.
+// captions of the treasures not found yet; and none of them spills its box or cuts a word at that
+// size, whether or not it would at its own.
 TEST(ScreenLayout, TheCollectionsNamesShareOneSizeAndSoDoItsMissingCaptions) {
     app::FontLibrary fonts;
     std::string error;
@@ -1233,6 +1233,15 @@ TEST(ScreenLayout, TheCollectionsNamesShareOneSizeAndSoDoItsMissingCaptions) {
                                 all += id + ": \"" + label->text() + "\" spills out of its box at " +
                                        std::to_string(style.size) + ", not at " + std::to_string(own.size) +
                                        "\n";
+                            // Nor does one spill, or cut a word in two, at any size: a name too
+                            // long for its box at its smallest size is a fault of the layout too.
+                            else if (!fits(style) ||
+                                     drawer.text().CutsAWord(drawn->name, style, drawn->box, 1))
+                                all += id + ": \"" + label->text() + "\" does not fit its box (at " +
+                                       std::to_string(drawn->box.x) + ", " + std::to_string(drawn->box.w) +
+                                       " x " + std::to_string(drawn->box.h) + ") at " +
+                                       std::to_string(style.size) + ", even at its own " +
+                                       std::to_string(own.size) + "\n";
                         }
                     }
                     if (seen != 25) all += id + ": " + std::to_string(seen) + " of the 25 names drawn\n";
