@@ -172,7 +172,7 @@ void PaintTrophy(const Pen& p) {
 // A demon's sword: a crimson blade, a horned guard with an eye of red.
 void PaintSword(const Pen& p) {
     const Axis at{{-0.3f, 0.3f}, kUpRight};
-    const Rgba blade{168, 44, 60}, guard{88, 60, 104}, eye{255, 70, 60};
+    const Rgba blade{212, 56, 74}, guard{124, 88, 146}, eye{255, 70, 60};
     const Pt edge[] = {at(0, -0.12f), at(1.22f, -0.12f), at(1.45f, 0), at(1.22f, 0.12f), at(0, 0.12f)};
     const Pt horns[] = {at(-0.1f, -0.16f), at(-0.04f, -0.42f), at(0.28f, -0.58f), at(0.06f, -0.3f),
                         at(0.1f, -0.12f),  at(0.1f, 0.12f),    at(0.06f, 0.3f),   at(0.28f, 0.58f),
