@@ -696,13 +696,15 @@ void BuildNodeFrame(Node frame, const PrestigeNode& node, std::string_view nameL
         y -= band;
     }
 
-    // The foot: bought or not, and the price until it is.
+    // The foot: bought or not, and the price until it is. The price goes once the upgrade is
+    // bought, so the UNLOCKED badge has the whole foot: a long word ("РАЗБЛОКИРОВАНО") fits it
+    // on one line instead of breaking in two.
     const float footY = -top + 18;
     const float badgeRight = contentLeft + (contentRight - contentLeft) * 0.45f;
     const std::string locked = Entry("lockedPrestige_text", node.number);
     const std::string unlocked = Entry("unlockedPrestige_text", node.number);
     FrameLine(frame, locked, contentLeft, badgeRight, footY, 24, 12, look.smallestBadge, "LOCKED");
-    FrameLine(frame, unlocked, contentLeft, badgeRight, footY, 24, 12, look.smallestBadge, "UNLOCKED")
+    FrameLine(frame, unlocked, contentLeft, contentRight, footY, 24, 12, look.smallestBadge, "UNLOCKED")
         .SetColor(Color::Green());
     engine::Label& price = FrameLine(frame, "framePrice[" + n + "]", badgeRight + 4, contentRight, footY, 24,
                                      18, look.smallestText);
