@@ -860,10 +860,15 @@ void PaintInterface(const Pen& stretched, const Pen& round, const ArtKey& key) {
         case ArtKind::Tab:
             PaintTab(round, key.index);
             break;
-        case ArtKind::Tooltip:
-            roundedBoxRGBA(r, 0, 0, w - 1, h - 1, rad, 200, 160, 70, 255);
-            roundedBoxRGBA(r, 3, 3, w - 4, h - 4, rad, 28, 30, 46, 250);
+        case ArtKind::Tooltip: {
+            // A card's corners are tighter than a panel's, and the face's follow the rim's, so the
+            // gold is an even band all the way round, clear of the lines in the card's corners.
+            const auto corner =
+                static_cast<Sint16>(std::clamp(std::min(stretched.w, stretched.h) * 0.1f, 4.0f, 18.0f));
+            roundedBoxRGBA(r, 0, 0, w - 1, h - 1, corner, 200, 160, 70, 255);
+            roundedBoxRGBA(r, 3, 3, w - 4, h - 4, static_cast<Sint16>(corner - 3), 28, 30, 46, 250);
             break;
+        }
         case ArtKind::Dropdown: {
             roundedBoxRGBA(r, 0, 0, w - 1, h - 1, rad, 120, 126, 150, 255);
             roundedBoxRGBA(r, 2, 2, w - 3, h - 3, rad, 40, 44, 62, 255);

@@ -112,7 +112,29 @@ void PaintSkull(const Pen& p) {
     p.Poly(nose, kInk);
     p.Line(-0.32f, 0.47f, 0.32f, 0.47f, 0.05f, Shade(bone, 0.55f));
     for (float x : {-0.17f, 0.0f, 0.17f}) p.Line(x, 0.47f, x, 0.72f, 0.05f, Shade(bone, 0.55f));
-    Glint(p, -0.32f, -0.58f, 0.15f, 0.08f);
+    // A pirate's: a red scarf over the crown, knotted at the left.
+    const Rgba scarf{206, 38, 48};
+    std::vector<Pt> cap;
+    for (int degrees = 186; degrees <= 354; degrees += 12) {
+        const float a = degrees * std::numbers::pi_v<float> / 180;
+        cap.push_back({0.72f * std::cos(a), -0.2f + 0.72f * std::sin(a)});
+    }
+    cap.insert(cap.end(), {Pt{0.6f, -0.38f}, Pt{0, -0.46f}, Pt{-0.6f, -0.38f}});
+    const Pt tailUp[] = {{-0.62f, -0.42f}, {-0.98f, -0.3f}, {-0.9f, -0.12f}, {-0.6f, -0.3f}};
+    const Pt tailDown[] = {{-0.64f, -0.36f}, {-0.92f, 0.0f}, {-0.76f, 0.1f}, {-0.56f, -0.26f}};
+    Rim(p, tailUp);
+    Rim(p, tailDown);
+    Rim(p, cap);
+    p.Poly(tailDown, Shade(scarf, 0.75f));
+    p.Poly(tailUp, Shade(scarf, 0.88f));
+    p.Poly(cap, scarf);
+    Disc(p, -0.64f, -0.36f, 0.1f, Shade(scarf, 0.9f));
+    // Its white dots, where they are large enough to be round.
+    if (p.R(0.05f) >= 2) {
+        for (const Pt& dot : {Pt{-0.3f, -0.66f}, Pt{0.1f, -0.78f}, Pt{0.42f, -0.58f}, Pt{-0.04f, -0.56f}})
+            Joint(p, dot.x, dot.y, 0.05f, {255, 240, 236});
+    }
+    Glint(p, -0.3f, -0.8f, 0.12f, 0.04f);
 }
 
 void PaintTrophy(const Pen& p) {
@@ -147,31 +169,38 @@ void PaintTrophy(const Pen& p) {
     Glint(p, -0.36f, -0.5f, 0.06f, 0.18f);
 }
 
+// A demon's sword: a crimson blade, a horned guard with an eye of red.
 void PaintSword(const Pen& p) {
     const Axis at{{-0.3f, 0.3f}, kUpRight};
-    const Rgba steel{204, 212, 228}, gold{240, 190, 60};
-    const Pt blade[] = {at(0, -0.12f), at(1.22f, -0.12f), at(1.45f, 0), at(1.22f, 0.12f), at(0, 0.12f)};
-    const Pt guard[] = {at(-0.09f, -0.44f), at(0.09f, -0.44f), at(0.09f, 0.44f), at(-0.09f, 0.44f)};
+    const Rgba blade{212, 56, 74}, guard{124, 88, 146}, eye{255, 70, 60};
+    const Pt edge[] = {at(0, -0.12f), at(1.22f, -0.12f), at(1.45f, 0), at(1.22f, 0.12f), at(0, 0.12f)};
+    const Pt horns[] = {at(-0.1f, -0.16f), at(-0.04f, -0.42f), at(0.28f, -0.58f), at(0.06f, -0.3f),
+                        at(0.1f, -0.12f),  at(0.1f, 0.12f),    at(0.06f, 0.3f),   at(0.28f, 0.58f),
+                        at(-0.04f, 0.42f), at(-0.1f, 0.16f)};
     const Pt grip[] = {at(-0.46f, -0.07f), at(-0.08f, -0.07f), at(-0.08f, 0.07f), at(-0.46f, 0.07f)};
     const Pt pommel = at(-0.54f, 0);
-    Rim(p, blade);
-    Rim(p, guard);
+    Rim(p, edge);
+    Rim(p, horns);
     Rim(p, grip);
     DiscRim(p, pommel.x, pommel.y, 0.12f);
-    p.Poly(blade, Shade(steel, 0.82f));
+    p.Poly(edge, Shade(blade, 0.75f));
     const Pt lit[] = {at(0, -0.12f), at(1.22f, -0.12f), at(1.45f, 0), at(0, 0)};
-    p.Poly(lit, steel);
-    const Pt a = at(0.12f, 0), b = at(1.1f, 0);
-    p.Line(a.x, a.y, b.x, b.y, 0.035f, Shade(steel, 0.6f));
-    p.Poly(grip, {122, 72, 40});
+    p.Poly(lit, blade);
+    const Pt a = at(0.16f, 0), b = at(1.1f, 0);
+    p.Line(a.x, a.y, b.x, b.y, 0.035f, Shade(blade, 0.45f));
+    const Pt e0 = at(0.1f, -0.1f), e1 = at(1.2f, -0.1f);
+    p.Line(e0.x, e0.y, e1.x, e1.y, 0.025f, Shade(blade, 1.4f));
+    p.Poly(grip, {62, 36, 44});
     for (float along : {-0.36f, -0.22f}) {
         const Pt l = at(along, -0.07f), r = at(along, 0.07f);
-        p.Line(l.x, l.y, r.x, r.y, 0.03f, {82, 46, 26});
+        p.Line(l.x, l.y, r.x, r.y, 0.03f, {30, 18, 24});
     }
-    p.Poly(guard, gold);
-    Joint(p, pommel.x, pommel.y, 0.12f, gold);
-    Joint(p, pommel.x - 0.03f, pommel.y - 0.03f, 0.05f, Shade(gold, 1.4f));
-    p.Sparkle(at(1.0f, -0.05f).x, at(1.0f, -0.05f).y, 0.13f, kWhite);
+    p.Poly(horns, guard);
+    const Pt centre = at(0, 0);
+    Disc(p, centre.x, centre.y, 0.07f, eye);
+    Joint(p, pommel.x, pommel.y, 0.12f, Shade(eye, 0.75f));
+    Joint(p, pommel.x - 0.03f, pommel.y - 0.03f, 0.05f, Shade(eye, 1.4f));
+    p.Sparkle(at(1.0f, -0.05f).x, at(1.0f, -0.05f).y, 0.13f, {255, 220, 210, 230});
 }
 
 void PaintRing(const Pen& p) {
@@ -190,17 +219,22 @@ void PaintRing(const Pen& p) {
     p.Poly(glint, kWhite);
 }
 
+// A fallen star, with the trail of its fall behind it.
 void PaintStar(const Pen& p) {
     const Rgba gold{255, 208, 52};
-    const auto star = Moved(StarPoints(5, 0.86f, 0.4f), 0, 0.06f);
+    const float trails[][4] = {
+        {-0.36f, 0.2f, -0.8f, 0.58f}, {-0.26f, 0.4f, -0.9f, 0.9f}, {-0.06f, 0.46f, -0.5f, 0.84f}};
+    for (const auto& t : trails) StrokeRim(p, t[0], t[1], t[2], t[3], 0.09f);
+    for (const auto& t : trails) Stroke(p, t[0], t[1], t[2], t[3], 0.09f, {255, 236, 150});
+    const auto star = Moved(StarPoints(5, 0.8f, 0.37f), 0.08f, 0.0f);
     Shape(p, star, gold);
     // Each arm lit on one side, shaded on the other.
-    const Pt centre{0, 0.06f};
+    const Pt centre{0.08f, 0.0f};
     for (std::size_t i = 0; i < star.size(); i += 2) {
         const Pt side[] = {centre, star[i], star[(i + 1) % star.size()]};
         p.Poly(side, Shade(gold, 0.8f));
     }
-    p.Poly(Moved(StarPoints(5, 0.3f, 0.14f), 0, 0.06f), Shade(gold, 1.3f));
+    p.Poly(Moved(StarPoints(5, 0.28f, 0.13f), 0.08f, 0.0f), Shade(gold, 1.3f));
     p.Sparkle(0.72f, -0.72f, 0.17f, kWhite);
     p.Sparkle(-0.78f, -0.42f, 0.1f, kWhite);
 }
@@ -703,7 +737,7 @@ void PaintChicken(const Pen& p) {
 
 // The colour of each treasure's glow, in the collection's order.
 constexpr Rgba kGlows[kRareTreasureKinds] = {
-    {236, 230, 210}, {255, 214, 90},  {200, 220, 255}, {255, 120, 160}, {255, 224, 90},
+    {236, 230, 210}, {255, 214, 90},  {255, 90, 90},   {255, 120, 160}, {255, 224, 90},
     {120, 230, 120}, {255, 214, 90},  {230, 110, 120}, {255, 170, 90},  {210, 230, 255},
     {110, 230, 255}, {130, 210, 130}, {120, 160, 255}, {255, 170, 90},  {255, 214, 90},
     {240, 190, 120}, {255, 120, 140}, {200, 210, 230}, {255, 220, 90},  {255, 240, 220},
