@@ -94,6 +94,52 @@ float SceneRenderer::MeasureLabel(const engine::Label& label, std::string_view v
     return texts.MeasureWidth(visibleText, label.font().name, label.fontSize());
 }
 
+float SceneRenderer::DrawnSize(const engine::Label& label, const TextStyle& style, const SDL_FRect& box,
+                               float pixelsPerUnit, float scale) {
+    if (const engine::LabelSizeGroup* group = label.DrawnSizeGroup()) {
+        if (!recording) return GroupSize(*group, style, pixelsPerUnit);
+        auto it = groupSizes.find(group);
+        if (it == groupSizes.end())
+            it = groupSizes.emplace(group, GroupSize(*group, style, pixelsPerUnit)).first;
+        return it->second;
+    }
+    if (!label.autoSize()) return style.size;
+    return texts.FittingSize(label.text(), style, box, pixelsPerUnit, label.smallestSize() * scale);
+}
+
+float SceneRenderer::GroupSize(const engine::LabelSizeGroup& group, const TextStyle& style,
+                               float pixelsPerUnit) {
+    struct Placed {
+        const engine::LabelSizeGroup::Member* member;
+        SDL_FRect box;
+        float scale;
+    };
+    // Every member where it stands, shown or not (a page not open), at the largest size given.
+    std::vector<Placed> placed;
+    float start = 0;
+    for (const auto& m : group.members) {
+        SDL_FRect box{};
+        float angle = 0, scale = 1;
+        if (m.text->empty() || !Place(m.label->gameObject(), true, box, angle, scale)) continue;
+        placed.push_back({&m, box, scale});
+        start = std::max(start, m.label->drawnFontSize() * scale);
+    }
+    if (placed.empty()) return style.size;
+    float size = start;
+    for (const Placed& p : placed) {
+        const engine::Label& member = *p.member->label;
+        TextStyle fitted = style;
+        fitted.fontRole = member.font().name;
+        fitted.lineSpacing = member.drawnLineSpacing();
+        fitted.hAlign = AlignFor(member.alignment());
+        fitted.wrap = true;
+        fitted.size = start;
+        size = std::min(size, texts.FittingSize(*p.member->text, fitted, p.box, pixelsPerUnit,
+                                                member.smallestSize() * p.scale));
+    }
+    return size;
+}
+
 void SceneRenderer::EndFrame() {
     sprites.EndFrame();
     texts.EndFrame();
@@ -372,6 +418,8 @@ void SceneRenderer::RecordScene(const engine::Scene& scene, int screenWidth, int
     screenHeight = static_cast<float>(screenHeight_);
     pixelScale = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
     drawn = 0;
+    recording = true;
+    groupSizes.clear();
     // A control tints its target graphic with the colour of its state.
     tints.clear();
     for (auto* control : scene.FindComponents<engine::Selectable>(false))
@@ -389,6 +437,7 @@ void SceneRenderer::RecordScene(const engine::Scene& scene, int screenWidth, int
     for (const engine::Object* root : scene.roots())
         if (!worldLayer || root->GetComponent<engine::Canvas>()) DrawObject(*root, false);
     roots = nullptr;
+    recording = false;
     RecordClip(nullptr);
 }
 
@@ -464,9 +513,7 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
             style.lineSpacing = label->drawnLineSpacing();
             style.hAlign = AlignFor(label->alignment());
             style.wrap = wrap;
-            if (wrap && label->autoSize())
-                style.size = texts.FittingSize(label->text(), style, textBox, pixelScale,
-                                               label->smallestSize() * scale);
+            if (wrap) style.size = DrawnSize(*label, style, textBox, pixelScale, scale);
             if (const auto* outline = object.GetComponent<engine::Outline>(); outline && outline->enabled()) {
                 // The rim: the same text in the outline's colour, set off by its distance.
                 TextStyle rim = style;

@@ -26,6 +26,7 @@ class Camera;
 class Graphic;
 class Image;
 class Label;
+struct LabelSizeGroup;
 class Object;
 class Outline;
 class Scene;
@@ -92,6 +93,11 @@ public:
 
     // The label width the engine asks for (its preferred width), from the real faces.
     float MeasureLabel(const engine::Label& label, std::string_view visibleText);
+    // The size `label` is drawn at in `box` (screen pixels), its text laid out in `style` at the
+    // label's own size, `scale` the scale of the label's object: the size of the group it is
+    // drawn with, else, for a label that shrinks to fit, the size its text fits the box at.
+    float DrawnSize(const engine::Label& label, const TextStyle& style, const SDL_FRect& box,
+                    float pixelsPerUnit, float scale);
 
     SpriteArt& art() { return sprites; }
     TextRenderer& text() { return texts; }
@@ -116,6 +122,8 @@ private:
     // a picture without a rectangle covering one world unit times its scale.
     bool Place(const engine::Object& object, bool underCanvas, SDL_FRect& box, float& angle,
                float& scale) const;
+    // The size a group of labels is drawn at, in screen pixels.
+    float GroupSize(const engine::LabelSizeGroup& group, const TextStyle& style, float pixelsPerUnit);
 
     SDL_Renderer* renderer;
     SpriteArt sprites;
@@ -134,6 +142,9 @@ private:
     float screenHeight = 0;
     float pixelScale = 1;
     int drawn = 0;
+    // The groups' sizes, found once in a pass (while one is recorded).
+    bool recording = false;
+    std::unordered_map<const engine::LabelSizeGroup*, float> groupSizes;
 };
 
 }  // namespace app

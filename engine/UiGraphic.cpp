@@ -76,6 +76,24 @@ std::string VisibleText(std::string_view richText) {
     return out;
 }
 
+const std::string* LabelSizeGroup::TextOf(const Label& label) const {
+    for (const Member& m : members)
+        if (m.label == &label) return m.text;
+    return nullptr;
+}
+
+void Label::JoinSizeGroup(const std::shared_ptr<LabelSizeGroup>& group, const std::string* text) {
+    if (!group || !text) return;
+    group->members.push_back({this, text});
+    sizeGroups.push_back(group);
+}
+
+const LabelSizeGroup* Label::DrawnSizeGroup() const {
+    for (const auto& group : sizeGroups)
+        if (const std::string* text = group->TextOf(*this); text && *text == labelText) return group.get();
+    return nullptr;
+}
+
 void Label::SetMeasurer(Measurer measurer) {
     CurrentMeasurer() = std::move(measurer);
 }

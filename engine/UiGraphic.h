@@ -4,8 +4,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -58,6 +60,24 @@ struct Font {
 
 enum class TextAlignment { Left, Center, Right };
 
+class Label;
+
+// Labels of one kind drawn at one size, such as the names across a collection: the largest at
+// which every member's text fits its own box, from the largest size any member is given, none
+// shrinking under its smallest size. A member's text is read where it stands, so it may be one
+// the label does not show yet (a name not found). The members are labels of one scene; they keep
+// the group, and it is read only while they stand.
+struct LabelSizeGroup {
+    struct Member {
+        const Label* label;
+        const std::string* text;
+    };
+    std::vector<Member> members;
+
+    // What `label` fits at the group's size, or null when it is no member.
+    const std::string* TextOf(const Label& label) const;
+};
+
 // A text label. The text is kept exactly as set, colour tags included, whether they are closed,
 // repeated or used as closers; the window turns the tags into colours.
 class Label : public Graphic {
@@ -105,6 +125,13 @@ public:
         return capped > floor ? capped : floor;
     }
 
+    // Joins `group` with `text`, read where it stands: while the label shows that text, it is
+    // drawn at the group's size instead of its own. A label may be in several groups, one for
+    // each text it shows (its name, and the caption of a thing not found).
+    void JoinSizeGroup(const std::shared_ptr<LabelSizeGroup>& group, const std::string* text);
+    // The group whose size the label is drawn at as it stands, or null.
+    const LabelSizeGroup* DrawnSizeGroup() const;
+
     // The width the text needs on one line per line break, tags left out. Headless this is the
     // glyph count of the longest line times the font size times kGlyphWidth; the window installs
     // its real measurer.
@@ -124,6 +151,7 @@ private:
     bool shrinks = false;
     float floor = 0;
     float ceiling = 0;
+    std::vector<std::shared_ptr<LabelSizeGroup>> sizeGroups;
 };
 
 // The text a label shows, its colour and style tags taken out (a tag that cannot be read stays,

@@ -98,26 +98,39 @@ void GridLayout::SetPadding(Padding value) {
     Layout();
 }
 
+void GridLayout::SetCentredRows(bool value) {
+    centred = value;
+    Layout();
+}
+
 void GridLayout::Layout() {
     Object& o = gameObject();
+    const float width = o.rect().size().x - pad.left - pad.right;
     int perRow = columns;
     if (perRow <= 0) {
-        const float width = o.rect().size().x - pad.left - pad.right;
         perRow = cell.x + gap.x > 0 ? static_cast<int>(std::floor((width + gap.x) / (cell.x + gap.x))) : 1;
         perRow = std::max(perRow, 1);
     }
+    int shown = 0;
+    if (centred)
+        for (const Object* child : o.children()) shown += child->activeSelf() ? 1 : 0;
     int index = 0;
     for (Object* child : o.children()) {
         if (!child->activeSelf()) continue;
         const int row = index / perRow;
         const int col = index % perRow;
         ++index;
+        float left = pad.left;
+        if (centred) {
+            const int inRow = std::min(perRow, shown - row * perRow);
+            left += (width - (static_cast<float>(inRow) * (cell.x + gap.x) - gap.x)) / 2;
+        }
         RectTransform& r = child->rect();
         if (!(r.anchorMin() == Vector2{0, 1})) r.SetAnchorMin({0, 1});
         if (!(r.anchorMax() == Vector2{0, 1})) r.SetAnchorMax({0, 1});
         if (!(r.sizeDelta() == cell)) r.SetSizeDelta(cell);
         const Vector2 pivot = r.pivot();
-        r.SetAnchoredPosition({pad.left + col * (cell.x + gap.x) + cell.x * pivot.x,
+        r.SetAnchoredPosition({left + col * (cell.x + gap.x) + cell.x * pivot.x,
                                -(pad.top + row * (cell.y + gap.y) + cell.y * (1 - pivot.y))});
     }
 }

@@ -67,7 +67,8 @@ private:
 
 // Places the active children in cells of `cellSize`, row by row from the upper left corner of
 // its own rectangle, as many per row as fit (or a fixed number of columns). Every child takes
-// the cell's size.
+// the cell's size. With centred rows, each row, a short last one too, stands in the middle of
+// the width between the paddings.
 class GridLayout : public Component {
 public:
     Vector2 cellSize() const { return cell; }
@@ -82,12 +83,16 @@ public:
     };
     Padding padding() const { return pad; }
     void SetPadding(Padding value);
+    bool centredRows() const { return centred; }
+    void SetCentredRows(bool value);
 
-    // Lays the children out now; runs every frame and after each change of the settings.
+    // Lays the children out now; runs every frame, as it is shown and after each change of the
+    // settings.
     void Layout();
 
 protected:
     void Awake() override { Layout(); }
+    void OnEnable() override { Layout(); }
     void Update() override { Layout(); }
 
 private:
@@ -95,6 +100,7 @@ private:
     Vector2 gap{0, 0};
     int columns = 0;
     Padding pad;
+    bool centred = false;
 };
 
 // Where the camera's world stands among the UI. Without one, the world's objects (every root

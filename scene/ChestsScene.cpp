@@ -13,6 +13,7 @@
 #include "engine/Screen.h"
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
+#include "engine/UiLayout.h"
 #include "loot/ObjectPooling.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SubsystemScenes.h"
@@ -173,15 +174,17 @@ void BuildInfo(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, 
     Label(bar, "prestigeChestDropChance", {0, -85}, 26);
     // The caption over the gems, held in a box of the panel's own so that it shrinks with it.
     bar.Child("treasureDropsCaption").Position({0, -130}).Size({600, 30});
+    // The chest's gems in rows of 17, in kind order; each row stands in the middle under the
+    // caption, so that a chest of few gems shows them there and a full row spans the panel.
     Node gems = bar.Child("gems").Position({0, -180}).Size({640, 120});
+    auto& grid = gems.Add<engine::GridLayout>();
+    grid.SetCellSize({34, 34});
+    grid.SetSpacing({3.5f, 21});
+    grid.SetFixedColumnCount(17);
+    grid.SetPadding({.left = 0, .right = 0, .top = 18, .bottom = 0});
+    grid.SetCentredRows(true);
     for (int kind = 1; kind <= 34; ++kind) {
-        const int column = (kind - 1) % 17;
-        const int row = (kind - 1) / 17;
-        Node icon = gems.Child(kGemIconNames[kind - 1])
-                        .Position({-300.0f + 37.5f * static_cast<float>(column),
-                                   25.0f - 55.0f * static_cast<float>(row)})
-                        .Size({34, 34})
-                        .Active(kind == 1);
+        Node icon = gems.Child(kGemIconNames[kind - 1]).Size({34, 34}).Active(kind == 1);
         icon.Image("gem" + std::to_string(kind), Color{0.02f, 0.02f, 0.02f, 1});
         b.Link(select.gemIcons[kind - 1],
                std::string("Canvas/chestHoverBar/gems/") + kGemIconNames[kind - 1]);

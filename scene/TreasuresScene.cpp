@@ -1,6 +1,7 @@
 // scene/TreasuresScene.cpp — the scene objects of the gem inventory, the sell bar and the rare treasures.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -360,6 +361,18 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
         Node slot = kind.page == 1 ? BuildSlot(b, drops, treasures, kind, {at.x, at.y + rise}, !desktop)
                                    : BuildSlot(b, page2Treasures, treasures, kind, at, !desktop, unit);
         BuildNotes(notesLayer, slot, treasures, kind, at, desktop);
+    }
+    // The names read at one size across the collection, both pages, and so do the captions of the
+    // treasures not found yet: each the largest size at which every text of its kind fits its
+    // box, a name not found yet too, so that no name stands out large or small among the others.
+    static const std::string kNotFound = "?????";
+    auto names = std::make_shared<engine::LabelSizeGroup>();
+    auto missing = std::make_shared<engine::LabelSizeGroup>();
+    for (size_t i = 0; i < treasures.nameLabels.size(); ++i) {
+        engine::Label* name = treasures.nameLabels[i];
+        if (!name) continue;
+        name->JoinSizeGroup(names, &Localization::rareTreasureNames[i]);
+        name->JoinSizeGroup(missing, &kNotFound);
     }
 
     // The rubber chicken's one choice of a stat to raise for good, asked for by a line that is

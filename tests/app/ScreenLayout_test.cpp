@@ -464,9 +464,8 @@ private:
                 e.style.wrap = bw > 0 && bh > 0;
                 e.style.color = label->color();
                 e.style.color.a *= label->drawnAlpha();
-                if (label->autoSize())
-                    e.style.size =
-                        drawer.text().FittingSize(e.text, e.style, box, 1, label->smallestSize() * scale);
+                // At its group's size, or fitted to its box, as the window draws it.
+                e.style.size = drawer.DrawnSize(*label, e.style, box, 1, scale);
                 e.ink = drawer.text().Bounds(e.text, e.style, box, 1);
                 e.linesMeet = drawer.text().LinesMeet(e.text, e.style, box, 1);
                 e.cutsAWord = e.style.wrap && drawer.text().CutsAWord(e.text, e.style, box, 1);
@@ -1162,6 +1161,102 @@ TEST(ScreenLayout, EveryRareTreasureNoteReadsInAllLanguages) {
         }
     }
     EXPECT_TRUE(all.empty()) << "rare treasure notes that do not read:\n" << all;
+}
+
+// The rare treasures' names read at one size across the collection, both pages, in each layout
+// and language, as the window draws them: found, not found, and some of each. So do the "?????"
+// captions of the treasures not found yet; and none of them spills at that size where it would
+// not at its own.
+TEST(ScreenLayout, TheCollectionsNamesShareOneSizeAndSoDoItsMissingCaptions) {
+    app::FontLibrary fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.Open(error)) << error;
+    std::string all;
+    for (const bool desktop : {false, true}) {
+        const Screen collection = testsupport::ScreensNamed(desktop, {"collection"}).front();
+        for (const char* language : testsupport::kLanguages) {
+            testsupport::UseScreenOf(desktop);
+            testsupport::GameHarness game(GameSceneOptions{desktop});
+            game.StartGame();
+            testsupport::OpenScreen(game, language, collection);
+            auto& rare = *game.scene().FindComponent<RareTreasures>(true);
+            const int w = engine::Screen::width(), h = engine::Screen::height();
+            SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+            {
+                app::SceneRenderer drawer(renderer, fonts);
+                // None found, every one, and every other one, as a find writes the name.
+                for (const int found : {0, 1, 2}) {
+                    for (size_t i = 0; i < rare.nameLabels.size(); ++i) {
+                        const bool shows = found == 1 || (found == 2 && i % 2 == 0);
+                        rare.nameLabels[i]->SetText(shows ? Localization::rareTreasureNames[i] : "?????");
+                    }
+                    const std::string id =
+                        testsupport::ScreenId(desktop, language, collection) + (found == 0   ? " none found"
+                                                                                : found == 1 ? " all found"
+                                                                                             : " some found");
+                    std::map<std::string, std::set<float>> sizes;  // "names", "?????": the sizes drawn
+                    int seen = 0;
+                    for (const bool secondPage : {false, true}) {
+                        if (desktop) {
+                            game.Get<engine::Button>(secondPage ? "nextPageBtn" : "previousPageBtn").Invoke();
+                            game.Frames(2);
+                        } else if (secondPage) {
+                            break;  // the phone shows both pages at once
+                        }
+                        drawer.Record(game.scene(), w, h, 1, {});
+                        for (const engine::Label* label : rare.nameLabels) {
+                            const engine::Object& o = label->gameObject();
+                            if (!o.activeInHierarchy()) continue;
+                            const auto c = o.rect().WorldCorners();
+                            const SDL_FRect box{c[0].x, static_cast<float>(h) - c[2].y, c[2].x - c[0].x,
+                                                c[2].y - c[0].y};
+                            const app::DrawCommand* drawn = nullptr;
+                            for (const app::DrawCommand& command : drawer.commands())
+                                if (command.kind == app::DrawCommand::Kind::Text &&
+                                    command.name == label->text() && std::abs(command.box.x - box.x) < 1 &&
+                                    std::abs(command.box.y - box.y) < 1)
+                                    drawn = &command;
+                            if (!drawn) {
+                                all += id + ": " + o.name() + " is not drawn\n";
+                                continue;
+                            }
+                            ++seen;
+                            sizes[label->text() == "?????" ? "?????" : "names"].insert(drawn->style.size);
+                            // Drawn at the group's size, a text spills nowhere it would not at its own.
+                            app::TextStyle style = drawn->style;
+                            style.fontRole = drawn->fontRole;
+                            const float scale = std::abs(o.transform().lossyScale().y);
+                            app::TextStyle own = style;
+                            own.size = label->drawnFontSize() * scale;
+                            own.size = drawer.text().FittingSize(drawn->name, own, drawn->box, 1,
+                                                                 label->smallestSize() * scale);
+                            const auto fits = [&](const app::TextStyle& at) {
+                                return app::TextRenderer::Fits(
+                                    drawer.text().Bounds(drawn->name, at, drawn->box, 1), drawn->box,
+                                    at.size);
+                            };
+                            if (!fits(style) && fits(own))
+                                all += id + ": \"" + label->text() + "\" spills out of its box at " +
+                                       std::to_string(style.size) + ", not at " + std::to_string(own.size) +
+                                       "\n";
+                        }
+                    }
+                    if (seen != 25) all += id + ": " + std::to_string(seen) + " of the 25 names drawn\n";
+                    for (const auto& [group, drawnSizes] : sizes) {
+                        if (drawnSizes.size() == 1) continue;
+                        all += id + ": the " + group + " are drawn at";
+                        for (const float size : drawnSizes) all += " " + std::to_string(size);
+                        all += "\n";
+                    }
+                }
+                for (size_t i = 0; i < rare.nameLabels.size(); ++i) rare.nameLabels[i]->SetText("?????");
+            }
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(surface);
+        }
+    }
+    EXPECT_TRUE(all.empty()) << all;
 }
 
 namespace {

@@ -23,6 +23,7 @@
 #include "prestige/PlayerLevel.h"
 #include "shell/AudioManager.h"
 #include "shell/PlaceMobileButtons.h"
+#include "tests/support/FreshLayout.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenBox.h"
 #include "treasures/RareDropsCollected.h"
@@ -366,5 +367,67 @@ TEST(ChestInfoPanel, HidesEachControlAndCaptionOfThePlayScreenWholeOrLeavesItWho
         PlaceMobileButtons::isFoldPhone = false;
     }
 }
+
+// The panel's gem icons stand in rows under the "TREASURE DROPS:" caption, each row in the
+// panel's middle: the wooden chest's one quartz, a chest's row of nine, the short second row under
+// a full one. Icons keep their size and kind order, one step apart; a full row spans the panel
+// as a chest of every gem shows it.
+class ChestGemRows : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ChestGemRows, EachRowStandsInThePanelsMiddleUnderTheCaption) {
+    const bool desktop = GetParam();
+    GameHarness game(testsupport::FreshLayout(desktop));
+    game.StartGame();
+    if (desktop) {
+        engine::Input::SendEnter(game.Object("Canvas/chestInfoArea"));
+    } else {
+        game.Click("infoTooltip");
+    }
+    engine::Object& panel = game.Object("Canvas/chestHoverBar");
+    ASSERT_TRUE(panel.activeInHierarchy());
+    auto& select = game.Get<SelectChests>("SelectChests");
+    auto& gems = game.Object("Canvas/chestHoverBar/gems");
+    const testsupport::ScreenBox caption(game.Object("Canvas/chestHoverBar/treasureDropsCaption"));
+    std::vector<testsupport::ScreenBox> fullRow;
+    // Chest 40 first: its first row is the full row every other chest's full row matches.
+    for (const int chest : {40, 1, 12, 23}) {
+        SCOPED_TRACE("chest " + std::to_string(chest));
+        select.SetAllGemsInactive();
+        select.SetChestInfo(chest);
+        game.Frames(1);
+        const testsupport::ScreenBox p(panel);
+        // The shown icons, in kind order, split into rows by their height.
+        std::vector<std::vector<testsupport::ScreenBox>> rows;
+        int shown = 0;
+        for (engine::Object* icon : gems.children()) {
+            if (!icon->activeSelf()) continue;
+            ++shown;
+            const testsupport::ScreenBox box(*icon);
+            if (rows.empty() || std::abs(rows.back().back().MiddleY() - box.MiddleY()) > 0.5f)
+                rows.emplace_back();
+            rows.back().push_back(box);
+        }
+        ASSERT_EQ(shown, Chest(chest).gemIcons);
+        ASSERT_EQ(rows.size(), shown > 17 ? 2u : 1u);
+        for (const auto& row : rows) {
+            EXPECT_NEAR(row.front().left + row.back().right, p.left + p.right, 1) << "row of " << row.size();
+            EXPECT_LT(row.front().MiddleY(), caption.bottom);
+            for (size_t i = 0; i < row.size(); ++i) {
+                EXPECT_NEAR(row[i].Width(), 34 * p.Width() / 680, 0.5f);
+                if (i > 0) {
+                    EXPECT_NEAR(row[i].left - row[i - 1].left, 37.5f * p.Width() / 680, 0.5f);
+                }
+            }
+        }
+        if (chest == 40) fullRow = rows.front();
+        ASSERT_EQ(fullRow.size(), 17u);
+        if (shown >= 17) {
+            for (size_t i = 0; i < 17; ++i) EXPECT_NEAR(rows.front()[i].left, fullRow[i].left, 0.5f);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ChestGemRows, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "desktop" : "phone"; });
 
 }  // namespace

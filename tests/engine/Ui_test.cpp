@@ -477,6 +477,31 @@ TEST(GridLayout, PlacesActiveChildrenInCellsRowByRow) {
     EXPECT_EQ(entries[2]->rect().anchoredPosition(), Vector2(208.8f, -172.5f));
 }
 
+// Centred rows: a full row as the plain grid places it when it fills the width, a short row
+// (the last one, or the only one) in the middle between the paddings, whatever its length.
+TEST(GridLayout, CentresEachRowItsShortLastOneToo) {
+    Harness h;
+    auto& grid = h.scene().CreateObject("gems");
+    grid.rect().SetSizeDelta({100, 100});
+    std::vector<engine::Object*> icons;
+    for (int i = 0; i < 5; ++i) icons.push_back(&h.scene().CreateObject("gem" + std::to_string(i), &grid));
+    auto& layout = grid.AddComponent<engine::GridLayout>();
+    layout.SetCellSize({20, 20});
+    layout.SetSpacing({10, 0});
+    layout.SetFixedColumnCount(3);
+    layout.SetPadding({.left = 4, .right = 6, .top = 0, .bottom = 0});
+    layout.SetCentredRows(true);
+    // Rows of 80 and of 50 in the 90 between the paddings.
+    EXPECT_EQ(icons[0]->rect().anchoredPosition(), Vector2(19, -10));
+    EXPECT_EQ(icons[2]->rect().anchoredPosition(), Vector2(79, -10));
+    EXPECT_EQ(icons[3]->rect().anchoredPosition(), Vector2(34, -30));
+    EXPECT_EQ(icons[4]->rect().anchoredPosition(), Vector2(64, -30));
+    // One shown: in the middle; the hidden ones take no place in a row.
+    for (int i = 1; i < 5; ++i) icons[static_cast<size_t>(i)]->SetActive(false);
+    layout.Layout();
+    EXPECT_EQ(icons[0]->rect().anchoredPosition(), Vector2(49, -10));
+}
+
 TEST(Scrollbar, SnapsToStepsAndRaisesItsChange) {
     Harness h;
     auto& bar = h.scene().CreateObject("scrollBar").AddComponent<engine::Scrollbar>();
