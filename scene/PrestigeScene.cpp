@@ -625,6 +625,9 @@ constexpr FrameLook kPhoneFrame{220, 1, 10, 10, 10, 10, 178, true};
 constexpr FrameLook kDesktopFrame{255, 2, 6, 18, 12, scene::kDesktopCaptionText / 2, 220, false};
 constexpr float kButtonColumn = 46;  // from the buttons' middle to the frame's edge and the content
 constexpr Vector2 kCloseSize{72, 72};
+// The LOCKED badge's least width: the longest word of the languages ("ЗАБЛОКИРОВАНО") at the phone's
+// smallest badge letters, in the frames whose buttons stand furthest right.
+constexpr float kLockedBadgeWidth = 96;
 constexpr Vector2 kBuySize{150, 72};
 // Solid and near black: the red of a price short of the balance reads on it.
 constexpr Color kFrameFace{0.05f, 0.05f, 0.08f, 1};
@@ -696,13 +699,15 @@ void BuildNodeFrame(Node frame, const PrestigeNode& node, std::string_view nameL
         y -= band;
     }
 
-    // The foot: bought or not, and the price until it is.
+    // The foot: bought or not, and the price until it is. The LOCKED badge is wide enough for its
+    // longest word; the price goes once the upgrade is bought, so the UNLOCKED badge has the whole
+    // foot: a long word ("РАЗБЛОКИРОВАНО") stays on one line instead of breaking in two.
     const float footY = -top + 18;
-    const float badgeRight = contentLeft + (contentRight - contentLeft) * 0.45f;
+    const float badgeRight = contentLeft + std::max((contentRight - contentLeft) * 0.45f, kLockedBadgeWidth);
     const std::string locked = Entry("lockedPrestige_text", node.number);
     const std::string unlocked = Entry("unlockedPrestige_text", node.number);
     FrameLine(frame, locked, contentLeft, badgeRight, footY, 24, 12, look.smallestBadge, "LOCKED");
-    FrameLine(frame, unlocked, contentLeft, badgeRight, footY, 24, 12, look.smallestBadge, "UNLOCKED")
+    FrameLine(frame, unlocked, contentLeft, contentRight, footY, 24, 12, look.smallestBadge, "UNLOCKED")
         .SetColor(Color::Green());
     engine::Label& price = FrameLine(frame, "framePrice[" + n + "]", badgeRight + 4, contentRight, footY, 24,
                                      18, look.smallestText);

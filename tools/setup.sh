@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libbox2d-dev libutfcpp-dev libcxxopts-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-gfx-dev
-  fonts-noto-cjk fonts-dejavu-core xvfb xauth xdotool
+  fonts-noto-cjk fonts-dejavu-core xvfb xauth xdotool libx11-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -72,6 +72,7 @@ struct Element {
     bool overItsScreen = false;  // (a tooltip) in a layer of frames that open over their screen
     bool mark = false;           // a small picture of its own (an icon, a padlock) that is not pressed
     bool linesMeet = false;      // a text of several lines set so close that they lie on each other
+    bool cutsAWord = false;      // a text whose wrap breaks a word in two, its letters on two lines
     bool world = false;          // a picture standing in the world (the barrel), as the camera shows it
     float alpha = 1;
     SDL_FRect box{};   // the picture, or the label's box
@@ -478,6 +479,7 @@ private:
                 e.style.size = drawer.DrawnSize(*label, e.style, box, 1, scale);
                 e.ink = drawer.text().Bounds(e.text, e.style, box, 1);
                 e.linesMeet = drawer.text().LinesMeet(e.text, e.style, box, 1);
+                e.cutsAWord = e.style.wrap && drawer.text().CutsAWord(e.text, e.style, box, 1);
                 e.clip = clip;
                 e.order = static_cast<int>(elements.size());
                 elements.push_back(e);
@@ -667,6 +669,11 @@ private:
 
         for (const Element* e : read)
             if (e->isText && e->linesMeet) faults.push_back("its lines lie on each other: " + Describe(*e));
+
+        // A word too wide for its box is not broken in two: half of it on a line of its own reads as
+        // two words.
+        for (const Element* e : read)
+            if (e->isText && e->cutsAWord) faults.push_back("cuts a word in two: " + Describe(*e));
 
         // The top bar's four figures stand apart, so that a figure written on one line with its
         // caption does not run on into the next column's figure: half a letter's width at least.

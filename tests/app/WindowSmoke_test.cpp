@@ -1,6 +1,7 @@
-// The real window under a virtual X display: it runs a few hundred frames, a player clicks the
-// chest, and the last frame is saved. The picture shows the chest, and the clicks show on the
-// chest's health bar (compared with a run nobody clicked in).
+// The real window under a virtual X display: a run nobody clicks in saves its last frame, then a
+// player clicks the chest of a second run, read back from the display. The picture shows the
+// chest, and the clicks show on the chest's health bar. Each step waits for what the window shows,
+// never for a time or a number of frames, so a slow machine only makes it take longer.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -25,6 +26,10 @@
 #include "persistence/DataPersistenceManager.h"
 #include "persistence/SaveText.h"
 #include "tests/support/VirtualDisplay.h"
+
+// Last: X's headers define words such as None and Status as macros.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -89,14 +94,22 @@ Layout FindLayout() {
     return layout;
 }
 
+// A picture of the window, or of a part of it: `left` and `top` are where it stands in the
+// window, and At takes window pixels.
 struct Picture {
     SDL_Surface* surface = nullptr;
-    ~Picture() {
+    int left = 0, top = 0;
+    Picture() = default;
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    ~Picture() { Reset(nullptr); }
+    void Reset(SDL_Surface* s) {
         if (surface) SDL_FreeSurface(surface);
+        surface = s;
     }
     SDL_Color At(int x, int y) const {
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-        const Uint8* p = row + x * 4;
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + (y - top) * surface->pitch;
+        const Uint8* p = row + (x - left) * 4;
         return {p[0], p[1], p[2], p[3]};
     }
 };
@@ -104,7 +117,7 @@ struct Picture {
 bool Load(const std::string& path, Picture& picture) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return false;
-    picture.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    picture.Reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
     SDL_FreeSurface(loaded);
     return picture.surface != nullptr;
 }
@@ -127,6 +140,68 @@ int Differing(const Picture& a, const Picture& b, const Box& box) {
     return n;
 }
 
+// A channel of an X pixel, by its mask, as 0 to 255.
+Uint8 Channel(unsigned long pixel, unsigned long mask) {
+    if (!mask) return 0;
+    int shift = 0;
+    while (!((mask >> shift) & 1)) ++shift;
+    const unsigned long top = mask >> shift;
+    return static_cast<Uint8>(((pixel & mask) >> shift) * 255 / top);
+}
+
+// The picture of a window as the display holds it.
+class WindowReader {
+public:
+    WindowReader(const std::string& display, unsigned long window)
+        : x(XOpenDisplay(display.c_str())), window(window) {
+        // A window not mapped yet is an error of the reading, not of the test program.
+        XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+    }
+    WindowReader(const WindowReader&) = delete;
+    WindowReader& operator=(const WindowReader&) = delete;
+    ~WindowReader() {
+        if (x) XCloseDisplay(x);
+    }
+    bool open() const { return x != nullptr; }
+
+    // The pixels of `part` of the window; false while the display cannot give them.
+    bool Read(const Box& part, Picture& picture) {
+        XImage* image = XGetImage(x, window, part.x, part.y, part.w, part.h, AllPlanes, ZPixmap);
+        if (!image) return false;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; s && y < part.h; ++y) {
+            auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+            for (int i = 0; i < part.w; ++i) {
+                const unsigned long pixel = XGetPixel(image, i, y);
+                row[i * 4] = Channel(pixel, image->red_mask);
+                row[i * 4 + 1] = Channel(pixel, image->green_mask);
+                row[i * 4 + 2] = Channel(pixel, image->blue_mask);
+                row[i * 4 + 3] = 255;
+            }
+        }
+        XDestroyImage(image);
+        picture.Reset(s);
+        picture.left = part.x;
+        picture.top = part.y;
+        return s != nullptr;
+    }
+
+    // Reads `part` of the window until `shows` holds for it, or `limit` passes (false).
+    template <class Condition>
+    bool WaitFor(const Box& part, Picture& picture, std::chrono::seconds limit, Condition shows) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < until) {
+            if (Read(part, picture) && shows(picture)) return true;
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
+    }
+
+private:
+    ::Display* x;
+    unsigned long window;
+};
+
 class WindowSmoke : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -141,77 +216,127 @@ protected:
         if (!folder.empty()) fs::remove_all(folder);
     }
 
-    // Runs the window for `frames` frames; `clicks` clicks on the chest once the window shows.
-    int Run(const Layout& layout, const std::string& name, int frames, int clicks) {
-        // A returning player, whose chest no welcome screen covers.
+    // Starts the window of a returning player, whose chest no welcome screen covers; with a
+    // number of `frames` it stops after them and saves the last one as NAME.png, without one it
+    // runs until it is ended.
+    pid_t Start(const Layout& layout, const std::string& name, int frames) {
         GameDataJSON returning;
         returning.firstTimePlayed = 1;
         fs::create_directories(folder / (name + "-data"));
         std::ofstream(folder / (name + "-data") / "brindlemoor.json") << WriteSaveText(returning);
-        std::vector<std::string> args{BRINDLE_PROGRAM,
-                                      "--data-dir",
-                                      (folder / (name + "-data")).string(),
+        std::vector<std::string> args{BRINDLE_PROGRAM, "--data-dir", (folder / (name + "-data")).string(),
                                       "--size",
-                                      std::to_string(layout.width) + "x" + std::to_string(layout.height),
-                                      "--frames",
-                                      std::to_string(frames),
-                                      "--screenshot",
-                                      (folder / (name + ".png")).string()};
+                                      std::to_string(layout.width) + "x" + std::to_string(layout.height)};
+        if (frames > 0)
+            args.insert(args.end(), {"--frames", std::to_string(frames), "--screenshot",
+                                     (folder / (name + ".png")).string()});
         if (layout.desktop) args.push_back("--desktop");
-        const pid_t app = Spawn(args, {"DISPLAY=" + display.display, "SDL_AUDIODRIVER=dummy"});
-        if (app < 0) return -2;
-        if (clicks > 0) {
-            const std::string ids = (folder / "window-id").string();
-            const std::string find = "DISPLAY=" + display.display +
-                                     " timeout 30 xdotool search --sync --onlyvisible --name Brindlemoor > " +
-                                     ids;
-            if (std::system(find.c_str()) == 0) {
-                std::string id;
-                std::ifstream(ids) >> id;
-                std::this_thread::sleep_for(1500ms);  // past start-up and the chest's drop-in
-                const int x = layout.chest.x + layout.chest.w / 2, y = layout.chest.y + layout.chest.h / 2;
-                for (int i = 0; i < clicks; ++i) {
-                    const std::string click = "DISPLAY=" + display.display + " xdotool mousemove --window " +
-                                              id + " " + std::to_string(x) + " " + std::to_string(y) +
-                                              " click 1";
-                    clicked += std::system(click.c_str()) == 0;
-                    std::this_thread::sleep_for(150ms);
-                }
-            }
-        }
-        return Wait(app, 120s);
+        return Spawn(args, {"DISPLAY=" + display.display, "SDL_AUDIODRIVER=dummy"});
+    }
+
+    // The id of the game's window once it shows, or 0.
+    unsigned long FindWindow() {
+        const std::string ids = (folder / "window-id").string();
+        const std::string find = "DISPLAY=" + display.display +
+                                 " timeout 60 xdotool search --sync --onlyvisible --name Brindlemoor > " +
+                                 ids;
+        if (std::system(find.c_str()) != 0) return 0;
+        unsigned long id = 0;
+        std::ifstream(ids) >> id;
+        return id;
+    }
+
+    bool Click(unsigned long window, int x, int y) {
+        const std::string click = "DISPLAY=" + display.display + " xdotool mousemove --window " +
+                                  std::to_string(window) + " " + std::to_string(x) + " " + std::to_string(y) +
+                                  " click 1";
+        return std::system(click.c_str()) == 0;
     }
 
     VirtualDisplay display;
     fs::path folder;
-    int clicked = 0;
 };
 
 TEST_F(WindowSmoke, ClickingTheChestShowsOnItsHealthBar) {
     const Layout layout = FindLayout();
     ASSERT_GT(layout.chest.w, 10) << "the chest's button is not in the scene";
     ASSERT_GT(layout.healthBar.w, 10) << "the chest's health bar is not in the scene";
+    const Box& bar = layout.healthBar;
 
-    ASSERT_EQ(Run(layout, "untouched", 150, 0), 0);
-    ASSERT_EQ(Run(layout, "clicked", 300, 6), 0);
-    EXPECT_EQ(clicked, 6);
-
-    // Kept beside the test for a person to look at.
-    std::error_code ignored;
-    fs::copy_file(folder / "clicked.png", fs::current_path() / "WindowSmoke-clicked.png",
-                  fs::copy_options::overwrite_existing, ignored);
-
-    Picture untouched, played;
+    ASSERT_EQ(Wait(Start(layout, "untouched", 150), 120s), 0);
+    Picture untouched;
     ASSERT_TRUE(Load((folder / "untouched.png").string(), untouched));
-    ASSERT_TRUE(Load((folder / "clicked.png").string(), played));
-    ASSERT_EQ(played.surface->w, layout.width);
-    ASSERT_EQ(played.surface->h, layout.height);
+    ASSERT_EQ(untouched.surface->w, layout.width);
+    ASSERT_EQ(untouched.surface->h, layout.height);
+
+    // By its last frame the chest nobody clicked stands at full health: its bar is red.
+    const auto shareRed = [&](const Picture& p) {
+        int red = 0;
+        for (int y = bar.y; y < bar.y + bar.h; ++y)
+            for (int x = bar.x; x < bar.x + bar.w; ++x) {
+                const SDL_Color c = p.At(x, y);
+                red += c.r > c.g + 100 && c.r > c.b + 100;
+            }
+        return static_cast<double>(red) / (bar.w * bar.h);
+    };
+    ASSERT_GT(shareRed(untouched), 0.8) << "the untouched chest's bar is not full";
+
+    const pid_t app = Start(layout, "clicked", 0);
+    ASSERT_GT(app, 0);
+    // A test that stops early ends the game too.
+    struct Ender {
+        pid_t app;
+        bool ended = false;
+        ~Ender() {
+            if (ended) return;
+            kill(app, SIGKILL);
+            waitpid(app, nullptr, 0);
+        }
+    } ender{app};
+    const unsigned long id = FindWindow();
+    ASSERT_NE(id, 0u) << "the game's window never showed";
+    WindowReader window(display.display, id);
+    ASSERT_TRUE(window.open());
 
     // Not blank: the chest stands out from the background of the screen's corner.
-    const SDL_Color background = played.At(1, layout.height - 2);
-    EXPECT_GT(ShareFar(played, layout.chest, background), 0.3);
+    const Box whole{0, 0, layout.width, layout.height};
+    const auto showsTheChest = [&](const Picture& p) {
+        return ShareFar(p, layout.chest, p.At(1, layout.height - 2)) > 0.3;
+    };
+    Picture played;
+    ASSERT_TRUE(window.WaitFor(whole, played, 120s, showsTheChest)) << "the window never showed the chest";
+
+    // The chest takes clicks for good only once the start-up has given it its health (0.4 s of
+    // game time after the first frame, however long the start-up took): until then the bar stands
+    // empty, and the health set then replaces whatever a click took off. The bar is full once the
+    // passive ticks, which begin with that health, have shown it: as in the run nobody clicked in.
+    const int area = bar.w * bar.h;
+    ASSERT_TRUE(window.WaitFor(bar, played, 120s,
+                               [&](const Picture& p) { return Differing(untouched, p, bar) <= area / 200; }))
+        << "the chest's bar never showed it ready: " << Differing(untouched, played, bar) << " pixels differ";
+
+    // Each click shows on the bar before the next one goes, so no two fall in one frame.
+    const int x = layout.chest.x + layout.chest.w / 2, y = layout.chest.y + layout.chest.h / 2;
+    for (int i = 0; i < 6; ++i) {
+        Picture before;
+        ASSERT_TRUE(window.Read(bar, before));
+        ASSERT_TRUE(Click(id, x, y)) << "click " << i;
+        ASSERT_TRUE(
+            window.WaitFor(bar, played, 60s, [&](const Picture& p) { return Differing(before, p, bar) > 0; }))
+            << "click " << i << " never showed on the health bar";
+    }
     // The clicks took health off the chest: its bar looks different from the untouched one.
-    EXPECT_GT(Differing(untouched, played, layout.healthBar), layout.healthBar.w * layout.healthBar.h / 50);
+    EXPECT_TRUE(window.WaitFor(bar, played, 60s,
+                               [&](const Picture& p) { return Differing(untouched, p, bar) > area / 50; }))
+        << Differing(untouched, played, bar) << " pixels of the bar differ";
+    ASSERT_TRUE(window.Read(whole, played));
+    EXPECT_TRUE(showsTheChest(played));
+    // Kept beside the test for a person to look at.
+    IMG_SavePNG(played.surface, (fs::current_path() / "WindowSmoke-clicked.png").string().c_str());
+
+    kill(app, SIGTERM);
+    ender.ended = true;
+    EXPECT_EQ(Wait(app, 30s), 0);
 }
 
 TEST_F(WindowSmoke, TerminatingTheWindowEndsTheGameInOrder) {
