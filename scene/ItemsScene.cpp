@@ -168,14 +168,18 @@ int GemKindPaidFrom(const int* count) {
 
 // A gem price on a level-up button (220 wide): the gem it is paid in, then its digits. One price
 // fills the button; two share it, each in its half. The game writes the digits red or green.
+// A gold price's line on its 220-wide button: a long amount ("345.678Дуодцлн") shrinks before
+// its letters reach the button's rim.
+constexpr float kPriceWidth = 194;
+
 engine::Label* GemPrice(Node upgrade, const char* name, const int* gems, int slot, int slots) {
     // Two prices share the button a little left of its middle: the right one's last figure
-    // keeps clear of the button's light rim.
+    // keeps clear of the button's light rim, by a third of a figure's height more than the rim.
     const float half = slots == 1 ? 0.0f : slot == 0 ? -57.0f : 52.0f;
     const float gemAt = slots == 1 ? -40.0f : half - 37;
     const float gemSize = slots == 1 ? 30.0f : 24.0f;
     const float digitsFrom = gemAt + gemSize / 2 + 4;
-    const float digitsTo = slots == 1 ? 106.0f : half + 53;
+    const float digitsTo = slots == 1 ? 98.0f : half + 46;
     upgrade.Child(std::string(name) + "Gem")
         .Position({gemAt, 0})
         .Size({gemSize, gemSize})
@@ -253,7 +257,7 @@ Node ShopRow(SceneBuilder& b, Node list, const ShopRowNames& names, int slot, bo
     Node buy = Control(b, entry, names.buy, {-115, -45}, {220, 64},
                        std::string("SpecialUpgradesButtons.") + names.buyHandler);
     shop.*view.priceText =
-        LabelOf(Text(buy, names.price, {0, 0}, {210, PriceLine(desktop)}, 26, "", kCaption));
+        LabelOf(Text(buy, names.price, {0, 0}, {kPriceWidth, PriceLine(desktop)}, 26, "", kCaption));
     scene::KeepReadable(*(shop.*view.priceText));
     Node upgrade = Control(b, entry, names.upgrade, {115, -45}, {220, 64},
                            std::string("SpecialUpgradesButtons.") + names.upgradeHandler);
@@ -724,7 +728,8 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
             game->*c.owned = LabelOf(Text(entry, c.ownedName, {48, 15}, {186, 34}, 24));
             scene::KeepReadable(*(game->*c.owned));
         }
-        game->*c.price = LabelOf(Text(buy, c.priceName, {0, 0}, {210, PriceLine(desktop)}, 26, "", kCaption));
+        game->*c.price =
+            LabelOf(Text(buy, c.priceName, {0, 0}, {kPriceWidth, PriceLine(desktop)}, 26, "", kCaption));
         scene::KeepReadable(*(game->*c.price));
         const LateItem& row = lateitems::Row(static_cast<lateitems::Item>(&c - kLateControls));
         const int prices = c.gemPrice2 ? 2 : 1;

@@ -69,7 +69,9 @@ struct Element {
     bool overItsScreen = false;  // (a tooltip) in a layer of frames that open over their screen
     bool mark = false;           // a small picture of its own (an icon, a padlock) that is not pressed
     bool linesMeet = false;      // a text of several lines set so close that they lie on each other
+    bool cutsAWord = false;      // a text whose wrap cuts a word in two, to fit a line too narrow for it
     bool world = false;          // a picture standing in the world (the barrel), as the camera shows it
+    bool rimmed = false;         // a button's face, drawn with a rim round it
     float alpha = 1;
     SDL_FRect box{};   // the picture, or the label's box
     SDL_FRect ink{};   // the text as laid out in the box
@@ -163,6 +165,9 @@ bool AShopItemsName(const engine::Object& o) {
     const engine::Object* row = o.parent();
     return o.name().ends_with("Title") && row && row->parent() && row->parent()->name() == "shopList";
 }
+
+// The rim round a button's face, in pixels of the window: the art draws it 2 wide at any size.
+constexpr float kButtonRim = 2;
 
 // The least room between two figures of the top bar, at the layout's size: half a letter of theirs.
 constexpr float kTopBarGap = 12;
@@ -435,6 +440,7 @@ private:
                 // Under a frame of 0.6 to 0.9 the screen is still read: what is drawn over the frame
                 // must not lie on it.
                 e.veil = e.covers && e.alpha < kOpaque;
+                e.rimmed = kind == app::ArtKind::Button;
                 e.plainFace = kind == app::ArtKind::Button || kind == app::ArtKind::Panel ||
                               kind == app::ArtKind::Solid || kind == app::ArtKind::Placeholder;
                 // Bars, glows and the "!" markers lie on what they belong to on purpose.
@@ -468,6 +474,7 @@ private:
                         drawer.text().FittingSize(e.text, e.style, box, 1, label->smallestSize() * scale);
                 e.ink = drawer.text().Bounds(e.text, e.style, box, 1);
                 e.linesMeet = drawer.text().LinesMeet(e.text, e.style, box, 1);
+                e.cutsAWord = e.style.wrap && drawer.text().CutsAWord(e.text, e.style, box, 1);
                 e.clip = clip;
                 e.order = static_cast<int>(elements.size());
                 elements.push_back(e);
@@ -642,6 +649,29 @@ private:
 
         for (const Element* e : read)
             if (e->isText && e->linesMeet) faults.push_back("its lines lie on each other: " + Describe(*e));
+        // A word the wrap cuts in two ("SA" over "VE") no longer reads as the word.
+        for (const Element* e : read)
+            if (e->isText && e->cutsAWord) faults.push_back("cuts a word in two: " + Describe(*e));
+
+        // A caption on a button stands on its face, clear of the rim round it: letters that reach
+        // the rim run into the button's outline, as if cut by it. The face is the button less its
+        // rim; the letters keep a tenth of their size from it at either side.
+        for (const Element* e : read) {
+            if (!e->isText) continue;
+            const SDL_FRect ink = Shown(*e);
+            const Element* button = nullptr;
+            // The last face drawn under the text's middle: a button, or a panel over one.
+            for (const Element& c : elements)
+                if ((c.rimmed || c.covers) && c.order < e->order && c.alpha > kDimmed && !Hidden(c) &&
+                    Contains(Shown(c), ink.x + ink.w / 2, ink.y + ink.h / 2))
+                    button = &c;
+            if (!button || !button->rimmed) continue;
+            const SDL_FRect b = Shown(*button);
+            const float inset = kButtonRim + std::max(1.0f, e->style.size * 0.1f);
+            if (ink.x < b.x + inset || ink.x + ink.w > b.x + b.w - inset)
+                faults.push_back("reaches the rim of its button " + button->object->name() + ": " +
+                                 Describe(*e));
+        }
 
         // The top bar's four figures stand apart, so that a figure written on one line with its
         // caption does not run on into the next column's figure: half a letter's width at least.
@@ -813,6 +843,40 @@ private:
                 });
                 if (!edgeHidden)
                     faults.push_back("runs over the edge of the panel " + panel.object->name() + ": " +
+                                     Describe(*e));
+            }
+        }
+
+        // A text over a picture of its screen (the chest, an icon) stands on it whole or clear of
+        // it: one whose letters run over the picture's edge reads half on the picture's colours and
+        // half on what lies beside it. Unless a plate drawn between them holds the text whole (a
+        // dark slot the words are written on).
+        for (const Element* e : read) {
+            if (!e->isText) continue;
+            const SDL_FRect ink = Shown(*e);
+            for (const Element& picture : elements) {
+                if (!picture.mark || picture.order > e->order || Inside(e->object, picture.object) ||
+                    Hidden(picture))
+                    continue;
+                const SDL_FRect o = Overlap(ink, Shown(picture));
+                if (o.w <= 2 || o.h <= 4) continue;
+                const float slack = std::max(2.0f, e->style.size * 0.15f);
+                const SDL_FRect p = Shown(picture);
+                const float past = std::max(
+                    {p.x - ink.x, ink.x + ink.w - (p.x + p.w), p.y - ink.y, ink.y + ink.h - (p.y + p.h)});
+                if (past <= slack) continue;
+                // Letters that reach into the picture's box by no more than the line's padding stand
+                // beside it.
+                if (std::min(o.w, o.h) <= slack) continue;
+                const bool onAPlate = std::any_of(elements.begin(), elements.end(), [&](const Element& c) {
+                    if (!(c.covers || c.mark || c.plainFace) || c.veil || c.order <= picture.order ||
+                        c.order > e->order)
+                        return false;
+                    const SDL_FRect face = Grown(Shown(c), 2);
+                    return Contains(face, ink.x, ink.y) && Contains(face, ink.x + ink.w, ink.y + ink.h);
+                });
+                if (!onAPlate)
+                    faults.push_back("runs over the edge of the picture " + picture.object->name() + ": " +
                                      Describe(*e));
             }
         }
