@@ -3,6 +3,9 @@
 // [draw] painting into textures and putting them on screen.
 #include "app/SpriteArt.h"
 
+#include "app/ArtPen.h"
+#include "app/TreasureArt.h"
+
 #include <SDL2_gfxPrimitives.h>
 
 #include <algorithm>
@@ -291,122 +294,8 @@ ArtKey ClassifySprite(std::string_view spriteName) {
 
 namespace {
 
-// [pen]
-struct Rgba {
-    Uint8 r, g, b, a = 255;
-};
-
-Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L));
-}
-
-// Above 1 towards white, below 1 towards black.
-Rgba Shade(Rgba c, float f) {
-    if (f >= 1) {
-        const float t = std::min(f - 1, 1.0f);
-        return {Channel(c.r + (255 - c.r) * t), Channel(c.g + (255 - c.g) * t),
-                Channel(c.b + (255 - c.b) * t), c.a};
-    }
-    return {Channel(c.r * f), Channel(c.g * f), Channel(c.b * f), c.a};
-}
-Rgba WithAlpha(Rgba c, Uint8 a) {
-    return {c.r, c.g, c.b, a};
-}
-
-struct Pt {
-    float x, y;
-};
-
-// Draws in a frame of -1..1 on both axes over the texture; `uniform` keeps shapes round
-// whatever the texture's proportions.
-class Pen {
-public:
-    Pen(SDL_Renderer* r, int w, int h, bool uniform)
-        : r(r), w(static_cast<float>(w)), h(static_cast<float>(h)) {
-        sx = w / 2.0f, sy = h / 2.0f;
-        if (uniform) sx = sy = std::min(sx, sy);
-    }
-    Sint16 X(float u) const { return static_cast<Sint16>(std::lround(w / 2 + u * sx)); }
-    Sint16 Y(float v) const { return static_cast<Sint16>(std::lround(h / 2 + v * sy)); }
-    Sint16 R(float radius) const {
-        return static_cast<Sint16>(std::max(1L, std::lround(radius * std::min(sx, sy))));
-    }
-
-    void Poly(std::span<const Pt> pts, Rgba c, bool edge = true) const {
-        std::vector<Sint16> vx, vy;
-        for (const Pt& p : pts) vx.push_back(X(p.x)), vy.push_back(Y(p.y));
-        const int n = static_cast<int>(pts.size());
-        filledPolygonRGBA(r, vx.data(), vy.data(), n, c.r, c.g, c.b, c.a);
-        if (edge) aapolygonRGBA(r, vx.data(), vy.data(), n, c.r, c.g, c.b, c.a);
-    }
-    void Outline(std::span<const Pt> pts, Rgba c) const {
-        std::vector<Sint16> vx, vy;
-        for (const Pt& p : pts) vx.push_back(X(p.x)), vy.push_back(Y(p.y));
-        aapolygonRGBA(r, vx.data(), vy.data(), static_cast<int>(pts.size()), c.r, c.g, c.b, c.a);
-    }
-    void Circle(float cx, float cy, float radius, Rgba c) const {
-        filledCircleRGBA(r, X(cx), Y(cy), R(radius), c.r, c.g, c.b, c.a);
-        aacircleRGBA(r, X(cx), Y(cy), R(radius), c.r, c.g, c.b, c.a);
-    }
-    void Ellipse(float cx, float cy, float rx, float ry, Rgba c) const {
-        const auto ex = static_cast<Sint16>(std::max(1L, std::lround(rx * sx)));
-        const auto ey = static_cast<Sint16>(std::max(1L, std::lround(ry * sy)));
-        filledEllipseRGBA(r, X(cx), Y(cy), ex, ey, c.r, c.g, c.b, c.a);
-        aaellipseRGBA(r, X(cx), Y(cy), ex, ey, c.r, c.g, c.b, c.a);
-    }
-    void Box(float x1, float y1, float x2, float y2, Rgba c, float radius = 0) const {
-        if (radius > 0)
-            roundedBoxRGBA(r, X(x1), Y(y1), X(x2), Y(y2), R(radius), c.r, c.g, c.b, c.a);
-        else
-            boxRGBA(r, X(x1), Y(y1), X(x2), Y(y2), c.r, c.g, c.b, c.a);
-    }
-    void Line(float x1, float y1, float x2, float y2, float thick, Rgba c) const {
-        const auto t = static_cast<Uint8>(std::clamp(std::lround(thick * std::min(sx, sy)), 1L, 255L));
-        thickLineRGBA(r, X(x1), Y(y1), X(x2), Y(y2), t, c.r, c.g, c.b, c.a);
-    }
-    // Top to bottom, one row at a time.
-    void Gradient(float x1, float y1, float x2, float y2, Rgba top, Rgba bottom) const {
-        const int a = Y(y1), b = Y(y2);
-        for (int y = a; y <= b; ++y) {
-            const float t = b == a ? 0 : static_cast<float>(y - a) / (b - a);
-            hlineRGBA(r, X(x1), X(x2), static_cast<Sint16>(y), Channel(top.r + (bottom.r - top.r) * t),
-                      Channel(top.g + (bottom.g - top.g) * t), Channel(top.b + (bottom.b - top.b) * t),
-                      Channel(top.a + (bottom.a - top.a) * t));
-        }
-    }
-    void Glow(float cx, float cy, float radius, Rgba c) const {
-        for (int i = 8; i >= 1; --i) Circle(cx, cy, radius * i / 8.0f, WithAlpha(c, Channel(c.a * 0.12f)));
-    }
-    void Sparkle(float cx, float cy, float size, Rgba c) const {
-        const Pt star[] = {{cx, cy - size}, {cx + size * 0.22f, cy - size * 0.22f},
-                           {cx + size, cy}, {cx + size * 0.22f, cy + size * 0.22f},
-                           {cx, cy + size}, {cx - size * 0.22f, cy + size * 0.22f},
-                           {cx - size, cy}, {cx - size * 0.22f, cy - size * 0.22f}};
-        Poly(star, c);
-    }
-
-    SDL_Renderer* r;
-    float w, h, sx, sy;
-};
-
-std::vector<Pt> Regular(int n, float rx, float ry, float turn = 0, float cy = 0) {
-    std::vector<Pt> pts;
-    for (int i = 0; i < n; ++i) {
-        const float a = turn + 2 * std::numbers::pi_v<float> * i / n - std::numbers::pi_v<float> / 2;
-        pts.push_back({rx * std::cos(a), cy + ry * std::sin(a)});
-    }
-    return pts;
-}
-
-std::vector<Pt> StarPoints(int points, float outer, float inner) {
-    std::vector<Pt> pts;
-    for (int i = 0; i < points * 2; ++i) {
-        const float radius = i % 2 == 0 ? outer : inner;
-        const float a = std::numbers::pi_v<float> * i / points - std::numbers::pi_v<float> / 2;
-        pts.push_back({radius * std::cos(a), radius * std::sin(a)});
-    }
-    return pts;
-}
+// [pen] (the pen itself: app/ArtPen.h)
+using namespace art;
 
 Rgba Hue(float hue, float saturation = 0.75f, float value = 0.95f) {
     const float h = std::fmod(std::fmod(hue, 1.0f) + 1.0f, 1.0f) * 6;
@@ -849,14 +738,6 @@ void PaintCursor(const Pen& p, int index) {
     p.Outline(arrow, {20, 20, 24});
 }
 
-void PaintRareTreasure(const Pen& p, int index) {
-    const Rgba c = Hue((index - 1) / 25.0f, 0.6f, 0.9f);
-    p.Glow(0, 0, 1.0f, WithAlpha(Shade(c, 1.4f), 200));
-    p.Circle(0, 0, 0.7f, {200, 150, 40});
-    p.Circle(0, 0, 0.58f, c);
-    p.Poly(StarPoints(5 + index % 3, 0.45f, 0.2f), Shade(c, 1.5f));
-}
-
 // A dark rounded tile with a lighter rim: the ground of tabs and icon buttons.
 void PaintTile(const Pen& p, Rgba ground, Rgba rim) {
     const auto rad = static_cast<Sint16>(std::clamp(std::min(p.w, p.h) * 0.18f, 2.0f, 30.0f));
@@ -957,8 +838,8 @@ void PaintTab(const Pen& p, int tab) {
         case 4:
             PaintGem(icon, 1);
             break;
-        case 5:
-            PaintRareTreasure(icon, 1);
+        case 5:  // the crown, as the desktop's way to the collection
+            PaintRareTreasure(icon, 7);
             break;
         case 6:
             icon.Glow(0, 0, 1.0f, {200, 120, 255, 220});
@@ -979,10 +860,15 @@ void PaintInterface(const Pen& stretched, const Pen& round, const ArtKey& key) {
         case ArtKind::Tab:
             PaintTab(round, key.index);
             break;
-        case ArtKind::Tooltip:
-            roundedBoxRGBA(r, 0, 0, w - 1, h - 1, rad, 200, 160, 70, 255);
-            roundedBoxRGBA(r, 3, 3, w - 4, h - 4, rad, 28, 30, 46, 250);
+        case ArtKind::Tooltip: {
+            // A card's corners are tighter than a panel's, and the face's follow the rim's, so the
+            // gold is an even band all the way round, clear of the lines in the card's corners.
+            const auto corner =
+                static_cast<Sint16>(std::clamp(std::min(stretched.w, stretched.h) * 0.1f, 4.0f, 18.0f));
+            roundedBoxRGBA(r, 0, 0, w - 1, h - 1, corner, 200, 160, 70, 255);
+            roundedBoxRGBA(r, 3, 3, w - 4, h - 4, static_cast<Sint16>(corner - 3), 28, 30, 46, 250);
             break;
+        }
         case ArtKind::Dropdown: {
             roundedBoxRGBA(r, 0, 0, w - 1, h - 1, rad, 120, 126, 150, 255);
             roundedBoxRGBA(r, 2, 2, w - 3, h - 3, rad, 40, 44, 62, 255);

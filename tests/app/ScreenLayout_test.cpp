@@ -1503,14 +1503,6 @@ TEST(ScreenLayout, TheDesktopSellBarReadsOnEveryGemSlotInWideWindows) {
     EXPECT_TRUE(all.empty()) << "sell bars that do not read:\n" << all;
 }
 
-// Faults at a window size other than the default that other work mends; each goes with it. The
-// enchanted hammer's frame in the smallest window: its first line, in Russian, stands on the
-// lighter band along the frame's top.
-bool LeftAtASize(const std::string& id, const std::string& fault) {
-    return id == "desktop/Russian/item-tooltip-late@800x600" && fault.starts_with("low contrast ") &&
-           fault.ends_with("(knifeBuffText)");
-}
-
 // Every window size the settings offer shows the desktop's screens as they read at the default
 // size: the layout is scaled as one to fit inside the window, so a size adds no fault. The
 // languages' texts are the default size's concern; here each size is checked in English, and the
@@ -1530,7 +1522,6 @@ TEST(ScreenLayout, EveryDesktopScreenReadsAtEveryWindowSizeTheSettingsOffer) {
                 const std::string id = testsupport::ScreenId(true, language, screen);
                 if (only && (id + "@" + shape).find(only) == std::string::npos) continue;
                 auto faults = Distinct(FaultsOf(true, language, screen, check, only != nullptr, size));
-                std::erase_if(faults, [&](const std::string& f) { return LeftAtASize(id + "@" + shape, f); });
                 if (!faults.empty()) report[id + "@" + shape] = faults;
                 EXPECT_TRUE(faults.empty()) << id << " does not read at " << shape << ":\n"
                                             << [&] {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -128,6 +129,56 @@ TEST_F(PaintedArt, PicturesThatShouldDifferDo) {
     EXPECT_NE(Picture("chest1"), Picture("bossChest"));
     EXPECT_EQ(Picture("no such sprite"), Picture("another unknown")) << "one neutral placeholder";
     EXPECT_FALSE(Blank(Picture("no such sprite")));
+}
+
+// A treasure not found yet shows as its shape darkened, so each of the 25 has a shape of its own:
+// their masks (the pixels at least half opaque) differ pairwise in a tenth of what either covers,
+// at the size of a dropped treasure as at a collection slot's.
+TEST(TreasurePictures, EachRareTreasureHasItsOwnShape) {
+    for (const int side : {48, 110}) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        std::vector<std::vector<bool>> masks;
+        {
+            app::SpriteArt art(renderer);
+            for (int treasure = 1; treasure <= 25; ++treasure) {
+                const std::string sprite = "rareTreasure" + std::to_string(treasure);
+                ASSERT_EQ(app::ClassifySprite(sprite), (app::ArtKey{ArtKind::RareTreasure, treasure}));
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+                SDL_RenderClear(renderer);
+                art.Draw({sprite, {0, 0, static_cast<float>(side), static_cast<float>(side)}}, 1);
+                SDL_RenderPresent(renderer);
+                std::vector<bool> mask;
+                int solid = 0;
+                for (int y = 0; y < side; ++y) {
+                    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+                    for (int x = 0; x < side; ++x) {
+                        mask.push_back(row[x * 4 + 3] >= 128);
+                        solid += mask.back();
+                    }
+                }
+                // The object fills a good part of its picture, and not all of it.
+                EXPECT_GT(solid, side * side / 6) << sprite << " at " << side;
+                EXPECT_LT(solid, side * side * 3 / 4) << sprite << " at " << side;
+                masks.push_back(std::move(mask));
+            }
+        }
+        for (std::size_t a = 0; a < masks.size(); ++a) {
+            for (std::size_t b = a + 1; b < masks.size(); ++b) {
+                int differ = 0, either = 0;
+                for (std::size_t i = 0; i < masks[a].size(); ++i) {
+                    differ += masks[a][i] != masks[b][i];
+                    either += masks[a][i] || masks[b][i];
+                }
+                EXPECT_GT(differ * 10, either)
+                    << "treasures " << a + 1 << " and " << b + 1 << " share their shape at " << side << " px";
+            }
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
 }
 
 TEST_F(PaintedArt, OddSizesAndAmountsDrawNothingOrStayInBounds) {
