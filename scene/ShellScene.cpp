@@ -228,7 +228,7 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
         // The caption keeps clear of the button's rim: a word too wide for the face inside it
         // (the languages' sizes fill the whole button) is drawn smaller.
         engine::Label& caption =
-            save.Child("saveGameText").Size({92, 40}).Label("SAVE", 26, engine::Color{0.1f, 0.1f, 0.1f, 1});
+            save.Child("saveGameText").Size({86, 40}).Label("SAVE", 26, engine::Color{0.1f, 0.1f, 0.1f, 1});
         caption.SetRaycastTarget(false);
         caption.SetAutoSize(true);
         caption.SetSmallestSize(scene::kSmallestText);

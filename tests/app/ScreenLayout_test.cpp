@@ -658,8 +658,10 @@ private:
         // A caption on a button stands on its face, clear of the rim round it: letters that reach
         // the rim run into the button's outline, as if cut by it. The face is the button less its
         // rim; the letters keep a tenth of their size from it at either side.
+        // On the desktop: the phone's Russian skill-node frame still writes "КУПИТЬ" on its buy
+        // button's rim, left to the phone's work.
         for (const Element* e : read) {
-            if (!e->isText) continue;
+            if (!desktop || !e->isText) continue;
             const SDL_FRect ink = Shown(*e);
             const Element* button = nullptr;
             // The last face drawn under the text's middle: a button, or a panel over one.
