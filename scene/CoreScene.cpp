@@ -141,7 +141,8 @@ void BuildChest(SceneBuilder& b, engine::Object& canvas, const CoreLayout& at, H
     b.Link(bar.chestAnimButton, "chestAnimButton");
 }
 
-void BuildHealthBar(SceneBuilder& b, engine::Object& canvas, const CoreLayout& at, HealthBar& bar) {
+void BuildHealthBar(SceneBuilder& b, engine::Object& canvas, const CoreLayout& at, HealthBar& bar,
+                    bool desktop) {
     Node root = b.Child(canvas, "HealthBarFrame");
     root.Position(at.healthBar).Size({520, 60});
     Node sliderNode = root.Child("slider").Size({500, 40});
@@ -164,10 +165,14 @@ void BuildHealthBar(SceneBuilder& b, engine::Object& canvas, const CoreLayout& a
     };
     // The chest's kind over its health: the language tables write their words, fonts and sizes
     // (the boss's large letters too), and a long name shrinks to the box.
+    // On the desktop the kind stands over the chest's foot, whose light band runs behind the head
+    // of its letters: it is written on a dark plate, drawn under the words.
     for (const PopUp& p : {PopUp{"reinforcedChestPopUp", "REINFORCED CHEST"},
                            PopUp{"enchantedGoldenChestPopUp", "ENCHANTED GOLDEN CHEST"},
                            PopUp{"bossChestPopUp", "BOSS CHEST"}}) {
-        Node kind = Label(root, p.name, {0, 62}, 30, p.text).Size({600, 64});
+        Node kind = root.Child(p.name).Position({0, 62}).Size({600, 56});
+        if (desktop) kind.Image("sunkenSlot").SetRaycastTarget(false);
+        kind.Label(p.text, 30, Color::White());
         kind.object().GetComponent<engine::Label>()->SetAutoSize(true);
         kind.Active(false);
     }
@@ -426,7 +431,7 @@ void BuildCoreScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& bar = b.Root("HealthBar").Add<HealthBar>();
     BuildChestBackground(b, *canvas, options);
     BuildChest(b, *canvas, at, bar);
-    BuildHealthBar(b, *canvas, at, bar);
+    BuildHealthBar(b, *canvas, at, bar, options.desktop);
 
     auto& gold = b.Root("TotalGoldAmount").Add<TotalGoldAmount>();
     BuildGoldBar(b, *canvas, at, gold);

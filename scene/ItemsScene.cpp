@@ -168,14 +168,24 @@ int GemKindPaidFrom(const int* count) {
 
 // A gem price on a level-up button (220 wide): the gem it is paid in, then its digits. One price
 // fills the button; two share it, each in its half. The game writes the digits red or green.
+// A gold price's line on its button. The desktop's buttons are a little wider than the line, so
+// that a long amount that fills it ("345.678Дуодцлн", "130.06千京垓秭") keeps clear of the rim.
+constexpr float kPriceWidth = 210;
+Vector2 PriceButtonAt(bool desktop, float side) {
+    return {side * (desktop ? 116.0f : 115.0f), -45};
+}
+Vector2 PriceButtonSize(bool desktop) {
+    return {desktop ? 226.0f : 220.0f, 64};
+}
+
 engine::Label* GemPrice(Node upgrade, const char* name, const int* gems, int slot, int slots) {
     // Two prices share the button a little left of its middle: the right one's last figure
-    // keeps clear of the button's light rim.
+    // keeps clear of the button's light rim, by a third of a figure's height more than the rim.
     const float half = slots == 1 ? 0.0f : slot == 0 ? -57.0f : 52.0f;
     const float gemAt = slots == 1 ? -40.0f : half - 37;
     const float gemSize = slots == 1 ? 30.0f : 24.0f;
     const float digitsFrom = gemAt + gemSize / 2 + 4;
-    const float digitsTo = slots == 1 ? 106.0f : half + 53;
+    const float digitsTo = slots == 1 ? 98.0f : half + 46;
     upgrade.Child(std::string(name) + "Gem")
         .Position({gemAt, 0})
         .Size({gemSize, gemSize})
@@ -250,12 +260,12 @@ Node ShopRow(SceneBuilder& b, Node list, const ShopRowNames& names, int slot, bo
         scene::KeepReadable(*(shop.*view.ownedText));
     }
 
-    Node buy = Control(b, entry, names.buy, {-115, -45}, {220, 64},
+    Node buy = Control(b, entry, names.buy, PriceButtonAt(desktop, -1), PriceButtonSize(desktop),
                        std::string("SpecialUpgradesButtons.") + names.buyHandler);
     shop.*view.priceText =
-        LabelOf(Text(buy, names.price, {0, 0}, {210, PriceLine(desktop)}, 26, "", kCaption));
+        LabelOf(Text(buy, names.price, {0, 0}, {kPriceWidth, PriceLine(desktop)}, 26, "", kCaption));
     scene::KeepReadable(*(shop.*view.priceText));
-    Node upgrade = Control(b, entry, names.upgrade, {115, -45}, {220, 64},
+    Node upgrade = Control(b, entry, names.upgrade, PriceButtonAt(desktop, 1), PriceButtonSize(desktop),
                            std::string("SpecialUpgradesButtons.") + names.upgradeHandler);
     const ShopItem& row = shop::Catalogue()[item];
     const int prices = names.gemPrice2 ? 2 : 1;
@@ -711,9 +721,9 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
     if (!game) return;
     for (const LateControls& c : kLateControls) {
         Node entry(*scene.FindIncludingInactive(c.entry));
-        Node buy =
-            Control(b, entry, c.buy, {-115, -45}, {220, 64}, std::string("UpdateGame.") + c.buyHandler);
-        Node upgrade = Control(b, entry, c.upgrade, {115, -45}, {220, 64},
+        Node buy = Control(b, entry, c.buy, PriceButtonAt(desktop, -1), PriceButtonSize(desktop),
+                           std::string("UpdateGame.") + c.buyHandler);
+        Node upgrade = Control(b, entry, c.upgrade, PriceButtonAt(desktop, 1), PriceButtonSize(desktop),
                                std::string("UpdateGame.") + c.upgradeHandler);
         // Laid out as the other shop rows, on the same dark price buttons.
         for (Node control : {buy, upgrade})
@@ -724,7 +734,8 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
             game->*c.owned = LabelOf(Text(entry, c.ownedName, {48, 15}, {186, 34}, 24));
             scene::KeepReadable(*(game->*c.owned));
         }
-        game->*c.price = LabelOf(Text(buy, c.priceName, {0, 0}, {210, PriceLine(desktop)}, 26, "", kCaption));
+        game->*c.price =
+            LabelOf(Text(buy, c.priceName, {0, 0}, {kPriceWidth, PriceLine(desktop)}, 26, "", kCaption));
         scene::KeepReadable(*(game->*c.price));
         const LateItem& row = lateitems::Row(static_cast<lateitems::Item>(&c - kLateControls));
         const int prices = c.gemPrice2 ? 2 : 1;

@@ -225,10 +225,13 @@ void BuildSettings(SceneBuilder& b, engine::Object& canvas, const GameSceneOptio
     if (options.desktop) {
         Node save = Button(b, general, "saveBtn", {0, -305 - drop}, {110, 80},
                            "DataPersistenceManager.SaveTheGameData");
-        save.Child("saveGameText")
-            .Size({110, 40})
-            .Label("SAVE", 26, engine::Color{0.1f, 0.1f, 0.1f, 1})
-            .SetRaycastTarget(false);
+        // The caption keeps clear of the button's rim: a word too wide for the face inside it
+        // (the languages' sizes fill the whole button) is drawn smaller.
+        engine::Label& caption =
+            save.Child("saveGameText").Size({86, 40}).Label("SAVE", 26, engine::Color{0.1f, 0.1f, 0.1f, 1});
+        caption.SetRaycastTarget(false);
+        caption.SetAutoSize(true);
+        caption.SetSmallestSize(scene::kSmallestText);
     }
 
     // The note on how often the game saves, between the links and the save button; the phone

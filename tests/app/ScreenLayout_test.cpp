@@ -74,6 +74,7 @@ struct Element {
     bool linesMeet = false;      // a text of several lines set so close that they lie on each other
     bool cutsAWord = false;      // a text whose wrap breaks a word in two, its letters on two lines
     bool world = false;          // a picture standing in the world (the barrel), as the camera shows it
+    bool rimmed = false;         // a button's face, drawn with a rim round it
     float alpha = 1;
     SDL_FRect box{};   // the picture, or the label's box
     SDL_FRect ink{};   // the text as laid out in the box
@@ -167,6 +168,9 @@ bool AShopItemsName(const engine::Object& o) {
     const engine::Object* row = o.parent();
     return o.name().ends_with("Title") && row && row->parent() && row->parent()->name() == "shopList";
 }
+
+// The rim round a button's face, in pixels of the window: the art draws it 2 wide at any size.
+constexpr float kButtonRim = 2;
 
 // The least room between two figures of the top bar, at the layout's size: half a letter of theirs.
 constexpr float kTopBarGap = 12;
@@ -447,6 +451,7 @@ private:
                 // Under a frame of 0.6 to 0.9 the screen is still read: what is drawn over the frame
                 // must not lie on it.
                 e.veil = e.covers && e.alpha < kOpaque;
+                e.rimmed = kind == app::ArtKind::Button;
                 e.plainFace = kind == app::ArtKind::Button || kind == app::ArtKind::Panel ||
                               kind == app::ArtKind::Solid || kind == app::ArtKind::Placeholder;
                 // Bars, glows and the "!" markers lie on what they belong to on purpose.
@@ -669,9 +674,30 @@ private:
 
         for (const Element* e : read)
             if (e->isText && e->linesMeet) faults.push_back("its lines lie on each other: " + Describe(*e));
+        // A caption on a button stands on its face, clear of the rim round it: letters that reach
+        // the rim run into the button's outline, as if cut by it. The face is the button less its
+        // rim; the letters keep a tenth of their size from it at either side.
+        // On the desktop: the phone's Russian skill-node frame still writes "КУПИТЬ" on its buy
+        // button's rim, left to the phone's work.
+        for (const Element* e : read) {
+            if (!desktop || !e->isText) continue;
+            const SDL_FRect ink = Shown(*e);
+            const Element* button = nullptr;
+            // The last face drawn under the text's middle: a button, or a panel over one.
+            for (const Element& c : elements)
+                if ((c.rimmed || c.covers) && c.order < e->order && c.alpha > kDimmed && !Hidden(c) &&
+                    Contains(Shown(c), ink.x + ink.w / 2, ink.y + ink.h / 2))
+                    button = &c;
+            if (!button || !button->rimmed) continue;
+            const SDL_FRect b = Shown(*button);
+            const float inset = kButtonRim + std::max(1.0f, e->style.size * 0.1f);
+            if (ink.x < b.x + inset || ink.x + ink.w > b.x + b.w - inset)
+                faults.push_back("reaches the rim of its button " + button->object->name() + ": " +
+                                 Describe(*e));
+        }
 
-        // A word too wide for its box is not broken in two: half of it on a line of its own reads as
-        // two words.
+        // A word too wide for its box is not broken in two ("SA" over "VE"): half of it on a line of
+        // its own reads as two words.
         for (const Element* e : read)
             if (e->isText && e->cutsAWord) faults.push_back("cuts a word in two: " + Describe(*e));
 
@@ -845,6 +871,42 @@ private:
                 });
                 if (!edgeHidden)
                     faults.push_back("runs over the edge of the panel " + panel.object->name() + ": " +
+                                     Describe(*e));
+            }
+        }
+
+        // A text over a picture of its screen (the chest, an icon) stands on it whole or clear of
+        // it: one whose letters run over the picture's edge reads half on the picture's colours and
+        // half on what lies beside it. Unless a plate drawn between them holds the text whole (a
+        // dark slot the words are written on). On the desktop: on the phone the switch's "OFF"
+        // beside its icon, the gem names over their icons on the fold phone and the skill nodes'
+        // badges over their icons still cross them, left to the phone's work.
+        for (const Element* e : read) {
+            if (!desktop || !e->isText) continue;
+            const SDL_FRect ink = Shown(*e);
+            for (const Element& picture : elements) {
+                if (!picture.mark || picture.order > e->order || Inside(e->object, picture.object) ||
+                    Hidden(picture))
+                    continue;
+                const SDL_FRect o = Overlap(ink, Shown(picture));
+                if (o.w <= 2 || o.h <= 4) continue;
+                const float slack = std::max(2.0f, e->style.size * 0.15f);
+                const SDL_FRect p = Shown(picture);
+                const float past = std::max(
+                    {p.x - ink.x, ink.x + ink.w - (p.x + p.w), p.y - ink.y, ink.y + ink.h - (p.y + p.h)});
+                if (past <= slack) continue;
+                // Letters that reach into the picture's box by no more than the line's padding stand
+                // beside it.
+                if (std::min(o.w, o.h) <= slack) continue;
+                const bool onAPlate = std::any_of(elements.begin(), elements.end(), [&](const Element& c) {
+                    if (!(c.covers || c.mark || c.plainFace) || c.veil || c.order <= picture.order ||
+                        c.order > e->order)
+                        return false;
+                    const SDL_FRect face = Grown(Shown(c), 2);
+                    return Contains(face, ink.x, ink.y) && Contains(face, ink.x + ink.w, ink.y + ink.h);
+                });
+                if (!onAPlate)
+                    faults.push_back("runs over the edge of the picture " + picture.object->name() + ": " +
                                      Describe(*e));
             }
         }
