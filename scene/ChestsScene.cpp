@@ -78,6 +78,21 @@ Node Label(Node parent, std::string name, Vector2 at, float size, std::string te
     return n;
 }
 
+// The part of the chest screen a bonus chest stands in, whole: between the chest's two arrows,
+// from the top bar's plate (the phone: the chest backdrop's top, lower on the fold phone) down
+// to the auto-purchase caption (the phone: the damage buttons), clear of the phone's
+// auto-purchase switch. It covers the chest, its name, its health and its damage per second,
+// over which the bonus chests appear. It holds the largest chest the world draws at any window
+// shape the settings offer (a 5:4 window draws the world largest against the layout).
+engine::Object& BonusChestField(SceneBuilder& b, engine::Object& canvas, const GameSceneOptions& options) {
+    Node field = b.Child(canvas, "bonusChestField");
+    if (options.desktop)
+        field.Position({0, -11}).Size({454, 678});
+    else
+        field.Position({0, 41}).Size({450, 646});
+    return field.object();
+}
+
 void BuildArrows(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, SelectChests& select,
                  UnlockChests& unlock) {
     // The arrows stand either side of the chest; a phone enlarges them a little about its middle.
@@ -301,17 +316,21 @@ void BuildChestsScene(engine::Scene& scene, const GameSceneOptions& options) {
     BuildInfo(b, *canvas, at, select, unlock);
     BuildAutoPurchase(b, *canvas, at, select);
 
-    // Every mini chest the pool hands out is a clickable copy of its template.
+    // Every mini chest the pool hands out is a clickable copy of its template. Each bonus chest
+    // stands in the free part of the chest screen, whatever the window's shape.
+    engine::Object& field = BonusChestField(b, *canvas, options);
     if (auto* pools = scene.FindComponent<ObjectPooling>(true))
         if (engine::Object* mini = pools->Template(PoolKind::MiniChest)) {
             mini->AddComponent<engine::Button>();
             mini->AddComponent<engine::Animation>().AddClip("MiniChestAppear", 0.4f);
+            mini->AddComponent<BonusChestStand>().field = &field;
             mini->AddComponent<MiniChests>();
         }
     if (auto* pools = scene.FindComponent<ObjectPooling>(true))
         if (engine::Object* mimic = pools->Template(PoolKind::MimicChest)) {
             mimic->AddComponent<engine::Button>();
             mimic->AddComponent<engine::Animation>().AddClip("MimicChestAppear", 0.4f);
+            mimic->AddComponent<BonusChestStand>().field = &field;
             mimic->AddComponent<mimicChest>();
         }
 }

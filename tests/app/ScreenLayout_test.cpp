@@ -26,6 +26,8 @@
 
 #include "app/RichText.h"
 #include "app/SceneRenderer.h"
+#include "chests/MiniChests.h"
+#include "chests/mimicChest.h"
 #include "cursors/CursorCardLabels.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
@@ -37,6 +39,7 @@
 #include "engine/UiGraphic.h"
 #include "engine/UiLayout.h"
 #include "localization/Localization.h"
+#include "loot/ObjectPooling.h"
 #include "loot/ScreenPlacement.h"
 #include "prestige/PrestigeCatalogue.h"
 #include "prestige/SkillTree.h"
@@ -370,21 +373,29 @@ private:
         return true;
     }
 
-    // The world's pictures that stand in their place (the barrel of gold, its front and its handle),
-    // where the camera shows them. Loot, which falls and flies, is left out: a dynamic body.
+    // The world's pictures that stand in their place (the barrel of gold, its front and its handle,
+    // the bonus chests), where the camera shows them. Loot, which falls and flies, is left out: a
+    // dynamic body.
     void AddWorld(const engine::Object& o, float screenHeight) {
         if (!o.activeInHierarchy()) return;
         const auto* body = o.GetComponent<engine::Rigidbody2D>();
         if (body && body->bodyType() == engine::RigidbodyType2D::Dynamic) return;
         const engine::Camera* camera = engine::Camera::main();
         const auto* image = o.GetComponent<engine::Image>();
-        if (camera && image && image->enabled() && o.rect().size().x > 0 && o.rect().size().y > 0) {
-            auto c = o.rect().WorldCorners();
+        const auto* button = o.GetComponent<engine::Button>();
+        const bool pressable = button && button->enabled() && button->interactable();
+        const bool sized = o.rect().size().x > 0 && o.rect().size().y > 0;
+        // A pressed picture of no size of its own (a bonus chest) is one unit square of its object,
+        // as the window draws it.
+        if (camera && image && image->enabled() && (sized || pressable)) {
+            const engine::Transform& t = o.transform();
+            auto c = sized ? o.rect().WorldCorners()
+                           : std::array<engine::Vector3, 4>{
+                                 t.TransformPoint({-0.5f, -0.5f, 0}), t.TransformPoint({-0.5f, 0.5f, 0}),
+                                 t.TransformPoint({0.5f, 0.5f, 0}), t.TransformPoint({0.5f, -0.5f, 0})};
             for (auto& p : c) p = camera->WorldToScreenPoint(p);
             const float bw = std::hypot(c[3].x - c[0].x, c[3].y - c[0].y);
             const float bh = std::hypot(c[1].x - c[0].x, c[1].y - c[0].y);
-            const auto* button = o.GetComponent<engine::Button>();
-            const bool pressable = button && button->enabled() && button->interactable();
             if (bw >= 1 && bh >= 1 && (image->drawnAlpha() >= 0.05f || pressable)) {
                 Element e;
                 e.object = &o;
@@ -570,12 +581,27 @@ private:
         return false;
     }
 
+    // Whether `chest` is a bonus chest and `under` a thing of the main chest's own.
+    static bool OverTheMainChest(const Element& chest, const Element& under) {
+        if (!chest.world ||
+            !(chest.object->GetComponent<MiniChests>() || chest.object->GetComponent<mimicChest>()))
+            return false;
+        for (const engine::Object* o = under.object; o; o = o->parent())
+            for (const char* name : {"ChestButton", "chestInfoArea", "HealthBarFrame", "DamageUnderChest"})
+                if (o->name() == name && o->parent() && o->parent()->GetComponent<engine::Canvas>())
+                    return true;
+        return false;
+    }
+
     // Whether two elements belong together: one holds the other, or a clear press area lies over
     // its control or under what is drawn after it.
     static bool Related(const Element& a, const Element& b) {
         if (a.object == b.object || Inside(a.object, b.object) || Inside(b.object, a.object)) return true;
         // The world's pictures of one thing stand on each other (the barrel, its front, its handle).
         if (a.world && b.world) return true;
+        // A bonus chest appears over the main chest and what belongs to it (its name, its health,
+        // its damage per second).
+        if (OverTheMainChest(a, b) || OverTheMainChest(b, a)) return true;
         // A clear area over its parent control takes the presses meant for it; one under a later
         // text or control (drawn over it) leaves them the presses there.
         if (OverItsControl(a, b) || OverItsControl(b, a)) return true;
@@ -1696,6 +1722,62 @@ TEST(ScreenLayout, TheBarrelOfGoldStandsClearOfThePlayScreenAtEveryWindowSize) {
                 EXPECT_TRUE(game.Get<engine::Button>("barrelDrag").interactable()) << where;
             }
         }
+    }
+    EXPECT_TRUE(all.empty()) << all;
+}
+
+// A bonus chest stands at random within its box; at each corner of the box, a mini chest and a
+// mimic chest stand whole on the screen, clear of every text and control of the play screen but
+// the main chest's own (its picture, name, health and damage per second, which the bonus chests
+// appear over): on the phone, on the fold phone opened, and at every window size the desktop's
+// settings offer.
+TEST(ScreenLayout, BonusChestsStandClearOfThePlayScreensControlsAtEveryWindowSize) {
+    ScreenCheck check;
+    std::string all;
+    struct Shape {
+        bool desktop;
+        bool fold;
+        int size;  // an index into the settings' list
+    };
+    std::vector<Shape> shapes{{false, false, 0}, {false, true, 0}};
+    for (int size = 0; size < static_cast<int>(kResolutions.size()); ++size)
+        shapes.push_back({true, false, size});
+    for (const Shape& s : shapes) {
+        testsupport::UseScreenOf(s.desktop);
+        if (s.fold) testsupport::UseFoldPhoneScreen();
+        testsupport::GameHarness game(GameSceneOptions{s.desktop});
+        game.StartGame();
+        check.sizeToLayout = 1;
+        check.desktop = s.desktop;
+        std::string shape = s.fold ? "fold phone" : "phone";
+        if (s.desktop) {
+            const auto& canvas = *game.Object("Canvas").GetComponent<engine::Canvas>();
+            const float layoutScale = canvas.scaleFactor();
+            game.Get<engine::Dropdown>("resolution").SetValue(s.size);
+            game.Frames(2);
+            if (s.size != kDefaultResolutionIndex) check.sizeToLayout = layoutScale / canvas.scaleFactor();
+            shape = std::to_string(kResolutions[s.size].width) + "x" +
+                    std::to_string(kResolutions[s.size].height);
+        }
+        testsupport::OpenScreen(game, "English", testsupport::ScreensNamed(s.desktop, {"main"}).at(0));
+        // The box the layout draws in: a chest handed out shows it, then goes back.
+        game.harness().ScriptFloats({0, 0});
+        engine::Object& first = ObjectPooling::instance->GetMiniChestFromPool();
+        const auto* drawn = first.GetComponent<MiniChests>();
+        const float x0 = drawn->minX, x1 = drawn->maxX, y0 = drawn->minY, y1 = drawn->maxY;
+        ObjectPooling::instance->ReturnMiniChestFromPool(first);
+        for (const auto& [x, y] :
+             {std::pair{x0, y0}, std::pair{x0, y1}, std::pair{x1, y0}, std::pair{x1, y1}}) {
+            game.harness().ScriptFloats({x, y});
+            ObjectPooling::instance->GetMiniChestFromPool();
+            game.harness().ScriptFloats({x, y});
+            ObjectPooling::instance->GetMimicChestFromPool();
+        }
+        game.harness().ExpectScriptUsed();
+        game.Frames(10);
+        for (const auto& f :
+             Distinct(check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr)))
+            all += shape + ": " + f + "\n";
     }
     EXPECT_TRUE(all.empty()) << all;
 }

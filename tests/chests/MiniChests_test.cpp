@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "chests/SelectChests.h"
 #include "core/UpdateGame.h"
+#include "engine/Camera.h"
 #include "engine/Object.h"
+#include "engine/Screen.h"
 #include "items/SpecialUpgradesButtons.h"
 #include "loot/ObjectPooling.h"
 #include "persistence/SaveAndLoad.h"
@@ -21,6 +25,11 @@
 namespace {
 
 using testsupport::GameHarness;
+
+// A rectangle of the screen, from its lower left corner.
+struct Box {
+    float x, y, w, h;
+};
 
 struct MiniChest : ::testing::Test {
     GameHarness game;
@@ -35,6 +44,29 @@ struct MiniChest : ::testing::Test {
         game.harness().ScriptFloats({x, y});
         return ObjectPooling::instance->GetMiniChestFromPool();
     }
+    // Where the chest's picture and the free field it stands in show on the screen.
+    static Box OnScreen(const engine::Object& chest) {
+        const engine::Camera& camera = *engine::Camera::main();
+        const engine::Transform& t = chest.transform();
+        const engine::Vector3 low = camera.WorldToScreenPoint(t.TransformPoint({-0.5f, -0.5f, 0}));
+        const engine::Vector3 high = camera.WorldToScreenPoint(t.TransformPoint({0.5f, 0.5f, 0}));
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    Box Field() {
+        const auto c = game.Object("bonusChestField").rect().WorldCorners();
+        return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    }
+    // The chest stands whole in the field, as far across and up the room it leaves as the draw
+    // fell in its box.
+    void ExpectStandsAt(const engine::Object& chest, float across, float up) {
+        const Box box = OnScreen(chest), field = Field();
+        EXPECT_GE(box.x, field.x - 0.01f);
+        EXPECT_LE(box.x + box.w, field.x + field.w + 0.01f);
+        EXPECT_GE(box.y, field.y - 0.01f);
+        EXPECT_LE(box.y + box.h, field.y + field.h + 0.01f);
+        EXPECT_NEAR((box.x - field.x) / (field.w - box.w), across, 1e-3f);
+        EXPECT_NEAR((box.y - field.y) / (field.h - box.h), up, 1e-3f);
+    }
     int GemsOut() {
         int out = 0;
         for (engine::Object* holder : game.scene().FindAllWithTag("RareDrops"))
@@ -46,8 +78,8 @@ struct MiniChest : ::testing::Test {
 TEST_F(MiniChest, AppearsAtTheDrawnPlaceAndAClickSendsItBack) {
     engine::Object& mini = HandOut(1.5f, -2);
     EXPECT_TRUE(mini.activeInHierarchy());
-    EXPECT_EQ(mini.transform().position().x, 1.5f);
-    EXPECT_EQ(mini.transform().position().y, -2);
+    // The phone's box, -2 to 2 and -2.5 to 2.5, spans the free part of the chest screen.
+    ExpectStandsAt(mini, 0.875f, 0.1f);
     auto* chest = mini.GetComponent<MiniChests>();
     ASSERT_NE(chest, nullptr);
     EXPECT_TRUE(chest->resetChest);
@@ -143,7 +175,48 @@ TEST_F(MiniChest, APhoneDrawsWithinItsSmallerBounds) {
     EXPECT_EQ(chest->minX, 2);
     EXPECT_EQ(chest->maxX, -2);
     EXPECT_EQ(chest->maxY, -2.5f);
-    EXPECT_EQ(mini.transform().position().x, -1.5f);
+    ExpectStandsAt(mini, 0.125f, 0.98f);
+}
+
+// On the desktop the box, -5 to 5 and -3 to 3, spans the free part of the chest screen too; the
+// world is drawn at the window's height and the layout fits inside the window, so a window of
+// another shape moves the field against the world, and the chest keeps its place in the field.
+TEST(BonusChestPlace, AChestKeepsItsPlaceInTheFieldWhenTheWindowChangesShape) {
+    GameHarness game(GameSceneOptions{true});
+    game.StartGame();
+    struct Case {
+        float x, y, across, up;
+    };
+    for (const Case& c :
+         {Case{-5, -3, 0, 0}, Case{5, 3, 1, 1}, Case{0, 0, 0.5f, 0.5f}, Case{2.5f, -1.5f, 0.75f, 0.25f}}) {
+        engine::Screen::SetResolution(1920, 1080, false);
+        game.Frames(2);
+        game.harness().ScriptFloats({c.x, c.y});
+        engine::Object& mimic = ObjectPooling::instance->GetMimicChestFromPool();
+        game.harness().ScriptFloats({c.x, c.y});
+        engine::Object& mini = ObjectPooling::instance->GetMiniChestFromPool();
+        for (const auto& [w, h] :
+             {std::pair{1920, 1080}, std::pair{800, 600}, std::pair{1280, 1024}, std::pair{3840, 1440}}) {
+            engine::Screen::SetResolution(w, h, false);
+            game.Frames(2);
+            const auto c0 = game.Object("bonusChestField").rect().WorldCorners();
+            const Box field{c0[0].x, c0[0].y, c0[2].x - c0[0].x, c0[2].y - c0[0].y};
+            for (const engine::Object* chest : {&mini, &mimic}) {
+                const Box box = MiniChest::OnScreen(*chest);
+                const std::string where =
+                    chest->name() + " at " + std::to_string(w) + "x" + std::to_string(h);
+                EXPECT_GE(box.x, field.x - 0.01f) << where;
+                EXPECT_LE(box.x + box.w, field.x + field.w + 0.01f) << where;
+                EXPECT_GE(box.y, field.y - 0.01f) << where;
+                EXPECT_LE(box.y + box.h, field.y + field.h + 0.01f) << where;
+                EXPECT_NEAR((box.x - field.x) / (field.w - box.w), c.across, 1e-3f) << where;
+                EXPECT_NEAR((box.y - field.y) / (field.h - box.h), c.up, 1e-3f) << where;
+            }
+        }
+        ObjectPooling::instance->ReturnMiniChestFromPool(mini);
+        ObjectPooling::instance->ReturnMimicChestFromPool(mimic);
+    }
+    game.harness().ExpectScriptUsed();
 }
 
 }  // namespace
