@@ -77,7 +77,9 @@ struct OfflineRows {
     float title, titleHeight, subtitle, timeGone, timeText, timeTextHeight, gains, gainsHeight, ok;
 };
 constexpr OfflineRows kPhoneOfflineRows{{0, -170}, {912, 800}, 300, 150, 200, 130, 30, 110, -140, 200, -320};
-constexpr OfflineRows kDesktopOfflineRows{{0, -20}, {900, 660}, 258, 90, 188, 124, 30, 100, -125, 190, -270};
+// The desktop's title stands a little higher than its box alone needs: the glyphs of the scripts
+// that stand tallest for their size pass the box and would touch the line below.
+constexpr OfflineRows kDesktopOfflineRows{{0, -20}, {900, 660}, 266, 90, 188, 124, 30, 100, -125, 190, -270};
 
 void BuildOfflineBar(SceneBuilder& b, engine::Object& canvas, OfflineProgress& offline, bool desktop) {
     const OfflineRows& rows = desktop ? kDesktopOfflineRows : kPhoneOfflineRows;

@@ -57,7 +57,9 @@ void BuildPlayerLevel(SceneBuilder& b, engine::Scene& scene, const GameSceneOpti
     slider.SetMaxValue(250);
     level.LevelSlider = &slider;
 
-    const float y = options.desktop ? 27 : 28;
+    // The desktop's text stands a little below the bar's middle: the glyphs of the scripts that
+    // stand tallest for their size would pass the screen's top edge in the largest windows.
+    const float y = options.desktop ? 23 : 28;
     // Room for the longest language's word ("УРОВЕНЬ 100") on one line; a phone writes it larger.
     const Vector2 levelBox = options.desktop ? Vector2{300, 40} : Vector2{280, 44};
     level.PlayerLevelText = &Text(xpBar, "PlayerLevelText", {-300, y}, levelBox, 30, "LEVEL 0");

@@ -490,6 +490,9 @@ struct GemSlotLayout {
     float countAt;
     // The height of the bar's title over the first row.
     float titleAt;
+    // The title's box: the side bar's is drawn so small in the smallest window that it is as tall
+    // as the letters of the scripts whose glyphs stand tallest for their size.
+    float titleHeight;
     Vector2 barSize;
 };
 // The phone's frame: four slots a row, each 230 wide, a gem's name inside its slot's rim, the
@@ -517,6 +520,7 @@ constexpr GemSlotLayout kFrameSlot{.columns = 4,
                                    .rarityBox = {150, 24},
                                    .countAt = 30,
                                    .titleAt = 715,
+                                   .titleHeight = 50,
                                    .barSize = {1000, 1500}};
 // The desktop's side bar draws the bar at about half size: two slots a row, so that a name and
 // its rarity are written as large as the desktop's captions (each on up to two lines; the
@@ -545,6 +549,7 @@ constexpr GemSlotLayout kSideBarSlot{.columns = 2,
                                      .rarityBox = {440, 80},
                                      .countAt = -40,
                                      .titleAt = 2290,
+                                     .titleHeight = 80,
                                      .barSize = {1000, 4700}};
 static_assert(kSideBarSlot.firstRow - kSideBarSlot.rowPitch * (kSideBarRows - 1) - kSideBarSlot.height / 2 >
               -kSideBarSlot.barSize.y / 2);
@@ -588,7 +593,7 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
     if (sideBar) b.Child(*sideBar, "treasuresView").Size({480, 770}).Position({0, -5});
     // Where the bar's title stands (the language labels take its place and box).
     Node title = b.Child(bar, "treasureBarTitle");
-    title.Size({900, 50}).Position({0, at.titleAt});
+    title.Size({900, at.titleHeight}).Position({0, at.titleAt});
     for (const GemKind& gem : gems::kCatalogue) {
         const int i = gem.number - 1;
         const float x = at.columnAt + at.columnPitch * static_cast<float>(i % at.columns);

@@ -1640,8 +1640,10 @@ TEST(ScreenLayout, TheDesktopSellBarReadsOnEveryGemSlotInWideWindows) {
 
 // Every window size the settings offer shows the desktop's screens as they read at the default
 // size: the layout is scaled as one to fit inside the window, so a size adds no fault. The
-// languages' texts are the default size's concern; here each size is checked in English, and the
-// smallest one (the list's first) also in the language with the longest texts.
+// languages' texts are the default size's concern; here each size is checked in English, the
+// smallest one (the list's first) in every language (the longest texts, and the scripts whose
+// glyphs stand tallest for their size in the smallest boxes), and the largest ones, from 1440
+// high, also in Japanese, whose glyphs stand tallest of all.
 TEST(ScreenLayout, EveryDesktopScreenReadsAtEveryWindowSizeTheSettingsOffer) {
     ScreenCheck check;
     std::map<std::string, std::vector<std::string>> report;
@@ -1650,8 +1652,9 @@ TEST(ScreenLayout, EveryDesktopScreenReadsAtEveryWindowSizeTheSettingsOffer) {
         if (size == kDefaultResolutionIndex) continue;
         const std::string shape =
             std::to_string(kResolutions[size].width) + "x" + std::to_string(kResolutions[size].height);
-        for (const char* language : {"English", "Russian"}) {
-            if (std::string(language) != "English" && size != 0) continue;
+        for (const char* language : testsupport::kLanguages) {
+            const bool tallest = std::string(language) == "Japanese" && kResolutions[size].height >= 1440;
+            if (std::string(language) != "English" && size != 0 && !tallest) continue;
             for (const Screen& screen : testsupport::kDesktopScreens) {
                 if (screen.underWay) continue;
                 const std::string id = testsupport::ScreenId(true, language, screen);
