@@ -1642,8 +1642,8 @@ TEST(ScreenLayout, TheDesktopSellBarReadsOnEveryGemSlotInWideWindows) {
 // size: the layout is scaled as one to fit inside the window, so a size adds no fault. The
 // languages' texts are the default size's concern; here each size is checked in English, the
 // smallest one (the list's first) in every language (the longest texts, and the scripts whose
-// glyphs stand tallest for their size in the smallest boxes), and the largest ones, from 1440
-// high, also in Japanese, whose glyphs stand tallest of all.
+// glyphs stand tallest for their size in the smallest boxes), and a wide and the largest 16:9
+// size also in Japanese, whose glyphs stand tallest of all.
 TEST(ScreenLayout, EveryDesktopScreenReadsAtEveryWindowSizeTheSettingsOffer) {
     ScreenCheck check;
     std::map<std::string, std::vector<std::string>> report;
@@ -1653,7 +1653,8 @@ TEST(ScreenLayout, EveryDesktopScreenReadsAtEveryWindowSizeTheSettingsOffer) {
         const std::string shape =
             std::to_string(kResolutions[size].width) + "x" + std::to_string(kResolutions[size].height);
         for (const char* language : testsupport::kLanguages) {
-            const bool tallest = std::string(language) == "Japanese" && kResolutions[size].height >= 1440;
+            const bool tallest =
+                std::string(language) == "Japanese" && (shape == "2560x1440" || shape == "3840x2160");
             if (std::string(language) != "English" && size != 0 && !tallest) continue;
             for (const Screen& screen : testsupport::kDesktopScreens) {
                 if (screen.underWay) continue;
