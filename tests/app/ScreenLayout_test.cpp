@@ -1170,10 +1170,7 @@ TEST(ScreenLayout, EveryUpgradesFrameReadsInAllLanguages) {
     for (const bool desktop : {false, true}) {
         const Screen tree = testsupport::ScreensNamed(desktop, {"skill-tree"}).front();
         for (const char* language : testsupport::kLanguages) {
-            testsupport::UseScreenOf(desktop);
-            testsupport::GameHarness game(GameSceneOptions{desktop});
-            game.StartGame();
-            testsupport::OpenScreen(game, language, tree);
+            testsupport::GameOnScreen game(desktop, language, tree);
             SkillTree::isInsideskillTree = true;
             for (const PrestigeNode& node : kPrestigeNodes) {
                 const std::string button =
@@ -1210,10 +1207,7 @@ TEST(ScreenLayout, EveryRareTreasureNoteReadsInAllLanguages) {
     for (const bool desktop : {false, true}) {
         const Screen collection = testsupport::ScreensNamed(desktop, {"collection"}).front();
         for (const char* language : testsupport::kLanguages) {
-            testsupport::UseScreenOf(desktop);
-            testsupport::GameHarness game(GameSceneOptions{desktop});
-            game.StartGame();
-            testsupport::OpenScreen(game, language, collection);
+            testsupport::GameOnScreen game(desktop, language, collection);
             check.sizeToLayout = 1;
             check.desktop = desktop;
             auto& rare = *game.scene().FindComponent<RareTreasures>(true);
@@ -1263,10 +1257,7 @@ TEST(ScreenLayout, TheCollectionsNamesShareOneSizeAndSoDoItsMissingCaptions) {
     for (const bool desktop : {false, true}) {
         const Screen collection = testsupport::ScreensNamed(desktop, {"collection"}).front();
         for (const char* language : testsupport::kLanguages) {
-            testsupport::UseScreenOf(desktop);
-            testsupport::GameHarness game(GameSceneOptions{desktop});
-            game.StartGame();
-            testsupport::OpenScreen(game, language, collection);
+            testsupport::GameOnScreen game(desktop, language, collection);
             auto& rare = *game.scene().FindComponent<RareTreasures>(true);
             const int w = engine::Screen::width(), h = engine::Screen::height();
             SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -1689,10 +1680,8 @@ TEST(ScreenLayout, TheEquippedCursorsLineReadsInEveryLanguage) {
     std::string all;
     for (const bool desktop : {false, true}) {
         for (const char* language : testsupport::kLanguages) {
-            testsupport::UseScreenOf(desktop);
-            testsupport::GameHarness game(GameSceneOptions{desktop});
-            game.StartGame();
-            testsupport::OpenScreen(game, language, testsupport::ScreensNamed(desktop, {"main"}).at(0));
+            testsupport::GameOnScreen game(desktop, language,
+                                           testsupport::ScreensNamed(desktop, {"main"}).at(0));
             const auto& lines = Localization::cursorEquippedTexts;
             size_t longest = 0;
             for (size_t i = 1; i < lines.size(); ++i)

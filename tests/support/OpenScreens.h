@@ -220,4 +220,19 @@ inline void OpenScreen(GameHarness& game, const char* language, const Screen& sc
     }
 }
 
+// A started game of `desktop`'s layout on its own screen, with `screen` open in `language`.
+class GameOnScreen : public GameHarness {
+public:
+    GameOnScreen(bool desktop, const char* language, const Screen& screen) : GameHarness(LayoutOf(desktop)) {
+        StartGame();
+        OpenScreen(*this, language, screen);
+    }
+
+private:
+    static GameSceneOptions LayoutOf(bool desktop) {
+        UseScreenOf(desktop);
+        return GameSceneOptions{desktop};
+    }
+};
+
 }  // namespace testsupport
