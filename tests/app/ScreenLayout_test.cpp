@@ -1328,6 +1328,20 @@ TEST(ScreenLayout, TheCollectionsNamesShareOneSizeAndSoDoItsMissingCaptions) {
                                        " x " + std::to_string(drawn->box.h) + ") at " +
                                        std::to_string(style.size) + ", even at its own " +
                                        std::to_string(own.size) + "\n";
+                            // A name drawn on two lines keeps off the treasures above and below it,
+                            // its own too, as the screens' check reads an overlap.
+                            const SDL_FRect ink = drawer.text().Bounds(drawn->name, style, drawn->box, 1);
+                            for (const engine::Image* icon : rare.icons) {
+                                const engine::Object& io = icon->gameObject();
+                                if (!io.activeInHierarchy()) continue;
+                                const auto ic = io.rect().WorldCorners();
+                                const SDL_FRect ib{ic[0].x, static_cast<float>(h) - ic[2].y,
+                                                   ic[2].x - ic[0].x, ic[2].y - ic[0].y};
+                                SDL_FRect o{};
+                                if (SDL_IntersectFRect(&ink, &ib, &o) && o.w > 2 && o.h > 4)
+                                    all += id + ": \"" + label->text() + "\" lies " +
+                                           std::to_string(int(o.h)) + " px on " + io.name() + "\n";
+                            }
                         }
                     }
                     if (seen != 25) all += id + ": " + std::to_string(seen) + " of the 25 names drawn\n";
