@@ -212,9 +212,12 @@ constexpr PhoneSecondPageName kPhoneSecondPage[] = {
 };
 
 NameBox NameBoxOf(const RareTreasureKind& kind, Vector2 at, bool phone) {
-    // The desktop's rows stand 160 apart, 50 between the icons; its columns take all but 10 of
-    // their pitch.
-    if (!phone) return {kDesktopColumnPitch - 10, 48, {0, 0}};
+    // The desktop's rows stand 160 apart, 60 between its smaller icons; the first page's last
+    // row has 54 over the chicken's plate. Its columns take all but 10 of their pitch.
+    if (!phone) {
+        if (kind.page == 1 && at.y < -100) return {kDesktopColumnPitch - 10, 44, {0, 2}};
+        return {kDesktopColumnPitch - 10, 50, {0, 0}};
+    }
     // The phone's first page: 60 between the icons. Its outer columns stand a little in from the
     // paper's edges, which their names keep inside: 190 reaches to 3 px of the paper's edge at
     // the phone's 0.7.
@@ -237,7 +240,10 @@ Node BuildSlot(SceneBuilder& b, Node page, RareTreasures& treasures, const RareT
     // clear of its neighbours' names (the phone's second rows stand closer and larger).
     Node slot = Box(page, kind.slot, {at.x * shrink, at.y * shrink}, {150, 130});
     slot.object().transform().SetLocalScale({shrink, shrink, 0});
-    Node icon = Box(slot, kind.icon, {0, 10}, {110, 110});
+    // The desktop's icons are a little smaller than the phone's: the room under them holds a
+    // name on two lines.
+    const float iconSize = phone ? 110.0f : 100.0f;
+    Node icon = Box(slot, kind.icon, {0, 10}, {iconSize, iconSize});
     icon.Image(TreasureSprite(kind), kMissingIcon);
     treasures.icons[i] = icon.object().GetComponent<engine::Image>();
     if (kind.number == 16) b.BindClick(icon.Button(), "RareTreasures.ClickCookie");
@@ -390,7 +396,7 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
     // chicken's line, and the purchase with the pages' controls. The phone's stand a little closer
     // than its second page's, so that the last one's names keep clear of the second page's larger
     // treasures under them.
-    const float firstRow = desktop ? 300.0f : 290.0f;
+    const float firstRow = desktop ? 305.0f : 290.0f;
     // The phone's second page stands where its re-layout puts it; its first page's outer columns
     // stand a little closer in than the inner ones, room for their names' boxes.
     const float columnPitch = desktop ? kDesktopColumnPitch : 220.0f;
