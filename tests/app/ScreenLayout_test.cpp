@@ -1330,6 +1330,24 @@ TEST(ScreenLayout, TheCollectionsNamesShareOneSizeAndSoDoItsMissingCaptions) {
                                        " x " + std::to_string(drawn->box.h) + ") at " +
                                        std::to_string(style.size) + ", even at its own " +
                                        std::to_string(own.size) + "\n";
+                            // A name drawn on two lines keeps off the treasures above and below it,
+                            // its own too, and off the chicken's plate under the last row, as the
+                            // screens' check reads an overlap.
+                            const SDL_FRect ink = drawer.text().Bounds(drawn->name, style, drawn->box, 1);
+                            std::vector<const engine::Object*> around;
+                            for (const engine::Image* icon : rare.icons)
+                                around.push_back(&icon->gameObject());
+                            around.push_back(game.scene().FindIncludingInactive("clickToUseChickenPlate"));
+                            for (const engine::Object* other : around) {
+                                if (!other || !other->activeInHierarchy()) continue;
+                                const auto oc = other->rect().WorldCorners();
+                                const SDL_FRect ob{oc[0].x, static_cast<float>(h) - oc[2].y,
+                                                   oc[2].x - oc[0].x, oc[2].y - oc[0].y};
+                                SDL_FRect o{};
+                                if (SDL_IntersectFRect(&ink, &ob, &o) && o.w > 2 && o.h > 4)
+                                    all += id + ": \"" + label->text() + "\" lies " +
+                                           std::to_string(int(o.h)) + " px on " + other->name() + "\n";
+                            }
                         }
                     }
                     if (seen != 25) all += id + ": " + std::to_string(seen) + " of the 25 names drawn\n";
