@@ -2,8 +2,10 @@
 //
 // Index: the shop's item rows · the shop panel · the items bar's icons.
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/UpdateGame.h"
 #include "engine/Animation.h"
@@ -480,18 +482,10 @@ struct BuffSlot {
 constexpr float kDesktopBuffIcon = 56, kDesktopBuffPitch = 64;
 // Where the desktop's bar stands on the canvas: its first row's middle between the columns.
 constexpr Vector2 kDesktopBuffBar{386, 300};
-// The desktop's panels on the canvas: their middle and size.
-constexpr Vector2 kDesktopBuffPanel{52, 98}, kDesktopBuffPanelSize{540, 260};
+// The desktop's panels on the canvas: their middle.
+constexpr Vector2 kDesktopBuffPanel{52, 98};
 Vector2 BuffIconSize(bool desktop) {
     return desktop ? Vector2{kDesktopBuffIcon, kDesktopBuffIcon} : Vector2{80, 80};
-}
-Vector2 BuffPanelSize(bool desktop) {
-    return desktop ? kDesktopBuffPanelSize : Vector2{460, 200};
-}
-// A mimic's panel: the phone's pop-up draws it about three times as large, and stays inside the
-// screen's width.
-Vector2 MimicPanelSize(bool desktop) {
-    return desktop ? kDesktopBuffPanelSize : Vector2{360, 240};
 }
 // The panel of an icon at `at` in the bar.
 Vector2 PanelFrom(bool desktop, Vector2 at) {
@@ -539,6 +533,45 @@ const BuffIcon kBuffIcons[5] = {
 engine::Label& LabelAt(Node parent, std::string name, Vector2 at, Vector2 size, float fontSize,
                        std::string text = "", Color color = Color::White()) {
     return *LabelOf(Text(parent, std::move(name), at, size, fontSize, std::move(text), color));
+}
+
+// A line of a buff's panel: its label's name, the rows it has room for (a long one wraps) and
+// the text it starts with. A line written in yellow or orange alone reads on the dark panel at
+// the desktop's ordinary size; green needs large text there.
+struct PanelLine {
+    const char* name;
+    int rows = 2;
+    bool green = true;
+    std::string text = "";
+};
+// A buff's panel, its lines one under another. The phone's pop-up draws it about three times as
+// large: there it stays inside the screen's width, its lines clear of the close button in its
+// top right corner. The desktop draws it at two thirds in the default window, its green lines
+// as large text. Two lines of two rows make the size every panel of two lines shares.
+std::vector<engine::Label*> BuffPanel(Node hover, bool desktop, std::initializer_list<PanelLine> lines) {
+    const float width = desktop ? 540 : 360, boxWidth = desktop ? 520 : 300;
+    const float top = desktop ? 16 : 44, bottom = desktop ? 16 : 20;
+    // A line of one row stands closer to the next.
+    auto gapAfter = [&](const PanelLine& line) { return line.rows == 1 ? 4.0f : desktop ? 20.0f : 16.0f; };
+    auto boxHeight = [&](const PanelLine& line) {
+        return (desktop ? (line.green ? 48.0f : 36.0f) : 40.0f) * static_cast<float>(line.rows);
+    };
+    float content = 0;
+    for (const PanelLine& line : lines) content += boxHeight(line) + gapAfter(line);
+    content -= gapAfter(*(lines.end() - 1));
+    // Every panel is at least as tall as one of two lines, its lines in the middle of its room.
+    const float height = std::max(top + content + bottom, desktop ? 260.0f : 240.0f);
+    hover.Size({width, height});
+    hover.Image("panel", kPanelShade);
+    std::vector<engine::Label*> labels;
+    float y = height / 2 - top - (height - top - bottom - content) / 2;
+    for (const PanelLine& line : lines) {
+        const float box = boxHeight(line);
+        const float size = desktop && line.green ? 36 : 26;
+        labels.push_back(&LabelAt(hover, line.name, {0, y - box / 2}, {boxWidth, box}, size, line.text));
+        y -= box + gapAfter(line);
+    }
+    return labels;
 }
 
 // A notice in the middle of the screen, hidden until shown.
@@ -627,19 +660,24 @@ void BuildItemsBar(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions
         icon.Image(row.name);
         items.*row.icon = &icon.object();
         Node hover = icon.Child(row.hoverName);
-        hover.Position(slot.panel).Size(BuffPanelSize(options.desktop)).Active(false);
-        hover.Image("panel", kPanelShade);
+        hover.Position(slot.panel).Active(false);
         items.*row.hover = &hover.object();
-        float y = 60;
-        for (const auto& line : row.lines) {
-            if (!line.name) break;
-            items.*line.label = &LabelAt(hover, line.name, {0, y}, {440, 40}, 26);
-            y -= 45;
-        }
+        const auto& l = row.lines;
+        // The elixir's three amounts are short and take a row each; only its damage is green.
+        const std::vector<engine::Label*> labels =
+            !l[1].name ? BuffPanel(hover, options.desktop, {{l[0].name}})
+            : !l[2].name
+                ? BuffPanel(hover, options.desktop, {{l[0].name}, {l[1].name}})
+                : BuffPanel(hover, options.desktop,
+                            {{l[0].name, 1, false}, {l[1].name, 1}, {l[2].name, 1, false}, {l[3].name}});
+        for (size_t n = 0; n < labels.size(); ++n) items.*l[n].label = labels[n];
     }
 
     // The openers over the chest, their notices, the golden touch's glow.
     Node openers = b.Child(canvas, "itemEffects");
+    // Under the buff bar: the desktop opens the buffs' panels over the chest, where the golden
+    // touch's glow would lie over their text.
+    openers.object().SetSiblingIndex(buffsHolder.object().siblingIndex());
     openers.Position({0, options.desktop ? 20.0f : 120.0f}).Size({420, 420});
     Node glowNode = openers.Child("glow");
     glowNode.Size({480, 480}).Active(false);
@@ -765,22 +803,17 @@ void BuildMimicBuffs(engine::Scene& scene, UpdateGame& game, bool desktop) {
         icon.Image(kIconSprites[slot - 1]);
         game.*kind.icon = &icon.object();
         Node hover = icon.Child(kind.hoverName);
-        hover.Position(place.panel).Size(MimicPanelSize(desktop)).Active(false);
-        hover.Image("panel", kPanelShade);
+        hover.Position(place.panel).Active(false);
         game.*kind.hover = &hover.object();
-        // Each line has room for two rows, as a long one wraps, clear of the phone's close button
-        // in the panel's corner. The green reads on the dark panel as large text: the desktop
-        // writes it larger (its panel is drawn at two thirds in the default window, the phone's
-        // pop-up about three times as large).
-        const float size = desktop ? 36 : 26;
-        const Vector2 box = desktop ? Vector2{520, 96} : Vector2{300, 80};
-        const Vector2 amountAt{0, desktop ? 58.0f : 36.0f}, timerAt{0, desktop ? -58.0f : -60.0f};
-        if (kind.amountLabel)
-            game.*kind.amountLabel = &LabelAt(hover, kind.amountLabelName, amountAt, box, size);
-        else
-            LabelAt(hover, "rareTreasureBuffHoverText", amountAt, box, size,
-                    "<color=green>RARE TREASURES ROLL FIVE TIMES");
-        game.*kind.timerLabel = &LabelAt(hover, kind.timerLabelName, timerAt, box, size);
+        const auto labels =
+            kind.amountLabel
+                ? BuffPanel(hover, desktop, {{kind.amountLabelName}, {kind.timerLabelName}})
+                : BuffPanel(
+                      hover, desktop,
+                      {{"rareTreasureBuffHoverText", 2, true, "<color=green>RARE TREASURES ROLL FIVE TIMES"},
+                       {kind.timerLabelName}});
+        if (kind.amountLabel) game.*kind.amountLabel = labels[0];
+        game.*kind.timerLabel = labels[1];
     }
 }
 
@@ -894,13 +927,12 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
     potionBuff.Image("treasurePotionIcon");
     game->treasurePotionIcon = &potionBuff.object();
     Node potionHover = potionBuff.Child("treasurePotionHover");
-    potionHover.Position(potionSlot.panel).Size(BuffPanelSize(desktop)).Active(false);
-    potionHover.Image("panel", kPanelShade);
+    potionHover.Position(potionSlot.panel).Active(false);
     game->treasurePotionHover = &potionHover.object();
-    LabelAt(potionHover, "treasurePotionBuffHoverText", {0, 60}, {440, 40}, 26,
-            "<color=green>+3% TREASURE DROP CHANCE");
     game->treasurePotionTimerrText =
-        &LabelAt(potionHover, "treasurePotionTimerrText", {0, 15}, {440, 40}, 26);
+        BuffPanel(potionHover, desktop,
+                  {{"treasurePotionBuffHoverText", 2, true, "<color=green>+3% TREASURE DROP CHANCE"},
+                   {"treasurePotionTimerrText"}})[1];
 
     // The barrel stands in the world; coins falling into its trigger fill it. The phone's view is
     // narrower: there it stands under the chest panel, right of the rare-treasure tab's opener and

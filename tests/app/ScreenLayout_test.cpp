@@ -28,8 +28,10 @@
 #include "app/SceneRenderer.h"
 #include "chests/MiniChests.h"
 #include "chests/mimicChest.h"
+#include "core/UpdateGame.h"
 #include "cursors/CursorCardLabels.h"
 #include "engine/Camera.h"
+#include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/Physics2D.h"
 #include "engine/Scene.h"
@@ -39,6 +41,7 @@
 #include "engine/UiGraphic.h"
 #include "engine/UiLayout.h"
 #include "items/MimicBuff.h"
+#include "items/UseConsumable.h"
 #include "localization/Localization.h"
 #include "loot/ObjectPooling.h"
 #include "loot/ScreenPlacement.h"
@@ -1816,10 +1819,15 @@ TEST(ScreenLayout, BonusChestsStandClearOfThePlayScreensControlsAtEveryWindowSiz
         bool desktop;
         bool fold;
         int size;  // an index into the settings' list
+        const char* language;
     };
-    std::vector<Shape> shapes{{false, false, 0}, {false, true, 0}};
-    for (int size = 0; size < static_cast<int>(kResolutions.size()); ++size)
-        shapes.push_back({true, false, size});
+    std::vector<Shape> shapes;
+    for (const char* language : {"English"}) {
+        shapes.push_back({false, false, 0, language});
+        shapes.push_back({false, true, 0, language});
+        for (int size = 0; size < static_cast<int>(kResolutions.size()); ++size)
+            shapes.push_back({true, false, size, language});
+    }
     for (const Shape& s : shapes) {
         testsupport::UseScreenOf(s.desktop);
         if (s.fold) testsupport::UseFoldPhoneScreen();
@@ -1860,6 +1868,14 @@ TEST(ScreenLayout, BonusChestsStandClearOfThePlayScreensControlsAtEveryWindowSiz
     EXPECT_TRUE(all.empty()) << all;
 }
 
+// The lines of the potions' panels, each written while its potion runs.
+constexpr const char* kPotionPanelLines[] = {
+    "lootPotionBuffText",       "lootPotionBuffTimer", "damagePotionBuffText",
+    "damagePotionBuffTimer",    "xpPotionBuffText",    "xpPotionBuffTimer",
+    "goldenTouchBuffTextTimer", "elixirGoldBuffText",  "elixirDamageBuffText",
+    "elixirXPBuffText",         "elixirBuffTextTimer", "treasurePotionBuffHoverText",
+    "treasurePotionTimerrText"};
+
 // A mimic's buff or debuff shows its icon in the buff bar while it runs. With all eleven running
 // at once, beside the icons of every running potion, each icon stands whole on the screen, clear
 // of the play screen's texts and controls and of the other icons: on the phone, on the fold phone
@@ -1872,12 +1888,19 @@ TEST(ScreenLayout, TheMimicBuffIconsStandClearOfThePlayScreenAtEveryWindowSize) 
         bool desktop;
         bool fold;
         int size;  // an index into the settings' list
+        const char* language;
     };
-    std::vector<Shape> shapes{{false, false, 0}, {false, true, 0}};
-    for (int size = 0; size < static_cast<int>(kResolutions.size()); ++size)
-        shapes.push_back({true, false, size});
+    std::vector<Shape> shapes;
+    for (const char* language : {"English"}) {
+        shapes.push_back({false, false, 0, language});
+        shapes.push_back({false, true, 0, language});
+        for (int size = 0; size < static_cast<int>(kResolutions.size()); ++size)
+            shapes.push_back({true, false, size, language});
+    }
     const char* only = std::getenv("BRINDLE_LAYOUT_ONLY");
     for (const Shape& s : shapes) {
+        // Each shape's game starts as a new one: the potions drunk in the last one have run out.
+        engine::Fields::ResetAll();
         testsupport::UseScreenOf(s.desktop);
         if (s.fold) testsupport::UseFoldPhoneScreen();
         testsupport::GameHarness game(GameSceneOptions{s.desktop});
@@ -1894,11 +1917,24 @@ TEST(ScreenLayout, TheMimicBuffIconsStandClearOfThePlayScreenAtEveryWindowSize) 
             shape = std::to_string(kResolutions[s.size].width) + "x" +
                     std::to_string(kResolutions[s.size].height);
         }
+        shape = s.language + std::string(" ") + shape;
         if (only && shape.find(only) == std::string::npos) continue;
-        testsupport::OpenScreen(game, "English", testsupport::ScreensNamed(s.desktop, {"main"}).at(0));
-        // Every mimic effect, as a mimic's click asks for it; the potions' icons as they run.
+        testsupport::OpenScreen(game, s.language, testsupport::ScreensNamed(s.desktop, {"main"}).at(0));
+        // Every mimic effect, as a mimic's click asks for it; every potion, drunk.
         for (const MimicBuffKind& kind : mimicbuffs::Kinds()) *kind.request = true;
+        UseConsumable& items = game.Get<UseConsumable>("UseConsumable");
+        UseConsumable::lootPotionCount = UseConsumable::damagePotioncount = UseConsumable::XPPotionCount =
+            UseConsumable::goldenTouchCount = UseConsumable::elixirCount = 1;
+        UpdateGame::treasurePotionCount = 1;
+        items.UseLootPotion();
+        items.UseDamagePotion();
+        items.UseXPPotion();
+        items.UseGoldenTouch();
+        items.UseElixirn();
+        game.Get<UpdateGame>("UpdateGame").UseTreasurePotion();
         game.Frames(2);
+        for (const char* label : kPotionPanelLines)
+            EXPECT_FALSE(game.Text(label).empty()) << label << " on the " << shape;
         for (const char* potion : {"lootPotionBuffIcon", "damagePotionBuffIcon", "xpPotionBuffIcon",
                                    "goldenTouchBuffIcon", "elixirBuffIcon", "treasurePotionIcon"})
             game.Object(potion).SetActive(true);
@@ -1909,12 +1945,16 @@ TEST(ScreenLayout, TheMimicBuffIconsStandClearOfThePlayScreenAtEveryWindowSize) 
         for (const auto& f : Distinct(check.Check(game.scene(), only != nullptr)))
             all += shape + ": " + f + "\n";
         // Each icon's panel, one at a time, over the rest.
-        for (const MimicBuffKind& kind : mimicbuffs::Kinds()) {
-            engine::Object& hover = game.Object(kind.hoverName);
+        std::vector<const char*> panels{"lootPotionBuffHover", "damagePotionBuffHover",
+                                        "xpPotionBuffHover",   "goldenTouchBuffHover",
+                                        "elixirBuffHover",     "treasurePotionHover"};
+        for (const MimicBuffKind& kind : mimicbuffs::Kinds()) panels.push_back(kind.hoverName);
+        for (const char* panel : panels) {
+            engine::Object& hover = game.Object(panel);
             hover.SetActive(true);
             game.Frames(1);
             for (const auto& f : Distinct(check.Check(game.scene(), false)))
-                all += shape + ", " + kind.hoverName + " open: " + f + "\n";
+                all += shape + ", " + panel + " open: " + f + "\n";
             hover.SetActive(false);
         }
     }
