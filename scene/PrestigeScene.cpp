@@ -631,8 +631,9 @@ constexpr Vector2 kCloseSize{72, 72};
 // smallest badge letters, in the frames whose buttons stand furthest right.
 constexpr float kLockedBadgeWidth = 96;
 constexpr Vector2 kBuySize{150, 72};
-// Solid and near black: the red of a price short of the balance reads on it.
-constexpr Color kFrameFace{0.05f, 0.05f, 0.08f, 1};
+// The tooltip card: solid and near black, so the red of a price short of the balance reads on
+// it, with a rim that shows its edge over the darkened tree.
+constexpr const char* kFrameFace = "tapTooltip";
 
 float FrameLeft(int node) {
     return NodeFrameButtonX(node) - kButtonColumn;
@@ -658,7 +659,7 @@ void BuildNodeFrame(Node frame, const PrestigeNode& node, std::string_view nameL
     const float width = look.right - left;
     const float top = look.height / 2;
     frame.Size({width, look.height}).Pivot({-left / width, 0.5f});
-    frame.Image("panel", kFrameFace).SetRaycastTarget(false);
+    frame.Image(kFrameFace).SetRaycastTarget(false);
 
     const float contentLeft = look.buttons ? NodeFrameButtonX(node.number) + kButtonColumn : left + 10;
     const float contentRight = look.right - 8;
