@@ -70,6 +70,23 @@ public:
         filledCircleRGBA(r, X(cx), Y(cy), R(radius), c.r, c.g, c.b, c.a);
         aacircleRGBA(r, X(cx), Y(cy), R(radius), c.r, c.g, c.b, c.a);
     }
+    // A band between two radii, its middle left clear, so what lies under the picture shows
+    // through it: one outline running round the outside and back round the inside, filled by
+    // the even-odd rule.
+    void Ring(float cx, float cy, float inner, float outer, Rgba c) const {
+        constexpr int kSteps = 96;
+        const float k = std::min(sx, sy);
+        std::vector<Sint16> vx, vy;
+        for (const float radius : {outer, inner})
+            for (int i = 0; i <= kSteps; ++i) {
+                const float a = 2 * std::numbers::pi_v<float> * i / kSteps * (radius == outer ? 1 : -1);
+                vx.push_back(X(cx + radius * std::cos(a) * k / sx));
+                vy.push_back(Y(cy + radius * std::sin(a) * k / sy));
+            }
+        filledPolygonRGBA(r, vx.data(), vy.data(), static_cast<int>(vx.size()), c.r, c.g, c.b, c.a);
+        aacircleRGBA(r, X(cx), Y(cy), R(outer), c.r, c.g, c.b, c.a);
+        aacircleRGBA(r, X(cx), Y(cy), R(inner), c.r, c.g, c.b, c.a);
+    }
     void Ellipse(float cx, float cy, float rx, float ry, Rgba c) const {
         const auto ex = static_cast<Sint16>(std::max(1L, std::lround(rx * sx)));
         const auto ey = static_cast<Sint16>(std::max(1L, std::lround(ry * sy)));

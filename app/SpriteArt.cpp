@@ -925,11 +925,15 @@ void PaintInterface(const Pen& stretched, const Pen& round, const ArtKey& key) {
             break;
         case ArtKind::SkillNode:
             if (key.index == 1) {
-                round.Glow(0, 0, 1.0f, {255, 220, 120, 200});
-                round.Circle(0, 0, 0.86f, {240, 196, 70});
-            } else {
-                round.Circle(0, 0, 0.86f, {110, 110, 124});
+                // A bought node's marker: a gold ring with a soft glow round it, laid over the
+                // node's own grey ring and open in the middle, so the node's icon under it (the
+                // first node of a branch carries its icon in its picture) keeps its full colour.
+                for (int i = 8; i >= 1; --i)
+                    round.Ring(0, 0, 0.86f, 0.86f + 0.14f * static_cast<float>(i) / 8, {255, 220, 120, 24});
+                round.Ring(0, 0, 0.62f, 0.86f, {240, 196, 70});
+                break;
             }
+            round.Circle(0, 0, 0.86f, {110, 110, 124});
             round.Circle(0, 0, 0.7f, {36, 30, 58});
             break;
         case ArtKind::Medal: {

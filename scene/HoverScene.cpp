@@ -146,43 +146,52 @@ void BuildBuffFrames(SceneBuilder& b, engine::Scene& scene, Node layer, bool des
     }
 }
 
-// The desktop's shop frame: each line has room for two rows of text, as a long line wraps, and
-// the frame is as tall as its lines; it hangs from its top edge.
-constexpr float kShopFrameLinePitch = 68;
+// The desktop's shop frame: its lines are written large, at 24 px and more at the window's
+// default size (the 37 of the layout), in as many rows as each takes, so that the level's gains
+// the game writes in a dark green read on the frame's dark face. It hangs from its top edge over
+// the play screen, between the left side bar's toggle beside the chest and the next-chest arrow
+// right of the chest; whatever its lines, it reaches past the arrows under them and stops above
+// the damage buttons, so that its edges cut no control.
+constexpr float kShopFrameText = 37;
+constexpr float kShopFrameWidth = 610;
+constexpr float kShopFrameX = -87;  // its middle, from the screen's
+constexpr float kShopFrameLeastHeight = 400;
 void LayOutShopFrameLines(engine::Object& frame) {
-    std::vector<engine::Object*> lines;
+    auto& lines = frame.AddComponent<StackedFrameLines>();
+    lines.width = kShopFrameWidth;
+    lines.margin = 20;
+    lines.gap = 10;
+    lines.leastHeight = kShopFrameLeastHeight;
     for (engine::Object* child : frame.children())
-        if (child->GetComponent<engine::Label>()) lines.push_back(child);
-    const float height = 24 + kShopFrameLinePitch * static_cast<float>(lines.size());
-    Node(frame).Pivot({0.5f, 1}).Size({470, height});
-    float y = height / 2 - 12 - kShopFrameLinePitch / 2;
-    for (engine::Object* line : lines) {
-        Node(*line).Position({0, y}).Size({450, kShopFrameLinePitch - 4});
-        scene::KeepReadable(*line->GetComponent<engine::Label>());
-        y -= kShopFrameLinePitch;
-    }
+        if (auto* label = child->GetComponent<engine::Label>()) {
+            label->SetSmallestSize(kShopFrameText);
+            label->SetLargestSize(kShopFrameText);
+            label->SetAutoSize(false);
+        }
+    lines.Stack();
 }
 
-// On the desktop a shop row's information opens left of the shop, large enough to read; on the
+// On the desktop a shop row's information opens over the play screen, large enough to read; on the
 // phone the same panel is the row's tap tooltip. Either way it gets a dark ground under its lines.
 void BuildShopFrames(engine::Scene& scene, Node layer, bool desktop) {
     engine::Object* bar = desktop ? scene.FindIncludingInactive("specialUpgradesBar") : nullptr;
     engine::Object* bars = bar ? bar->parent() : nullptr;
-    // On the desktop the frames stand left of the shop with their top edge level with the bar's
-    // top part, in the layer of hover frames, over the chest's name and everything else there,
-    // and clear of the side bar's toggle under them.
+    // On the desktop the frames stand over the play screen with their top edge level
+    // with the shop bar's top part, in the layer of hover frames, over the chest's name and
+    // everything else there.
     Node place = bars ? layer.Child("shopTooltipPlace") : Node(*scene.Find("Canvas"));
     if (bars) {
-        place.Position(bars->rect().anchoredPosition() + bar->rect().anchoredPosition() + Vector2{-520, 405});
+        const Vector2 barTop =
+            bars->rect().anchoredPosition() + bar->rect().anchoredPosition() + Vector2{0, 405};
+        place.Position({kShopFrameX, barTop.y});
         place.Add<FramesOverTheScreen>();
     }
     // A tooltip's opaque face over the screen, as the cursor cards' frames have. The frame stands
-    // out of the view that clips the list's rows, drawn at about full size (the rows are drawn
+    // out of the view that clips the list's rows, drawn at full size (the rows are drawn
     // smaller).
     const auto layOutDesktopFrame = [&](engine::Object& info) {
         Node(info).Image("shopRowHover").SetRaycastTarget(false);
         info.SetParent(&place.object(), false);
-        info.transform().SetLocalScale({0.88f, 0.88f, 1});
         LayOutShopFrameLines(info);
     };
     for (const char* row : kShopRows) {
@@ -202,9 +211,10 @@ void BuildShopFrames(engine::Scene& scene, Node layer, bool desktop) {
             if (engine::Object* info = scene.FindIncludingInactive(std::string(row) + "Info"))
                 layOutDesktopFrame(*info);
         // An item's icon in the items bar shows the same frame, where the pointer is over it
-        // writes the item's use hint: right of the items bar, its top edge level with the bar's.
+        // writes the item's use hint: right of the items bar, where the shop's frames stand
+        // across, its top edge level with the bar's.
         Node itemPlace = layer.Child("itemTooltipPlace");
-        itemPlace.Position({-225, 300});
+        itemPlace.Position({kShopFrameX, 300});
         for (const auto& [icon, row] : kItemIconRows) {
             engine::Object* control = scene.FindIncludingInactive(std::string("itemsGrid/") + icon);
             engine::Object* info = scene.FindIncludingInactive(std::string(row) + "Info");

@@ -734,8 +734,12 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
             game->*c.owned = LabelOf(Text(entry, c.ownedName, {48, 15}, {186, 34}, 24));
             scene::KeepReadable(*(game->*c.owned));
         }
-        game->*c.price =
-            LabelOf(Text(buy, c.priceName, {0, 0}, {kPriceWidth, PriceLine(desktop)}, 26, "", kCaption));
+        // The barrel's price gives way to words once it is bought ("One Time Purchase"): its line
+        // is one row high (the phone's), so that the words are written smaller on one row rather
+        // than wrapped in two onto the button's light rim.
+        const float priceLine =
+            std::string_view(c.entry) == "barrelLocked" ? PriceLine(false) : PriceLine(desktop);
+        game->*c.price = LabelOf(Text(buy, c.priceName, {0, 0}, {kPriceWidth, priceLine}, 26, "", kCaption));
         scene::KeepReadable(*(game->*c.price));
         const LateItem& row = lateitems::Row(static_cast<lateitems::Item>(&c - kLateControls));
         const int prices = c.gemPrice2 ? 2 : 1;

@@ -717,7 +717,10 @@ void BuildShopTapTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, Pla
                 info->transform().SetLocalScale({kScale, kScale, 1});
                 info->SetActive(true);
                 Node(*info).Size({470, 237});
-                float y = 94;
+                // The first line stands as far in from the panel's top as the lines stand from
+                // its sides (5 units): a first line on two lines reaches a quarter of its size
+                // over its box, so the box stands that much lower.
+                float y = 91;
                 for (engine::Object* line : info->children()) {
                     auto* label = line->GetComponent<engine::Label>();
                     if (!label) continue;

@@ -110,6 +110,11 @@ Node Control(SceneBuilder& b, Node parent, std::string name, Vector2 at, Vector2
     return n;
 }
 
+// The desktop's columns of treasures stand this far apart, reaching near the paper's edges: a name
+// takes all but 10 of it, room for the longest word of the languages' names ("РОЖДЕСТВЕНСКИЙ")
+// at the size of the desktop's captions.
+constexpr float kDesktopColumnPitch = 230;
+
 // The phone's re-layout draws the collection's card at this scale.
 constexpr float kPhoneCardScale = 0.7f;
 
@@ -175,6 +180,53 @@ void BuildBanner(engine::Object& canvas) {
     }
 }
 
+// A treasure's name box in the collection, in the card's units: as wide as its neighbours' leave
+// it, 10 apart, and as tall as the room between its treasure and the one under it, less a little
+// for the letters that reach past the box's edge; its place from the name bar's middle, 70 under
+// the slot's.
+struct NameBox {
+    float width;
+    float height;
+    Vector2 shift;
+};
+
+// The phone's second page, where its re-layout puts it: closer rows of larger treasures. Each name
+// stands in the middle of the room between its treasure and the one under it, measured from the
+// re-layout's places and scales. The outer columns have the paper's wide margin on their outer
+// side: a name there takes some of it, its box a little out from under its treasure. The
+// envelope's name has least room, between the two largest treasures.
+struct PhoneSecondPageName {
+    int number;
+    NameBox box;
+};
+constexpr PhoneSecondPageName kPhoneSecondPage[] = {
+    {17, {200, 48, {-10, -12}}},  // the present, over the potion
+    {18, {160, 56, {0, -3}}},     // the axe, over the soul gem
+    {19, {160, 54, {0, 8}}},      // the gold coin, over the brick
+    {20, {180, 40, {10, -3}}},    // the envelope, over the scroll
+    {21, {200, 56, {-10, 0}}},    // the potion
+    {22, {160, 56, {0, -6}}},     // the soul gem, over the chicken
+    {23, {180, 56, {10, -12}}},   // the scroll
+    {24, {160, 50, {0, -12}}},    // the brick, over the chicken
+    {25, {300, 40, {0, 6}}},      // the chicken, alone in the middle, over the paper's foot
+};
+
+NameBox NameBoxOf(const RareTreasureKind& kind, Vector2 at, bool phone) {
+    // The desktop's rows stand 160 apart, 60 between its smaller icons; the first page's last
+    // row has 54 over the chicken's plate. Its columns take all but 10 of their pitch.
+    if (!phone) {
+        if (kind.page == 1 && at.y < -100) return {kDesktopColumnPitch - 10, 44, {0, 2}};
+        return {kDesktopColumnPitch - 10, 50, {0, 0}};
+    }
+    // The phone's first page: 60 between the icons. Its outer columns stand a little in from the
+    // paper's edges, which their names keep inside: 190 reaches to 3 px of the paper's edge at
+    // the phone's 0.7.
+    if (kind.page == 1) return {std::abs(at.x) > 300 ? 190.0f : 200.0f, 50, {0, -5}};
+    for (const PhoneSecondPageName& n : kPhoneSecondPage)
+        if (n.number == kind.number) return n.box;
+    return {160, 40, {0, 0}};
+}
+
 // One treasure's place in the collection: its icon and its name bar.
 // A page whose units are `unit` times the card's holds its slots and bars that much smaller, so they
 // keep the card's look.
@@ -188,35 +240,27 @@ Node BuildSlot(SceneBuilder& b, Node page, RareTreasures& treasures, const RareT
     // clear of its neighbours' names (the phone's second rows stand closer and larger).
     Node slot = Box(page, kind.slot, {at.x * shrink, at.y * shrink}, {150, 130});
     slot.object().transform().SetLocalScale({shrink, shrink, 0});
-    Node icon = Box(slot, kind.icon, {0, 10}, {110, 110});
+    // The desktop's icons are a little smaller than the phone's: the room under them holds a
+    // name on two lines.
+    const float iconSize = phone ? 110.0f : 100.0f;
+    Node icon = Box(slot, kind.icon, {0, 10}, {iconSize, iconSize});
     icon.Image(TreasureSprite(kind), kMissingIcon);
     treasures.icons[i] = icon.object().GetComponent<engine::Image>();
     if (kind.number == 16) b.BindClick(icon.Button(), "RareTreasures.ClickCookie");
     if (kind.number == 25) b.BindClick(icon.Button(), "RareTreasures.ClickOnChicken");
+    // A name's box: its width, up to two lines' height, and where it stands under its treasure.
+    const NameBox box = NameBoxOf(kind, at, phone);
     Node textBar = Box(page, base + "TextBar", {at.x * shrink, (at.y - 70) * shrink}, {200, 40});
     textBar.object().transform().SetLocalScale({shrink, shrink, 0});
-    // The phone's second rows stand closer than the first page's: a name keeps clear of the larger
-    // treasures beside it. Their first column (the present and the potion) has the paper's wide
-    // margin on its outer side: its names take 180, the longest word of one ("РОЖДЕСТВЕНСКИЙ") on
-    // one line at the smallest size, a gap of 10 px to the next column's names left.
-    // The first page's outer columns stand near the paper's edges, which a name keeps inside: 160
-    // reaches to 3 px of the paper's edge at the phone's 0.7, and holds "ИССЛЕДОВАТЕЛЯ" at the
-    // smallest size.
-    const bool outerColumn = std::abs(at.x) > 300;
-    const float nameWidth = !phone           ? 200.0f
-                            : kind.page == 2 ? (at.x < -300 ? 180.0f : 160.0f)
-                            : outerColumn    ? 160.0f
-                                             : 200.0f;
     engine::Label* name =
-        LabelOf(Text(textBar, kind.nameLabel, {0, 0}, {nameWidth, 40}, "?????", 36, kMissingName));
+        LabelOf(Text(textBar, kind.nameLabel, box.shift, {box.width, box.height}, "?????", 36, kMissingName));
     treasures.nameLabels[i] = name;
-    // A name stays on one line (the languages set its lines on each other) and shrinks to its
-    // box when long, no smaller than reads: the phone draws the card at 0.7.
+    // A long name shrinks to its box, no smaller than reads: the phone draws the card at 0.7.
     name->SetSmallestSize(std::ceil(scene::kSmallestText / (phone ? kPhoneCardScale : 1.0f)));
     name->SetAutoSize(true);
-    // The phone's columns stand too close for the longest names on one line even at that size:
-    // those take two, drawn apart (the languages' spacing would set them on each other).
-    if (phone) name->SetClosestLineSpacing(0);
+    // The columns stand too close for the longest names on one line: those take two, drawn apart
+    // (the languages' spacing would set them on each other).
+    name->SetClosestLineSpacing(0);
     // The pointer finds the slot by its clear face.
     slot.Image("", Color::Clear());
     return slot;
@@ -349,10 +393,15 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
     page2Treasures.object().transform().SetLocalScale({unit, unit, 0});
 
     // The rows of treasures. The desktop's stand closer, leaving the card's foot two rows: the
-    // chicken's line, and the purchase with the pages' controls. The phone's stand as far apart as
-    // its second page's.
-    const float firstRow = desktop ? 300.0f : 290.0f;
-    const float rowPitch = desktop ? 160.0f : 175.0f;
+    // chicken's line, and the purchase with the pages' controls. The phone's stand a little closer
+    // than its second page's, so that the last one's names keep clear of the second page's larger
+    // treasures under them.
+    const float firstRow = desktop ? 305.0f : 290.0f;
+    // The phone's second page stands where its re-layout puts it; its first page's outer columns
+    // stand a little closer in than the inner ones, room for their names' boxes.
+    const float columnPitch = desktop ? kDesktopColumnPitch : 220.0f;
+    constexpr float kPhoneFirstPageColumns[4] = {-315, -110, 110, 315};
+    const float rowPitch = desktop ? 160.0f : 170.0f;
     treasures.icons.assign(25, nullptr);
     treasures.nameLabels.assign(25, nullptr);
     treasures.foundHovers.assign(25, nullptr);
@@ -362,7 +411,10 @@ void BuildCollection(SceneBuilder& b, engine::Scene& scene, engine::Object& canv
     if (desktop) notesLayer.Add<FramesOverTheScreen>();
     for (const RareTreasureKind& kind : raretreasures::kCatalogue) {
         const int onPage = kind.page == 1 ? kind.number - 1 : kind.number - 17;
-        const Vector2 at{-330.0f + 220.0f * static_cast<float>(onPage % 4),
+        const int column = onPage % 4;
+        const Vector2 at{desktop || kind.page == 2
+                             ? -1.5f * columnPitch + columnPitch * static_cast<float>(column)
+                             : kPhoneFirstPageColumns[column],
                          firstRow - rowPitch * static_cast<float>(onPage / 4)};
         // On the desktop both pages lie on the card in its own units.
         Node slot = kind.page == 1 ? BuildSlot(b, drops, treasures, kind, {at.x, at.y + rise}, !desktop)

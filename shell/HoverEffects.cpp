@@ -3,6 +3,8 @@
 #include "shell/HoverEffects.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/Fields.h"
 #include "engine/HtmlColor.h"
@@ -34,6 +36,75 @@ bool Desktop() {
 }
 
 }  // namespace
+
+namespace {
+
+// The rows a label's text takes in a box `width` wide at its drawn size, counted from the most
+// room each kind of letter takes in the window's bold faces: a letter of the Chinese, Japanese and
+// Korean scripts (or a full-width sign) up to a square of the size, a Cyrillic letter up to four
+// fifths of it, any other up to seven tenths; a row loses up to a sixth of its width where a word
+// (or an amount with its gain, which the window keeps whole) is carried to the next one. A line
+// break starts a row.
+int RowsOf(const engine::Label& label, float width) {
+    const std::string text = engine::VisibleText(label.text());
+    const float size = label.drawnFontSize();
+    const float room = width * 0.85f;
+    int rows = 0;
+    float used = 0;
+    bool any = false;
+    for (size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        if (text[i] == '\n') {
+            rows += 1;
+            used = 0;
+            any = false;
+            i += 1;
+            continue;
+        }
+        // Three bytes and more: U+0800 on, where the wide scripts lie; the Cyrillic letters take two.
+        used += size * (length >= 3 ? 1.0f : length == 2 ? 0.8f : 0.7f);
+        any = true;
+        i += std::min(length, text.size() - i);
+    }
+    if (any) rows += std::max(1, static_cast<int>(std::ceil(used / room)));
+    return rows;
+}
+
+// The height of one row at the label's drawn size: the wide scripts' letters stand taller.
+float RowHeight(const engine::Label& label) {
+    const std::string& text = label.text();
+    const bool wide =
+        std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xE0; });
+    return label.drawnFontSize() * (wide ? 1.5f : 1.25f);
+}
+
+}  // namespace
+
+void StackedFrameLines::Stack() {
+    std::vector<std::pair<engine::Label*, int>> lines;
+    for (engine::Object* child : gameObject().children())
+        if (auto* label = child->GetComponent<engine::Label>())
+            lines.emplace_back(label, RowsOf(*label, width - 2 * margin));
+    float used = 0;
+    int shown = 0;
+    for (const auto& [label, rows] : lines) {
+        if (rows == 0) continue;
+        used += static_cast<float>(rows) * RowHeight(*label) + (shown++ > 0 ? gap : 0);
+    }
+    const float height = std::max(used + 2 * margin, leastHeight);
+    auto& frame = gameObject().rect();
+    frame.SetPivot({0.5f, 1});
+    frame.SetSizeDelta({width, height});
+    float top = used / 2;
+    for (const auto& [label, rows] : lines) {
+        auto& box = label->gameObject().rect();
+        const float tall = static_cast<float>(rows) * RowHeight(*label);
+        box.SetSizeDelta({width - 2 * margin, std::max(tall, 1.0f)});
+        box.SetAnchoredPosition({0, top - tall / 2});
+        if (rows > 0) top -= tall + gap;
+    }
+}
 
 void ToolTipUpgrades::OnPointerEnter(const engine::PointerEvent&) {
     if (!Desktop() || !UpgradesHover) return;

@@ -45,6 +45,26 @@ protected:
     void OnPointerExit(const engine::PointerEvent& e) override;
 };
 
+// Stands a desktop frame's lines one under the other, each line's box as tall as the rows its
+// text wraps to, and the frame as tall as its lines, hanging from its top edge; a line left empty
+// takes no room. The game writes other lines into the frame as the pointer moves from one of its
+// controls to the next, so the frame is laid out again each frame, after the lines are written.
+// The rows are counted from the text's letters at the most room each kind of letter takes, so
+// the box holds the text however the window breaks its words.
+class StackedFrameLines : public engine::Component {
+public:
+    float width = 0;   // the frame's
+    float margin = 0;  // above the first line and below the last, and left and right of each
+    float gap = 0;     // between two lines
+    // The least height: a frame of few lines is drawn this tall, its lines in its middle.
+    float leastHeight = 0;
+    void Stack();
+
+protected:
+    void OnEnable() override { Stack(); }
+    void OnGUI() override { Stack(); }
+};
+
 // Marks a layer of desktop frames that open over their screen while the pointer rests on their
 // control: the shop's and items' frames over the play screen, a rare treasure's notes and its
 // purchase's frames over the collection's card. What lies under such a frame's edges is hidden

@@ -108,6 +108,7 @@ desktop_screens=(
     "skill-node-hover|invoke prestigeBarLeft;frames 30;invoke ViewPrestigeScreen;frames 30;pointer-enter critButtons[0]"
     "special-upgrades|invoke specialBar"
     "shop-hover|invoke specialBar;frames 30;pointer-enter lockPickEntry"
+    "upgrade-hover|invoke specialBar;frames 30;pointer-move LockPickUpgrade"
     "special-upgrades-middle|invoke specialBar;frames 30;$every_shop_row;frames 30;scroll 0.67 shopViewport"
     "special-upgrades-lower|invoke specialBar;frames 30;$every_shop_row;frames 30;scroll 0.33 shopViewport"
     "special-upgrades-foot|invoke specialBar;frames 30;$every_shop_row;frames 30;scroll 0 shopViewport"

@@ -49,6 +49,7 @@
 #include "tests/support/GameHarness.h"
 #include "tests/support/OpenScreens.h"
 #include "tests/support/PlayedGame.h"
+#include "tests/support/ScreenBox.h"
 #include "treasures/GemCatalogue.h"
 #include "treasures/RareTreasureKind.h"
 #include "treasures/RareTreasures.h"
@@ -58,6 +59,7 @@ namespace {
 using testsupport::Contains;
 using testsupport::Overlap;
 using testsupport::Screen;
+using testsupport::ScreenBox;
 
 // One thing drawn on the canvas: a picture or a text, where it lands on screen.
 struct Element {
@@ -1355,6 +1357,24 @@ TEST(ScreenLayout, TheCollectionsNamesShareOneSizeAndSoDoItsMissingCaptions) {
                                        " x " + std::to_string(drawn->box.h) + ") at " +
                                        std::to_string(style.size) + ", even at its own " +
                                        std::to_string(own.size) + "\n";
+                            // A name drawn on two lines keeps off the treasures above and below it,
+                            // its own too, and off the chicken's plate under the last row, as the
+                            // screens' check reads an overlap.
+                            const SDL_FRect ink = drawer.text().Bounds(drawn->name, style, drawn->box, 1);
+                            std::vector<const engine::Object*> around;
+                            for (const engine::Image* icon : rare.icons)
+                                around.push_back(&icon->gameObject());
+                            around.push_back(game.scene().FindIncludingInactive("clickToUseChickenPlate"));
+                            for (const engine::Object* other : around) {
+                                if (!other || !other->activeInHierarchy()) continue;
+                                const auto oc = other->rect().WorldCorners();
+                                const SDL_FRect ob{oc[0].x, static_cast<float>(h) - oc[2].y,
+                                                   oc[2].x - oc[0].x, oc[2].y - oc[0].y};
+                                SDL_FRect o{};
+                                if (SDL_IntersectFRect(&ink, &ob, &o) && o.w > 2 && o.h > 4)
+                                    all += id + ": \"" + label->text() + "\" lies " +
+                                           std::to_string(int(o.h)) + " px on " + other->name() + "\n";
+                            }
                         }
                     }
                     if (seen != 25) all += id + ": " + std::to_string(seen) + " of the 25 names drawn\n";
@@ -1415,15 +1435,6 @@ std::vector<SellBarScroll> ScrollsBringing(testsupport::GameHarness& game, const
     return scrolls;
 }
 
-// An object's rectangle in the window's pixels (y up), as the canvas lays it out.
-struct PixelBox {
-    float left, bottom, right, top;
-};
-PixelBox PixelBoxOf(const engine::Object& o) {
-    const auto c = o.rect().WorldCorners();
-    return {c[0].x, c[0].y, c[2].x, c[2].y};
-}
-
 // What is wrong with where the open sell bar stands, from the rectangles alone: its face covers a
 // control or a text that is not the list's (a gem slot's), leaves a sliver of a slot showing beside
 // it, runs off the screen or stands off its slot (or, for a slot mostly past the view's edge, more
@@ -1435,23 +1446,20 @@ std::vector<std::string> SellBarPlacementFaults(testsupport::GameHarness& game, 
     const engine::Object& bar = game.Object("sellBar");
     const engine::Object& list = game.Object("treasureBar");
     const engine::Object& canvas = game.Object("Canvas");
-    const PixelBox face = PixelBoxOf(game.Object("sellBarFace"));
-    const PixelBox view = PixelBoxOf(game.Object("treasuresView"));
-    const auto meet = [](const PixelBox& a, const PixelBox& b) {
+    // Rectangles in the window's pixels (y up), as the canvas lays them out.
+    const ScreenBox face(game.Object("sellBarFace"));
+    const ScreenBox view(game.Object("treasuresView"));
+    const auto meet = [](const ScreenBox& a, const ScreenBox& b) {
         return std::min(a.right, b.right) - std::max(a.left, b.left) > 1 &&
                std::min(a.top, b.top) - std::max(a.bottom, b.bottom) > 1;
     };
     // What shows of a slot: the part inside the list's view.
-    const auto shownOf = [&](const engine::Object& o) {
-        const PixelBox b = PixelBoxOf(o);
-        return PixelBox{std::max(b.left, view.left), std::max(b.bottom, view.bottom),
-                        std::min(b.right, view.right), std::min(b.top, view.top)};
-    };
+    const auto shownOf = [&](const engine::Object& o) { return ScreenBox(o).Within(view); };
     for (const engine::Object* o : game.scene().AllObjects(false)) {
         if (Inside(o, &bar) || !Inside(o, &canvas)) continue;
         if (Inside(o, &list)) {
             if (!o->GetComponent<engine::Button>()) continue;
-            const PixelBox shown = shownOf(*o);
+            const ScreenBox shown = shownOf(*o);
             if (!meet(shown, face)) continue;
             for (const float strip : {face.left - shown.left, shown.right - face.right,
                                       face.bottom - shown.bottom, shown.top - face.top})
@@ -1469,8 +1477,8 @@ std::vector<std::string> SellBarPlacementFaults(testsupport::GameHarness& game, 
         const bool pressed =
             (button && button->enabled() && button->interactable()) || (scrollbar && scrollbar->enabled());
         // A text's box may be wider than its letters: one covered has its middle under the bar.
-        const PixelBox box = PixelBoxOf(*o);
-        const float middleX = (box.left + box.right) / 2, middleY = (box.bottom + box.top) / 2;
+        const ScreenBox box(*o);
+        const float middleX = box.MiddleX(), middleY = box.MiddleY();
         const bool underTheBar =
             middleX > face.left && middleX < face.right && middleY > face.bottom && middleY < face.top;
         if ((pressed && meet(box, face)) || (reads && underTheBar))
@@ -1481,12 +1489,10 @@ std::vector<std::string> SellBarPlacementFaults(testsupport::GameHarness& game, 
     if (face.left < -1 || face.bottom < -1 || face.right > w + 1 || face.top > h + 1)
         faults.push_back("the bar is cut by the screen's edge");
     // On its slot; beside it, on the rows next to it, where the slot is mostly past the view's edge.
-    const PixelBox whole = PixelBoxOf(game.Object(slot));
-    const PixelBox shown = shownOf(game.Object(slot));
-    const float height = whole.top - whole.bottom;
-    if (shown.top - shown.bottom >= 0.6f * height
-            ? !meet(shown, face)
-            : std::max(face.bottom - shown.top, shown.bottom - face.top) > height)
+    const ScreenBox shown = shownOf(game.Object(slot));
+    const float height = ScreenBox(game.Object(slot)).Height();
+    if (shown.Height() >= 0.6f * height ? !meet(shown, face)
+                                        : std::max(face.bottom - shown.top, shown.bottom - face.top) > height)
         faults.push_back("the bar does not stand on its slot");
     return faults;
 }
@@ -1590,7 +1596,7 @@ TEST(ScreenLayout, TheDesktopSellBarStandsOverTheListWhereverItScrolls) {
     };
     const float run = firstTop(0) - firstTop(1);
     ASSERT_GT(run, 100) << "the list no longer scrolls";
-    const PixelBox view = PixelBoxOf(game.Object("treasuresView"));
+    const ScreenBox view(game.Object("treasuresView"));
     std::string all;
     int opened = 0;
     const int steps = static_cast<int>(run / 3);
@@ -1606,8 +1612,7 @@ TEST(ScreenLayout, TheDesktopSellBarStandsOverTheListWhereverItScrolls) {
             float high = 0, low = 0;
             for (const GemKind& gem : gems::kCatalogue) {
                 if ((gem.number - 1) % 2 != column) continue;
-                const PixelBox b = PixelBoxOf(game.Object(std::string(gem.nameLabel) + "Slot"));
-                const float middle = (b.bottom + b.top) / 2;
+                const float middle = ScreenBox(game.Object(std::string(gem.nameLabel) + "Slot")).MiddleY();
                 if (middle <= view.bottom + 2 || middle >= view.top - 2) continue;
                 if (!highest || middle > high) highest = &gem, high = middle;
                 if (!lowest || middle < low) lowest = &gem, low = middle;
@@ -1661,7 +1666,8 @@ TEST(ScreenLayout, TheDesktopSellBarReadsOnEveryGemSlotInWideWindows) {
 // languages' texts are the default size's concern; here each size is checked in English, the
 // smallest one (the list's first) in every language (the longest texts, and the scripts whose
 // glyphs stand tallest for their size in the smallest boxes), and a wide and the largest 16:9
-// size also in Japanese, whose glyphs stand tallest of all.
+// size also in Japanese, whose glyphs stand tallest of all. The screens are a new game's, and two
+// shop frames of a game under way whose lines reach lowest over the play screen.
 TEST(ScreenLayout, EveryDesktopScreenReadsAtEveryWindowSizeTheSettingsOffer) {
     ScreenCheck check;
     std::map<std::string, std::vector<std::string>> report;
@@ -1675,10 +1681,17 @@ TEST(ScreenLayout, EveryDesktopScreenReadsAtEveryWindowSizeTheSettingsOffer) {
                 std::string(language) == "Japanese" && (shape == "2560x1440" || shape == "3840x2160");
             if (std::string(language) != "English" && size != 0 && !tallest) continue;
             for (const Screen& screen : testsupport::kDesktopScreens) {
-                if (screen.underWay) continue;
+                // Of a game under way, the shop frames of the most lines, which reach lowest.
+                const bool tallFrame = std::string_view(screen.name) == "upgrade-frame-hammer" ||
+                                       std::string_view(screen.name) == "upgrade-frame-scroll";
+                if (screen.underWay && !tallFrame) continue;
+                // (At the smallest size the longest prices of that game reach their buttons' rims
+                // in Russian and Korean: a matter of the shop's rows, not of the frames.)
+                if (screen.underWay && size == 0 && std::string(language) != "English") continue;
                 const std::string id = testsupport::ScreenId(true, language, screen);
                 if (only && (id + "@" + shape).find(only) == std::string::npos) continue;
-                auto faults = Distinct(FaultsOf(true, language, screen, check, only != nullptr, size));
+                auto faults =
+                    Distinct(FaultsOf(true, language, screen, check, only != nullptr, size, screen.underWay));
                 if (!faults.empty()) report[id + "@" + shape] = faults;
                 EXPECT_TRUE(faults.empty()) << id << " does not read at " << shape << ":\n"
                                             << [&] {

@@ -20,6 +20,7 @@
 #include "prestige/PrestigeCatalogue.h"
 #include "shell/PlaceMobileButtons.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScreenBox.h"
 
 namespace {
 
@@ -38,20 +39,7 @@ bool Inside(const engine::Object* o, const engine::Object* ancestor) {
     return false;
 }
 
-struct Box {
-    float left, bottom, right, top;
-};
-Box BoxOf(const engine::Object& o) {
-    const auto c = o.rect().WorldCorners();
-    return {c[0].x, c[0].y, c[2].x, c[2].y};
-}
-bool Within(const Box& inner, const Box& outer) {
-    return inner.left >= outer.left && inner.right <= outer.right && inner.bottom >= outer.bottom &&
-           inner.top <= outer.top;
-}
-bool Meet(const Box& a, const Box& b) {
-    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
-}
+using testsupport::ScreenBox;
 
 class NodeFrames : public ::testing::TestWithParam<bool> {
 protected:
@@ -208,17 +196,17 @@ TEST_F(PhoneNodeFrame, TheFootShowsThePriceInTheTreesColourUntilTheUpgradeIsBoug
 TEST_F(PhoneNodeFrame, EveryOpenFrameLiesOnTheScreenWithItsButtonsInside) {
     for (const PrestigeNode& node : kPrestigeNodes) *node.flag = 1;
     SkillTree::isInsideskillTree = true;
-    const Box screen = BoxOf(game.Object("Canvas"));
+    const ScreenBox screen(game.Object("Canvas"));
     for (const PrestigeNode& node : kPrestigeNodes) {
         SCOPED_TRACE(node.name);
         // Unbought, so the buy button shows too.
         *node.flag = 0;
         Open(node.number);
-        const Box frame = BoxOf(game.Object(Frame(node.number)));
-        EXPECT_TRUE(Within(frame, screen));
-        EXPECT_TRUE(Within(BoxOf(game.Object("closePrestigeFrameBtn")), frame));
+        const ScreenBox frame(game.Object(Frame(node.number)));
+        EXPECT_TRUE(frame.Inside(screen));
+        EXPECT_TRUE(ScreenBox(game.Object("closePrestigeFrameBtn")).Inside(frame));
         ASSERT_TRUE(Shown("purchasePrestigeUpgradeBtn"));
-        EXPECT_TRUE(Within(BoxOf(game.Object("purchasePrestigeUpgradeBtn")), frame));
+        EXPECT_TRUE(ScreenBox(game.Object("purchasePrestigeUpgradeBtn")).Inside(frame));
         *node.flag = 1;
     }
     SkillTree::isInsideskillTree = false;
@@ -232,17 +220,17 @@ TEST(DesktopNodeFrame, ThePointerOverANodeShowsItsFrameBesideIt) {
     game.Get<engine::Button>("prestigeBarLeft").Invoke();
     game.Get<engine::Button>("ViewPrestigeScreen").Invoke();
     game.Frames(40);
-    const Box screen = BoxOf(game.Object("Canvas"));
+    const ScreenBox screen(game.Object("Canvas"));
     for (const PrestigeNode& node : kPrestigeNodes) {
         SCOPED_TRACE(node.name);
         const engine::Object& button = game.Object(Entry(BranchOf(node).widgets.buttons, node.step - 1));
-        const Box at = BoxOf(button);
-        engine::Input::FeedPointerMove((at.left + at.right) / 2, (at.bottom + at.top) / 2);
+        const ScreenBox at(button);
+        engine::Input::FeedPointerMove(at.MiddleX(), at.MiddleY());
         game.Frames(2);
         const engine::Object& frame = game.Object(Frame(node.number));
         ASSERT_TRUE(frame.activeInHierarchy());
-        EXPECT_TRUE(Within(BoxOf(frame), screen));
-        EXPECT_FALSE(Meet(BoxOf(frame), at));
+        EXPECT_TRUE(ScreenBox(frame).Inside(screen));
+        EXPECT_FALSE(ScreenBox(frame).Overlaps(at));
         engine::Input::FeedPointerMove(screen.right - 2, screen.bottom + 2);
         game.Frames(2);
         EXPECT_FALSE(frame.activeInHierarchy());

@@ -39,6 +39,21 @@ struct Screen {
 inline constexpr std::chrono::seconds kLongAbsence =
     std::chrono::days(1461) + std::chrono::hours(23) + std::chrono::minutes(58) + std::chrono::seconds(47);
 
+// In a game under way, the desktop shop with the pointer on the upgrade button of the list's row
+// `row` (0 the head's, 16 the foot's), the list scrolled to stand that row at the view's top as
+// the head's stands at rest (the rows lower down with the list at its foot): the view then cuts
+// no row between its name and its buttons. The list's rows are 151.2 apart (180, drawn at 0.84),
+// its 17 rows 1882.4 taller than the view.
+inline Screen UpgradeFrame(const char* name, const char* button, int row) {
+    constexpr float kRowPitch = 151.2f, kScrollRange = 17 * kRowPitch - 688;
+    return {.name = name,
+            .opens = {"specialBar"},
+            .hover = button,
+            .underWay = true,
+            .scrolled = "shopViewport",
+            .scrolledTo = std::max(0.0f, 1.0f - static_cast<float>(row) * kRowPitch / kScrollRange)};
+}
+
 inline const std::vector<Screen> kPhoneScreens = {
     {"welcome", {}, true},
     {"main", {}},
@@ -122,6 +137,27 @@ inline const std::vector<Screen> kDesktopScreens = {
     {"shop-row-frame-four-lines", {"specialBar"}, false, "hammerUpgrade", true},
     // The foot of the shop's list, whose late rows only a game under way shows.
     {"special-upgrades-foot", {"specialBar"}, false, nullptr, true, false, "shopViewport"},
+    // A row's frame while the pointer rests on its upgrade button: the level's gains in green. A
+    // new game shows the lock pick's row alone; a game under way every row, each upgrade button
+    // hovered with the list scrolled to show its row.
+    {"upgrade-frame-new-game", {"specialBar"}, false, "LockPickUpgrade"},
+    UpgradeFrame("upgrade-frame-lock-pick", "LockPickUpgrade", 0),
+    UpgradeFrame("upgrade-frame-hammer", "UpgradeHammer", 1),
+    UpgradeFrame("upgrade-frame-loot-potion", "upgradeLootPotion", 2),
+    UpgradeFrame("upgrade-frame-damage-potion", "upgradeDamagePotion", 3),
+    UpgradeFrame("upgrade-frame-xp-potion", "upgradeXPPotion", 4),
+    UpgradeFrame("upgrade-frame-golden-touch", "UpgradeGoldenTouch", 5),
+    UpgradeFrame("upgrade-frame-mini-chest", "upgradeMiniChest", 6),
+    UpgradeFrame("upgrade-frame-key", "UpgradeKey", 7),
+    UpgradeFrame("upgrade-frame-treasure-bag", "upgradeTreasureBag", 8),
+    UpgradeFrame("upgrade-frame-barrel", "upgradeBarrel", 9),
+    UpgradeFrame("upgrade-frame-scroll", "upgradeScroll", 10),
+    UpgradeFrame("upgrade-frame-mimic-chest", "upgradeMimicChest", 11),
+    UpgradeFrame("upgrade-frame-gauntlet", "upgradeGauntlet", 12),
+    UpgradeFrame("upgrade-frame-elixir", "upgradeMagicalElixir", 13),
+    UpgradeFrame("upgrade-frame-relic", "upgradeRelic", 14),
+    UpgradeFrame("upgrade-frame-treasure-potion", "upgradeTreasurePotion", 15),
+    UpgradeFrame("upgrade-frame-knife", "upgradeKnife", 16),
     {"active-damage", {"activeBTN"}},
     {"passive-damage", {"passiveBTN"}},
     {"settings", {"settingsButton"}},

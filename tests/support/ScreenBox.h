@@ -2,6 +2,8 @@
 // for the layout tests that check where a bar puts its contents.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/Object.h"
 
 namespace testsupport {
@@ -12,6 +14,8 @@ struct ScreenBox {
         const auto corners = o.rect().WorldCorners();
         left = corners[0].x, bottom = corners[0].y, right = corners[2].x, top = corners[2].y;
     }
+    ScreenBox(float left, float bottom, float right, float top)
+        : left(left), bottom(bottom), right(right), top(top) {}
     float Width() const { return right - left; }
     float Height() const { return top - bottom; }
     float MiddleX() const { return (left + right) / 2; }
@@ -24,6 +28,11 @@ struct ScreenBox {
     }
     bool Overlaps(const ScreenBox& o) const {
         return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+    }
+    // The part of this box inside `o` (empty, right of left or below bottom, when they don't meet).
+    ScreenBox Within(const ScreenBox& o) const {
+        return {std::max(left, o.left), std::max(bottom, o.bottom), std::min(right, o.right),
+                std::min(top, o.top)};
     }
 };
 
