@@ -125,6 +125,30 @@ float SceneRenderer::GroupSize(const engine::LabelSizeGroup& group, const TextSt
         start = std::max(start, m.label->drawnFontSize() * scale);
     }
     if (placed.empty()) return style.size;
+    // What the size is found from; the same again gives the same size.
+    std::string from;
+    const auto add = [&from](const auto& value) {
+        from.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    const auto addText = [&from, &add](std::string_view text) {
+        add(text.size());
+        from.append(text);
+    };
+    add(pixelsPerUnit);
+    add(style.vAlign);
+    for (const Placed& p : placed) {
+        const engine::Label& member = *p.member->label;
+        addText(*p.member->text);
+        addText(member.font().name);
+        add(member.drawnFontSize());
+        add(member.smallestSize());
+        add(member.drawnLineSpacing());
+        add(member.alignment());
+        add(p.box);
+        add(p.scale);
+    }
+    GroupMemo& memo = groupMemos[&group];
+    if (memo.from == from) return memo.size;
     float size = start;
     for (const Placed& p : placed) {
         const engine::Label& member = *p.member->label;
@@ -137,6 +161,7 @@ float SceneRenderer::GroupSize(const engine::LabelSizeGroup& group, const TextSt
         size = std::min(size, texts.FittingSize(*p.member->text, fitted, p.box, pixelsPerUnit,
                                                 member.smallestSize() * p.scale));
     }
+    memo = {std::move(from), size};
     return size;
 }
 
@@ -149,6 +174,7 @@ void SceneRenderer::ForgetPictures() {
     sprites.Forget();
     texts.Forget();
     played.clear();
+    groupMemos.clear();
 }
 
 bool SceneRenderer::Place(const engine::Object& object, bool underCanvas, SDL_FRect& box, float& angle,

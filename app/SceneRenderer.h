@@ -145,6 +145,14 @@ private:
     // The groups' sizes, found once in a pass (while one is recorded).
     bool recording = false;
     std::unordered_map<const engine::LabelSizeGroup*, float> groupSizes;
+    // The size each group was last found at, with what it was found from: the members' texts,
+    // fonts, sizes and places (a language or a window size of its own). Measured again only when
+    // any of them changes.
+    struct GroupMemo {
+        std::string from;
+        float size = 0;
+    };
+    std::unordered_map<const engine::LabelSizeGroup*, GroupMemo> groupMemos;
 };
 
 }  // namespace app

@@ -176,13 +176,13 @@ void LayOutShopFrameLines(engine::Object& frame) {
 void BuildShopFrames(engine::Scene& scene, Node layer, bool desktop) {
     engine::Object* bar = desktop ? scene.FindIncludingInactive("specialUpgradesBar") : nullptr;
     engine::Object* bars = bar ? bar->parent() : nullptr;
-    // On the desktop the frames stand over the play screen with their top edge level
-    // with the shop bar's top part, in the layer of hover frames, over the chest's name and
-    // everything else there.
+    // On the desktop the frames stand over the play screen with their top edge a little under
+    // the shop bar's top part, clear of the top bar's equipped line above, in the layer of hover
+    // frames, over the chest's name and everything else there.
     Node place = bars ? layer.Child("shopTooltipPlace") : Node(*scene.Find("Canvas"));
     if (bars) {
         const Vector2 barTop =
-            bars->rect().anchoredPosition() + bar->rect().anchoredPosition() + Vector2{0, 405};
+            bars->rect().anchoredPosition() + bar->rect().anchoredPosition() + Vector2{0, 390};
         place.Position({kShopFrameX, barTop.y});
         place.Add<FramesOverTheScreen>();
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -345,6 +346,54 @@ TEST_F(SceneRendererTest, MeasuresLabelsWithTheRealFaces) {
     label.SetFontSize(40);
     EXPECT_NEAR(drawer->MeasureLabel(label, "Gold"), 2 * one, 2);
     EXPECT_EQ(drawer->MeasureLabel(label, ""), 0);
+}
+
+// Labels of a size group are drawn at the size that fits every member: the window keeps the size it
+// found, and finds it again when a member's text (another language) or a box (another window size)
+// changes, back to the first size when they are as they were.
+TEST_F(SceneRendererTest, AGroupsSizeFollowsItsMembersTextsAndBoxes) {
+    auto group = std::make_shared<engine::LabelSizeGroup>();
+    std::string first = "GOLD", second = "GEM";
+    std::vector<engine::Object*> boxes;
+    for (std::string* text : {&first, &second}) {
+        auto& o = scene.CreateObject("name" + std::to_string(boxes.size()), canvas);
+        o.rect().SetSizeDelta({90, 30});
+        o.transform().SetPosition({50.0f + 100.0f * static_cast<float>(boxes.size()), 50, 0});
+        auto& label = o.AddComponent<engine::Label>(*text);
+        label.SetFontSize(24);
+        label.SetAutoSize(true);
+        label.JoinSizeGroup(group, text);
+        boxes.push_back(&o);
+    }
+    // The sizes the two names are drawn at.
+    const auto drawnSizes = [&] {
+        for (auto* c : scene.FindComponents<engine::Canvas>()) c->FitToScreen();
+        drawer->Record(scene, kWidth, kHeight, 1, {});
+        std::vector<float> sizes;
+        for (const app::DrawCommand& c : drawer->commands())
+            if (c.kind == app::DrawCommand::Kind::Text) sizes.push_back(c.style.size);
+        return sizes;
+    };
+    const std::vector<float> fitting = drawnSizes();
+    ASSERT_EQ(fitting.size(), 2u);
+    EXPECT_EQ(fitting[0], fitting[1]);
+    EXPECT_EQ(drawnSizes(), fitting) << "the same again";
+
+    second = "GEMSTONES OF EVERY KIND";
+    boxes[1]->GetComponent<engine::Label>()->SetText(second);
+    const std::vector<float> longer = drawnSizes();
+    ASSERT_EQ(longer.size(), 2u);
+    EXPECT_LT(longer[0], fitting[0]) << "a member's longer text makes every member smaller";
+    EXPECT_EQ(longer[0], longer[1]);
+
+    second = "GEM";
+    boxes[1]->GetComponent<engine::Label>()->SetText(second);
+    EXPECT_EQ(drawnSizes(), fitting);
+
+    for (engine::Object* o : boxes) o->rect().SetSizeDelta({30, 30});
+    const std::vector<float> narrower = drawnSizes();
+    ASSERT_EQ(narrower.size(), 2u);
+    EXPECT_LT(narrower[0], fitting[0]) << "narrower boxes make the names smaller";
 }
 
 }  // namespace
