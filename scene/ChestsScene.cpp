@@ -251,17 +251,21 @@ void BuildAutoPurchase(SceneBuilder& b, engine::Object& canvas, const ChestsLayo
         // The phone's switch is taller, and hangs from above the point the layout puts it at, so
         // it stays clear of the chest's name: the sentence in its upper part, the state under it,
         // written in a sunken slot while the switch is off. The sentence's letters are small for
-        // a phone: it is laid out smaller and drawn larger.
+        // a phone: it is laid out smaller and drawn larger. The slot is as tall as the state's
+        // line in the scripts whose lines stand tallest (Japanese, Chinese, Korean), so that their
+        // letters stand in it, clear of its rim, rather than across its edges.
         constexpr float kCaptionScale = 1.25f;
-        constexpr float kHeight = 170;
-        sw.Size({240 * k, kHeight * k}).Pivot({0.5f, 0.7f});
+        constexpr float kHeight = 184;
+        // Its top stands this far above that point, clear of a long chest name beside it.
+        constexpr float kAbovePoint = 51;
+        sw.Size({240 * k, kHeight * k}).Pivot({0.5f, 1 - kAbovePoint / kHeight});
         // Heights from the switch's middle.
         const float top = kHeight * 0.5f;
         // The sentence keeps clear of the switch's rounded rim, or its first line runs over it.
         caption.Position({0, (top - 48) * k}).Size({204 * k / kCaptionScale, 90 * k / kCaptionScale});
         caption.Scale(kCaptionScale);
-        state.Position({0, (top - 135) * k}).Size({236 * k, 64 * k});
-        off.Position({0, (top - 135) * k}).Size({228 * k, 66 * k});
+        state.Position({0, (top - 141) * k}).Size({236 * k, 76 * k});
+        off.Position({0, (top - 141) * k}).Size({228 * k, 78 * k});
         off.Image("autoPurchaseSwitchOff");
     } else {
         // The desktop's switch is a dark knob with the state in its middle (red and green read

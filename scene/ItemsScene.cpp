@@ -168,9 +168,12 @@ int GemKindPaidFrom(const int* count) {
 
 // A gem price on a level-up button (220 wide): the gem it is paid in, then its digits. One price
 // fills the button; two share it, each in its half. The game writes the digits red or green.
-// A gold price's line on its button. The desktop's buttons are a little wider than the line, so
-// that a long amount that fills it ("345.678Дуодцлн", "130.06千京垓秭") keeps clear of the rim.
-constexpr float kPriceWidth = 210;
+// A gold price's line on its button. The buttons are a little wider than the line, so that a long
+// amount that fills it ("345.678Дуодцлн", "130.06千京垓秭") keeps clear of the rim. The phone draws
+// its buttons smaller, the rim as thick: its line leaves a wider margin.
+float PriceWidth(bool desktop) {
+    return desktop ? 210 : 202;
+}
 Vector2 PriceButtonAt(bool desktop, float side) {
     return {side * (desktop ? 116.0f : 115.0f), -45};
 }
@@ -263,7 +266,7 @@ Node ShopRow(SceneBuilder& b, Node list, const ShopRowNames& names, int slot, bo
     Node buy = Control(b, entry, names.buy, PriceButtonAt(desktop, -1), PriceButtonSize(desktop),
                        std::string("SpecialUpgradesButtons.") + names.buyHandler);
     shop.*view.priceText =
-        LabelOf(Text(buy, names.price, {0, 0}, {kPriceWidth, PriceLine(desktop)}, 26, "", kCaption));
+        LabelOf(Text(buy, names.price, {0, 0}, {PriceWidth(desktop), PriceLine(desktop)}, 26, "", kCaption));
     scene::KeepReadable(*(shop.*view.priceText));
     Node upgrade = Control(b, entry, names.upgrade, PriceButtonAt(desktop, 1), PriceButtonSize(desktop),
                            std::string("SpecialUpgradesButtons.") + names.upgradeHandler);
@@ -739,7 +742,8 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
         // than wrapped in two onto the button's light rim.
         const float priceLine =
             std::string_view(c.entry) == "barrelLocked" ? PriceLine(false) : PriceLine(desktop);
-        game->*c.price = LabelOf(Text(buy, c.priceName, {0, 0}, {kPriceWidth, priceLine}, 26, "", kCaption));
+        game->*c.price =
+            LabelOf(Text(buy, c.priceName, {0, 0}, {PriceWidth(desktop), priceLine}, 26, "", kCaption));
         scene::KeepReadable(*(game->*c.price));
         const LateItem& row = lateitems::Row(static_cast<lateitems::Item>(&c - kLateControls));
         const int prices = c.gemPrice2 ? 2 : 1;

@@ -164,7 +164,7 @@ float PriceFont(bool desktop) {
     return desktop ? 22 : 26;
 }
 Vector2 PricePlace(bool desktop) {
-    return {0, desktop ? -50.0f : -66.0f};
+    return {0, desktop ? -50.0f : -68.0f};
 }
 
 engine::Label& NodePrice(Node button, const std::string& name, bool desktop) {
@@ -211,7 +211,8 @@ void BuildNode(SceneBuilder& b, Node branch, const NodeWidgetSlots& slots, const
     image.Child(imageName + "Frame").Size({100 * k, 100 * k}).Image("skillNodeFrame");
     if (node.step == 1) RootIcon(image, imageName, br.name, 70 * k);
 
-    Node marker = button.Child(Entry(br.widgets.unlocked, i)).Size({110 * k, 110 * k}).Active(false);
+    // The bought node's ring stands a little past its frame, its foot clear of the price under it.
+    Node marker = button.Child(Entry(br.widgets.unlocked, i)).Size({104 * k, 104 * k}).Active(false);
     marker.Image("skillNodeUnlocked", Color{1, 1, 1, 0.6f});
     slots.unlocked[i] = &marker.object();
 
@@ -631,6 +632,9 @@ constexpr Vector2 kCloseSize{72, 72};
 // smallest badge letters, in the frames whose buttons stand furthest right.
 constexpr float kLockedBadgeWidth = 96;
 constexpr Vector2 kBuySize{150, 72};
+// The buy button's word stands on its face, clear of the rim at either end: a long word
+// ("КУПИТЬ") shrinks into this box rather than run into the button's outline.
+constexpr Vector2 kBuyCaptionBox{kBuySize.x - 28, kBuySize.y};
 // The tooltip card: solid and near black, so the red of a price short of the balance reads on
 // it, with a rim that shows its edge over the darkened tree.
 constexpr const char* kFrameFace = "tapTooltip";
@@ -800,7 +804,7 @@ void BuildNodeFrames(SceneBuilder& b, Node screen, engine::Scene& scene, bool de
     buy.Image("buyButton");
     // Its word is the language's (the caption table's).
     buy.Child("purchasePrestigeUpgradeBtnText")
-        .Size(kBuySize)
+        .Size(kBuyCaptionBox)
         .Label("BUY", 34, Color{0.12f, 0.13f, 0.18f, 1})
         .SetRaycastTarget(false);
     engine::Button& closeButton = close.Button();

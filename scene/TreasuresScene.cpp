@@ -533,6 +533,8 @@ struct GemSlotLayout {
     float countWidth;
     float countSize;
     float iconAt;
+    // The gem's middle: in the count's row, or lower, clear of a name's second line.
+    float iconRow;
     float icon;
     float lockAt;
     float lock;
@@ -549,7 +551,9 @@ struct GemSlotLayout {
 };
 // The phone's frame: four slots a row, each 230 wide, a gem's name inside its slot's rim, the
 // rarity under the count, right of the gem; the title inside the frame's top edge, which cuts
-// off whatever stands above it.
+// off whatever stands above it. A name on two lines fills its box down to the count's row: the
+// gem stands a little lower than the count and a little smaller, so that its top keeps clear of
+// the name's second line.
 constexpr GemSlotLayout kFrameSlot{.columns = 4,
                                    .columnAt = -375,
                                    .columnPitch = 250,
@@ -565,7 +569,8 @@ constexpr GemSlotLayout kFrameSlot{.columns = 4,
                                    .countWidth = 150,
                                    .countSize = 32,
                                    .iconAt = -80,
-                                   .icon = 60,
+                                   .iconRow = -29,
+                                   .icon = 56,
                                    .lockAt = 85,
                                    .lock = 50,
                                    .rarityAt = {40, -53},
@@ -594,6 +599,7 @@ constexpr GemSlotLayout kSideBarSlot{.columns = 2,
                                      .countWidth = 170,
                                      .countSize = 37,
                                      .iconAt = -170,
+                                     .iconRow = -12,
                                      .icon = 56,
                                      .lockAt = 170,
                                      .lock = 44,
@@ -656,7 +662,7 @@ void BuildTreasuresScene(engine::Scene& scene, const GameSceneOptions& options) 
         slots[static_cast<size_t>(i)] = &slot.object();
         b.BindClick(slot.Button(), std::string("RareDropsCollected.") + kOpenHandlers[i]);
         Node icon = b.Child(slot, std::string(gem.nameLabel) + "Icon");
-        icon.Size({at.icon, at.icon}).Position({at.iconAt, at.countRow});
+        icon.Size({at.icon, at.icon}).Position({at.iconAt, at.iconRow});
         icon.Image("gem" + std::to_string(gem.number));
         Node name = b.Child(slot, gem.nameLabel);
         // Room for a name on two lines in the tallest script, clear of the slot's rim.

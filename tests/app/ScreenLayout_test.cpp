@@ -697,10 +697,8 @@ private:
         // A caption on a button stands on its face, clear of the rim round it: letters that reach
         // the rim run into the button's outline, as if cut by it. The face is the button less its
         // rim; the letters keep a tenth of their size from it at either side.
-        // On the desktop: the phone's Russian skill-node frame still writes "КУПИТЬ" on its buy
-        // button's rim, left to the phone's work.
         for (const Element* e : read) {
-            if (!desktop || !e->isText) continue;
+            if (!e->isText) continue;
             const SDL_FRect ink = Shown(*e);
             const Element* button = FaceUnder(*e);
             if (!button || !button->rimmed) continue;
@@ -907,11 +905,9 @@ private:
         // A text over a picture of its screen (the chest, an icon) stands on it whole or clear of
         // it: one whose letters run over the picture's edge reads half on the picture's colours and
         // half on what lies beside it. Unless a plate drawn between them holds the text whole (a
-        // dark slot the words are written on). On the desktop: on the phone the switch's "OFF"
-        // beside its icon, the gem names over their icons on the fold phone and the skill nodes'
-        // badges over their icons still cross them, left to the phone's work.
+        // dark slot the words are written on).
         for (const Element* e : read) {
-            if (!desktop || !e->isText) continue;
+            if (!e->isText) continue;
             const SDL_FRect ink = Shown(*e);
             for (const Element& picture : elements) {
                 if (!picture.mark || picture.order > e->order || Inside(e->object, picture.object) ||
