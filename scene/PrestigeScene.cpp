@@ -852,10 +852,13 @@ void BuildChestInfoTexts(SceneBuilder& b, engine::Scene& scene, UpdateGame& game
     }
     // Each paragraph stands under its chest's title in the settings' information tab (the phone
     // moves the groups into its information frame); it is small print, so it is drawn enlarged.
+    // The boss chests' paragraph, the longest once the chest is bought (five lines in English,
+    // more in the other scripts), reaches down into the free band over the credits: in the box of
+    // the others it shrank to the smallest print, a size under the rest of the tab's.
     const HeldText paragraphs[] = {
         {"reinforcedText", "reinforcedChestInfoText", &game.reinforcedChestInfoText, -42, 44},
         {"enchantedText", "enchantedGoldenChestInfoText", &game.enchantedGoldenChestInfoText, -12, 80},
-        {"bossChestText", "bossChestInfoText", &game.bossChestInfoText, -12, 80},
+        {"bossChestText", "bossChestInfoText", &game.bossChestInfoText, -37, 130},
     };
     for (const HeldText& p : paragraphs) {
         Node paragraph = Node(HolderOf(scene, p)).Child(p.name);
