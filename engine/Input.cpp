@@ -293,6 +293,15 @@ PressTargets TargetsOf(Object* hit) {
     return t;
 }
 
+// Whether a world object is a control a player presses: it or a parent has an enabled
+// selectable that takes presses.
+bool IsWorldControl(const Object& o) {
+    for (const Object* p = &o; p; p = p->parent())
+        for (const Selectable* sel : p->GetComponents<Selectable>())
+            if (sel->isActiveAndEnabled() && sel->interactable()) return true;
+    return false;
+}
+
 // [Events]
 
 template <class F>
@@ -433,8 +442,11 @@ void InputSystem::InputEvents() {
     Object* worldPointed = uiAboveWorld ? nullptr : worldHit;
     HoverUi(uiHit);
     HoverWorld(worldHit, worldPointed);
-    if (s.downNow) Press(uiHit, worldHit, worldPointed);
-    if (s.upNow) Release(uiHit, worldPointed);
+    // A control standing in the world, drawn over the UI under the pointer, takes the press and
+    // its click alone, as a button drawn over another does; the UI under it hears neither.
+    Object* uiPressed = worldPointed && IsWorldControl(*worldPointed) ? nullptr : uiHit;
+    if (s.downNow) Press(uiPressed, worldHit, worldPointed);
+    if (s.upNow) Release(uiPressed, worldPointed);
     if (s.touch && s.upNow) {
         Revalidate();
         HoverUi(nullptr);

@@ -110,8 +110,9 @@ private:
 // after covers it. The pointer meets them in the same order: a graphic after the marker that
 // catches the pointer takes its events, and the world object under it hears none of them
 // (enter, exit, press and click alike; the mouse call-ins still reach it); one before it leaves
-// the world object its share, as without a marker. Where several are in force, the first in
-// scene order counts.
+// the world object its share, as without a marker, unless the world object is a control (it
+// carries a selectable that takes presses): that takes the press and the click alone. Where
+// several are in force, the first in scene order counts.
 class WorldLayer : public Component {
 public:
     // The object of the marker in force in `scene`, or null.

@@ -9,6 +9,7 @@
 #include "chests/UnlockChests.h"
 #include "chests/mimicChest.h"
 #include "engine/Animation.h"
+#include "engine/Physics2D.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/UiControls.h"
@@ -91,6 +92,28 @@ engine::Object& BonusChestField(SceneBuilder& b, engine::Object& canvas, const G
     else
         field.Position({0, 41}).Size({450, 646});
     return field.object();
+}
+
+// The square a bonus chest's picture fills, in its object's units. The camera shows ten world
+// units over the layout's height, 1080 on the desktop and 1920 on the phone, so a unit stands
+// 16/9 as large against the phone's layout: there the picture fills that much less of its object,
+// a square as large against the main chest as the desktop's (a little over half its width),
+// where a whole unit drew it nearly as large as the main chest and over it.
+float BonusChestPicture(const GameSceneOptions& options) {
+    return options.desktop ? 1.0f : 1080.0f / 1920.0f;
+}
+
+// A bonus chest takes a click on its picture and nowhere else: a box the picture's size, which
+// reports the pointer and touches nothing. It stands in `field`.
+void EquipBonusChest(engine::Object& chest, engine::Object& field, const GameSceneOptions& options) {
+    const float picture = BonusChestPicture(options);
+    if (!options.desktop) chest.rect().SetSizeDelta({picture, picture});
+    chest.AddComponent<engine::Button>();
+    chest.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+    auto& area = chest.AddComponent<engine::BoxCollider2D>();
+    area.SetSize({picture, picture});
+    area.SetTrigger(true);
+    chest.AddComponent<BonusChestStand>().field = &field;
 }
 
 void BuildArrows(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, SelectChests& select,
@@ -325,16 +348,14 @@ void BuildChestsScene(engine::Scene& scene, const GameSceneOptions& options) {
     engine::Object& field = BonusChestField(b, *canvas, options);
     if (auto* pools = scene.FindComponent<ObjectPooling>(true))
         if (engine::Object* mini = pools->Template(PoolKind::MiniChest)) {
-            mini->AddComponent<engine::Button>();
+            EquipBonusChest(*mini, field, options);
             mini->AddComponent<engine::Animation>().AddClip("MiniChestAppear", 0.4f);
-            mini->AddComponent<BonusChestStand>().field = &field;
             mini->AddComponent<MiniChests>();
         }
     if (auto* pools = scene.FindComponent<ObjectPooling>(true))
         if (engine::Object* mimic = pools->Template(PoolKind::MimicChest)) {
-            mimic->AddComponent<engine::Button>();
+            EquipBonusChest(*mimic, field, options);
             mimic->AddComponent<engine::Animation>().AddClip("MimicChestAppear", 0.4f);
-            mimic->AddComponent<BonusChestStand>().field = &field;
             mimic->AddComponent<mimicChest>();
         }
 }

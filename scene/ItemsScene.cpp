@@ -1,6 +1,7 @@
 // scene/ItemsScene.cpp — the scene objects of the shop, the inventory and the buffs.
 //
 // Index: the shop's item rows · the shop panel · the items bar's icons.
+#include <algorithm>
 #include <string>
 #include <tuple>
 
@@ -463,6 +464,63 @@ struct BuffIcon {
     engine::Object* UseConsumable::*hover;
     struct Line { const char* name; engine::Label* UseConsumable::*label; } lines[4];
 };
+// The buff bar's places, in the bar's own units (its middle at the origin). A phone lays the six
+// potions' icons in a row between the equipped cursor's line and the gold bar, and the mimics'
+// eleven in two rows under the chest panel, the friendly ones over the evil ones, left of the
+// barrel of gold; a tap opens an icon's panel as a pop-up in the middle of the screen. The
+// desktop's play screen has no room across for them: there every icon stands smaller in the two
+// columns between the next-chest arrow and the right side bar, the potions' at the top, the
+// mimics' friendly ones down the left column and their evil ones down the right, below the side
+// bar's toggle; each icon's panel opens in one place over the chest, clear of the columns, of the
+// chest's name and of its health.
+struct BuffSlot {
+    Vector2 at;
+    Vector2 panel;  // the panel's middle from the icon's
+};
+constexpr float kDesktopBuffIcon = 56, kDesktopBuffPitch = 64;
+// Where the desktop's bar stands on the canvas: its first row's middle between the columns.
+constexpr Vector2 kDesktopBuffBar{386, 300};
+// The desktop's panels on the canvas: their middle and size.
+constexpr Vector2 kDesktopBuffPanel{52, 98}, kDesktopBuffPanelSize{540, 260};
+Vector2 BuffIconSize(bool desktop) {
+    return desktop ? Vector2{kDesktopBuffIcon, kDesktopBuffIcon} : Vector2{80, 80};
+}
+Vector2 BuffPanelSize(bool desktop) {
+    return desktop ? kDesktopBuffPanelSize : Vector2{460, 200};
+}
+// A mimic's panel: the phone's pop-up draws it about three times as large, and stays inside the
+// screen's width.
+Vector2 MimicPanelSize(bool desktop) {
+    return desktop ? kDesktopBuffPanelSize : Vector2{360, 240};
+}
+// The panel of an icon at `at` in the bar.
+Vector2 PanelFrom(bool desktop, Vector2 at) {
+    if (!desktop) return {0, -160};
+    return {kDesktopBuffPanel.x - kDesktopBuffBar.x - at.x, kDesktopBuffPanel.y - kDesktopBuffBar.y - at.y};
+}
+// Potion `i` of six (the treasure potion's last).
+BuffSlot PotionSlot(bool desktop, int i) {
+    const Vector2 at = desktop ? Vector2{kDesktopBuffPitch * (static_cast<float>(i % 2) - 0.5f),
+                                         -kDesktopBuffPitch * static_cast<float>(i / 2)}
+                               : Vector2{-240.0f + 120.0f * static_cast<float>(i), -6};
+    return {at, PanelFrom(desktop, at)};
+}
+// The mimics' bar within the buff bar, and mimic effect `slot` of eleven (six friendly, then five
+// evil) within it.
+Vector2 MimicBarAt(bool desktop) {
+    return desktop ? Vector2{0, -3 * kDesktopBuffPitch} : Vector2{0, -1085};
+}
+BuffSlot MimicSlot(bool desktop, int slot) {
+    const bool evil = slot >= 6;
+    const int n = evil ? slot - 6 : slot;
+    // The desktop's right column starts two rows lower, under the side bar's toggle.
+    const Vector2 at = desktop ? Vector2{kDesktopBuffPitch * (evil ? 0.5f : -0.5f),
+                                         -kDesktopBuffPitch * static_cast<float>(evil ? n + 2 : n)}
+                               : Vector2{-460.0f + 90.0f * static_cast<float>(n), evil ? -90.0f : 0.0f};
+    const Vector2 bar = MimicBarAt(desktop);
+    return {at, PanelFrom(desktop, {at.x + bar.x, at.y + bar.y})};
+}
+
 const BuffIcon kBuffIcons[5] = {
     {"lootPotionBuffIcon", &U::lootPotionBuffIcon, "lootPotionBuffHover", &U::lootPotionBuffHover,
      {{"lootPotionBuffText", &U::lootPotionBuffText}, {"lootPotionBuffTimer", &U::lootPotionBuffTimer}}},
@@ -559,16 +617,17 @@ void BuildItemsBar(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions
     Node buffsHolder = b.Child(canvas, "allBuffsHolder");
     if (!options.desktop) buffsHolder.Position({10.53f, 486.15f}).Scale({1 / 1.3f, 1 / 1.3f, 1});
     Node buffs = buffsHolder.Child("allBuffs");
-    buffs.Position(options.desktop ? Vector2{-300, 380} : Vector2{-13.69f, 200}).Size({600, 90});
+    buffs.Position(options.desktop ? kDesktopBuffBar : Vector2{-13.69f, 200}).Size({600, 90});
     if (!options.desktop) buffs.Scale({1.3f, 1.3f, 0});
     for (int i = 0; i < 5; ++i) {
         const BuffIcon& row = kBuffIcons[i];
+        const BuffSlot slot = PotionSlot(options.desktop, i);
         Node icon = buffs.Child(row.name);
-        icon.Position({-240.0f + 120.0f * static_cast<float>(i), 0}).Size({80, 80}).Active(false);
+        icon.Position(slot.at).Size(BuffIconSize(options.desktop)).Active(false);
         icon.Image(row.name);
         items.*row.icon = &icon.object();
         Node hover = icon.Child(row.hoverName);
-        hover.Position({0, -160}).Size({460, 200}).Active(false);
+        hover.Position(slot.panel).Size(BuffPanelSize(options.desktop)).Active(false);
         hover.Image("panel", kPanelShade);
         items.*row.hover = &hover.object();
         float y = 60;
@@ -694,26 +753,34 @@ const char* const kIconSprites[mimicbuffs::kKindCount] = {
     "positiveGoldIcon",     "positiveDamagePotionIcon",   "positiveXPIcon",      "positiveTreasurePotionIcon",
     "positiveCoinDropIcon", "rareTreasureBuffIcon",       "negativeGoldIcon",    "negativeDamagePotionIcon",
     "negativeXPIcon",       "negativeTreasurePotionIcon", "negativeGoldCoinIcon"};
-void BuildMimicBuffs(engine::Scene& scene, UpdateGame& game) {
+void BuildMimicBuffs(engine::Scene& scene, UpdateGame& game, bool desktop) {
     Node buffs(*scene.FindIncludingInactive("allBuffs"));
     Node bar = buffs.Child("mimicBuffsBar");
-    bar.Position({0, -95}).Size({1000, 90});
+    bar.Position(MimicBarAt(desktop)).Size({1000, 90});
     int slot = 0;
     for (const MimicBuffKind& kind : mimicbuffs::Kinds()) {
+        const BuffSlot place = MimicSlot(desktop, slot++);
         Node icon = bar.Child(kind.iconName);
-        icon.Position({-450.0f + 90.0f * static_cast<float>(slot++), 0}).Size({80, 80}).Active(false);
+        icon.Position(place.at).Size(BuffIconSize(desktop)).Active(false);
         icon.Image(kIconSprites[slot - 1]);
         game.*kind.icon = &icon.object();
         Node hover = icon.Child(kind.hoverName);
-        hover.Position({0, -160}).Size({460, 200}).Active(false);
+        hover.Position(place.panel).Size(MimicPanelSize(desktop)).Active(false);
         hover.Image("panel", kPanelShade);
         game.*kind.hover = &hover.object();
+        // Each line has room for two rows, as a long one wraps, clear of the phone's close button
+        // in the panel's corner. The green reads on the dark panel as large text: the desktop
+        // writes it larger (its panel is drawn at two thirds in the default window, the phone's
+        // pop-up about three times as large).
+        const float size = desktop ? 36 : 26;
+        const Vector2 box = desktop ? Vector2{520, 96} : Vector2{300, 80};
+        const Vector2 amountAt{0, desktop ? 58.0f : 36.0f}, timerAt{0, desktop ? -58.0f : -60.0f};
         if (kind.amountLabel)
-            game.*kind.amountLabel = &LabelAt(hover, kind.amountLabelName, {0, 60}, {440, 40}, 26);
+            game.*kind.amountLabel = &LabelAt(hover, kind.amountLabelName, amountAt, box, size);
         else
-            LabelAt(hover, "rareTreasureBuffHoverText", {0, 60}, {440, 40}, 26,
+            LabelAt(hover, "rareTreasureBuffHoverText", amountAt, box, size,
                     "<color=green>RARE TREASURES ROLL FIVE TIMES");
-        game.*kind.timerLabel = &LabelAt(hover, kind.timerLabelName, {0, 15}, {440, 40}, 26);
+        game.*kind.timerLabel = &LabelAt(hover, kind.timerLabelName, timerAt, box, size);
     }
 }
 
@@ -821,12 +888,13 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
 
     // The treasure potion's buff icon in the buff bar, its hover panel below it.
     Node buffs(*scene.FindIncludingInactive("allBuffs"));
+    const BuffSlot potionSlot = PotionSlot(desktop, 5);
     Node potionBuff = buffs.Child("treasurePotionIcon");
-    potionBuff.Position({360, 0}).Size({80, 80}).Active(false);
+    potionBuff.Position(potionSlot.at).Size(BuffIconSize(desktop)).Active(false);
     potionBuff.Image("treasurePotionIcon");
     game->treasurePotionIcon = &potionBuff.object();
     Node potionHover = potionBuff.Child("treasurePotionHover");
-    potionHover.Position({0, -160}).Size({460, 200}).Active(false);
+    potionHover.Position(potionSlot.panel).Size(BuffPanelSize(desktop)).Active(false);
     potionHover.Image("panel", kPanelShade);
     game->treasurePotionHover = &potionHover.object();
     LabelAt(potionHover, "treasurePotionBuffHoverText", {0, 60}, {440, 40}, 26,
@@ -953,7 +1021,7 @@ void BuildItemsScene(engine::Scene& scene, const GameSceneOptions& options) {
     b.Root("HoverSpecialString").Add<HoverSpecialString>();
     BuildLateItems(b, scene, options.desktop);
     if (engine::Object* core = scene.FindIncludingInactive("UpdateGame"))
-        if (auto* game = core->GetComponent<UpdateGame>()) BuildMimicBuffs(scene, *game);
+        if (auto* game = core->GetComponent<UpdateGame>()) BuildMimicBuffs(scene, *game, options.desktop);
 
     // Resetting all progress locks the shop's entries again and ends every item effect.
     if (engine::Object* reset = scene.FindIncludingInactive("lootSliderSettings/resetButton"))

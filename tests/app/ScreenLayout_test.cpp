@@ -38,6 +38,7 @@
 #include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "engine/UiLayout.h"
+#include "items/MimicBuff.h"
 #include "localization/Localization.h"
 #include "loot/ObjectPooling.h"
 #include "loot/ScreenPlacement.h"
@@ -1882,6 +1883,67 @@ TEST(ScreenLayout, BonusChestsStandClearOfThePlayScreensControlsAtEveryWindowSiz
         for (const auto& f :
              Distinct(check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr)))
             all += shape + ": " + f + "\n";
+    }
+    EXPECT_TRUE(all.empty()) << all;
+}
+
+// A mimic's buff or debuff shows its icon in the buff bar while it runs. With all eleven running
+// at once, beside the icons of every running potion, each icon stands whole on the screen, clear
+// of the play screen's texts and controls and of the other icons: on the phone, on the fold phone
+// opened, and at every window size the desktop's settings offer. So does each icon's panel, which
+// a tap (the phone) or the pointer (the desktop) opens under its icon.
+TEST(ScreenLayout, TheMimicBuffIconsStandClearOfThePlayScreenAtEveryWindowSize) {
+    ScreenCheck check;
+    std::string all;
+    struct Shape {
+        bool desktop;
+        bool fold;
+        int size;  // an index into the settings' list
+    };
+    std::vector<Shape> shapes{{false, false, 0}, {false, true, 0}};
+    for (int size = 0; size < static_cast<int>(kResolutions.size()); ++size)
+        shapes.push_back({true, false, size});
+    const char* only = std::getenv("BRINDLE_LAYOUT_ONLY");
+    for (const Shape& s : shapes) {
+        testsupport::UseScreenOf(s.desktop);
+        if (s.fold) testsupport::UseFoldPhoneScreen();
+        testsupport::GameHarness game(GameSceneOptions{s.desktop});
+        game.StartGame();
+        check.sizeToLayout = 1;
+        check.desktop = s.desktop;
+        std::string shape = s.fold ? "fold phone" : "phone";
+        if (s.desktop) {
+            const auto& canvas = *game.Object("Canvas").GetComponent<engine::Canvas>();
+            const float layoutScale = canvas.scaleFactor();
+            game.Get<engine::Dropdown>("resolution").SetValue(s.size);
+            game.Frames(2);
+            if (s.size != kDefaultResolutionIndex) check.sizeToLayout = layoutScale / canvas.scaleFactor();
+            shape = std::to_string(kResolutions[s.size].width) + "x" +
+                    std::to_string(kResolutions[s.size].height);
+        }
+        if (only && shape.find(only) == std::string::npos) continue;
+        testsupport::OpenScreen(game, "English", testsupport::ScreensNamed(s.desktop, {"main"}).at(0));
+        // Every mimic effect, as a mimic's click asks for it; the potions' icons as they run.
+        for (const MimicBuffKind& kind : mimicbuffs::Kinds()) *kind.request = true;
+        game.Frames(2);
+        for (const char* potion : {"lootPotionBuffIcon", "damagePotionBuffIcon", "xpPotionBuffIcon",
+                                   "goldenTouchBuffIcon", "elixirBuffIcon", "treasurePotionIcon"})
+            game.Object(potion).SetActive(true);
+        game.Frames(2);
+        for (const MimicBuffKind& kind : mimicbuffs::Kinds())
+            EXPECT_TRUE(game.Object(kind.iconName).activeInHierarchy())
+                << kind.iconName << " on the " << shape;
+        for (const auto& f : Distinct(check.Check(game.scene(), only != nullptr)))
+            all += shape + ": " + f + "\n";
+        // Each icon's panel, one at a time, over the rest.
+        for (const MimicBuffKind& kind : mimicbuffs::Kinds()) {
+            engine::Object& hover = game.Object(kind.hoverName);
+            hover.SetActive(true);
+            game.Frames(1);
+            for (const auto& f : Distinct(check.Check(game.scene(), false)))
+                all += shape + ", " + kind.hoverName + " open: " + f + "\n";
+            hover.SetActive(false);
+        }
     }
     EXPECT_TRUE(all.empty()) << all;
 }

@@ -11,6 +11,7 @@
 #include "chests/SelectChests.h"
 #include "core/UpdateGame.h"
 #include "engine/Camera.h"
+#include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Screen.h"
 #include "items/SpecialUpgradesButtons.h"
@@ -44,12 +45,15 @@ struct MiniChest : ::testing::Test {
         game.harness().ScriptFloats({x, y});
         return ObjectPooling::instance->GetMiniChestFromPool();
     }
-    // Where the chest's picture and the free field it stands in show on the screen.
+    // Where the chest's picture and the free field it stands in show on the screen. The picture
+    // fills its object's own square, or one unit square of it.
     static Box OnScreen(const engine::Object& chest) {
         const engine::Camera& camera = *engine::Camera::main();
         const engine::Transform& t = chest.transform();
-        const engine::Vector3 low = camera.WorldToScreenPoint(t.TransformPoint({-0.5f, -0.5f, 0}));
-        const engine::Vector3 high = camera.WorldToScreenPoint(t.TransformPoint({0.5f, 0.5f, 0}));
+        const engine::Vector2 size = chest.rect().size();
+        const float halfW = size.x > 0 ? size.x / 2 : 0.5f, halfH = size.y > 0 ? size.y / 2 : 0.5f;
+        const engine::Vector3 low = camera.WorldToScreenPoint(t.TransformPoint({-halfW, -halfH, 0}));
+        const engine::Vector3 high = camera.WorldToScreenPoint(t.TransformPoint({halfW, halfH, 0}));
         return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
     Box Field() {
@@ -217,6 +221,91 @@ TEST(BonusChestPlace, AChestKeepsItsPlaceInTheFieldWhenTheWindowChangesShape) {
         ObjectPooling::instance->ReturnMimicChestFromPool(mimic);
     }
     game.harness().ExpectScriptUsed();
+}
+
+// The screens a bonus chest is checked on: the phone, the fold phone opened, and desktop windows
+// of the default size, of 5:4 (which draws the world largest against the layout) and very wide.
+struct Shape {
+    const char* name;
+    bool desktop;
+    int width, height;
+    const char* model;
+};
+constexpr Shape kShapes[] = {
+    {"phone", false, 1080, 1920, ""},       {"fold phone", false, 1768, 2208, "SM-F916B"},
+    {"desktop", true, 1280, 720, ""},       {"desktop 5:4", true, 1280, 1024, ""},
+    {"desktop wide", true, 3840, 1440, ""},
+};
+
+// The shape's screen, for the game made next (the harness puts the screen back when it goes).
+struct UseScreen {
+    explicit UseScreen(const Shape& shape) {
+        engine::Screen::SetResolution(shape.width, shape.height, !shape.desktop);
+        engine::Screen::SetDeviceModel(shape.model);
+    }
+};
+
+// A bonus chest is a small thing beside the main chest: on every screen it is drawn a little
+// over half as wide and as high as the main chest's picture, as the desktop's default window
+// draws it; never nearly as large as the main chest, over which it would stand. Only a desktop
+// window squarer than the layout draws it a little larger (the world is drawn at the window's
+// height, the layout fits its width).
+TEST(BonusChestPicture, IsDrawnAboutHalfTheMainChestsSizeOnEveryScreen) {
+    for (const Shape& shape : kShapes) {
+        const UseScreen screen(shape);
+        GameHarness game(GameSceneOptions{shape.desktop});
+        game.StartGame();
+        const auto c = game.Object("ChestButton/chest1").rect().WorldCorners();
+        const float chestWidth = c[2].x - c[0].x, chestHeight = c[2].y - c[0].y;
+        game.harness().ScriptFloats({0, 0, 0, 0});
+        engine::Object& mini = ObjectPooling::instance->GetMiniChestFromPool();
+        engine::Object& mimic = ObjectPooling::instance->GetMimicChestFromPool();
+        game.Frames(1);
+        const bool squarer = shape.desktop && shape.width * 9 < shape.height * 16;
+        for (const engine::Object* chest : {&mini, &mimic}) {
+            const Box box = MiniChest::OnScreen(*chest);
+            const std::string where = chest->name() + " on the " + shape.name;
+            EXPECT_GE(box.w / chestWidth, 0.5f) << where;
+            EXPECT_LE(box.w / chestWidth, squarer ? 0.8f : 0.6f) << where;
+            EXPECT_NEAR(box.h / chestHeight, box.w / chestWidth, 1e-3f) << where;
+        }
+    }
+}
+
+// A player's tap on a bonus chest's picture reaches it, near any of its corners as in its middle,
+// and one just beside the picture does not, on each screen.
+TEST(BonusChestPicture, TakesATapOnItsPictureAndNowhereElse) {
+    for (const Shape& shape : kShapes) {
+        const UseScreen screen(shape);
+        GameHarness game(GameSceneOptions{shape.desktop});
+        game.StartGame();
+        struct Point {
+            float across, up;  // from the picture's lower left corner, in its widths and heights
+            bool reaches;
+        };
+        for (const Point& p :
+             {Point{0.5f, 0.5f, true}, Point{0.04f, 0.04f, true}, Point{0.96f, 0.96f, true},
+              Point{0.04f, 0.96f, true}, Point{0.96f, 0.04f, true}, Point{-0.04f, 0.5f, false},
+              Point{1.04f, 0.5f, false}, Point{0.5f, -0.04f, false}, Point{0.5f, 1.04f, false}}) {
+            // At the field's upper left, beside the main chest's middle.
+            game.harness().ScriptFloats(shape.desktop ? std::vector<float>{-5, 3}
+                                                      : std::vector<float>{-2, 2.5f});
+            engine::Object& mini = ObjectPooling::instance->GetMiniChestFromPool();
+            game.Frames(1);
+            const Box box = MiniChest::OnScreen(mini);
+            // A tap that reaches it gives gold, which leaves nothing lying where the chest was.
+            if (p.reaches) game.harness().ScriptInts({60});
+            engine::Input::FeedPointerMove(box.x + box.w * p.across, box.y + box.h * p.up);
+            engine::Input::FeedPointerDown();
+            engine::Input::FeedPointerUp();
+            game.Frames(2);
+            EXPECT_EQ(!mini.activeSelf(), p.reaches)
+                << "a tap at " << p.across << ", " << p.up << " of the picture on the " << shape.name;
+            if (mini.activeSelf()) ObjectPooling::instance->ReturnMiniChestFromPool(mini);
+            game.Frames(1);
+        }
+        game.harness().ExpectScriptUsed();
+    }
 }
 
 }  // namespace

@@ -547,6 +547,51 @@ TEST_F(InputTest, TheUiDrawnOverTheWorldTakesThePointerFromTheWorldObjectUnderIt
     }
 }
 
+// A button standing in the world over a UI button drawn under the world (a bonus chest over the
+// chest) takes a tap on it alone; a tap beside it reaches the UI button; a world button that
+// takes no presses leaves the tap to the UI under it.
+TEST_F(InputTest, AWorldControlOverTheUiUnderTheWorldTakesATapAlone) {
+    int uiClicks = 0, worldClicks = 0;
+    engine::Button* worldButton = nullptr;
+    testsupport::Harness h([&](engine::Scene& s) {
+        Object& cam = s.CreateObject("Main Camera");
+        cam.SetTag("MainCamera");
+        cam.transform().SetPosition({0, 0, -10});
+        cam.AddComponent<engine::Camera>();
+        Object& canvas = s.CreateObject("Canvas");
+        canvas.AddComponent<engine::Canvas>().SetReferenceResolution({1920, 1080});
+        Object& chest = s.CreateObject("Chest", &canvas);
+        chest.rect().SetSizeDelta({1920, 1080});
+        chest.AddComponent<engine::Image>("panel");
+        chest.AddComponent<engine::Button>().onClick.AddListener([&] { ++uiClicks; });
+        s.CreateObject("World", &canvas).AddComponent<engine::WorldLayer>();
+        Object& bonus = s.CreateObject("Bonus");
+        bonus.AddComponent<engine::BoxCollider2D>().SetTrigger(true);
+        worldButton = &bonus.AddComponent<engine::Button>();
+        worldButton->onClick.AddListener([&] { ++worldClicks; });
+    });
+    h.StartUp();
+    struct Case {
+        const char* what;
+        Vector2 at;
+        bool worldTakesPresses;
+        int ui, world;
+    };
+    // The world button covers one unit square about the screen's centre: 108 pixels.
+    for (const Case& c :
+         {Case{"on the world button", {960, 540}, true, 0, 1}, Case{"beside it", {960 + 80, 540}, true, 1, 0},
+          Case{"on it while it takes no presses", {960, 540}, false, 1, 0}}) {
+        worldButton->SetInteractable(c.worldTakesPresses);
+        uiClicks = worldClicks = 0;
+        Input::FeedPointerMove(c.at.x, c.at.y);
+        Input::FeedPointerDown();
+        Input::FeedPointerUp();
+        h.Frames(2);
+        EXPECT_EQ(uiClicks, c.ui) << c.what;
+        EXPECT_EQ(worldClicks, c.world) << c.what;
+    }
+}
+
 TEST_F(InputTest, TouchEntersOnlyWhileTheFingerIsDown) {
     PointerLog* logs[2] = {};
     testsupport::Harness h([&](engine::Scene& s) {

@@ -37,11 +37,6 @@ float X(const std::string& position) {
     return std::stof(position.substr(0, position.find(' ')));
 }
 
-float Y(const std::string& position) {
-    const size_t from = position.find(' ') + 1;
-    return std::stof(position.substr(from, position.find(' ', from) - from));
-}
-
 TEST(HoverDriver, AShopRowAndABuffIconShowTheirFramesOnlyWhileThePointerIsOverThem) {
     const auto lines = Play(
         "click specialBar\n"
@@ -264,7 +259,8 @@ std::string AllMimicEffects() {
     return script + "frames 1\n";
 }
 
-// The desktop shows a mimic effect's panel while the pointer is over its icon, below the icon.
+// The desktop shows a mimic effect's panel while the pointer is over its icon, left of the icons'
+// columns, every panel in the same place.
 TEST(HoverDriver, EachMimicEffectShowsItsPanelWhileThePointerIsOverItsIcon) {
     std::string script = AllMimicEffects();
     for (const MimicBuffKind& kind : mimicbuffs::Kinds()) {
@@ -280,8 +276,8 @@ TEST(HoverDriver, EachMimicEffectShowsItsPanelWhileThePointerIsOverItsIcon) {
         // Shown only once the pointer moved over its own icon (off the one before).
         EXPECT_EQ(lines[4 * k], "false");
         EXPECT_EQ(lines[4 * k + 1], "true");
-        EXPECT_NEAR(X(lines[4 * k + 2]), X(lines[4 * k + 3]), 0.01f);
-        EXPECT_LT(Y(lines[4 * k + 2]), Y(lines[4 * k + 3]));
+        EXPECT_LT(X(lines[4 * k + 2]), X(lines[4 * k + 3]));
+        EXPECT_EQ(lines[4 * k + 2], lines[2]);
     }
     EXPECT_EQ(lines.back(), "false");
 }
