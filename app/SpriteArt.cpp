@@ -161,6 +161,8 @@ ArtKey ClassifyByWords(const std::string& s) {
     if (s.starts_with("expopup")) return {ArtKind::Marker};
     if (Has(s, "skillnode")) return {ArtKind::SkillNode, Has(s, "unlocked") ? 1 : 0};
     if (Has(s, "hover") && !Has(s, "bar") && !Has(s, "text") && !Has(s, "price")) return {ArtKind::Tooltip};
+    // The phone's tap tooltips: the same gold-rimmed card, its face near black.
+    if (s == "taptooltip") return {ArtKind::Tooltip, 1};
     if (Has(s, "prestigescreen")) return {ArtKind::Panel, 2};
     // The settings and statistics pop-ups and the reset question are cards over the screen,
     // though their names end in "bar".
@@ -866,7 +868,12 @@ void PaintInterface(const Pen& stretched, const Pen& round, const ArtKey& key) {
             const auto corner =
                 static_cast<Sint16>(std::clamp(std::min(stretched.w, stretched.h) * 0.1f, 4.0f, 18.0f));
             roundedBoxRGBA(r, 0, 0, w - 1, h - 1, corner, 200, 160, 70, 255);
-            roundedBoxRGBA(r, 3, 3, w - 4, h - 4, static_cast<Sint16>(corner - 3), 28, 30, 46, 250);
+            // A tap tooltip's face is near black and solid: it opens over a darkened screen, which
+            // its rim sets it apart from, and the red of a price short of the balance reads on it.
+            if (key.index == 1)
+                roundedBoxRGBA(r, 3, 3, w - 4, h - 4, static_cast<Sint16>(corner - 3), 10, 11, 18, 255);
+            else
+                roundedBoxRGBA(r, 3, 3, w - 4, h - 4, static_cast<Sint16>(corner - 3), 28, 30, 46, 250);
             break;
         }
         case ArtKind::Dropdown: {

@@ -32,7 +32,9 @@ using engine::Vector2;
 using scene::Node;
 using scene::SceneBuilder;
 
-constexpr Color kFrameShade{0.1f, 0.11f, 0.16f, 1};
+// The card of a tooltip that a tap opens over the darkened screen: solid, near black, with the
+// gold rim of the desktop's hover cards, so that its edge shows against the dark around it.
+constexpr const char* kTapTooltip = "tapTooltip";
 
 // The potions' buff icons of the buff bar, each with the panel that explains it; the treasure
 // potion's and the mimic chest's eleven effects follow them.
@@ -197,7 +199,7 @@ void BuildShopFrames(engine::Scene& scene, Node layer, bool desktop) {
         engine::Object* info = scene.FindIncludingInactive(std::string(row) + "Info");
         if (!entry || !info) continue;
         if (!desktop) {
-            Node(*info).Image("panel", kFrameShade).SetRaycastTarget(false);
+            Node(*info).Image(kTapTooltip).SetRaycastTarget(false);
             continue;
         }
         layOutDesktopFrame(*info);
@@ -222,7 +224,7 @@ void BuildShopFrames(engine::Scene& scene, Node layer, bool desktop) {
     }
     for (const char* row : kLateShopRows)
         if (engine::Object* info = scene.FindIncludingInactive(std::string(row) + "Info"))
-            Node(*info).Image("panel", kFrameShade).SetRaycastTarget(false);
+            Node(*info).Image(kTapTooltip).SetRaycastTarget(false);
 }
 
 // The auto-purchase switch explains itself: on the desktop its bar shows under the pointer; the
@@ -244,7 +246,7 @@ void BuildAutoPurchaseInfo(SceneBuilder& b, engine::Scene& scene, Node layer, bo
     Node dark = Backdrop(layer, "autoPurchaseDark");
     Node bar = (desktop ? Node(*sw) : layer).Child("autoPurchaseInfoBar");
     bar.Position(desktop ? Vector2{0, 120} : Vector2{0, 64}).Size({250, 110}).Active(false);
-    bar.Image("panel", kFrameShade).SetRaycastTarget(!desktop);
+    bar.Image(kTapTooltip).SetRaycastTarget(!desktop);
     // On the phone the text keeps clear of the close button in the bar's upper right corner.
     bar.Child("autoPurchaseInfoText")
         .Position({0, desktop ? 0.0f : 22.0f})

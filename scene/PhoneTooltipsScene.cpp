@@ -29,13 +29,14 @@ using engine::Vector2;
 using scene::Node;
 using scene::SceneBuilder;
 
-// Solid: the cards and locks of the screen under a tooltip don't show through it.
-constexpr Color kFrameShade{0.1f, 0.11f, 0.16f, 1};
+// Solid, so the cards and locks of the screen under a tooltip don't show through it, and
+// rimmed, so its edge shows against the darkened screen around it.
+constexpr const char* kTapTooltip = "tapTooltip";
 
 Node Frame(Node parent, std::string name, Vector2 at, Vector2 size) {
     Node n = parent.Child(std::move(name));
     n.Position(at).Size(size).Active(false);
-    n.Image("panel", kFrameShade);
+    n.Image(kTapTooltip);
     return n;
 }
 
@@ -92,6 +93,12 @@ CursorTooltipFace CursorTooltipFaceFor(bool fold) {
     return {{960 / scale, above + below}, {0.5f, below / (above + below)}};
 }
 
+// A cursor card's info button, beside the cursor's picture or on its padlock, and the scale of its
+// label's font: "Info" at the info check's size 39 comes out near 20 px and a locked cursor's
+// "Chest" over its number near 15, large enough to read on a phone.
+constexpr Vector2 kCursorInfoBox{64, 44};
+constexpr float kCursorInfoScale = 0.5f;
+
 // [cursors] Each card gets an info button that names the chest unlocking the cursor until it can be
 // inspected; the tooltip holds the cursor's picture, its level and its stat lines.
 void BuildCursorTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, PlaceMobileButtons& phone) {
@@ -117,20 +124,21 @@ void BuildCursorTooltips(SceneBuilder& b, engine::Scene& scene, Node layer, Plac
         phone.cursorTooltips[static_cast<size_t>(number - 1)] = &tooltip.object();
 
         engine::Object* card = scene.FindIncludingInactive("cursorCard" + n);
-        Node box =
-            TapButton(b, card ? Node(*card) : layer, "cursorInfoBox" + std::to_string(number - 1), {54, 36},
-                      {44, 30}, "PlaceMobileButtons.OpenCursorTooltips", true, number - 1, "darkButton");
+        Node box = TapButton(b, card ? Node(*card) : layer, "cursorInfoBox" + std::to_string(number - 1),
+                             {54, 36}, kCursorInfoBox, "PlaceMobileButtons.OpenCursorTooltips", true,
+                             number - 1, "darkButton");
         phone.cursorInfoBoxes.push_back(box.object().GetComponent<engine::Button>());
         if (number >= 4) {
-            auto& label =
-                Line(box, "cursorInfoText" + std::to_string(number - 4), {0, 0}, {44, 30}, 0.35f, "????");
+            auto& label = Line(box, "cursorInfoText" + std::to_string(number - 4), {0, 0}, kCursorInfoBox,
+                               kCursorInfoScale, "????");
             label.SetColor(Color::White());
             box.object().GetComponent<engine::Button>()->SetInteractable(false);
             phone.cursorInfoText.push_back(&label);
         } else {
             // The first three cursors are never locked: their buttons always read "Info", as large
             // as the info check writes it on the unlocked cursors' buttons.
-            auto& caption = Line(box, "cursorInfoCaption" + n, {0, 0}, {44, 30}, 0.35f, "Info");
+            auto& caption =
+                Line(box, "cursorInfoCaption" + n, {0, 0}, kCursorInfoBox, kCursorInfoScale, "Info");
             caption.SetColor(Color::White());
             caption.SetFontSize(kUnlockedInfoSize);
         }

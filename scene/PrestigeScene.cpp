@@ -635,8 +635,9 @@ constexpr Vector2 kBuySize{150, 72};
 // The buy button's word stands on its face, clear of the rim at either end: a long word
 // ("КУПИТЬ") shrinks into this box rather than run into the button's outline.
 constexpr Vector2 kBuyCaptionBox{kBuySize.x - 28, kBuySize.y};
-// Solid and near black: the red of a price short of the balance reads on it.
-constexpr Color kFrameFace{0.05f, 0.05f, 0.08f, 1};
+// The tooltip card: solid and near black, so the red of a price short of the balance reads on
+// it, with a rim that shows its edge over the darkened tree.
+constexpr const char* kFrameFace = "tapTooltip";
 
 float FrameLeft(int node) {
     return NodeFrameButtonX(node) - kButtonColumn;
@@ -662,7 +663,7 @@ void BuildNodeFrame(Node frame, const PrestigeNode& node, std::string_view nameL
     const float width = look.right - left;
     const float top = look.height / 2;
     frame.Size({width, look.height}).Pivot({-left / width, 0.5f});
-    frame.Image("panel", kFrameFace).SetRaycastTarget(false);
+    frame.Image(kFrameFace).SetRaycastTarget(false);
 
     const float contentLeft = look.buttons ? NodeFrameButtonX(node.number) + kButtonColumn : left + 10;
     const float contentRight = look.right - 8;

@@ -130,6 +130,13 @@ SDL_FRect Grown(const SDL_FRect& r, float by) {
 // or scales below it has room to spare elsewhere.
 constexpr float kSmallestText = 10;
 
+// A phone player reads what a button says to know what a tap on it does: its caption is drawn at
+// least as large as the smallest the label table's own sizes make a caption of the phone's
+// buttons, the Korean reset caption at its table's 16 on the settings' button of scale 0.76,
+// 13.4 px. A caption that the layout's own box draws smaller (a cursor card's info button, once
+// 10.5 px) has room for more.
+constexpr float kPhoneButtonCaption = 13;
+
 // What a desktop player reads to use a control or a card is drawn larger: 12 px in the default
 // 1280x720 window, which draws the layout at two thirds and text at whole pixel sizes, so 17.5 px
 // at the layout's size. These are the captions over the settings' controls, the cursor cards'
@@ -547,6 +554,17 @@ private:
     }
     bool Hidden(const Element& e) const { return CoveredBy(e) == Cover::Hidden; }
 
+    // The last face drawn under the middle of a text's letters: a button, or a panel over one.
+    const Element* FaceUnder(const Element& text) const {
+        const SDL_FRect ink = Shown(text);
+        const Element* face = nullptr;
+        for (const Element& c : elements)
+            if ((c.rimmed || c.covers) && c.order < text.order && c.alpha > kDimmed && !Hidden(c) &&
+                Contains(Shown(c), ink.x + ink.w / 2, ink.y + ink.h / 2))
+                face = &c;
+        return face;
+    }
+
     // Whether `inside` stands on a pop-up drawn after `under` (a tooltip frame, or an opaque panel
     // over a see-through backdrop) where the two meet: the pop-up's face lies between them, so
     // there only the pop-up's own text and controls show. A pop-up over its screen, dimmed under
@@ -686,18 +704,27 @@ private:
         for (const Element* e : read) {
             if (!e->isText) continue;
             const SDL_FRect ink = Shown(*e);
-            const Element* button = nullptr;
-            // The last face drawn under the text's middle: a button, or a panel over one.
-            for (const Element& c : elements)
-                if ((c.rimmed || c.covers) && c.order < e->order && c.alpha > kDimmed && !Hidden(c) &&
-                    Contains(Shown(c), ink.x + ink.w / 2, ink.y + ink.h / 2))
-                    button = &c;
+            const Element* button = FaceUnder(*e);
             if (!button || !button->rimmed) continue;
             const SDL_FRect b = Shown(*button);
             const float inset = kButtonRim + std::max(1.0f, e->style.size * 0.1f);
             if (ink.x < b.x + inset || ink.x + ink.w > b.x + b.w - inset)
                 faults.push_back("reaches the rim of its button " + button->object->name() + ": " +
                                  Describe(*e));
+        }
+
+        // On the phone a button's caption is large enough to read before the tap.
+        for (const Element* e : read) {
+            if (desktop || !e->isText) continue;
+            const Element* button = FaceUnder(*e);
+            if (!button || !button->rimmed) continue;
+            const float drawn = e->style.size / canvasScale;
+            if (drawn < kPhoneButtonCaption) {
+                char figure[16];
+                std::snprintf(figure, sizeof figure, "%.1f", drawn);
+                faults.push_back("too small for a caption of the phone's button " + button->object->name() +
+                                 " (" + std::string(figure) + " px at the layout's size): " + Describe(*e));
+            }
         }
 
         // A word too wide for its box is not broken in two ("SA" over "VE"): half of it on a line of

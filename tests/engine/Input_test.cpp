@@ -48,6 +48,21 @@ public:
     std::vector<std::string> Take() { return std::exchange(heard, {}); }
 };
 
+// The main camera over the world's origin, as the game's scene has it.
+void AddMainCamera(engine::Scene& s) {
+    Object& cam = s.CreateObject("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.transform().SetPosition({0, 0, -10});
+    cam.AddComponent<engine::Camera>();
+}
+
+// A canvas laid out for the desktop's 1920x1080.
+Object& AddCanvas(engine::Scene& s) {
+    Object& canvas = s.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>().SetReferenceResolution({1920, 1080});
+    return canvas;
+}
+
 class InputTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -111,10 +126,7 @@ TEST_F(InputTest, ColliderMovingUnderAStillPointerIsEnteredAndExited) {
     PointerLog* coinLog = nullptr;
     PointerLog* gemLog = nullptr;
     testsupport::Harness h([&](engine::Scene& s) {
-        Object& cam = s.CreateObject("Main Camera");
-        cam.SetTag("MainCamera");
-        cam.transform().SetPosition({0, 0, -10});
-        cam.AddComponent<engine::Camera>();
+        AddMainCamera(s);
         coin = &s.CreateObject("Gold(Clone)");
         coin->transform().SetPosition({3, 0, 0});
         coin->AddComponent<engine::CircleCollider2D>().SetRadius(0.3f);
@@ -168,8 +180,7 @@ struct Ui {
 };
 
 void BuildUi(engine::Scene& s, Ui& ui) {
-    Object& canvas = s.CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>().SetReferenceResolution({1920, 1080});
+    Object& canvas = AddCanvas(s);
     // The button covers x 860..1060, y 490..590 of the 1920 x 1080 screen.
     ui.button = &s.CreateObject("BuyButton", &canvas);
     ui.button->rect().SetSizeDelta({200, 100});
@@ -255,8 +266,7 @@ TEST_F(InputTest, ARowScrolledOutOfItsViewLetsThePointerThrough) {
         Object* tab = nullptr;
         Object* row = nullptr;
         testsupport::Harness h([&](engine::Scene& s) {
-            Object& canvas = s.CreateObject("Canvas");
-            canvas.AddComponent<engine::Canvas>().SetReferenceResolution({1920, 1080});
+            Object& canvas = AddCanvas(s);
             // The tab covers y 0..200 of the screen, the view y 200..1080 above it.
             tab = &s.CreateObject("specialBar", &canvas);
             tab->rect().SetSizeDelta({400, 200});
@@ -332,12 +342,8 @@ TEST_F(InputTest, HitTestsAnswerAsAWalkOfTheWholeSceneWhileItChanges) {
     std::vector<Object*> panels;
     std::vector<Object*> loot;
     testsupport::Harness h([&](engine::Scene& s) {
-        Object& cam = s.CreateObject("Main Camera");
-        cam.SetTag("MainCamera");
-        cam.transform().SetPosition({0, 0, -10});
-        cam.AddComponent<engine::Camera>();
-        canvas = &s.CreateObject("Canvas");
-        canvas->AddComponent<engine::Canvas>().SetReferenceResolution({1920, 1080});
+        AddMainCamera(s);
+        canvas = &AddCanvas(s);
         // Pictures outside any Canvas catch nothing, until their root is given one.
         overlay = &s.CreateObject("Overlay");
         for (int i = 0; i < 16; ++i) {
@@ -479,12 +485,8 @@ TEST_F(InputTest, TheUiDrawnOverTheWorldTakesThePointerFromTheWorldObjectUnderIt
     PointerLog* coinLogs[2] = {};
     int tabClicks = 0;
     testsupport::Harness h([&](engine::Scene& s) {
-        Object& cam = s.CreateObject("Main Camera");
-        cam.SetTag("MainCamera");
-        cam.transform().SetPosition({0, 0, -10});
-        cam.AddComponent<engine::Camera>();
-        Object& canvas = s.CreateObject("Canvas");
-        canvas.AddComponent<engine::Canvas>().SetReferenceResolution({1920, 1080});
+        AddMainCamera(s);
+        Object& canvas = AddCanvas(s);
         floor = &s.CreateObject("Floor", &canvas);
         floor->rect().SetSizeDelta({1920, 1080});
         floor->AddComponent<engine::Image>("panel");
@@ -554,12 +556,8 @@ TEST_F(InputTest, AWorldControlOverTheUiUnderTheWorldTakesATapAlone) {
     int uiClicks = 0, worldClicks = 0;
     engine::Button* worldButton = nullptr;
     testsupport::Harness h([&](engine::Scene& s) {
-        Object& cam = s.CreateObject("Main Camera");
-        cam.SetTag("MainCamera");
-        cam.transform().SetPosition({0, 0, -10});
-        cam.AddComponent<engine::Camera>();
-        Object& canvas = s.CreateObject("Canvas");
-        canvas.AddComponent<engine::Canvas>().SetReferenceResolution({1920, 1080});
+        AddMainCamera(s);
+        Object& canvas = AddCanvas(s);
         Object& chest = s.CreateObject("Chest", &canvas);
         chest.rect().SetSizeDelta({1920, 1080});
         chest.AddComponent<engine::Image>("panel");
