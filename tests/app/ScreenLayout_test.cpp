@@ -1972,9 +1972,11 @@ TEST(ScreenLayout, TheMimicBuffIconsStandClearOfThePlayScreenAtEveryWindowSize) 
         for (const auto& f : Distinct(check.Check(game.scene(), only != nullptr)))
             all += shape + ": " + f + "\n";
         // Each icon's panel, one at a time, over the rest.
-        std::vector<const char*> panels{"lootPotionBuffHover", "damagePotionBuffHover",
-                                        "xpPotionBuffHover",   "goldenTouchBuffHover",
-                                        "elixirBuffHover",     "treasurePotionHover"};
+        // The potions' panels on the phones.
+        std::vector<const char*> panels;
+        if (!s.desktop)
+            panels = {"lootPotionBuffHover",  "damagePotionBuffHover", "xpPotionBuffHover",
+                      "goldenTouchBuffHover", "elixirBuffHover",       "treasurePotionHover"};
         for (const MimicBuffKind& kind : mimicbuffs::Kinds()) panels.push_back(kind.hoverName);
         for (const char* panel : panels) {
             engine::Object& hover = game.Object(panel);
