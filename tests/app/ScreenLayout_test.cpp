@@ -1834,6 +1834,42 @@ TEST(ScreenLayout, TheBarrelOfGoldStandsClearOfThePlayScreenAtEveryWindowSize) {
     EXPECT_TRUE(all.empty()) << all;
 }
 
+// The play screen's shapes a test of it runs on: the phone, the fold phone opened, and every
+// window size the desktop's settings offer.
+struct PlayScreenShape {
+    bool desktop;
+    bool fold;
+    int size;  // an index into the settings' list
+    const char* language;
+};
+std::vector<PlayScreenShape> PlayScreenShapes() {
+    std::vector<PlayScreenShape> shapes;
+    for (const char* language : {"English"}) {
+        shapes.push_back({false, false, 0, language});
+        shapes.push_back({false, true, 0, language});
+        for (int size = 0; size < static_cast<int>(kResolutions.size()); ++size)
+            shapes.push_back({true, false, size, language});
+    }
+    return shapes;
+}
+// The screen a game of `s` is made for; before the game is made.
+void UseScreenOf(const PlayScreenShape& s) {
+    testsupport::UseScreenOf(s.desktop);
+    if (s.fold) testsupport::UseFoldPhoneScreen();
+}
+// Sets a started game's window to the shape's size and `check` to measure it; its name.
+std::string SizeTheWindow(testsupport::GameHarness& game, const PlayScreenShape& s, ScreenCheck& check) {
+    check.sizeToLayout = 1;
+    check.desktop = s.desktop;
+    if (!s.desktop) return s.fold ? "fold phone" : "phone";
+    const auto& canvas = *game.Object("Canvas").GetComponent<engine::Canvas>();
+    const float layoutScale = canvas.scaleFactor();
+    game.Get<engine::Dropdown>("resolution").SetValue(s.size);
+    game.Frames(2);
+    if (s.size != kDefaultResolutionIndex) check.sizeToLayout = layoutScale / canvas.scaleFactor();
+    return std::to_string(kResolutions[s.size].width) + "x" + std::to_string(kResolutions[s.size].height);
+}
+
 // A bonus chest stands at random within its box; at each corner of the box, a mini chest and a
 // mimic chest stand whole on the screen, clear of every text and control of the play screen but
 // the main chest's own (its picture, name, health and damage per second, which the bonus chests
@@ -1842,36 +1878,12 @@ TEST(ScreenLayout, TheBarrelOfGoldStandsClearOfThePlayScreenAtEveryWindowSize) {
 TEST(ScreenLayout, BonusChestsStandClearOfThePlayScreensControlsAtEveryWindowSize) {
     ScreenCheck check;
     std::string all;
-    struct Shape {
-        bool desktop;
-        bool fold;
-        int size;  // an index into the settings' list
-        const char* language;
-    };
-    std::vector<Shape> shapes;
-    for (const char* language : {"English"}) {
-        shapes.push_back({false, false, 0, language});
-        shapes.push_back({false, true, 0, language});
-        for (int size = 0; size < static_cast<int>(kResolutions.size()); ++size)
-            shapes.push_back({true, false, size, language});
-    }
-    for (const Shape& s : shapes) {
-        testsupport::UseScreenOf(s.desktop);
-        if (s.fold) testsupport::UseFoldPhoneScreen();
+    const std::vector<PlayScreenShape> shapes = PlayScreenShapes();
+    for (const PlayScreenShape& s : shapes) {
+        UseScreenOf(s);
         testsupport::GameHarness game(GameSceneOptions{s.desktop});
         game.StartGame();
-        check.sizeToLayout = 1;
-        check.desktop = s.desktop;
-        std::string shape = s.fold ? "fold phone" : "phone";
-        if (s.desktop) {
-            const auto& canvas = *game.Object("Canvas").GetComponent<engine::Canvas>();
-            const float layoutScale = canvas.scaleFactor();
-            game.Get<engine::Dropdown>("resolution").SetValue(s.size);
-            game.Frames(2);
-            if (s.size != kDefaultResolutionIndex) check.sizeToLayout = layoutScale / canvas.scaleFactor();
-            shape = std::to_string(kResolutions[s.size].width) + "x" +
-                    std::to_string(kResolutions[s.size].height);
-        }
+        std::string shape = SizeTheWindow(game, s, check);
         testsupport::OpenScreen(game, "English", testsupport::ScreensNamed(s.desktop, {"main"}).at(0));
         // The box the layout draws in: a chest handed out shows it, then goes back.
         game.harness().ScriptFloats({0, 0});
@@ -1911,39 +1923,15 @@ constexpr const char* kPotionPanelLines[] = {
 TEST(ScreenLayout, TheMimicBuffIconsStandClearOfThePlayScreenAtEveryWindowSize) {
     ScreenCheck check;
     std::string all;
-    struct Shape {
-        bool desktop;
-        bool fold;
-        int size;  // an index into the settings' list
-        const char* language;
-    };
-    std::vector<Shape> shapes;
-    for (const char* language : {"English"}) {
-        shapes.push_back({false, false, 0, language});
-        shapes.push_back({false, true, 0, language});
-        for (int size = 0; size < static_cast<int>(kResolutions.size()); ++size)
-            shapes.push_back({true, false, size, language});
-    }
+    const std::vector<PlayScreenShape> shapes = PlayScreenShapes();
     const char* only = std::getenv("BRINDLE_LAYOUT_ONLY");
-    for (const Shape& s : shapes) {
+    for (const PlayScreenShape& s : shapes) {
         // Each shape's game starts as a new one: the potions drunk in the last one have run out.
         engine::Fields::ResetAll();
-        testsupport::UseScreenOf(s.desktop);
-        if (s.fold) testsupport::UseFoldPhoneScreen();
+        UseScreenOf(s);
         testsupport::GameHarness game(GameSceneOptions{s.desktop});
         game.StartGame();
-        check.sizeToLayout = 1;
-        check.desktop = s.desktop;
-        std::string shape = s.fold ? "fold phone" : "phone";
-        if (s.desktop) {
-            const auto& canvas = *game.Object("Canvas").GetComponent<engine::Canvas>();
-            const float layoutScale = canvas.scaleFactor();
-            game.Get<engine::Dropdown>("resolution").SetValue(s.size);
-            game.Frames(2);
-            if (s.size != kDefaultResolutionIndex) check.sizeToLayout = layoutScale / canvas.scaleFactor();
-            shape = std::to_string(kResolutions[s.size].width) + "x" +
-                    std::to_string(kResolutions[s.size].height);
-        }
+        std::string shape = SizeTheWindow(game, s, check);
         shape = s.language + std::string(" ") + shape;
         if (only && shape.find(only) == std::string::npos) continue;
         testsupport::OpenScreen(game, s.language, testsupport::ScreensNamed(s.desktop, {"main"}).at(0));
