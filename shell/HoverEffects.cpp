@@ -6,6 +6,8 @@
 #include <cmath>
 #include <utility>
 
+#include <utf8cpp/utf8.h>
+
 #include "engine/Fields.h"
 #include "engine/HtmlColor.h"
 #include "engine/Input.h"
@@ -39,6 +41,10 @@ bool Desktop() {
 
 namespace {
 
+bool IsWideLetter(char32_t letter) {
+    return letter >= 0x800;
+}
+
 // The rows a label's text takes in a box `width` wide at its drawn size, counted from the most
 // room each kind of letter takes in the window's bold faces: a letter of the Chinese, Japanese and
 // Korean scripts (or a full-width sign) up to a square of the size, a Cyrillic letter up to four
@@ -52,20 +58,23 @@ int RowsOf(const engine::Label& label, float width) {
     int rows = 0;
     float used = 0;
     bool any = false;
-    for (size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-        if (text[i] == '\n') {
+    for (auto it = text.begin(); it != text.end();) {
+        // A byte that starts no letter counts as one of the narrow ones.
+        char32_t letter = static_cast<unsigned char>(*it);
+        try {
+            letter = utf8::next(it, text.end());
+        } catch (const utf8::exception&) {
+            ++it;
+        }
+        if (letter == '\n') {
             rows += 1;
             used = 0;
             any = false;
-            i += 1;
             continue;
         }
-        // Three bytes and more: U+0800 on, where the wide scripts lie; the Cyrillic letters take two.
-        used += size * (length >= 3 ? 1.0f : length == 2 ? 0.8f : 0.7f);
+        // U+0800 on, where the wide scripts lie; the Cyrillic letters lie below it.
+        used += size * (IsWideLetter(letter) ? 1.0f : letter >= 0x80 ? 0.8f : 0.7f);
         any = true;
-        i += std::min(length, text.size() - i);
     }
     if (any) rows += std::max(1, static_cast<int>(std::ceil(used / room)));
     return rows;
@@ -74,8 +83,14 @@ int RowsOf(const engine::Label& label, float width) {
 // The height of one row at the label's drawn size: the wide scripts' letters stand taller.
 float RowHeight(const engine::Label& label) {
     const std::string& text = label.text();
-    const bool wide =
-        std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xE0; });
+    bool wide = false;
+    for (auto it = text.begin(); it != text.end() && !wide;) {
+        try {
+            wide = IsWideLetter(utf8::next(it, text.end()));
+        } catch (const utf8::exception&) {
+            ++it;
+        }
+    }
     return label.drawnFontSize() * (wide ? 1.5f : 1.25f);
 }
 
