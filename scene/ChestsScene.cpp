@@ -213,13 +213,15 @@ void BuildInfo(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, 
     // The caption over the gems, held in a box of the panel's own so that it shrinks with it.
     bar.Child("treasureDropsCaption").Position({0, -130}).Size({600, 30});
     // The chest's gems in rows of 17, in kind order; each row stands in the middle under the
-    // caption, so that a chest of few gems shows them there and a full row spans the panel.
+    // caption, so that a chest of few gems shows them there and a full row spans the panel. The
+    // first row starts under the caption's box, clear of the tall letters of Japanese, Chinese and
+    // Korean, which reach to the box's foot.
     Node gems = bar.Child("gems").Position({0, -180}).Size({640, 120});
     auto& grid = gems.Add<engine::GridLayout>();
     grid.SetCellSize({34, 34});
     grid.SetSpacing({3.5f, 21});
     grid.SetFixedColumnCount(17);
-    grid.SetPadding({.left = 0, .right = 0, .top = 18, .bottom = 0});
+    grid.SetPadding({.left = 0, .right = 0, .top = 28, .bottom = 0});
     grid.SetCentredRows(true);
     for (int kind = 1; kind <= 34; ++kind) {
         Node icon = gems.Child(kGemIconNames[kind - 1]).Size({34, 34}).Active(kind == 1);

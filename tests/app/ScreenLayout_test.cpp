@@ -21,11 +21,13 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "app/RichText.h"
 #include "app/SceneRenderer.h"
+#include "app/SpriteArt.h"
 #include "chests/MiniChests.h"
 #include "chests/mimicChest.h"
 #include "core/UpdateGame.h"
@@ -82,10 +84,12 @@ struct Element {
     bool world = false;          // a picture standing in the world (the barrel), as the camera shows it
     bool rimmed = false;         // a button's face, drawn with a rim round it
     float alpha = 1;
-    SDL_FRect box{};   // the picture, or the label's box
-    SDL_FRect ink{};   // the text as laid out in the box
-    SDL_FRect clip{};  // what a scrolling list above it lets show
+    SDL_FRect box{};      // the picture, or the label's box
+    SDL_FRect ink{};      // the text as laid out in the box
+    SDL_FRect clip{};     // what a scrolling list above it lets show
+    SDL_FRect painted{};  // (a mark) the part of its box its art paints
     std::string text;
+    std::string sprite;  // the picture's name, for the listing of a screen
     app::TextStyle style;
     std::string fontRole;
     int order = 0;
@@ -451,6 +455,7 @@ private:
                 e.clip = clip;
                 e.isControl = pressable;
                 e.clearFace = image->drawnAlpha() < 0.05f;
+                e.sprite = image->sprite();
                 const auto kind = app::ClassifySprite(image->sprite()).kind;
                 e.alpha = image->drawnAlpha();
                 // A tooltip is drawn over its screen whatever its size.
@@ -472,6 +477,7 @@ private:
                          kind != app::ArtKind::BarBack && kind != app::ArtKind::BarFill &&
                          kind != app::ArtKind::Glow && kind != app::ArtKind::Marker &&
                          kind != app::ArtKind::Tooltip;
+                if (e.mark) e.painted = PaintedPart(e.sprite, box);
                 e.order = static_cast<int>(elements.size());
                 elements.push_back(e);
             } else if (const auto* label = dynamic_cast<const engine::Label*>(component.get())) {
@@ -503,6 +509,50 @@ private:
                 elements.push_back(e);
             }
         }
+    }
+
+    // The part of a picture's box that its art paints: an icon is drawn in a square in the middle
+    // of a wider box, a padlock leaves the corners of its box clear. The rectangle round the
+    // pixels that show (a quarter opaque or more), found by painting the picture alone; the whole
+    // box when nothing shows.
+    SDL_FRect PaintedPart(const std::string& sprite, const SDL_FRect& box) {
+        const int w = std::max(1, int(std::lround(box.w))), h = std::max(1, int(std::lround(box.h)));
+        const auto key = std::make_tuple(sprite, w, h);
+        auto it = painted.find(key);
+        if (it == painted.end()) {
+            SDL_Rect ink{0, 0, w, h};
+            SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+            if (surface && renderer) {
+                {
+                    app::SpriteArt art(renderer, SDL_PIXELFORMAT_RGBA32);
+                    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+                    SDL_RenderClear(renderer);
+                    app::SpriteDraw draw;
+                    draw.sprite = sprite;
+                    draw.box = {0, 0, float(w), float(h)};
+                    art.Draw(draw, 1);
+                    SDL_RenderPresent(renderer);
+                }
+                int x0 = w, y0 = h, x1 = -1, y1 = -1;
+                for (int y = 0; y < h; ++y) {
+                    const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+                    for (int x = 0; x < w; ++x)
+                        if (p[x * 4 + 3] >= 64) {
+                            x0 = std::min(x0, x), x1 = std::max(x1, x);
+                            y0 = std::min(y0, y), y1 = std::max(y1, y);
+                        }
+                }
+                if (x1 >= 0) ink = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+            }
+            if (renderer) SDL_DestroyRenderer(renderer);
+            if (surface) SDL_FreeSurface(surface);
+            it = painted.emplace(key, ink).first;
+        }
+        const SDL_Rect& ink = it->second;
+        const float sx = box.w / float(w), sy = box.h / float(h);
+        return {box.x + float(ink.x) * sx, box.y + float(ink.y) * sy, float(ink.w) * sx, float(ink.h) * sy};
     }
 
     // The pictures alone, as the window draws them: what each text stands on.
@@ -610,6 +660,30 @@ private:
                 return true;
         }
         return false;
+    }
+
+    // Whether an opaque face drawn after the picture (a panel, a button, not one holding it) lies
+    // over all that it paints, clear of the face's rounded rim: the picture does not show.
+    bool UnderALaterFace(const Element& picture) const {
+        return std::any_of(elements.begin(), elements.end(), [&](const Element& c) {
+            if (c.isText || c.order <= picture.order || c.alpha < kOpaque || Inside(picture.object, c.object))
+                return false;
+            const auto kind = app::ClassifySprite(c.sprite).kind;
+            if (kind != app::ArtKind::Panel && kind != app::ArtKind::Button && kind != app::ArtKind::Solid)
+                return false;
+            const SDL_FRect face = Grown(Shown(c), -2 * kButtonRim);
+            const SDL_FRect& p = picture.painted;
+            return Contains(face, p.x, p.y) && Contains(face, p.x + p.w, p.y + p.h);
+        });
+    }
+
+    // Whether `mark` is the tick of an achievement laid on the place that shows its caption: the
+    // place is made for the mark, under it, and takes the presses the mark leaves it.
+    static bool TicksItsPlace(const Element& mark, const Element& place) {
+        const std::string& name = mark.object->name();
+        const std::string& placeName = place.object->name();
+        return mark.object->parent() == place.object->parent() &&
+               (placeName == name + "Ach" || (name == "useChicken" && placeName == "AchUseChicken"));
     }
 
     // Whether `chest` is a bonus chest and `under` a thing of the main chest's own.
@@ -833,6 +907,40 @@ private:
                     !OnPopUpOver(*mark, *e) && !UnderPopUpBetween(*mark, *e) &&
                     Touch(Shown(*mark), Shown(*e)))
                     faults.push_back("touching: " + Describe(*mark) + " and " + Describe(*e));
+        // A picture of its own (an icon, a padlock) is drawn over no text and no control that is
+        // not its own: over letters it hides or muddles them, over a control it hides what the
+        // control shows or is taken for a part of it. A text or a control drawn after the picture
+        // stands on it: a text whole on it is its own (a name over its chest), one over its edge
+        // is found above; a control stands on it whole (a purchase button on the chest it buys)
+        // or clear of it. What the picture paints is judged, not its box: an icon is drawn in a
+        // square in the middle of a wider box. What belongs together is left alone (a button's
+        // own picture), and so is one of them standing on a pop-up over the other, a clear area
+        // that shows nothing, and a picture that a later face hides.
+        for (const Element* mark : marks) {
+            if (UnderALaterFace(*mark)) continue;
+            const SDL_FRect painted = Overlap(mark->painted, mark->clip);
+            for (const Element* e : shown) {
+                if (!(e->isText || (e->isControl && !e->clearFace)) || Related(*mark, *e) ||
+                    OnPopUpOver(*e, *mark) || OnPopUpOver(*mark, *e) || UnderPopUpBetween(*mark, *e) ||
+                    TicksItsPlace(*mark, *e))
+                    continue;
+                const SDL_FRect r = Shown(*e);
+                if (mark->order < e->order) {
+                    if (e->isText) continue;
+                    const SDL_FRect o = Overlap(mark->box, r);
+                    if (o.w >= r.w - 1 && o.h >= r.h - 1) continue;
+                }
+                const SDL_FRect o = Overlap(painted, r);
+                // A text's line box reaches a little past its letters; pictures that only touch are
+                // judged above.
+                const float slack =
+                    e->isText ? std::max(2.0f, e->style.size * 0.15f) : kSliver / sizeToLayout;
+                if (o.w > slack && o.h > slack)
+                    faults.push_back("a picture drawn over " +
+                                     std::string(e->isText ? "a text" : "a control") + ": " +
+                                     Describe(*mark) + " over " + Describe(*e));
+            }
+        }
         // A pop-up panel over its screen hides what it covers; a control of the screen along its
         // edge keeps clear of it, else a sliver of it shows at the panel's side and its rounded
         // corners.
@@ -1058,7 +1166,10 @@ private:
             if (e.isText)
                 std::fprintf(stderr, " ink %6.0f %6.0f %5.0f x %-5.0f size %.1f", e.ink.x, e.ink.y, e.ink.w,
                              e.ink.h, e.style.size);
-            std::fprintf(stderr, "%s%s\n", e.isControl ? " control" : "", e.covers ? " covers" : "");
+            else
+                std::fprintf(stderr, " [%s]", e.sprite.c_str());
+            std::fprintf(stderr, "%s%s%s\n", e.isControl ? " control" : "", e.covers ? " covers" : "",
+                         e.mark ? " mark" : "");
         }
     }
 
@@ -1076,6 +1187,8 @@ private:
     std::map<const engine::Object*, const engine::Object*> backdropOf;  // a backdrop's pop-up
     std::vector<ScrollBarBox> scrollBars;
     std::vector<LootBarBox> lootBars;
+    // The painted part of each picture at each size in pixels it is drawn at.
+    std::map<std::tuple<std::string, int, int>, SDL_Rect> painted;
     int worldAt = -1;  // the first element drawn after the world, when a marker places it
     float canvasScale = 1;
 };
@@ -1784,6 +1897,57 @@ TEST(ScreenLayout, TextIsJudgedAgainstTheWorstPatchBehindIt) {
         const double ratio = LeastContrast(*ground, {20, 10, 120, 40}, c.text, 36);
         EXPECT_EQ(ratio >= 4.5, c.reads) << c.what << ": " << ratio << ":1";
         SDL_FreeSurface(ground);
+    }
+}
+
+// A picture that takes no presses, drawn over a text or a control that is not its own, hides or
+// muddles it: the items bag of the desktop's top bar, laid on the ACTIVE button or on the top bar's
+// crit damage, is a fault, where it stands it is none.
+TEST(ScreenLayout, APictureDrawnOverATextOrAControlIsAFault) {
+    ScreenCheck check;
+    struct Case {
+        const char* onto;   // what the bag is laid on, or nullptr where it stands
+        const char* fault;  // the fault found, or nullptr for none
+    };
+    const Case cases[] = {
+        {nullptr, nullptr},
+        {"activeBTN", "a picture drawn over a control: itemsBarImage over activeBTN"},
+        {"topCritDamage", "a picture drawn over a text: itemsBarImage over \"0% Crit"},
+    };
+    const testsupport::Screen main = testsupport::ScreensNamed(true, {"main"}).at(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.onto ? c.onto : "where it stands");
+        testsupport::UseScreenOf(true);
+        testsupport::GameHarness game(GameSceneOptions{true});
+        game.StartGame();
+        check.sizeToLayout = 1;
+        check.desktop = true;
+        testsupport::OpenScreen(game, "English", main);
+        if (c.onto) {
+            engine::Transform& bag = game.Object("itemsBarImage").transform();
+            const auto at = game.Object(c.onto).rect().WorldCorners();
+            const engine::Vector3 middle{(at[0].x + at[2].x) / 2, (at[0].y + at[2].y) / 2, bag.position().z};
+            const auto from = game.Object("itemsBarImage").rect().WorldCorners();
+            const engine::Vector3 itsMiddle{(from[0].x + from[2].x) / 2, (from[0].y + from[2].y) / 2, 0};
+            bag.SetPosition({bag.position().x + middle.x - itsMiddle.x,
+                             bag.position().y + middle.y - itsMiddle.y, bag.position().z});
+            game.Frames(1);
+        }
+        const auto faults = check.Check(game.scene());
+        const auto pictureFault = [](const std::string& f) { return f.starts_with("a picture drawn over"); };
+        if (!c.fault) {
+            EXPECT_TRUE(std::none_of(faults.begin(), faults.end(), pictureFault));
+            continue;
+        }
+        const std::string expected = c.fault;
+        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(),
+                                [&](const std::string& f) { return f.starts_with(expected); }))
+            << "found instead:\n"
+            << [&] {
+                   std::string all;
+                   for (const auto& f : faults) all += "  " + f + "\n";
+                   return all;
+               }();
     }
 }
 
