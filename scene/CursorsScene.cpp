@@ -235,7 +235,14 @@ void BuildCover(SceneBuilder& b, Node card, int number, bool desktop) {
             .Image("lockedCard", kLockShade)
             .SetRaycastTarget(false);
     } else {
-        cover.Image("lockedCard", kLockShade);
+        // A card: the padlock in its lower middle, under the box in its upper right that names the
+        // chest (laid on the card by the phone's tap tooltips) and clear of it.
+        cover.Image("", Color::Clear());
+        cover.Child("Cursor" + n + "Lock")
+            .Position({0, -38})
+            .Size({130, 130})
+            .Image("lockedCard", kLockShade)
+            .SetRaycastTarget(false);
     }
     auto& hint = cover.Add<LockedCursorsHover>();
     // The hint shows on the cover itself, beside the padlock on the desktop's row (across the
