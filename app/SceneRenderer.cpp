@@ -467,6 +467,29 @@ void SceneRenderer::RecordScene(const engine::Scene& scene, int screenWidth, int
     RecordClip(nullptr);
 }
 
+void SceneRenderer::KeepOnScreen(std::string_view text, TextStyle& style, SDL_FRect& box) {
+    SDL_FRect ink = texts.Bounds(text, style, box, pixelScale);
+    if (!(ink.w > 0) || clips.empty()) return;
+    const SDL_Rect& screen = clips.front();
+    // A text wider than the screen (a long effect on a narrow phone) is written smaller.
+    const float room = static_cast<float>(screen.w) * 0.96f;
+    if (ink.w > room) {
+        style.size *= room / ink.w;
+        ink = texts.Bounds(text, style, box, pixelScale);
+    }
+    // Moves [from, from + length) into [low, high) as far as it is needed; a text still longer
+    // than the screen keeps its start on it.
+    auto inward = [](float from, float length, float low, float high) {
+        if (from + length > high) return std::max(low, high - length) - from;
+        return from < low ? low - from : 0.0f;
+    };
+    const float margin = (static_cast<float>(screen.w) - room) / 2;
+    box.x += inward(ink.x, ink.w, static_cast<float>(screen.x) + margin,
+                    static_cast<float>(screen.x + screen.w) - margin);
+    box.y += inward(ink.y, ink.h, static_cast<float>(screen.y) + margin,
+                    static_cast<float>(screen.y + screen.h) - margin);
+}
+
 void SceneRenderer::DrawWorld() {
     worldBegin = used;
     for (const engine::Object* root : *roots)
@@ -540,6 +563,7 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
             style.hAlign = AlignFor(label->alignment());
             style.wrap = wrap;
             if (wrap) style.size = DrawnSize(*label, style, textBox, pixelScale, scale);
+            if (!wrap && !underCanvas) KeepOnScreen(label->text(), style, textBox);
             if (const auto* outline = object.GetComponent<engine::Outline>(); outline && outline->enabled()) {
                 // The rim: the same text in the outline's colour, set off by its distance.
                 TextStyle rim = style;

@@ -110,6 +110,10 @@ private:
     DrawCommand& Add(DrawCommand::Kind kind);
     void RecordClip(const SDL_Rect* clip);
     void RecordText(std::string_view text, const TextStyle& style, const SDL_FRect& box);
+    // A floating text rises where something happened, often at a side of the screen (a bonus
+    // chest tapped by its edge, a chest's reward): `box` is moved just far enough for the whole
+    // text to show, and a text wider than the screen is written smaller.
+    void KeepOnScreen(std::string_view text, TextStyle& style, SDL_FRect& box);
     void RecordRim(const engine::Image& image, const engine::Outline& outline, const SDL_FRect& box,
                    float angle, float alpha);
     // The pixels a step can touch (renderer coordinates, rounded out).

@@ -129,6 +129,55 @@ TEST_F(SceneRendererTest, TheWorldIsDrawnWhereTheWorldLayerStandsAmongTheUi) {
     }
 }
 
+// A floating text (a bonus chest's reward, a mimic's effect) rises where the pointer was: near a
+// side of the screen it is moved in, so that all of it shows.
+TEST_F(SceneRendererTest, AFloatingTextNearTheScreensEdgeShowsWhole) {
+    auto& floating = scene.CreateObject("Reward");
+    auto& label = floating.AddComponent<engine::Label>("MIMIC! +17%\nGOLD");
+    label.SetFontSize(18);
+    const auto lit = [&] {
+        Draw();
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (At(x, y).r > 128) ++n;
+        return n;
+    };
+    floating.transform().SetPosition({100, 50, 0});
+    const int whole = lit();
+    ASSERT_GT(whole, 100);
+    struct Case {
+        const char* where;
+        float x, y;
+    };
+    const Case cases[] = {{"left edge", 2, 50}, {"right edge", 198, 50},     {"bottom", 100, 1},
+                          {"top", 100, 99},     {"lower left corner", 0, 0}, {"past the right", 260, 50}};
+    for (const Case& c : cases) {
+        floating.transform().SetPosition({c.x, c.y, 0});
+        EXPECT_NEAR(lit(), whole, whole / 20) << c.where;
+    }
+    // One wider than the screen is written smaller, all of it on the screen.
+    label.SetText("FRIENDLY MIMIC! +213% DAMAGE (45 SECONDS)");
+    floating.transform().SetPosition({100, 50, 0});
+    Draw();
+    bool drawnSmaller = false;
+    for (const auto& command : drawer->commands())
+        if (command.kind == app::DrawCommand::Kind::Text) drawnSmaller = command.style.size < 18;
+    EXPECT_TRUE(drawnSmaller);
+    for (int y = 0; y < kHeight; ++y)
+        EXPECT_LE(At(0, y).r, 128) << "nothing of it reaches the left edge, row " << y;
+    for (int y = 0; y < kHeight; ++y) EXPECT_LE(At(kWidth - 1, y).r, 128) << "nor the right, row " << y;
+    label.SetText("MIMIC! +17%\nGOLD");
+    // A text inside the screen stays where it is.
+    floating.transform().SetPosition({100, 50, 0});
+    Draw();
+    for (const auto& command : drawer->commands()) {
+        if (command.kind != app::DrawCommand::Kind::Text) continue;
+        EXPECT_FLOAT_EQ(command.box.x, 100);
+        EXPECT_FLOAT_EQ(command.box.y, 50);
+    }
+}
+
 TEST_F(SceneRendererTest, FillsFadesAndControlStatesChangeThePicture) {
     auto& bar = Rect("Bar", 100, 80, 100, 10, {1, 1, 1, 1});
     bar.GetComponent<engine::Image>()->SetFillAmount(0.25f);
