@@ -149,11 +149,21 @@ private:
     // The groups' sizes, found once in a pass (while one is recorded).
     bool recording = false;
     std::unordered_map<const engine::LabelSizeGroup*, float> groupSizes;
-    // The size each group was last found at, with what it was found from: the members' texts,
-    // fonts, sizes and places (a language or a window size of its own). Measured again only when
-    // any of them changes.
+    // The size each group was last found at, with what it was found from: each member's label
+    // with its change count (its text, font, sizes and box), where it stood on the screen and
+    // the text it was fitted with (a language or a window size of its own). Measured again only
+    // when any of them changes.
     struct GroupMemo {
-        std::string from;
+        struct Member {
+            const engine::Label* label = nullptr;
+            std::uint64_t changes = 0;
+            SDL_FRect box{};
+            float scale = 0;
+            std::string text;
+        };
+        float pixelsPerUnit = 0;
+        VAlign vAlign = VAlign::Middle;
+        std::vector<Member> members;
         float size = 0;
     };
     std::unordered_map<const engine::LabelSizeGroup*, GroupMemo> groupMemos;

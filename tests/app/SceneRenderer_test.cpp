@@ -445,4 +445,81 @@ TEST_F(SceneRendererTest, AGroupsSizeFollowsItsMembersTextsAndBoxes) {
     EXPECT_LT(narrower[0], fitting[0]) << "narrower boxes make the names smaller";
 }
 
+// The window keeps a group's size while its members read the same, and finds it again in the pass
+// after any member's text, font, size or box changes: each change gives the size a window that
+// never saw the group before finds.
+TEST_F(SceneRendererTest, AGroupIsFittedAgainWhenAMembersTextFontSizeOrBoxChanges) {
+    auto group = std::make_shared<engine::LabelSizeGroup>();
+    // A name of one word, which shrinks to fit the width of its box.
+    std::string first = "TREASURE", second = "GEM";
+    std::vector<engine::Label*> members;
+    for (std::string* text : {&first, &second}) {
+        auto& o = scene.CreateObject("name" + std::to_string(members.size()), canvas);
+        o.rect().SetSizeDelta({90, 30});
+        o.transform().SetPosition({50.0f + 100.0f * static_cast<float>(members.size()), 50, 0});
+        auto& label = o.AddComponent<engine::Label>(*text);
+        label.SetFontSize(24);
+        label.SetAutoSize(true);
+        label.JoinSizeGroup(group, text);
+        members.push_back(&label);
+    }
+    // The size the names are drawn at by `drawer`.
+    const auto drawnSize = [&](app::SceneRenderer& by) {
+        for (auto* c : scene.FindComponents<engine::Canvas>()) c->FitToScreen();
+        by.Record(scene, kWidth, kHeight, 1, {});
+        std::vector<float> sizes;
+        for (const app::DrawCommand& c : by.commands())
+            if (c.kind == app::DrawCommand::Kind::Text) sizes.push_back(c.style.size);
+        EXPECT_EQ(sizes.size(), 2u);
+        EXPECT_TRUE(sizes.size() == 2 && sizes[0] == sizes[1]) << "one size across the group";
+        return sizes.empty() ? 0.0f : sizes[0];
+    };
+    const auto freshSize = [&] {
+        app::SceneRenderer fresh(renderer, fonts);
+        return drawnSize(fresh);
+    };
+    engine::Label& member = *members[0];
+    // The group as it was made, which each case changes in one way.
+    const auto restore = [&] {
+        first = "TREASURE";
+        for (engine::Label* m : members) {
+            m->SetText(m == &member ? first : second);
+            m->SetFont({"english"});
+            m->SetFontSize(24);
+            m->gameObject().rect().SetSizeDelta({90, 30});
+        }
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a longer text",
+         [&] {
+             first = "TREASURES";
+             member.SetText(first);
+         }},
+        {"another font", [&] { member.SetFont({"MontserratExtraLight"}); }},
+        {"a smaller size, given to every member",
+         [&] {
+             for (engine::Label* m : members) m->SetFontSize(12);
+         }},
+        {"a narrower box",
+         [&] {
+             member.gameObject().rect().SetSizeDelta({60, 30});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        restore();
+        const float before = drawnSize(*drawer);
+        EXPECT_EQ(before, freshSize()) << "the group as it was made";
+        EXPECT_EQ(drawnSize(*drawer), before) << "the same again";
+        c.make();
+        const float after = freshSize();
+        EXPECT_NE(after, before) << "the change must move the group's size for this case to tell";
+        EXPECT_EQ(drawnSize(*drawer), after);
+    }
+}
+
 }  // namespace
