@@ -32,17 +32,38 @@ bool IsWide(char32_t c) {
            (c >= 0x20000 && c <= 0x3FFFF);
 }
 
-// Japanese and Chinese never start a line with a small kana, a prolonged sound mark or a closing
-// mark, and never end one with an opening mark: those stay with the character they belong to.
+// Japanese and Chinese never start a line with a small kana, a prolonged sound mark, a voicing
+// mark or a closing mark, and never end one with an opening mark: those stay with the character
+// they belong to.
 bool NoLineStart(char32_t c) {
     static constexpr std::u32string_view kMarks =
         U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿー々ゝゞヽヾ"
-        U"、。，．・：；？！‼⁇⁈⁉）」』】〕〉》〙〗〟｝］｠｡､･ｰ）％";
+        U"、。，．・：；？！‼⁇⁈⁉）」』】〕〉》〙〗〟｝］｠｡､･ｰ）％゛゜ﾞﾟ";
     return kMarks.find(c) != std::u32string_view::npos;
 }
 bool NoLineEnd(char32_t c) {
     static constexpr std::u32string_view kMarks = U"（「『【〔〈《〘〖〝［｛｟";
     return kMarks.find(c) != std::u32string_view::npos;
+}
+
+// The scripts of a kana word. The prolonged sound mark belongs to either.
+enum class Kana : std::uint8_t { None, Hiragana, Katakana, Either };
+Kana KanaOf(char32_t c) {
+    if (c == U'ー' || c == U'ｰ') return Kana::Either;
+    if (c >= 0x3041 && c <= 0x309F) return Kana::Hiragana;
+    if ((c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F))
+        return Kana::Katakana;
+    return Kana::None;
+}
+// A small kana or a prolonged sound mark also keeps the kana after it in the same word on its
+// line: "ミスティッ" over "クリング" splits the doubled sound the small tsu makes. Before an
+// ideograph, a mark or another script a word ends there, and the line may break.
+bool KeepsTheNextKana(char32_t before, char32_t after) {
+    static constexpr std::u32string_view kSmall =
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶｧｨｩｪｫｯｬｭｮーｰ";
+    if (kSmall.find(before) == std::u32string_view::npos) return false;
+    const Kana a = KanaOf(before), b = KanaOf(after);
+    return b != Kana::None && (a == Kana::Either || b == Kana::Either || a == b);
 }
 
 // Relative luminance (as the contrast rules count it) of a colour.
@@ -306,7 +327,8 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
             if (i > begin) {
                 const char32_t before = glyphs[i - 1].code;
                 if (before == U' ' || JoinsTwoWords(glyphs, i - 1) ||
-                    ((IsWide(before) || IsWide(g.code)) && !NoLineStart(g.code) && !NoLineEnd(before)))
+                    ((IsWide(before) || IsWide(g.code)) && !NoLineStart(g.code) && !NoLineEnd(before) &&
+                     !KeepsTheNextKana(before, g.code)))
                     lastBreak = i;
             }
             if (wrapAt > 0 && width + g.advance > wrapAt && i > begin && g.code != U' ') {
