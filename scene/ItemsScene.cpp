@@ -230,8 +230,8 @@ constexpr Vector2 kTitleSize{380, 40};
 
 // A row's level line and its count beside it, over the row's two price buttons. The level line
 // starts where the buy button under it does, its letters clear of the row's side.
-constexpr Vector2 kLevelAt{-137.5f, 15};
-constexpr Vector2 kLevelSize{175, 34};
+constexpr Vector2 kLevelAt{-136, 15};
+constexpr Vector2 kLevelSize{178, 34};
 constexpr Vector2 kOwnedAt{48, 15};
 constexpr Vector2 kOwnedSize{186, 34};
 
