@@ -287,8 +287,20 @@ bool IsIcon(ArtKind kind) {
 // card, though a word before it ("lock", "rareTreasure", "medal") names a small picture.
 ArtKey ClassifySprite(std::string_view spriteName) {
     const std::string s = Simplify(spriteName);
-    const ArtKey key = ClassifyByWords(s);
+    ArtKey key = ClassifyByWords(s);
     if (!IsIcon(key.kind)) return key;
+    // A mimic's timed effects share their loot's pictures, a buff with its debuff; the frame
+    // tells them apart. The gold-coin drops show a pile, apart from the gold effects' one coin.
+    if (s.ends_with("icon")) {
+        if (s.starts_with("positive") || s.starts_with("raretreasurebuff"))
+            key.mark = EffectMark::Friendly;
+        else if (s.starts_with("negative"))
+            key.mark = EffectMark::Evil;
+        if (key.mark != EffectMark::None && key.kind == ArtKind::Coin &&
+            (Has(s, "coindrop") || Has(s, "goldcoin")))
+            key.index = 1;
+        if (key.mark != EffectMark::None) return key;
+    }
     for (std::string_view card : {"block", "under", "paper", "popup"})
         if (s.ends_with(card)) return {ArtKind::Panel};
     return key;
@@ -329,6 +341,16 @@ Rgba Hue(float hue, float saturation = 0.75f, float value = 0.95f) {
     return {Channel(rgb[0] * 255), Channel(rgb[1] * 255), Channel(rgb[2] * 255)};
 }
 
+// The frame of `p` shrunk by `scale` about a centre `down` and `right` of its own (in the outer
+// frame's units).
+Pen Inset(const Pen& p, float scale, float down = 0, float right = 0) {
+    Pen inner = p;
+    inner.sx *= scale, inner.sy *= scale;
+    inner.h += down * 2 * p.sy;  // moves the centre down by `down` of the outer frame
+    inner.w += right * 2 * p.sx;
+    return inner;
+}
+
 // [loot]
 // Forty chests in eight materials, five steps each; later steps are brighter and more studded.
 constexpr Rgba kMaterials[8] = {{140, 90, 50},  {120, 126, 138}, {182, 112, 52}, {192, 196, 212},
@@ -336,11 +358,14 @@ constexpr Rgba kMaterials[8] = {{140, 90, 50},  {120, 126, 138}, {182, 112, 52},
 constexpr Rgba kTrims[8] = {{88, 88, 100},  {60, 64, 74},   {110, 60, 24},  {120, 124, 150},
                             {150, 100, 30}, {230, 196, 90}, {236, 196, 90}, {236, 196, 90}};
 
-void PaintChest(const Pen& p, const ArtKey& key) {
+void PaintChestBody(const Pen& p, const ArtKey& key) {
     const int tier = std::clamp(key.index, 1, 40);
     const int material = (tier - 1) / 5, step = (tier - 1) % 5;
     Rgba body = Shade(kMaterials[material], 1.0f + 0.06f * step);
     Rgba trim = kTrims[material];
+    // The mini chest is sky blue with gold bands: no chest of the forty is, so it never passes
+    // for a corner of the chest it stands on.
+    if (key.variant == ChestVariant::Mini) body = {56, 146, 226}, trim = {250, 206, 84};
     if (key.variant == ChestVariant::Golden) body = {250, 204, 64}, trim = {255, 246, 200};
     if (key.variant == ChestVariant::Boss) body = {92, 22, 32}, trim = {210, 44, 44};
     if (key.variant == ChestVariant::Prestige) body = {92, 40, 150}, trim = {250, 210, 90};
@@ -396,6 +421,70 @@ void PaintChest(const Pen& p, const ArtKey& key) {
         p.Line(-0.2f, -0.5f, 0.2f, -0.5f, 0.07f, {200, 200, 210});
         p.Box(-0.32f, -0.3f, 0.32f, 0.2f, {226, 186, 64}, 0.06f);
         p.Circle(0, -0.08f, 0.06f, {40, 30, 10});
+    }
+}
+
+// The chest's outline without its shadow: the lid's dome over the body.
+void PaintChestShape(const Pen& p, Rgba c) {
+    p.Ellipse(0, -0.5f, 0.9f, 0.3f, c);
+    p.Box(-0.9f, -0.5f, 0.9f, 0.86f, c, 0.04f);
+}
+
+// A soft glow over the whole picture, full to 0.7 of the frame and fading out to its edge, in
+// the shape of a rounded square. Painted first, into the cleared picture: its colour is written
+// as it stands, so its faint edge lightens what it is drawn over instead of darkening it.
+void PaintHalo(const Pen& p, Rgba c) {
+    constexpr int kSteps = 72;
+    constexpr float kSolid = 0.7f;
+    const SDL_Color full{c.r, c.g, c.b, c.a}, clear{c.r, c.g, c.b, 0};
+    auto at = [&](float angle, float size) {
+        // A superellipse |x|^4 + |y|^4 = size^4.
+        const float cs = std::cos(angle), sn = std::sin(angle);
+        const float k = size / std::pow(std::pow(std::abs(cs), 4.0f) + std::pow(std::abs(sn), 4.0f), 0.25f);
+        return SDL_FPoint{static_cast<float>(p.X(cs * k)), static_cast<float>(p.Y(sn * k))};
+    };
+    std::vector<SDL_Vertex> v;
+    const SDL_FPoint centre{static_cast<float>(p.X(0)), static_cast<float>(p.Y(0))};
+    for (int i = 0; i < kSteps; ++i) {
+        const float a0 = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSteps;
+        const float a1 = 2 * std::numbers::pi_v<float> * static_cast<float>(i + 1) / kSteps;
+        const SDL_FPoint in0 = at(a0, kSolid), in1 = at(a1, kSolid), out0 = at(a0, 1), out1 = at(a1, 1);
+        for (const auto& [point, colour] : {std::pair{centre, full},
+                                            {in0, full},
+                                            {in1, full},
+                                            {in0, full},
+                                            {out0, clear},
+                                            {out1, clear},
+                                            {in0, full},
+                                            {out1, clear},
+                                            {in1, full}})
+            v.push_back({point, colour, {0, 0}});
+    }
+    SDL_SetRenderDrawBlendMode(p.r, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(p.r, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+    SDL_SetRenderDrawBlendMode(p.r, SDL_BLENDMODE_BLEND);
+}
+
+void PaintChest(const Pen& p, const ArtKey& key) {
+    if (key.variant != ChestVariant::Mini && key.variant != ChestVariant::Mimic) {
+        PaintChestBody(p, key);
+        return;
+    }
+    // A bonus chest appears anywhere around the chest, often over it: a glow round it, a light
+    // rim and a dark one set it off as a small reward of its own, whatever stands under it. The
+    // mini chest's glow is gold and it sparkles; the mimic's glow is an angry red.
+    const bool mini = key.variant == ChestVariant::Mini;
+    const Rgba glow = mini ? Rgba{255, 222, 96, 200} : Rgba{255, 56, 56, 190};
+    const Rgba rim = mini ? Rgba{255, 246, 200} : Rgba{255, 150, 120};
+    PaintHalo(p, glow);
+    const Pen chest = Inset(p, 0.78f, 0.03f);
+    PaintChestShape(Inset(chest, 1.1f), rim);
+    PaintChestShape(Inset(chest, 1.04f), {24, 16, 12});
+    PaintChestBody(chest, key);
+    if (mini) {
+        p.Sparkle(-0.8f, -0.8f, 0.16f, {255, 255, 255, 240});
+        p.Sparkle(0.82f, -0.66f, 0.11f, {255, 255, 255, 220});
+        p.Sparkle(0.8f, 0.8f, 0.12f, {255, 255, 255, 220});
     }
 }
 
@@ -605,6 +694,55 @@ void PaintItem(const Pen& p, ItemKind item) {
     }
 }
 
+// A pile of three coins: the gold-coin drops' effects.
+void PaintCoinPile(const Pen& p) {
+    PaintCoin(Inset(p, 0.5f, 0.42f, -0.44f));
+    PaintCoin(Inset(p, 0.5f, 0.42f, 0.44f));
+    PaintCoin(Inset(p, 0.56f, -0.36f));
+}
+
+// A mimic's timed effect: its loot on a tile framed green for a buff, red for a debuff, with a
+// badge in the lower right corner, an arrow up or down, so the two read apart at a glance.
+void PaintEffectIcon(const Pen& p, const ArtKey& key) {
+    const bool friendly = key.mark == EffectMark::Friendly;
+    const Rgba frame = friendly ? Rgba{70, 200, 104} : Rgba{230, 62, 62};
+    const Rgba ground = friendly ? Rgba{18, 58, 34} : Rgba{66, 16, 22};
+    p.Box(-0.98f, -0.98f, 0.98f, 0.98f, Shade(frame, 0.55f), 0.26f);
+    p.Box(-0.92f, -0.92f, 0.92f, 0.92f, frame, 0.22f);
+    p.Box(-0.8f, -0.8f, 0.8f, 0.8f, ground, 0.14f);
+    p.Glow(-0.08f, -0.08f, 0.78f, WithAlpha(Shade(frame, 1.2f), 150));
+    const Pen icon = Inset(p, 0.62f, -0.08f, -0.08f);
+    switch (key.kind) {
+        case ArtKind::Coin:
+            if (key.index == 1)
+                PaintCoinPile(icon);
+            else
+                PaintCoin(icon);
+            break;
+        case ArtKind::XpOrb:
+            PaintOrb(icon, {70, 210, 255});
+            break;
+        case ArtKind::Item:
+            PaintItem(icon, static_cast<ItemKind>(key.index));
+            break;
+        case ArtKind::RareTreasure:
+            PaintRareTreasure(icon, key.index);
+            break;
+        default:
+            break;
+    }
+    // The badge: a white-rimmed disc with a white arrow, up for a buff, down for a debuff.
+    const float bx = 0.6f, by = 0.6f;
+    p.Circle(bx, by, 0.4f, {255, 255, 255});
+    p.Circle(bx, by, 0.33f, friendly ? Rgba{28, 150, 62} : Rgba{200, 30, 36});
+    const float d = friendly ? 1.0f : -1.0f;  // the arrow's head up or down
+    const Pt arrow[] = {{bx, by - 0.24f * d},         {bx + 0.2f, by - 0.02f * d},
+                        {bx + 0.08f, by - 0.02f * d}, {bx + 0.08f, by + 0.22f * d},
+                        {bx - 0.08f, by + 0.22f * d}, {bx - 0.08f, by - 0.02f * d},
+                        {bx - 0.2f, by - 0.02f * d}};
+    p.Poly(arrow, {255, 255, 255});
+}
+
 // [ui]
 void PaintUi(SDL_Renderer* r, ArtKind kind, int w, int h, int index) {
     const Pen p(r, w, h, false);
@@ -747,13 +885,6 @@ void PaintTile(const Pen& p, Rgba ground, Rgba rim) {
     roundedBoxRGBA(p.r, 0, 0, w - 1, h - 1, rad, rim.r, rim.g, rim.b, rim.a);
     roundedBoxRGBA(p.r, 2, 2, w - 3, h - 3, rad, ground.r, ground.g, ground.b, ground.a);
     p.Gradient(-0.86f, -0.9f, 0.86f, -0.55f, Shade(ground, 1.18f), ground);
-}
-
-Pen Inset(const Pen& p, float scale, float down = 0) {
-    Pen inner = p;
-    inner.sx *= scale, inner.sy *= scale;
-    inner.h += down * 2 * p.sy;  // moves the centre down by `down` of the outer frame
-    return inner;
 }
 
 void PaintChartBars(const Pen& p) {
@@ -1089,6 +1220,10 @@ namespace {
 void PaintArt(SDL_Renderer* r, const ArtKey& key, int width, int height) {
     const Pen stretched(r, width, height, false);
     const Pen uniform(r, width, height, true);
+    if (key.mark != EffectMark::None) {
+        PaintEffectIcon(uniform, key);
+        return;
+    }
     switch (key.kind) {
         case ArtKind::Chest:
             PaintChest(stretched, key);

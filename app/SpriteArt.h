@@ -7,6 +7,8 @@
 // "Gem_YellowTopaz" and "gem3" are the same gem. Words that pick a picture:
 //   chest[1-40] with reinforced | golden/enchanted | boss | mimic | mini | prestige, and lock(ed)
 //   coin, gold; xp, orb, experience; soulgem; bag
+//   positive...icon, raretreasurebufficon | negative...icon: a mimic's effect, framed green or red
+//     (coindrop, goldcoin: a pile of coins)
 //   a gem's name (quartz ... soluniumshard) or gem[1-34]
 //   an item: lockpick, hammer, lootpotion, damagepotion, xppotion, goldentouch, key, scroll,
 //     gauntlet, elixir, relic, treasurepotion, knife, barrel
@@ -76,6 +78,10 @@ enum class ArtKind : std::uint8_t {
 
 enum class ChestVariant : std::uint8_t { Plain, Reinforced, Golden, Boss, Mimic, Mini, Prestige };
 
+// A timed effect's icon in the buff bar: its loot's picture in a frame that tells a friendly
+// effect (green, an arrow up) from an evil one (red, an arrow down).
+enum class EffectMark : std::uint8_t { None, Friendly, Evil };
+
 enum class ItemKind : std::uint8_t {
     LockPick,
     Hammer,
@@ -113,9 +119,11 @@ enum class GemCut : std::uint8_t {
 
 struct ArtKey {
     ArtKind kind = ArtKind::Placeholder;
-    int index = 0;  // chest tier 1-40, gem 0-33, ItemKind, treasure 1-25, cursor 1-21, arrow 0-3
+    int index = 0;  // chest tier 1-40, gem 0-33, ItemKind, treasure 1-25, cursor 1-21, arrow 0-3,
+                    // coin 0 or 1 (a pile)
     ChestVariant variant = ChestVariant::Plain;
     bool locked = false;
+    EffectMark mark = EffectMark::None;
     bool operator==(const ArtKey&) const = default;
 };
 

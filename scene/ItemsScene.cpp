@@ -40,13 +40,6 @@ using H = HoverSpecialString;
 
 constexpr Color kPanelShade{0.22f, 0.24f, 0.32f, 1};
 constexpr Color kCaption{0.12f, 0.13f, 0.18f, 1};
-// The height of a price button's text: one line on the phone, where a long amount
-// ("345.678Дуодцлн") is written smaller rather than broken inside its name; the desktop's small
-// rows wrap it.
-float PriceLine(bool desktop) {
-    return desktop ? 60 : 36;
-}
-
 // One tooltip label of a shop row and the line it shows.
 struct TooltipRow {
     const char* label;
@@ -171,17 +164,28 @@ int GemKindPaidFrom(const int* count) {
 
 // A gem price on a level-up button (220 wide): the gem it is paid in, then its digits. One price
 // fills the button; two share it, each in its half. The game writes the digits red or green.
-// A gold price's line on its button. The buttons are a little wider than the line, so that a long
-// amount that fills it ("345.678Дуодцлн", "130.06千京垓秭") keeps clear of the rim. The phone draws
-// its buttons smaller, the rim as thick: its line leaves a wider margin.
-float PriceWidth(bool desktop) {
-    return desktop ? 210 : 202;
-}
-Vector2 PriceButtonAt(bool desktop, float side) {
-    return {side * (desktop ? 116.0f : 115.0f), -45};
-}
-Vector2 PriceButtonSize(bool desktop) {
-    return {desktop ? 226.0f : 220.0f, 64};
+// A shop row's two price buttons in one layout: the buy button on the left, the level-up button
+// its mirror on the right, and the gold price's line on the buy button.
+struct PriceButtons {
+    Vector2 levelUpAt;  // the level-up button's middle; the buy button's is across the row's middle
+    Vector2 size;
+    // A long amount that fills the line ("345.678Дуодцлн", "130.06千京垓秭") keeps clear of the
+    // button's light rim, which the art draws 2 pixels wide at any size: in the smallest window
+    // the rim and the room a fitted text may take past its line stay outside the line. The line is
+    // one row of the price's letters high, so that an amount is written smaller on one row rather
+    // than wrapped in two over the rim above and below.
+    Vector2 line;
+    // The height of a line of words kept to one row ("One Time Purchase").
+    float oneRow;
+
+    Vector2 At(float side) const { return {side * levelUpAt.x, levelUpAt.y}; }
+};
+// The desktop draws its rows smaller than the phone (the list is scaled to its side bar), the
+// rim as thick: its line leaves the wider margin in the layout's units.
+constexpr PriceButtons kDesktopPriceButtons{{116, -45}, {226, 64}, {200, 40}, 36};
+constexpr PriceButtons kPhonePriceButtons{{115, -45}, {220, 64}, {202, 36}, 36};
+const PriceButtons& PriceButtonsOf(bool desktop) {
+    return desktop ? kDesktopPriceButtons : kPhonePriceButtons;
 }
 
 engine::Label* GemPrice(Node upgrade, const char* name, const int* gems, int slot, int slots) {
@@ -273,12 +277,12 @@ Node ShopRow(SceneBuilder& b, Node list, const ShopRowNames& names, int slot, bo
         scene::KeepReadable(*(shop.*view.ownedText));
     }
 
-    Node buy = Control(b, entry, names.buy, PriceButtonAt(desktop, -1), PriceButtonSize(desktop),
+    const PriceButtons& buttons = PriceButtonsOf(desktop);
+    Node buy = Control(b, entry, names.buy, buttons.At(-1), buttons.size,
                        std::string("SpecialUpgradesButtons.") + names.buyHandler);
-    shop.*view.priceText =
-        LabelOf(Text(buy, names.price, {0, 0}, {PriceWidth(desktop), PriceLine(desktop)}, 26, "", kCaption));
+    shop.*view.priceText = LabelOf(Text(buy, names.price, {0, 0}, buttons.line, 26, "", kCaption));
     scene::KeepReadable(*(shop.*view.priceText));
-    Node upgrade = Control(b, entry, names.upgrade, PriceButtonAt(desktop, 1), PriceButtonSize(desktop),
+    Node upgrade = Control(b, entry, names.upgrade, buttons.At(1), buttons.size,
                            std::string("SpecialUpgradesButtons.") + names.upgradeHandler);
     const ShopItem& row = shop::Catalogue()[item];
     const int prices = names.gemPrice2 ? 2 : 1;
@@ -761,6 +765,10 @@ struct LateControls {
     engine::Label* UpdateGame::*gemPrice;
     const char* gemPrice2Name;
     engine::Label* UpdateGame::*gemPrice2;
+    // The price gives way to words once the item is bought ("One Time Purchase"): its line is one
+    // row high, so that the words are written smaller on one row rather than wrapped in two onto
+    // the button's light rim.
+    bool wordsForPrice;
     struct Line {
         const char* name;
         engine::Label* UpdateGame::*label;
@@ -771,24 +779,25 @@ using UG = UpdateGame;
 const LateControls kLateControls[] = {
     {"barrelLocked", "lockedBarrel", "PurchaseBarrel", "upgradeBarrel", "UpgradeBarrel",
      "barrelLeveLText", &UG::barrelLeveLText, nullptr, nullptr, "barrelPriceText", &UG::barrelPriceText,
-     "barrelGemPriceText", &UG::barrelGemPriceText, nullptr, nullptr,
+     "barrelGemPriceText", &UG::barrelGemPriceText, nullptr, nullptr, true,
      {{"barrelBuffText", &UG::barrelBuffText}, {"barrelHoverPriceText", &UG::barrelHoverPriceText}}},
     {"mimicChestLocked", "lockedMimicChest", "PurchaseMimicChest", "upgradeMimicChest", "UpgradeMimicChest",
      "mimicChestLeveLText", &UG::mimicChestLeveLText, nullptr, nullptr, "mimicChestPriceText", &UG::mimicChestPriceText,
-     "mimicChestGemPriceText", &UG::mimicChestGemPriceText, nullptr, nullptr,
+     "mimicChestGemPriceText", &UG::mimicChestGemPriceText, nullptr, nullptr, false,
      {{"mimicChestBuffText", &UG::mimicChestBuffText}, {"mimicChestTimerInfo", &UG::mimicChestTimerInfo},
       {"mimicChestHoverPriceText", &UG::mimicChestHoverPriceText}}},
     {"treasurePotionLocked", "lockedTreasurePotion", "PurchaseTreasurePotion", "upgradeTreasurePotion",
      "UpgradeTreasurePotion", "treasurePotionLeveLText", &UG::treasurePotionLeveLText,
      "treasurePotionOwnedText", &UG::treasurePotionOwnedText, "treasurePotionPriceText", &UG::treasurePotionPriceText,
      "treasurePotionGemPriceText", &UG::treasurePotionGemPriceText, "treasurePotionGemPriceText2",
-     &UG::treasurePotionGemPriceText2,
+     &UG::treasurePotionGemPriceText2, false,
      {{"treasurePotionBuffText", &UG::treasurePotionBuffText},
       {"treasurePotionDropChanceText", &UG::treasurePotionDropChanceText},
       {"treasurePotionHoverPriceText", &UG::treasurePotionHoverPriceText}}},
     {"enchantedHammerLocked", "lockedKnife", "PurchaseKnife", "upgradeKnife", "UpgradeKnife",
      "knifeLeveLText", &UG::knifeLeveLText, "knifeOwnedText", &UG::knifeOwnedText, "knifePriceText",
      &UG::knifePriceText, "knifeGemPriceText", &UG::knifeGemPriceText, "knifeGemPriceText2", &UG::knifeGemPriceText2,
+     false,
      {{"knifeBuffText", &UG::knifeBuffText}, {"knifeDropChanceText", &UG::knifeDropChanceText},
       {"knifeHoverPriceText", &UG::knifeHoverPriceText}}}};
 // clang-format on
@@ -829,11 +838,12 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
     if (!core) return;
     auto* game = core->GetComponent<UpdateGame>();
     if (!game) return;
+    const PriceButtons& buttons = PriceButtonsOf(desktop);
     for (const LateControls& c : kLateControls) {
         Node entry(*scene.FindIncludingInactive(c.entry));
-        Node buy = Control(b, entry, c.buy, PriceButtonAt(desktop, -1), PriceButtonSize(desktop),
-                           std::string("UpdateGame.") + c.buyHandler);
-        Node upgrade = Control(b, entry, c.upgrade, PriceButtonAt(desktop, 1), PriceButtonSize(desktop),
+        Node buy =
+            Control(b, entry, c.buy, buttons.At(-1), buttons.size, std::string("UpdateGame.") + c.buyHandler);
+        Node upgrade = Control(b, entry, c.upgrade, buttons.At(1), buttons.size,
                                std::string("UpdateGame.") + c.upgradeHandler);
         // Laid out as the other shop rows, on the same dark price buttons.
         for (Node control : {buy, upgrade})
@@ -844,13 +854,8 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
             game->*c.owned = LabelOf(Text(entry, c.ownedName, kOwnedAt, kOwnedSize, 24));
             scene::KeepReadable(*(game->*c.owned));
         }
-        // The barrel's price gives way to words once it is bought ("One Time Purchase"): its line
-        // is one row high (the phone's), so that the words are written smaller on one row rather
-        // than wrapped in two onto the button's light rim.
-        const float priceLine =
-            std::string_view(c.entry) == "barrelLocked" ? PriceLine(false) : PriceLine(desktop);
-        game->*c.price =
-            LabelOf(Text(buy, c.priceName, {0, 0}, {PriceWidth(desktop), priceLine}, 26, "", kCaption));
+        const Vector2 priceLine = c.wordsForPrice ? Vector2{buttons.line.x, buttons.oneRow} : buttons.line;
+        game->*c.price = LabelOf(Text(buy, c.priceName, {0, 0}, priceLine, 26, "", kCaption));
         scene::KeepReadable(*(game->*c.price));
         const LateItem& row = lateitems::Row(static_cast<lateitems::Item>(&c - kLateControls));
         const int prices = c.gemPrice2 ? 2 : 1;

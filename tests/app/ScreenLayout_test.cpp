@@ -1695,9 +1695,6 @@ TEST(ScreenLayout, EveryDesktopScreenReadsAtEveryWindowSizeTheSettingsOffer) {
                 const bool tallFrame = std::string_view(screen.name) == "upgrade-frame-hammer" ||
                                        std::string_view(screen.name) == "upgrade-frame-scroll";
                 if (screen.underWay && !tallFrame) continue;
-                // (At the smallest size the longest prices of that game reach their buttons' rims
-                // in Russian and Korean: a matter of the shop's rows, not of the frames.)
-                if (screen.underWay && size == 0 && std::string(language) != "English") continue;
                 const std::string id = testsupport::ScreenId(true, language, screen);
                 if (only && (id + "@" + shape).find(only) == std::string::npos) continue;
                 auto faults =

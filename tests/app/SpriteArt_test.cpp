@@ -15,6 +15,7 @@ namespace {
 
 using app::ArtKind;
 using app::ChestVariant;
+using app::EffectMark;
 
 TEST(SpriteArt, SpriteNamesPickTheirPictures) {
     struct Case {
@@ -65,6 +66,15 @@ TEST(SpriteArt, SpriteNamesPickTheirPictures) {
         {"white", {ArtKind::Solid}},
         {"qwzx", {ArtKind::Placeholder}},
         {"chest99999999999", {ArtKind::Chest, 1}},
+        // A mimic's effects: their loot, framed for a buff or a debuff; the coin drops a pile.
+        {"positiveGoldIcon", {ArtKind::Coin, 0, ChestVariant::Plain, false, EffectMark::Friendly}},
+        {"negativeGoldIcon", {ArtKind::Coin, 0, ChestVariant::Plain, false, EffectMark::Evil}},
+        {"positiveCoinDropIcon", {ArtKind::Coin, 1, ChestVariant::Plain, false, EffectMark::Friendly}},
+        {"negativeGoldCoinIcon", {ArtKind::Coin, 1, ChestVariant::Plain, false, EffectMark::Evil}},
+        {"negativeXPIcon", {ArtKind::XpOrb, 0, ChestVariant::Plain, false, EffectMark::Evil}},
+        {"rareTreasureBuffIcon",
+         {ArtKind::RareTreasure, 1, ChestVariant::Plain, false, EffectMark::Friendly}},
+        {"lootPotionBuffIcon", item(app::ItemKind::LootPotion)},  // a potion's own buff: no frame
     };
     for (const auto& c : cases) EXPECT_EQ(app::ClassifySprite(c.sprite), c.key) << c.sprite;
 }
@@ -127,6 +137,12 @@ TEST_F(PaintedArt, PicturesThatShouldDifferDo) {
     EXPECT_NE(Picture("chest5"), Picture("chest5 locked"));
     EXPECT_NE(Picture("chest1"), Picture("chest40"));
     EXPECT_NE(Picture("chest1"), Picture("bossChest"));
+    // The bonus chests never pass for the first chest they stand on; a buff's icon is not its
+    // debuff's.
+    EXPECT_NE(Picture("MiniChest"), Picture("chest1"));
+    EXPECT_NE(Picture("MimicChest"), Picture("chest1"));
+    EXPECT_NE(Picture("positiveGoldIcon"), Picture("negativeGoldIcon"));
+    EXPECT_NE(Picture("positiveXPIcon"), Picture("negativeXPIcon"));
     EXPECT_EQ(Picture("no such sprite"), Picture("another unknown")) << "one neutral placeholder";
     EXPECT_FALSE(Blank(Picture("no such sprite")));
 }

@@ -9,6 +9,8 @@
 #include "app/SpriteArt.h"
 #include "engine/Scene.h"
 #include "engine/UiGraphic.h"
+#include "items/MimicBuff.h"
+#include "loot/ObjectPooling.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -109,3 +111,33 @@ TEST(SpriteCoverage, TheStartItemsOnLeavingTheSkillTreeShowTheirItems) {
 }
 
 }  // namespace
+
+// A mimic's buff and its debuff show the same loot; each icon's frame says which of the two runs,
+// and the bonus chests that pop up round the chest are drawn as the glowing rewards they are.
+TEST(SpriteCoverage, TheMimicsEffectsAndTheBonusChestsShowWhatTheyAre) {
+    for (const bool desktop : {false, true}) {
+        SCOPED_TRACE(desktop ? "desktop" : "phone");
+        testsupport::GameHarness game(GameSceneOptions{desktop});
+        for (const MimicBuffKind& kind : mimicbuffs::Kinds()) {
+            engine::Object* icon = game.scene().FindIncludingInactive(kind.iconName);
+            ASSERT_TRUE(icon) << kind.iconName;
+            const auto* image = icon->GetComponent<engine::Image>();
+            ASSERT_TRUE(image) << kind.iconName;
+            EXPECT_EQ(app::ClassifySprite(image->sprite()).mark,
+                      kind.friendly ? app::EffectMark::Friendly : app::EffectMark::Evil)
+                << kind.iconName << " shows \"" << image->sprite() << "\"";
+        }
+        for (const auto& [pool, variant] : {std::pair{PoolKind::MiniChest, app::ChestVariant::Mini},
+                                            std::pair{PoolKind::MimicChest, app::ChestVariant::Mimic}}) {
+            auto* pools = game.scene().FindComponent<ObjectPooling>(true);
+            ASSERT_TRUE(pools);
+            const engine::Object* chest = pools->Template(pool);
+            ASSERT_TRUE(chest);
+            const auto* image = chest->GetComponent<engine::Image>();
+            ASSERT_TRUE(image) << chest->name();
+            const app::ArtKey drawn = app::ClassifySprite(image->sprite());
+            EXPECT_EQ(drawn.kind, app::ArtKind::Chest) << image->sprite();
+            EXPECT_TRUE(drawn.variant == variant) << image->sprite();
+        }
+    }
+}
