@@ -46,24 +46,18 @@ bool NoLineEnd(char32_t c) {
     return kMarks.find(c) != std::u32string_view::npos;
 }
 
-// The scripts of a kana word. The prolonged sound mark belongs to either.
-enum class Kana : std::uint8_t { None, Hiragana, Katakana, Either };
-Kana KanaOf(char32_t c) {
-    if (c == U'ー' || c == U'ｰ') return Kana::Either;
-    if (c >= 0x3041 && c <= 0x309F) return Kana::Hiragana;
-    if ((c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F))
-        return Kana::Katakana;
-    return Kana::None;
-}
-// A small kana or a prolonged sound mark also keeps the kana after it in the same word on its
-// line: "ミスティッ" over "クリング" splits the doubled sound the small tsu makes. Before an
-// ideograph, a mark or another script a word ends there, and the line may break.
+// The small tsu doubles the consonant after it: it keeps the kana after it on its line, so a
+// word does not break inside that doubled sound ("ミスティッ" over "クリング"). Before an
+// ideograph, a mark or a letter of another script the line may break after it. (The other small
+// kana and the prolonged sound mark belong to the kana before them, which they never leave.)
 bool KeepsTheNextKana(char32_t before, char32_t after) {
-    static constexpr std::u32string_view kSmall =
-        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶｧｨｩｪｫｯｬｭｮーｰ";
-    if (kSmall.find(before) == std::u32string_view::npos) return false;
-    const Kana a = KanaOf(before), b = KanaOf(after);
-    return b != Kana::None && (a == Kana::Either || b == Kana::Either || a == b);
+    const auto katakana = [](char32_t c) {
+        return (c >= 0x30A1 && c <= 0x30FA) || c == U'ー' || (c >= 0x31F0 && c <= 0x31FF) ||
+               (c >= 0xFF66 && c <= 0xFF9F);
+    };
+    if (before == U'っ') return (after >= 0x3041 && after <= 0x309F) || after == U'ー';
+    if (before == U'ッ' || before == U'ｯ') return katakana(after);
+    return false;
 }
 
 // Relative luminance (as the contrast rules count it) of a colour.
