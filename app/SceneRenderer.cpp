@@ -125,30 +125,24 @@ float SceneRenderer::GroupSize(const engine::LabelSizeGroup& group, const TextSt
         start = std::max(start, m.label->drawnFontSize() * scale);
     }
     if (placed.empty()) return style.size;
-    // What the size is found from; the same again gives the same size.
-    std::string from;
-    const auto add = [&from](const auto& value) {
-        from.append(reinterpret_cast<const char*>(&value), sizeof value);
-    };
-    const auto addText = [&from, &add](std::string_view text) {
-        add(text.size());
-        from.append(text);
-    };
-    add(pixelsPerUnit);
-    add(style.vAlign);
-    for (const Placed& p : placed) {
-        const engine::Label& member = *p.member->label;
-        addText(*p.member->text);
-        addText(member.font().name);
-        add(member.drawnFontSize());
-        add(member.smallestSize());
-        add(member.drawnLineSpacing());
-        add(member.alignment());
-        add(p.box);
-        add(p.scale);
-    }
+    // What the size is found from; the same again gives the same size. A member's label counts
+    // its own changes (its text, font, sizes and box); its place on the screen and the text it is
+    // fitted with, which is read where it stands, are compared as they are.
     GroupMemo& memo = groupMemos[&group];
-    if (memo.from == from) return memo.size;
+    const auto same = [&] {
+        if (memo.pixelsPerUnit != pixelsPerUnit || memo.vAlign != style.vAlign ||
+            memo.members.size() != placed.size())
+            return false;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const GroupMemo::Member& was = memo.members[i];
+            const Placed& p = placed[i];
+            if (was.label != p.member->label || was.changes != p.member->label->changeCount() ||
+                !SameBox(was.box, p.box) || was.scale != p.scale || was.text != *p.member->text)
+                return false;
+        }
+        return true;
+    };
+    if (same()) return memo.size;
     float size = start;
     for (const Placed& p : placed) {
         const engine::Label& member = *p.member->label;
@@ -161,7 +155,13 @@ float SceneRenderer::GroupSize(const engine::LabelSizeGroup& group, const TextSt
         size = std::min(size, texts.FittingSize(*p.member->text, fitted, p.box, pixelsPerUnit,
                                                 member.smallestSize() * p.scale));
     }
-    memo = {std::move(from), size};
+    memo.pixelsPerUnit = pixelsPerUnit;
+    memo.vAlign = style.vAlign;
+    memo.members.clear();
+    for (const Placed& p : placed)
+        memo.members.push_back(
+            {p.member->label, p.member->label->changeCount(), p.box, p.scale, *p.member->text});
+    memo.size = size;
     return size;
 }
 
@@ -467,6 +467,29 @@ void SceneRenderer::RecordScene(const engine::Scene& scene, int screenWidth, int
     RecordClip(nullptr);
 }
 
+void SceneRenderer::KeepOnScreen(std::string_view text, TextStyle& style, SDL_FRect& box) {
+    SDL_FRect ink = texts.Bounds(text, style, box, pixelScale);
+    if (!(ink.w > 0) || clips.empty()) return;
+    const SDL_Rect& screen = clips.front();
+    // A text wider than the screen (a long effect on a narrow phone) is written smaller.
+    const float room = static_cast<float>(screen.w) * 0.96f;
+    if (ink.w > room) {
+        style.size *= room / ink.w;
+        ink = texts.Bounds(text, style, box, pixelScale);
+    }
+    // Moves [from, from + length) into [low, high) as far as it is needed; a text still longer
+    // than the screen keeps its start on it.
+    auto inward = [](float from, float length, float low, float high) {
+        if (from + length > high) return std::max(low, high - length) - from;
+        return from < low ? low - from : 0.0f;
+    };
+    const float margin = (static_cast<float>(screen.w) - room) / 2;
+    box.x += inward(ink.x, ink.w, static_cast<float>(screen.x) + margin,
+                    static_cast<float>(screen.x + screen.w) - margin);
+    box.y += inward(ink.y, ink.h, static_cast<float>(screen.y) + margin,
+                    static_cast<float>(screen.y + screen.h) - margin);
+}
+
 void SceneRenderer::DrawWorld() {
     worldBegin = used;
     for (const engine::Object* root : *roots)
@@ -540,6 +563,7 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
             style.hAlign = AlignFor(label->alignment());
             style.wrap = wrap;
             if (wrap) style.size = DrawnSize(*label, style, textBox, pixelScale, scale);
+            if (!wrap && !underCanvas) KeepOnScreen(label->text(), style, textBox);
             if (const auto* outline = object.GetComponent<engine::Outline>(); outline && outline->enabled()) {
                 // The rim: the same text in the outline's colour, set off by its distance.
                 TextStyle rim = style;

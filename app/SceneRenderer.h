@@ -110,6 +110,10 @@ private:
     DrawCommand& Add(DrawCommand::Kind kind);
     void RecordClip(const SDL_Rect* clip);
     void RecordText(std::string_view text, const TextStyle& style, const SDL_FRect& box);
+    // A floating text rises where something happened, often at a side of the screen (a bonus
+    // chest tapped by its edge, a chest's reward): `box` is moved just far enough for the whole
+    // text to show, and a text wider than the screen is written smaller.
+    void KeepOnScreen(std::string_view text, TextStyle& style, SDL_FRect& box);
     void RecordRim(const engine::Image& image, const engine::Outline& outline, const SDL_FRect& box,
                    float angle, float alpha);
     // The pixels a step can touch (renderer coordinates, rounded out).
@@ -145,11 +149,21 @@ private:
     // The groups' sizes, found once in a pass (while one is recorded).
     bool recording = false;
     std::unordered_map<const engine::LabelSizeGroup*, float> groupSizes;
-    // The size each group was last found at, with what it was found from: the members' texts,
-    // fonts, sizes and places (a language or a window size of its own). Measured again only when
-    // any of them changes.
+    // The size each group was last found at, with what it was found from: each member's label
+    // with its change count (its text, font, sizes and box), where it stood on the screen and
+    // the text it was fitted with (a language or a window size of its own). Measured again only
+    // when any of them changes.
     struct GroupMemo {
-        std::string from;
+        struct Member {
+            const engine::Label* label = nullptr;
+            std::uint64_t changes = 0;
+            SDL_FRect box{};
+            float scale = 0;
+            std::string text;
+        };
+        float pixelsPerUnit = 0;
+        VAlign vAlign = VAlign::Middle;
+        std::vector<Member> members;
         float size = 0;
     };
     std::unordered_map<const engine::LabelSizeGroup*, GroupMemo> groupMemos;

@@ -273,6 +273,37 @@ std::string SaveSceneAsPng(const engine::Scene& scene, const std::string& path) 
     return saved ? "" : "the picture cannot be written to " + path + ": " + error;
 }
 
+struct FaceMeasure::Parts {
+    FontLibrary fonts;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SceneRenderer> drawer;
+    ~Parts() {
+        drawer.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+FaceMeasure::FaceMeasure() : parts(std::make_unique<Parts>()) {
+    if (!parts->fonts.Open(failure)) return;
+    parts->surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    parts->renderer = parts->surface ? SDL_CreateSoftwareRenderer(parts->surface) : nullptr;
+    if (!parts->renderer) {
+        failure = SDL_GetError();
+        return;
+    }
+    parts->drawer = std::make_unique<SceneRenderer>(parts->renderer, parts->fonts);
+    engine::Label::SetMeasurer(
+        [drawer = parts->drawer.get()](const engine::Label& label, std::string_view visible) {
+            return drawer->MeasureLabel(label, visible);
+        });
+}
+
+FaceMeasure::~FaceMeasure() {
+    if (parts->drawer) engine::Label::SetMeasurer(nullptr);
+}
+
 int RunWindow(const WindowOptions& options) {
     StartUpClock clock(options.startUpTimes);
     // A save on a slow disk must not hold up a frame; quitting waits for it.

@@ -36,6 +36,25 @@ std::unique_ptr<engine::Scene> BuildWindowScene(bool& desktop);
 // PNG, with no window (the headless driver's `screenshot`). Returns an error text, empty on success.
 std::string SaveSceneAsPng(const engine::Scene& scene, const std::string& path);
 
+// While it stands, labels measure their texts with the window's faces, as the window has them
+// measured (a frame whose lines take the rows their measured texts break into is then laid out
+// as the window lays it out), instead of with the headless stand-in, which comes back when it goes.
+// For a run with no window whose pictures are drawn by the window's renderer.
+class FaceMeasure {
+public:
+    FaceMeasure();
+    ~FaceMeasure();
+    FaceMeasure(const FaceMeasure&) = delete;
+    FaceMeasure& operator=(const FaceMeasure&) = delete;
+    // Why the faces could not be opened (labels keep the stand-in then), or empty.
+    const std::string& error() const { return failure; }
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+    std::string failure;
+};
+
 // Opens the window and runs the game until it is closed, quits, or has run `frames` frames.
 // Returns the process exit code; failures are explained on stderr.
 int RunWindow(const WindowOptions& options);

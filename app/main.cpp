@@ -77,6 +77,10 @@ int main(int argc, char** argv) {
         }
         driver.seed = seed;
         driver.screenshot = app::SaveSceneAsPng;
+        // The pictures are the window's: so is the measure of the labels' texts.
+        const app::FaceMeasure measure;
+        if (!measure.error().empty())
+            std::cerr << "brindlemoor: the faces cannot measure the texts: " << measure.error() << "\n";
         if (args.count("device-model")) driver.deviceModel = args["device-model"].as<std::string>();
         if (!readSize("1080x1920", driver.width, driver.height)) return 2;
         return RunHeadlessDriver(driver, std::cout, std::cerr);

@@ -34,6 +34,8 @@ public:
     Component& operator=(const Component&) = delete;
 
     Object& gameObject() const { return *owner; }
+    // Whether the component sits on an object (one made on its own, as a test may, does not).
+    bool hasObject() const { return owner != nullptr; }
     Transform& transform() const;
     Scene& scene() const;
 

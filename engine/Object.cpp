@@ -151,15 +151,19 @@ void RectTransform::KeepingLayout(F change) {
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
+    if (v != aMin) ++changes;
     KeepingLayout([&] { aMin = v; });
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
+    if (v != aMax) ++changes;
     KeepingLayout([&] { aMax = v; });
 }
 void RectTransform::SetPivot(Vector2 v) {
+    if (v != piv) ++changes;
     KeepingLayout([&] { piv = v; });
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
+    if (v != sizeD) ++changes;
     KeepingLayout([&] { sizeD = v; });
 }
 

@@ -85,6 +85,11 @@ public:
     // Lower left, upper left, upper right, lower right, in world space.
     std::array<Vector3, 4> WorldCorners() const;
 
+    // Goes up by one whenever the anchors, the pivot or the size delta change (not when the
+    // rectangle only moves, nor when its parent's size changes): what was laid out for this
+    // rectangle holds while it reads the same.
+    std::uint64_t changeCount() const { return changes; }
+
 private:
     friend class Object;
     friend class Scene;
@@ -99,6 +104,7 @@ private:
     Vector2 aMax{0.5f, 0.5f};
     Vector2 piv{0.5f, 0.5f};
     Vector2 sizeD{0, 0};
+    std::uint64_t changes = 0;
 };
 
 // While a hierarchy is cloned: the original objects and components and their copies.

@@ -23,6 +23,12 @@ Label::Measurer& CurrentMeasurer() {
     return measurer;
 }
 
+// How many times the measurer was set: what was measured before holds no longer.
+std::uint64_t& MeasurerChanges() {
+    static std::uint64_t changes = 0;
+    return changes;
+}
+
 size_t CodePoints(std::string_view s) {
     // An invalid byte counts as one glyph (the window shows a replacement for it).
     size_t n = 0;
@@ -94,19 +100,28 @@ const LabelSizeGroup* Label::DrawnSizeGroup() const {
     return nullptr;
 }
 
+std::uint64_t Label::changeCount() const {
+    // The counts only go up, so their sum goes up whenever any of them does.
+    return changes + MeasurerChanges() + (hasObject() ? gameObject().rect().changeCount() : 0);
+}
+
 void Label::SetMeasurer(Measurer measurer) {
     CurrentMeasurer() = std::move(measurer);
+    ++MeasurerChanges();
 }
 
 float Label::preferredWidth() const {
-    const std::string visible = VisibleText(labelText);
+    return preferredWidth(VisibleText(labelText));
+}
+
+float Label::preferredWidth(std::string_view visible) const {
     if (const auto& measure = CurrentMeasurer()) return measure(*this, visible);
     size_t longest = 0;
     size_t start = 0;
     while (start <= visible.size()) {
         size_t end = visible.find('\n', start);
         if (end == std::string::npos) end = visible.size();
-        longest = std::max(longest, CodePoints(std::string_view(visible).substr(start, end - start)));
+        longest = std::max(longest, CodePoints(visible.substr(start, end - start)));
         start = end + 1;
     }
     return static_cast<float>(longest) * size * kGlyphWidth;

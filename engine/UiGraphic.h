@@ -3,10 +3,12 @@
 // Plain data; the window draws them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -86,39 +88,39 @@ public:
     explicit Label(std::string text) : labelText(std::move(text)) {}
 
     const std::string& text() const { return labelText; }
-    void SetText(std::string text) { labelText = std::move(text); }
+    void SetText(std::string text) { Change(labelText, std::move(text)); }
 
     const Font& font() const { return labelFont; }
-    void SetFont(Font font) { labelFont = std::move(font); }
+    void SetFont(Font font) { Change(labelFont, std::move(font)); }
     float fontSize() const { return size; }
-    void SetFontSize(float value) { size = value; }
+    void SetFontSize(float value) { Change(size, value); }
     // Added to the font's own line spacing; negative values bring the lines closer.
     float lineSpacing() const { return spacing; }
-    void SetLineSpacing(float value) { spacing = value; }
+    void SetLineSpacing(float value) { Change(spacing, value); }
     // The closest the layout draws the lines, in the same units (none by default): a line spacing
     // under it is drawn at it. For a text whose spacing was made for letters with more room
     // around them than the window's, so that its lines would lie on each other.
     void SetClosestLineSpacing(float value) {
-        closest = value;
-        hasClosest = true;
+        Change(closest, value);
+        Change(hasClosest, true);
     }
     // The line spacing the text is drawn with.
     float drawnLineSpacing() const { return hasClosest && spacing < closest ? closest : spacing; }
     TextAlignment alignment() const { return align; }
-    void SetAlignment(TextAlignment value) { align = value; }
+    void SetAlignment(TextAlignment value) { Change(align, value); }
     // A label that shrinks its text below its font size when the text, wrapped, would not fit
     // its box (an amount that grows far beyond what the box was made for).
     bool autoSize() const { return shrinks; }
-    void SetAutoSize(bool value) { shrinks = value; }
+    void SetAutoSize(bool value) { Change(shrinks, value); }
     // The smallest size the layout draws the label at, in the label's own units (0: none): a
     // font size under it is drawn at it, and a label that shrinks to fit stops at it. For a box
     // whose languages give their words sizes made for a smaller one.
     float smallestSize() const { return floor; }
-    void SetSmallestSize(float value) { floor = value; }
+    void SetSmallestSize(float value) { Change(floor, value); }
     // The largest size the layout draws the label at, in the same units (0: none): a font size
     // over it is drawn at it. For a label among others of its kind that the languages size apart.
     float largestSize() const { return ceiling; }
-    void SetLargestSize(float value) { ceiling = value; }
+    void SetLargestSize(float value) { Change(ceiling, value); }
     // The size the text is drawn at before any shrinking to fit.
     float drawnFontSize() const {
         const float capped = ceiling > 0 && size > ceiling ? ceiling : size;
@@ -136,11 +138,28 @@ public:
     // glyph count of the longest line times the font size times kGlyphWidth; the window installs
     // its real measurer.
     float preferredWidth() const;
+    // The same for another text, tags already taken out, in this label's font at its font size:
+    // what a part of the label's text needs (a row of it).
+    float preferredWidth(std::string_view visibleText) const;
     static constexpr float kGlyphWidth = 0.5f;
     using Measurer = std::function<float(const Label& label, std::string_view visibleText)>;
     static void SetMeasurer(Measurer measurer);
 
+    // Goes up whenever what the text is laid out from changes: the text, the font, the sizes,
+    // the line spacing, the alignment, whether it shrinks to fit, or the box (the anchors, pivot
+    // and size delta of the label's rectangle), and whenever another measurer is set. Setting a
+    // value the label has already changes nothing. What was measured or laid out for the label
+    // holds while this reads the same.
+    std::uint64_t changeCount() const;
+
 private:
+    template <class T, class U>
+    void Change(T& field, U&& value) {
+        if (field == value) return;
+        field = std::forward<U>(value);
+        ++changes;
+    }
+
     std::string labelText;
     Font labelFont{"english"};
     float size = 36;
@@ -152,6 +171,7 @@ private:
     float floor = 0;
     float ceiling = 0;
     std::vector<std::shared_ptr<LabelSizeGroup>> sizeGroups;
+    std::uint64_t changes = 0;
 };
 
 // The text a label shows, its colour and style tags taken out (a tag that cannot be read stays,

@@ -3,7 +3,10 @@
 #include "shell/HoverEffects.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include <utf8cpp/utf8.h>
@@ -41,42 +44,100 @@ bool Desktop() {
 
 namespace {
 
+// The letters of the Chinese and Japanese scripts (and the full-width signs), between any two of
+// which the window may break a line. Korean breaks at its blanks, as Latin text does.
 bool IsWideLetter(char32_t letter) {
-    return letter >= 0x800;
+    return (letter >= 0x2E80 && letter <= 0x9FFF) || (letter >= 0xF900 && letter <= 0xFAFF) ||
+           (letter >= 0xFF00 && letter <= 0xFFEF) || (letter >= 0x20000 && letter <= 0x3FFFF);
 }
 
-// The rows a label's text takes in a box `width` wide at its drawn size, counted from the most
-// room each kind of letter takes in the window's bold faces: a letter of the Chinese, Japanese and
-// Korean scripts (or a full-width sign) up to a square of the size, a Cyrillic letter up to four
-// fifths of it, any other up to seven tenths; a row loses up to a sixth of its width where a word
-// (or an amount with its gain, which the window keeps whole) is carried to the next one. A line
-// break starts a row.
-int RowsOf(const engine::Label& label, float width) {
-    const std::string text = engine::VisibleText(label.text());
-    const float size = label.drawnFontSize();
-    const float room = width * 0.85f;
-    int rows = 0;
-    float used = 0;
-    bool any = false;
+bool IsLetter(char32_t c) {
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
+           (c >= 0xC0 && c != 0xD7 && c != 0xF7 && c < 0x2000);
+}
+
+// The letters of a piece of text with where each starts; a byte that starts no letter stands for
+// one of its own.
+struct Letter {
+    char32_t code;
+    std::size_t at;
+};
+std::vector<Letter> LettersOf(std::string_view text) {
+    std::vector<Letter> letters;
     for (auto it = text.begin(); it != text.end();) {
-        // A byte that starts no letter counts as one of the narrow ones.
-        char32_t letter = static_cast<unsigned char>(*it);
+        const std::size_t at = static_cast<std::size_t>(it - text.begin());
+        char32_t code = static_cast<unsigned char>(*it);
         try {
-            letter = utf8::next(it, text.end());
+            code = utf8::next(it, text.end());
         } catch (const utf8::exception&) {
             ++it;
         }
-        if (letter == '\n') {
-            rows += 1;
-            used = 0;
-            any = false;
+        letters.push_back({code, at});
+    }
+    return letters;
+}
+
+// The rows one line of a label's text (no line break in it) takes wrapped `room` wide, broken as
+// the window breaks it: after a blank, after a hyphen between two letters, and before or after a
+// wide letter. Each row is measured whole as the label measures its text, `scale` times (the
+// drawn size over the font size). A word wider than the room takes as many rows as it spans.
+int RowsOfLine(const engine::Label& label, std::string_view line, float room, float scale) {
+    const std::vector<Letter> letters = LettersOf(line);
+    // Where a row may start, the line's end last.
+    std::vector<std::size_t> breaks;
+    for (std::size_t i = 1; i < letters.size(); ++i) {
+        const char32_t before = letters[i - 1].code, here = letters[i].code;
+        const bool joins = before == U'-' && i >= 2 && IsLetter(letters[i - 2].code) && IsLetter(here);
+        if (before == U' ' || joins || IsWideLetter(before) || IsWideLetter(here))
+            breaks.push_back(letters[i].at);
+    }
+    breaks.push_back(line.size());
+    // The width of the row from `from` up to `to`, blanks at either end taking no room.
+    const auto width = [&](std::size_t from, std::size_t to) {
+        std::string_view row = line.substr(from, to - from);
+        while (!row.empty() && row.front() == ' ') row.remove_prefix(1);
+        while (!row.empty() && row.back() == ' ') row.remove_suffix(1);
+        return row.empty() ? 0.0f : label.preferredWidth(row) * scale;
+    };
+    int rows = 0;
+    std::size_t start = 0;
+    std::size_t fits = start;  // the furthest break the row reaches up to, yet within the room
+    for (std::size_t b = 0; b < breaks.size();) {
+        const float wide = width(start, breaks[b]);
+        if (wide <= room) {
+            fits = breaks[b++];
             continue;
         }
-        // U+0800 on, where the wide scripts lie; the Cyrillic letters lie below it.
-        used += size * (IsWideLetter(letter) ? 1.0f : letter >= 0x80 ? 0.8f : 0.7f);
-        any = true;
+        if (fits > start) {
+            rows += 1;
+            start = fits;
+            continue;
+        }
+        // A word alone wider than the row: the window cuts it where the room ends, and what is
+        // left of it goes on in the next row. Counted as rows of its own, it takes no fewer.
+        rows += static_cast<int>(std::ceil(wide / room));
+        start = fits = breaks[b++];
     }
-    if (any) rows += std::max(1, static_cast<int>(std::ceil(used / room)));
+    return width(start, line.size()) > 0 ? rows + 1 : rows;
+}
+
+// The rows a label's text takes in a box `width` wide at its drawn size. A line break starts a
+// row; a line left empty at the text's end takes none.
+int RowsOf(const engine::Label& label, float width) {
+    const std::string text = engine::VisibleText(label.text());
+    const float size = label.drawnFontSize();
+    const float scale = label.fontSize() > 0 ? size / label.fontSize() : 1.0f;
+    // The rim of an outlined face, a fourteenth of the size on each side, stays inside the box.
+    const float room = std::max(width - size / 7, 1.0f);
+    int rows = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = std::string_view(text).substr(start, end - start);
+        rows += end < text.size() ? std::max(1, RowsOfLine(label, line, room, scale))
+                                  : RowsOfLine(label, line, room, scale);
+        start = end + 1;
+    }
     return rows;
 }
 
@@ -86,7 +147,7 @@ float RowHeight(const engine::Label& label) {
     bool wide = false;
     for (auto it = text.begin(); it != text.end() && !wide;) {
         try {
-            wide = IsWideLetter(utf8::next(it, text.end()));
+            wide = utf8::next(it, text.end()) >= 0x800;
         } catch (const utf8::exception&) {
             ++it;
         }
@@ -119,6 +180,25 @@ void StackedFrameLines::Stack() {
         box.SetAnchoredPosition({0, top - tall / 2});
         if (rows > 0) top -= tall + gap;
     }
+    // What this was laid out from, read after the lines' boxes and the frame's were set.
+    laidOut = LayoutKey();
+}
+
+std::vector<std::uint64_t> StackedFrameLines::LayoutKey() const {
+    std::vector<std::uint64_t> key;
+    for (float setting : {width, margin, gap, leastHeight})
+        key.push_back(std::bit_cast<std::uint32_t>(setting));
+    key.push_back(gameObject().rect().changeCount());
+    for (engine::Object* child : gameObject().children())
+        if (auto* label = child->GetComponent<engine::Label>()) {
+            key.push_back(reinterpret_cast<std::uintptr_t>(label));
+            key.push_back(label->changeCount());
+        }
+    return key;
+}
+
+void StackedFrameLines::StackIfChanged() {
+    if (LayoutKey() != laidOut) Stack();
 }
 
 void ToolTipUpgrades::OnPointerEnter(const engine::PointerEvent&) {

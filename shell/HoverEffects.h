@@ -2,6 +2,7 @@
 // upgrade and barrel frames, the information bars, rising icons, fading upgrade images, the
 // sliding buy-amount control, outlines, and bars that close when the player clicks elsewhere.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,10 +48,11 @@ protected:
 
 // Stands a desktop frame's lines one under the other, each line's box as tall as the rows its
 // text wraps to, and the frame as tall as its lines, hanging from its top edge; a line left empty
-// takes no room. The game writes other lines into the frame as the pointer moves from one of its
-// controls to the next, so the frame is laid out again each frame, after the lines are written.
-// The rows are counted from the text's letters at the most room each kind of letter takes, so
-// the box holds the text however the window breaks its words.
+// takes no room. The rows are those the window breaks the text into: each row is measured as the
+// label measures its text (the window's faces; headless the stand-in measure). The game writes
+// other lines into the frame as the pointer moves from one of its controls to the next; the frame
+// is laid out again, after the lines are written, in the frame in which a line's text, font, size
+// or box, the frame's size or its settings changed.
 class StackedFrameLines : public engine::Component {
 public:
     float width = 0;   // the frame's
@@ -61,8 +63,15 @@ public:
     void Stack();
 
 protected:
-    void OnEnable() override { Stack(); }
-    void OnGUI() override { Stack(); }
+    void OnEnable() override { StackIfChanged(); }
+    void OnGUI() override { StackIfChanged(); }
+
+private:
+    // What the frame is laid out from: its settings, its size and each line's label with the
+    // label's change count.
+    std::vector<std::uint64_t> LayoutKey() const;
+    void StackIfChanged();
+    std::vector<std::uint64_t> laidOut;
 };
 
 // Marks a layer of desktop frames that open over their screen while the pointer rests on their

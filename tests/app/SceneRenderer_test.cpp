@@ -129,6 +129,55 @@ TEST_F(SceneRendererTest, TheWorldIsDrawnWhereTheWorldLayerStandsAmongTheUi) {
     }
 }
 
+// A floating text (a bonus chest's reward, a mimic's effect) rises where the pointer was: near a
+// side of the screen it is moved in, so that all of it shows.
+TEST_F(SceneRendererTest, AFloatingTextNearTheScreensEdgeShowsWhole) {
+    auto& floating = scene.CreateObject("Reward");
+    auto& label = floating.AddComponent<engine::Label>("MIMIC! +17%\nGOLD");
+    label.SetFontSize(18);
+    const auto lit = [&] {
+        Draw();
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (At(x, y).r > 128) ++n;
+        return n;
+    };
+    floating.transform().SetPosition({100, 50, 0});
+    const int whole = lit();
+    ASSERT_GT(whole, 100);
+    struct Case {
+        const char* where;
+        float x, y;
+    };
+    const Case cases[] = {{"left edge", 2, 50}, {"right edge", 198, 50},     {"bottom", 100, 1},
+                          {"top", 100, 99},     {"lower left corner", 0, 0}, {"past the right", 260, 50}};
+    for (const Case& c : cases) {
+        floating.transform().SetPosition({c.x, c.y, 0});
+        EXPECT_NEAR(lit(), whole, whole / 20) << c.where;
+    }
+    // One wider than the screen is written smaller, all of it on the screen.
+    label.SetText("FRIENDLY MIMIC! +213% DAMAGE (45 SECONDS)");
+    floating.transform().SetPosition({100, 50, 0});
+    Draw();
+    bool drawnSmaller = false;
+    for (const auto& command : drawer->commands())
+        if (command.kind == app::DrawCommand::Kind::Text) drawnSmaller = command.style.size < 18;
+    EXPECT_TRUE(drawnSmaller);
+    for (int y = 0; y < kHeight; ++y)
+        EXPECT_LE(At(0, y).r, 128) << "nothing of it reaches the left edge, row " << y;
+    for (int y = 0; y < kHeight; ++y) EXPECT_LE(At(kWidth - 1, y).r, 128) << "nor the right, row " << y;
+    label.SetText("MIMIC! +17%\nGOLD");
+    // A text inside the screen stays where it is.
+    floating.transform().SetPosition({100, 50, 0});
+    Draw();
+    for (const auto& command : drawer->commands()) {
+        if (command.kind != app::DrawCommand::Kind::Text) continue;
+        EXPECT_FLOAT_EQ(command.box.x, 100);
+        EXPECT_FLOAT_EQ(command.box.y, 50);
+    }
+}
+
 TEST_F(SceneRendererTest, FillsFadesAndControlStatesChangeThePicture) {
     auto& bar = Rect("Bar", 100, 80, 100, 10, {1, 1, 1, 1});
     bar.GetComponent<engine::Image>()->SetFillAmount(0.25f);
@@ -394,6 +443,83 @@ TEST_F(SceneRendererTest, AGroupsSizeFollowsItsMembersTextsAndBoxes) {
     const std::vector<float> narrower = drawnSizes();
     ASSERT_EQ(narrower.size(), 2u);
     EXPECT_LT(narrower[0], fitting[0]) << "narrower boxes make the names smaller";
+}
+
+// The window keeps a group's size while its members read the same, and finds it again in the pass
+// after any member's text, font, size or box changes: each change gives the size a window that
+// never saw the group before finds.
+TEST_F(SceneRendererTest, AGroupIsFittedAgainWhenAMembersTextFontSizeOrBoxChanges) {
+    auto group = std::make_shared<engine::LabelSizeGroup>();
+    // A name of one word, which shrinks to fit the width of its box.
+    std::string first = "TREASURE", second = "GEM";
+    std::vector<engine::Label*> members;
+    for (std::string* text : {&first, &second}) {
+        auto& o = scene.CreateObject("name" + std::to_string(members.size()), canvas);
+        o.rect().SetSizeDelta({90, 30});
+        o.transform().SetPosition({50.0f + 100.0f * static_cast<float>(members.size()), 50, 0});
+        auto& label = o.AddComponent<engine::Label>(*text);
+        label.SetFontSize(24);
+        label.SetAutoSize(true);
+        label.JoinSizeGroup(group, text);
+        members.push_back(&label);
+    }
+    // The size the names are drawn at by `drawer`.
+    const auto drawnSize = [&](app::SceneRenderer& by) {
+        for (auto* c : scene.FindComponents<engine::Canvas>()) c->FitToScreen();
+        by.Record(scene, kWidth, kHeight, 1, {});
+        std::vector<float> sizes;
+        for (const app::DrawCommand& c : by.commands())
+            if (c.kind == app::DrawCommand::Kind::Text) sizes.push_back(c.style.size);
+        EXPECT_EQ(sizes.size(), 2u);
+        EXPECT_TRUE(sizes.size() == 2 && sizes[0] == sizes[1]) << "one size across the group";
+        return sizes.empty() ? 0.0f : sizes[0];
+    };
+    const auto freshSize = [&] {
+        app::SceneRenderer fresh(renderer, fonts);
+        return drawnSize(fresh);
+    };
+    engine::Label& member = *members[0];
+    // The group as it was made, which each case changes in one way.
+    const auto restore = [&] {
+        first = "TREASURE";
+        for (engine::Label* m : members) {
+            m->SetText(m == &member ? first : second);
+            m->SetFont({"english"});
+            m->SetFontSize(24);
+            m->gameObject().rect().SetSizeDelta({90, 30});
+        }
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a longer text",
+         [&] {
+             first = "TREASURES";
+             member.SetText(first);
+         }},
+        {"another font", [&] { member.SetFont({"MontserratExtraLight"}); }},
+        {"a smaller size, given to every member",
+         [&] {
+             for (engine::Label* m : members) m->SetFontSize(12);
+         }},
+        {"a narrower box",
+         [&] {
+             member.gameObject().rect().SetSizeDelta({60, 30});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        restore();
+        const float before = drawnSize(*drawer);
+        EXPECT_EQ(before, freshSize()) << "the group as it was made";
+        EXPECT_EQ(drawnSize(*drawer), before) << "the same again";
+        c.make();
+        const float after = freshSize();
+        EXPECT_NE(after, before) << "the change must move the group's size for this case to tell";
+        EXPECT_EQ(drawnSize(*drawer), after);
+    }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 
 #include "app/RichText.h"
 #include "app/SceneRenderer.h"
+#include "app/Window.h"
 #include "chests/ChestCatalogue.h"
 #include "chests/MiniChests.h"
 #include "chests/mimicChest.h"
@@ -66,6 +67,22 @@ using testsupport::Contains;
 using testsupport::Overlap;
 using testsupport::Screen;
 using testsupport::ScreenBox;
+
+// The window measures its labels' texts with its faces, and lays out by them what is laid out by a
+// text's measure (a desktop shop frame's lines): the screens are checked laid out so too.
+class WindowMeasureEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        measure = std::make_unique<app::FaceMeasure>();
+        ASSERT_EQ(measure->error(), "");
+    }
+    void TearDown() override { measure.reset(); }
+
+private:
+    std::unique_ptr<app::FaceMeasure> measure;
+};
+[[maybe_unused]] const ::testing::Environment* const kWindowMeasure =
+    ::testing::AddGlobalTestEnvironment(new WindowMeasureEnvironment);
 
 // One thing drawn on the canvas: a picture or a text, where it lands on screen.
 struct Element {

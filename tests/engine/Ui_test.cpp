@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -318,6 +319,65 @@ TEST(Label, PreferredWidthCountsTheGlyphsShownWithoutTags) {
     });
     label.SetText("<color=red>ab");
     EXPECT_FLOAT_EQ(label.preferredWidth(), 40);
+    EXPECT_FLOAT_EQ(label.preferredWidth("abc"), 60) << "another text, through the same measurer";
+    engine::Label::SetMeasurer({});
+    EXPECT_FLOAT_EQ(label.preferredWidth("ab\nc"), 20);
+}
+
+// A label's change count goes up with every change to what its text is laid out from, its box
+// included, and stays when a value is set that the label already has or when only its colour or
+// its place change.
+TEST(Label, CountsTheChangesToWhatItsTextIsLaidOutFrom) {
+    Harness h;
+    auto& object = h.scene().CreateObject("name");
+    auto& label = object.AddComponent<engine::Label>("Gold");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case changes[] = {
+        {"text", [&] { label.SetText("Gems"); }},
+        {"font", [&] { label.SetFont({"japaneseBold"}); }},
+        {"font size", [&] { label.SetFontSize(20); }},
+        {"line spacing", [&] { label.SetLineSpacing(-10); }},
+        {"closest line spacing", [&] { label.SetClosestLineSpacing(-5); }},
+        {"alignment", [&] { label.SetAlignment(engine::TextAlignment::Left); }},
+        {"shrinking to fit", [&] { label.SetAutoSize(true); }},
+        {"smallest size", [&] { label.SetSmallestSize(12); }},
+        {"largest size", [&] { label.SetLargestSize(30); }},
+        {"box's size",
+         [&] {
+             object.rect().SetSizeDelta({90, 30});
+         }},
+        {"box's anchors",
+         [&] {
+             object.rect().SetAnchorMax({1, 1});
+         }},
+        {"box's pivot",
+         [&] {
+             object.rect().SetPivot({0, 1});
+         }},
+    };
+    for (const Case& c : changes) {
+        const auto before = label.changeCount();
+        c.change();
+        EXPECT_GT(label.changeCount(), before) << c.what;
+        const auto after = label.changeCount();
+        c.change();
+        EXPECT_EQ(label.changeCount(), after) << c.what << ", set again as it is";
+    }
+    const auto count = label.changeCount();
+    label.SetColor({1, 0, 0, 1});
+    object.rect().SetAnchoredPosition({40, 40});
+    EXPECT_EQ(label.changeCount(), count) << "a colour or a move changes no layout of the text";
+    engine::Label alone("Gold");
+    const auto aloneCount = alone.changeCount();
+    alone.SetText("Gems");
+    EXPECT_GT(alone.changeCount(), aloneCount) << "a label on no object counts its own";
+    // The window sets its measurer after its scene is made: what was measured before is out of date.
+    engine::Label::SetMeasurer(
+        [](const engine::Label&, std::string_view visible) { return static_cast<float>(visible.size()); });
+    EXPECT_GT(label.changeCount(), count) << "another measurer";
     engine::Label::SetMeasurer({});
 }
 

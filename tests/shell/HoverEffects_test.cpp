@@ -3,6 +3,11 @@
 // elsewhere, and the phone pop-ups with their fold-phone sizes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Physics2D.h"
@@ -216,6 +221,85 @@ TEST_F(Hover, PhonePopUpsTakeTheirPhoneAndFoldPhoneSizes) {
         prestige->CloseBucker();
         EXPECT_FALSE(ToolTipUpgrades::isBucketFrameOpen);
     }
+}
+
+// A desktop frame's lines stand one under the other, each as many rows tall as the window breaks
+// its text into: a row is measured whole by the label's measurer (here ten units a letter at the
+// size of 20) and breaks after a blank, after a hyphen between two letters, or beside a wide
+// letter; a word wider than the row is cut. The frame is laid out again only when a line or the
+// frame changes, not every frame.
+TEST_F(Hover, AFramesLinesTakeTheRowsTheirMeasuredTextBreaksInto) {
+    int measured = 0;
+    engine::Label::SetMeasurer([&measured](const engine::Label& label, std::string_view visible) {
+        ++measured;
+        size_t letters = 0;
+        for (unsigned char c : visible) letters += (c & 0xC0) != 0x80;
+        return static_cast<float>(letters) * label.fontSize() / 2;
+    });
+    struct ResetMeasurer {
+        ~ResetMeasurer() { engine::Label::SetMeasurer({}); }
+    } reset;
+    struct Case {
+        const char* text;
+        int rows;
+    };
+    // A row is 200 wide, less the rim an outlined face may take (20 / 7): 19 letters.
+    const Case cases[] = {
+        {"", 0},
+        {"Gold", 1},
+        {"one two three four five six", 2},  // "one two three four" (18) / "five six"
+        {"first\nsecond", 2},
+        {"first\n", 1},                              // a line left empty at the end takes no row
+        {"Aaaaaaaaaaaaa Bbbb-Cccccccccccccccc", 2},  // "Aaaaaaaaaaaaa Bbbb-" / "Cccccccccccccccc"
+        {"Treasurechestsofeverykindtogether", 2},    // 33 letters, cut where the row ends
+        {"\u5b9d\u7bb1\u5b9d\u7bb1\u5b9d\u7bb1\u5b9d\u7bb1\u5b9d\u7bb1"
+         "\u5b9d\u7bb1\u5b9d\u7bb1\u5b9d\u7bb1\u5b9d\u7bb1\u5b9d\u7bb1",
+         2},  // 20 wide letters, a break between any two
+    };
+    StackedFrameLines* lines = nullptr;
+    std::vector<engine::Label*> labels;
+    Harness h{[&](engine::Scene& s) {
+        engine::Object& frame = s.CreateObject("frame");
+        for (const Case& c : cases) {
+            auto& label = s.CreateObject("line", &frame).AddComponent<engine::Label>(c.text);
+            label.SetFontSize(20);
+            labels.push_back(&label);
+        }
+        lines = &frame.AddComponent<StackedFrameLines>();
+        lines->width = 220;
+        lines->margin = 10;
+        lines->gap = 5;
+    }};
+    h.StartUp();
+    h.Frames(1);
+    float tall = 0;
+    int shown = 0;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const float rows = static_cast<float>(cases[i].rows);
+        const bool wide = i + 1 == std::size(cases);
+        EXPECT_FLOAT_EQ(labels[i]->gameObject().rect().sizeDelta().y,
+                        std::max(rows * (wide ? 30.0f : 25.0f), 1.0f))
+            << cases[i].text;
+        EXPECT_EQ(labels[i]->gameObject().rect().sizeDelta().x, 200) << cases[i].text;
+        if (cases[i].rows > 0) tall += rows * (wide ? 30.0f : 25.0f) + (shown++ > 0 ? 5.0f : 0.0f);
+    }
+    engine::RectTransform& frame = lines->gameObject().rect();
+    EXPECT_FLOAT_EQ(frame.sizeDelta().y, tall + 20);
+
+    measured = 0;
+    h.Frames(3);
+    EXPECT_EQ(measured, 0) << "nothing changed: the frame is not laid out again";
+    labels[1]->SetText("Gold and gems of every kind");
+    h.Frames(1);
+    EXPECT_GT(measured, 0);
+    EXPECT_FLOAT_EQ(labels[1]->gameObject().rect().sizeDelta().y, 50) << "a line written anew takes its rows";
+    EXPECT_FLOAT_EQ(frame.sizeDelta().y, tall + 20 + 25 + 0);
+    measured = 0;
+    lines->width = 420;
+    h.Frames(1);
+    EXPECT_GT(measured, 0);
+    EXPECT_FLOAT_EQ(labels[1]->gameObject().rect().sizeDelta().y, 25) << "a wider frame, fewer rows";
+    EXPECT_EQ(frame.sizeDelta().x, 420);
 }
 
 }  // namespace
