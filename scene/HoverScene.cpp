@@ -122,7 +122,8 @@ void OpenOnTap(SceneBuilder& b, engine::Object& icon, engine::Object& panel, Too
         face.object().SetSiblingIndex(1);
         own->SetColor(Color::Clear());
     }
-    Node close = ButtonAt(frameNode, name + "Close", {size.x / 2 - 22, size.y / 2 - 22}, {36, 36}, "close");
+    // In the panel's top right corner, over the margin its lines leave there.
+    Node close = ButtonAt(frameNode, name + "Close", {size.x / 2 - 12, size.y / 2 - 12}, {20, 20}, "close");
     b.BindClick(*close.object().GetComponent<engine::Button>(), "ToolTipUpgrades.CloseFrame", &icon);
     b.BindClick(dark.Button(), "ToolTipUpgrades.CloseFrame", &icon);
     b.BindClick(Node(icon).Button(), "ToolTipUpgrades.OpenPrestigeInfo", &icon);
@@ -132,9 +133,10 @@ void OpenOnTap(SceneBuilder& b, engine::Object& icon, engine::Object& panel, Too
 
 // A buff's panel shows below its icon while the pointer is over it (desktop), or on a tap (phone).
 void BuildBuffFrames(SceneBuilder& b, engine::Scene& scene, Node layer, bool desktop) {
-    // The panels are laid out for the desktop's screen; the phone's pop-up draws them about three
-    // times as large as its open scale would.
-    Node popUps = desktop ? layer : layer.Child("buffTooltips").Scale(2.9f);
+    // The panels are laid out small, in the units of their lines' sizes: the phone's pop-up draws
+    // them five times as large as its open scale would, a unit about 3.3 pixels of a phone's
+    // screen and 3.1 of a fold phone's opened.
+    Node popUps = desktop ? layer : layer.Child("buffTooltips").Scale(5.0f);
     for (const auto& [iconName, panelName] : BuffIcons()) {
         engine::Object* icon = scene.FindIncludingInactive(iconName);
         engine::Object* panel = scene.FindIncludingInactive(panelName);

@@ -493,8 +493,9 @@ struct BuffSlot {
 constexpr float kDesktopBuffIcon = 56, kDesktopBuffPitch = 64;
 // Where the desktop's bar stands on the canvas: its first row's middle between the columns.
 constexpr Vector2 kDesktopBuffBar{386, 300};
-// The desktop's panels on the canvas: their middle.
-constexpr Vector2 kDesktopBuffPanel{52, 98};
+// The desktop's panels on the canvas: their middle, between the treasure panel on the left and
+// the columns, under the chest's name and over its health.
+constexpr Vector2 kDesktopBuffPanel{-66, 8};
 Vector2 BuffIconSize(bool desktop) {
     return desktop ? Vector2{kDesktopBuffIcon, kDesktopBuffIcon} : Vector2{80, 80};
 }
@@ -546,41 +547,45 @@ engine::Label& LabelAt(Node parent, std::string name, Vector2 at, Vector2 size, 
     return *LabelOf(Text(parent, std::move(name), at, size, fontSize, std::move(text), color));
 }
 
-// A line of a buff's panel: its label's name, the rows it has room for (a long one wraps) and
-// the text it starts with. A line written in yellow or orange alone reads on the dark panel at
-// the desktop's ordinary size; green needs large text there.
+// A line of a buff's panel: its label's name, its box's height, its size (the languages' tables
+// give the potions' lines theirs, from 8 to 14) and the text it starts with. An amount's box
+// holds a line of the largest size or two of a long one (a mimic's treasure chance in Russian),
+// a countdown's one line or two of the smallest size; a short line of the elixir's amounts one
+// line of its size in the wide scripts, whose letters stand taller.
 struct PanelLine {
     const char* name;
-    int rows = 2;
-    bool green = true;
+    float height;
+    float size = 10;
     std::string text = "";
 };
-// A buff's panel, its lines one under another. The phone's pop-up draws it about three times as
-// large: there it stays inside the screen's width, its lines clear of the close button in its
-// top right corner. The desktop draws it at two thirds in the default window, its green lines
-// as large text. Two lines of two rows make the size every panel of two lines shares.
+constexpr float kAmountBox = 38, kCountdownBox = 26, kShortLineBox = 17;
+// A buff's panel is laid out small, in the units of the languages' sizes, and drawn enlarged, so
+// that every line, its green figures too, reads as large text (24 px and more in the default
+// window) on the panel's dark face: on the desktop a unit is 4.6 of the layout's pixels (about 3
+// of the default window's), the panel between the treasure panel and the buff columns; a phone's
+// pop-up draws its wider panel at about 3.3 of its screen's pixels a unit in the middle of the
+// screen, its close button in the top right corner over the margin the lines leave there. Every
+// panel has the height of the tallest (the elixir's four lines), so that they all open in one
+// place.
+constexpr float kDesktopBuffPanelScale = 4.6f;
 std::vector<engine::Label*> BuffPanel(Node hover, bool desktop, std::initializer_list<PanelLine> lines) {
-    const float width = desktop ? 540 : 360, boxWidth = desktop ? 520 : 300;
-    const float top = desktop ? 16 : 44, bottom = desktop ? 16 : 20;
-    // A line of one row stands closer to the next.
-    auto gapAfter = [&](const PanelLine& line) { return line.rows == 1 ? 4.0f : desktop ? 20.0f : 16.0f; };
-    auto boxHeight = [&](const PanelLine& line) {
-        return (desktop ? (line.green ? 48.0f : 36.0f) : 40.0f) * static_cast<float>(line.rows);
-    };
-    float content = 0;
-    for (const PanelLine& line : lines) content += boxHeight(line) + gapAfter(line);
-    content -= gapAfter(*(lines.end() - 1));
-    // Every panel is at least as tall as one of two lines, its lines in the middle of its room.
-    const float height = std::max(top + content + bottom, desktop ? 260.0f : 240.0f);
+    const float width = desktop ? 160 : 236, lineWidth = width - 10;
+    const float top = desktop ? 4 : 26, bottom = desktop ? 4 : 12;
+    constexpr float kGap = 3;
+    float content = -kGap;
+    for (const PanelLine& line : lines) content += line.height + kGap;
+    constexpr float kTallest = 3 * kShortLineBox + kCountdownBox + 3 * kGap;
+    const float height = top + std::max(content, kTallest) + bottom;
     hover.Size({width, height});
+    if (desktop) hover.Scale(kDesktopBuffPanelScale);
     hover.Image("panel", kPanelShade);
     std::vector<engine::Label*> labels;
+    // The lines in the middle of the room under the top margin.
     float y = height / 2 - top - (height - top - bottom - content) / 2;
     for (const PanelLine& line : lines) {
-        const float box = boxHeight(line);
-        const float size = desktop && line.green ? 36 : 26;
-        labels.push_back(&LabelAt(hover, line.name, {0, y - box / 2}, {boxWidth, box}, size, line.text));
-        y -= box + gapAfter(line);
+        labels.push_back(&LabelAt(hover, line.name, {0, y - line.height / 2}, {lineWidth, line.height},
+                                  line.size, line.text));
+        y -= line.height + kGap;
     }
     return labels;
 }
@@ -674,13 +679,16 @@ void BuildItemsBar(SceneBuilder& b, engine::Scene& scene, const GameSceneOptions
         hover.Position(slot.panel).Active(false);
         items.*row.hover = &hover.object();
         const auto& l = row.lines;
-        // The elixir's three amounts are short and take a row each; only its damage is green.
+        // The elixir's three amounts are short and take a row each.
         const std::vector<engine::Label*> labels =
-            !l[1].name ? BuffPanel(hover, options.desktop, {{l[0].name}})
+            !l[1].name ? BuffPanel(hover, options.desktop, {{l[0].name, kAmountBox + kCountdownBox}})
             : !l[2].name
-                ? BuffPanel(hover, options.desktop, {{l[0].name}, {l[1].name}})
+                ? BuffPanel(hover, options.desktop, {{l[0].name, kAmountBox}, {l[1].name, kCountdownBox}})
                 : BuffPanel(hover, options.desktop,
-                            {{l[0].name, 1, false}, {l[1].name, 1}, {l[2].name, 1, false}, {l[3].name}});
+                            {{l[0].name, kShortLineBox},
+                             {l[1].name, kShortLineBox},
+                             {l[2].name, kShortLineBox},
+                             {l[3].name, kCountdownBox}});
         for (size_t n = 0; n < labels.size(); ++n) items.*l[n].label = labels[n];
     }
 
@@ -823,11 +831,12 @@ void BuildMimicBuffs(engine::Scene& scene, UpdateGame& game, bool desktop) {
         game.*kind.hover = &hover.object();
         const auto labels =
             kind.amountLabel
-                ? BuffPanel(hover, desktop, {{kind.amountLabelName}, {kind.timerLabelName}})
-                : BuffPanel(
-                      hover, desktop,
-                      {{"rareTreasureBuffHoverText", 2, true, "<color=green>RARE TREASURES ROLL FIVE TIMES"},
-                       {kind.timerLabelName}});
+                ? BuffPanel(hover, desktop,
+                            {{kind.amountLabelName, kAmountBox}, {kind.timerLabelName, kCountdownBox}})
+                : BuffPanel(hover, desktop,
+                            {{"rareTreasureBuffHoverText", kAmountBox, 10,
+                              "<color=green>RARE TREASURES ROLL FIVE TIMES"},
+                             {kind.timerLabelName, kCountdownBox}});
         if (kind.amountLabel) game.*kind.amountLabel = labels[0];
         game.*kind.timerLabel = labels[1];
     }
@@ -943,8 +952,8 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
     game->treasurePotionHover = &potionHover.object();
     game->treasurePotionTimerrText =
         BuffPanel(potionHover, desktop,
-                  {{"treasurePotionBuffHoverText", 2, true, "<color=green>+3% TREASURE DROP CHANCE"},
-                   {"treasurePotionTimerrText"}})[1];
+                  {{"treasurePotionBuffHoverText", kAmountBox, 10, "<color=green>+3% TREASURE DROP CHANCE"},
+                   {"treasurePotionTimerrText", kCountdownBox}})[1];
 
     // The barrel stands in the world; coins falling into its trigger fill it. The phone's view is
     // narrower: there it stands under the chest panel, right of the rare-treasure tab's opener and

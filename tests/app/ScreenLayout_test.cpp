@@ -35,6 +35,7 @@
 #include "cursors/CursorCardLabels.h"
 #include "engine/Camera.h"
 #include "engine/Fields.h"
+#include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Physics2D.h"
 #include "engine/Scene.h"
@@ -1888,7 +1889,7 @@ TEST(ScreenLayout, TheBarrelOfGoldStandsClearOfThePlayScreenAtEveryWindowSize) {
 }
 
 // The play screen's shapes a test of it runs on: the phone, the fold phone opened, and every
-// window size the desktop's settings offer.
+// window size the desktop's settings offer, in each of the five languages.
 struct PlayScreenShape {
     bool desktop;
     bool fold;
@@ -1897,7 +1898,7 @@ struct PlayScreenShape {
 };
 std::vector<PlayScreenShape> PlayScreenShapes() {
     std::vector<PlayScreenShape> shapes;
-    for (const char* language : {"English"}) {
+    for (const char* language : testsupport::kLanguages) {
         shapes.push_back({false, false, 0, language});
         shapes.push_back({false, true, 0, language});
         for (int size = 0; size < static_cast<int>(kResolutions.size()); ++size)
@@ -1927,7 +1928,7 @@ std::string SizeTheWindow(testsupport::GameHarness& game, const PlayScreenShape&
 // mimic chest stand whole on the screen, clear of every text and control of the play screen but
 // the main chest's own (its picture, name, health and damage per second, which the bonus chests
 // appear over): on the phone, on the fold phone opened, and at every window size the desktop's
-// settings offer.
+// settings offer, in every language.
 TEST(ScreenLayout, BonusChestsStandClearOfThePlayScreensControlsAtEveryWindowSize) {
     ScreenCheck check;
     std::string all;
@@ -1936,8 +1937,8 @@ TEST(ScreenLayout, BonusChestsStandClearOfThePlayScreensControlsAtEveryWindowSiz
         UseScreenOf(s);
         testsupport::GameHarness game(GameSceneOptions{s.desktop});
         game.StartGame();
-        std::string shape = SizeTheWindow(game, s, check);
-        testsupport::OpenScreen(game, "English", testsupport::ScreensNamed(s.desktop, {"main"}).at(0));
+        const std::string shape = s.language + std::string(" ") + SizeTheWindow(game, s, check);
+        testsupport::OpenScreen(game, s.language, testsupport::ScreensNamed(s.desktop, {"main"}).at(0));
         // The box the layout draws in: a chest handed out shows it, then goes back.
         game.harness().ScriptFloats({0, 0});
         engine::Object& first = ObjectPooling::instance->GetMiniChestFromPool();
@@ -1971,8 +1972,9 @@ constexpr const char* kPotionPanelLines[] = {
 // A mimic's buff or debuff shows its icon in the buff bar while it runs. With all eleven running
 // at once, beside the icons of every running potion, each icon stands whole on the screen, clear
 // of the play screen's texts and controls and of the other icons: on the phone, on the fold phone
-// opened, and at every window size the desktop's settings offer. So does each icon's panel, which
-// a tap (the phone) or the pointer (the desktop) opens under its icon.
+// opened, and at every window size the desktop's settings offer, in every language. So does each
+// icon's panel, the potions' and the mimics', which a tap (the phone) or the pointer (the
+// desktop) opens.
 TEST(ScreenLayout, TheMimicBuffIconsStandClearOfThePlayScreenAtEveryWindowSize) {
     ScreenCheck check;
     std::string all;
@@ -2012,20 +2014,30 @@ TEST(ScreenLayout, TheMimicBuffIconsStandClearOfThePlayScreenAtEveryWindowSize) 
                 << kind.iconName << " on the " << shape;
         for (const auto& f : Distinct(check.Check(game.scene(), only != nullptr)))
             all += shape + ": " + f + "\n";
-        // Each icon's panel, one at a time, over the rest.
-        // The potions' panels on the phones.
-        std::vector<const char*> panels;
-        if (!s.desktop)
-            panels = {"lootPotionBuffHover",  "damagePotionBuffHover", "xpPotionBuffHover",
-                      "goldenTouchBuffHover", "elixirBuffHover",       "treasurePotionHover"};
-        for (const MimicBuffKind& kind : mimicbuffs::Kinds()) panels.push_back(kind.hoverName);
-        for (const char* panel : panels) {
-            engine::Object& hover = game.Object(panel);
-            hover.SetActive(true);
+        // Each icon's panel, one at a time, over the rest, opened as a player opens it: the
+        // pointer over its icon on the desktop, a tap on it on a phone (whose pop-up takes its
+        // own place and scale as it opens).
+        std::vector<std::pair<const char*, const char*>> panels = {
+            {"lootPotionBuffIcon", "lootPotionBuffHover"}, {"damagePotionBuffIcon", "damagePotionBuffHover"},
+            {"xpPotionBuffIcon", "xpPotionBuffHover"},     {"goldenTouchBuffIcon", "goldenTouchBuffHover"},
+            {"elixirBuffIcon", "elixirBuffHover"},         {"treasurePotionIcon", "treasurePotionHover"}};
+        for (const MimicBuffKind& kind : mimicbuffs::Kinds())
+            panels.emplace_back(kind.iconName, kind.hoverName);
+        for (const auto& [iconName, panel] : panels) {
+            engine::Object& icon = game.Object(iconName);
+            if (s.desktop)
+                engine::Input::SendEnter(icon);
+            else
+                icon.GetComponent<ToolTipUpgrades>()->OpenPrestigeInfo();
             game.Frames(1);
-            for (const auto& f : Distinct(check.Check(game.scene(), false)))
+            EXPECT_TRUE(game.Object(panel).activeInHierarchy()) << panel << " on the " << shape;
+            for (const auto& f : Distinct(check.Check(game.scene(), only != nullptr)))
                 all += shape + ", " + panel + " open: " + f + "\n";
-            hover.SetActive(false);
+            if (s.desktop)
+                engine::Input::SendExit(icon);
+            else
+                icon.GetComponent<ToolTipUpgrades>()->CloseFrame();
+            game.Frames(1);
         }
     }
     EXPECT_TRUE(all.empty()) << all;
