@@ -710,8 +710,8 @@ void PaintEffectIcon(const Pen& p, const ArtKey& key) {
     p.Box(-0.98f, -0.98f, 0.98f, 0.98f, Shade(frame, 0.55f), 0.26f);
     p.Box(-0.92f, -0.92f, 0.92f, 0.92f, frame, 0.22f);
     p.Box(-0.8f, -0.8f, 0.8f, 0.8f, ground, 0.14f);
-    p.Glow(-0.08f, -0.08f, 0.78f, WithAlpha(Shade(frame, 1.2f), 150));
-    const Pen icon = Inset(p, 0.62f, -0.08f, -0.08f);
+    p.Glow(-0.06f, -0.06f, 0.78f, WithAlpha(Shade(frame, 1.2f), 150));
+    const Pen icon = Inset(p, 0.7f, -0.06f, -0.06f);
     switch (key.kind) {
         case ArtKind::Coin:
             if (key.index == 1)

@@ -107,6 +107,13 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
         panels->SetSiblingIndex(world.siblingIndex());
         if (options.desktop && settings) panels->SetSiblingIndex(settings->siblingIndex() - 1);
     }
+    // The buff bar and the items' effects over the chest (the openers, the golden touch's glow)
+    // are the play screen's too: over the lying loot, so a coin never hides an icon or a buff's
+    // panel, but under every tab, panel and pop-up, which would otherwise wear the icons and the
+    // glow on their faces. The openers and the glow lie under the bar.
+    for (const char* play : {"Canvas/allBuffsHolder", "Canvas/itemEffects"})
+        if (engine::Object* o = scene.FindIncludingInactive(play))
+            o->SetSiblingIndex(world.siblingIndex() + 1);
 
     // The chest info panel and the prestige question, and the backdrop they share, lie over every
     // screen, so nothing drawn later covers the opened one or takes its taps; the welcome and

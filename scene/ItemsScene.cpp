@@ -957,13 +957,14 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
 
     // The barrel stands in the world; coins falling into its trigger fill it. The phone's view is
     // narrower: there it stands under the chest panel, right of the rare-treasure tab's opener and
-    // inside the screen, free to move 0.28 sideways. On the desktop it stands right of the chest, its foot
-    // level with the chest's, between the next-chest arrow above and the health bar below, clear of the side
-    // bar: its strip is that place of the layout (`barrelStand`, 130 units tall, its middle free to move 60
-    // units sideways), where the world shows it at 108 layout units a world unit in a 16:9 window. A window
+    // inside the screen, free to move 0.28 sideways. On the desktop it stands left of the chest, its foot
+    // level with the chest's, between the previous-chest arrow above and the health bar below, clear of the
+    // side bar, and of the buff bar's columns right of the chest, where the mimics' effects show: its strip
+    // is that place of the layout (`barrelStand`, 130 units tall, its middle free to move 60 units
+    // sideways), where the world shows it at 108 layout units a world unit in a 16:9 window. A window
     // of another shape draws the layout at another size than the world: the stand keeps the barrel on its
     // place there.
-    constexpr engine::Vector2 kDesktopStand{353, -120}, kDesktopStandSize{60, 130};
+    constexpr engine::Vector2 kDesktopStand{-353, -120}, kDesktopStandSize{60, 130};
     constexpr float kLayoutPerWorld = 108;
     const float barrelSize = desktop ? kDesktopStandSize.y / kLayoutPerWorld : 1.4f;
     const engine::Vector3 barrelAt =

@@ -8,6 +8,7 @@
 #     PROGRAM  the game (default: build/app/brindlemoor)
 #   TOUR_LANGUAGES="English Japanese" TOUR_LAYOUTS=phone tools/screenshot-tour.sh   (a subset)
 #   TOUR_SIZES="1280x720 1920x1080" tools/screenshot-tour.sh   (desktop window sizes; default 1280x720)
+#   TOUR_SCREENS="buffs bonus-chests" tools/screenshot-tour.sh   (only the screens of those names)
 #   TOUR_SAVE=FOLDER/brindlemoor.json tools/screenshot-tour.sh   (every run starts from that save: a
 #     game under way; the layout test leaves one with BRINDLE_LAYOUT_PLAYED_SAVE=FOLDER)
 #
@@ -28,6 +29,7 @@ layouts=(${TOUR_LAYOUTS:-phone desktop})
 jobs="${TOUR_JOBS:-4}"
 sizes=(${TOUR_SIZES:-1280x720})
 save="${TOUR_SAVE:-}"
+only_screens=" ${TOUR_SCREENS:-} "
 if [[ -n $save && ! -f $save ]]; then
     echo "screenshot-tour: no save at $save" >&2
     exit 1
@@ -41,8 +43,10 @@ mkdir -p "$out"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# The screens: a name, then the driver commands that open it (one per ';'). "welcome" is a new
-# player's first screen; every other screen starts from a returning player.
+# The screens: a name, then the driver commands that open it (one per ';'), and after a second
+# '|' the frames the screen settles for before its picture when not the usual 60 (a pop-up that
+# fades is caught while it shows). "welcome" is a new player's first screen; every other screen
+# starts from a returning player.
 # The shop's list shows a row once the row before it is bought: with gold for every first
 # purchase, each row's buy button in the list's order opens the next, down to the last.
 every_shop_row="set UpdateGame.totalGoldHigher 1e47"
@@ -51,6 +55,32 @@ for buy in PurchaseLockPick LockedHammerUpgrade lockedLootPotion lockedDamagePot
     lockedGauntletOfGreen lockedMagicalElixir lockedAncientRelic lockedTreasurePotion lockedKnife; do
     every_shop_row+=";invoke $buy"
 done
+# Every timed effect at once: one of each potion taken from the items bar (opened by the caller),
+# then every effect a mimic gives or takes.
+every_buff=""
+for item in UseConsumable.lootPotionCount UseConsumable.damagePotioncount UseConsumable.XPPotionCount \
+    UseConsumable.goldenTouchCount UseConsumable.elixirCount UpdateGame.treasurePotionCount; do
+    every_buff+=";set $item 1"
+done
+for use in lootPotionIcon damagePotionIcon xpPotionIcon goldenTouchIcon elixirIcon potionIcon; do
+    every_buff+=";invoke $use"
+done
+for effect in GoodRareTreasureDrop GoodTreasureDrop GoodGoldCoinDrop PositiveXP GoodGold GoodDamage \
+    EvilTreasureDrop EvilGoldCoinDrop EvilXP EvilGold EvilDamage; do
+    every_buff+=";set mimicChest.mimic$effect 1"
+done
+# The mimics' pop-ups go before the picture.
+every_buff+=";frames 90"
+# Both bonus chests owned; mini_chest X Y and mimic_chest X Y bring one out at the drawn place
+# (the mini chest at once rather than after its countdown).
+owned_bonus_chests="set UpdateGame.mimicChestBoughtFirstTime 1;set SpecialUpgradesButtons.miniChestBoughtFirstTime 1"
+mini_chest() {
+    echo "set SpecialUpgradesButtons.miniChestSpawnTimer 0;set SpecialUpgradesButtons.spawnMiniChest 1;frames 1;draws float $1 $2;frames 5"
+}
+mimic_chest() { echo "draws float $1 $2;set UpdateGame.startMimicChest 1;frames 40"; }
+# A tap on the mimic, friendly, giving the rare treasures' effect (the longest pop-up); the
+# picture is taken while its pop-up still shows.
+tap_mimic="draws int 1 3;pointer-down MimicChest(Clone);pointer-up;frames 20"
 phone_screens=(
     "welcome|"
     "main|"
@@ -84,6 +114,10 @@ phone_screens=(
     "statistics-foot|invoke miscTransform;frames 30;invoke miscStatsBtn;frames 30;scroll 0 statsLinesViewport"
     "active-damage|invoke activeBTN"
     "passive-damage|invoke passiveBTN"
+    "buffs|invoke itemsTransform;frames 30$every_buff;invoke chestTransform"
+    "buff-panel|invoke itemsTransform;frames 30$every_buff;invoke chestTransform;frames 30;invoke elixirBuffIcon"
+    "bonus-chests|$owned_bonus_chests;$(mini_chest 1.5 -1.5);$(mimic_chest -1.5 1.5)"
+    "mimic-pop-up|$owned_bonus_chests;$(mimic_chest -2 0);$tap_mimic|0"
 )
 desktop_screens=(
     "welcome|"
@@ -120,6 +154,10 @@ desktop_screens=(
     "reset|invoke settingsButton;frames 30;invoke resetBtn"
     "stats-achievements|invoke OpenStatsAndAch"
     "stats-achievements-foot|invoke OpenStatsAndAch;frames 30;scroll 0 statsLinesViewport;scroll 0 achievementMarkersViewport"
+    "buffs|invoke conumableBar;frames 30$every_buff"
+    "buff-panel|invoke conumableBar;frames 30$every_buff;pointer-enter elixirBuffIcon"
+    "bonus-chests|$owned_bonus_chests;$(mini_chest -4.5 -2);$(mimic_chest 4.5 2)"
+    "mimic-pop-up|$owned_bonus_chests;$(mimic_chest 5 0);$tap_mimic|0"
 )
 
 # The button that picks each language (in the settings screen of both layouts).
@@ -150,7 +188,11 @@ for layout in "${layouts[@]}"; do
     for language in "${languages[@]}"; do
         for entry in "${screens[@]}"; do
             screen="${entry%%|*}"
-            steps="${entry#*|}"
+            [[ $only_screens == "  " || $only_screens == *" $screen "* ]] || continue
+            steps="${entry#*|}" settle=60
+            if [[ $steps == *'|'* ]]; then
+                settle="${steps##*|}" steps="${steps%|*}"
+            fi
             name="$layout-$language-$screen"
             if [[ $layout == desktop && $size != 1280x720 ]]; then
                 if [[ ! $size =~ ^[0-9]+x[0-9]+$ ]]; then
@@ -179,7 +221,7 @@ for layout in "${layouts[@]}"; do
                 for command in "${commands[@]}"; do
                     [[ -n $command ]] && echo "$command"
                 done
-                echo "frames 60"
+                echo "frames $settle"
                 echo "screenshot $out/$name.png"
             } >"$script"
             echo "$layout $name" >>"$list"

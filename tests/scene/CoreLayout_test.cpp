@@ -225,6 +225,34 @@ TEST_P(CoreLayout, EverySlidersFillCoversItsValuesShareOfTheTrack) {
     EXPECT_GE(sliders, 5);
 }
 
+// The UI draws the root's children in their order. The buff bar, and the openers and the golden
+// touch's glow under it, belong to the play screen: over the lying loot, and under each screen,
+// tab and pop-up that opens over the play screen (else the icons and the glow show on its face).
+TEST_P(CoreLayout, TheBuffBarLiesOverTheLootAndUnderEveryScreenThatOpensOverThePlayScreen) {
+    const bool desktop = GetParam();
+    GameHarness game(Layout(desktop));
+    game.StartGame();
+    engine::Object& canvas = game.Object("Canvas");
+    // Where the part of the UI holding `name` comes in the root's order.
+    const auto place = [&](const char* name) {
+        engine::Object* o = game.scene().FindIncludingInactive(name);
+        EXPECT_TRUE(o) << name;
+        while (o && o->parent() != &canvas) o = o->parent();
+        return o ? o->siblingIndex() : -1;
+    };
+    const int bar = place("allBuffsHolder");
+    EXPECT_LT(place("worldLayer"), place("itemEffects"));
+    EXPECT_LT(place("itemEffects"), bar);
+    std::vector<const char*> over = {"settingsBar", "statsAndAchBar", "prestigeScreenAnim", "offlineBar"};
+    if (desktop) {
+        over.push_back("uniqueDropsBar");
+    } else {
+        for (const char* tab : {"cursorsFrame", "shopFrame", "itemsFrame", "treasuresFrame", "prestigeFrame"})
+            over.push_back(tab);
+    }
+    for (const char* screen : over) EXPECT_LT(bar, place(screen)) << screen;
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, CoreLayout, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Desktop" : "Phone"; });
 
