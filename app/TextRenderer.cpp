@@ -32,17 +32,32 @@ bool IsWide(char32_t c) {
            (c >= 0x20000 && c <= 0x3FFFF);
 }
 
-// Japanese and Chinese never start a line with a small kana, a prolonged sound mark or a closing
-// mark, and never end one with an opening mark: those stay with the character they belong to.
+// Japanese and Chinese never start a line with a small kana, a prolonged sound mark, a voicing
+// mark or a closing mark, and never end one with an opening mark: those stay with the character
+// they belong to.
 bool NoLineStart(char32_t c) {
     static constexpr std::u32string_view kMarks =
         U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿー々ゝゞヽヾ"
-        U"、。，．・：；？！‼⁇⁈⁉）」』】〕〉》〙〗〟｝］｠｡､･ｰ）％";
+        U"、。，．・：；？！‼⁇⁈⁉）」』】〕〉》〙〗〟｝］｠｡､･ｰ）％゛゜ﾞﾟ";
     return kMarks.find(c) != std::u32string_view::npos;
 }
 bool NoLineEnd(char32_t c) {
     static constexpr std::u32string_view kMarks = U"（「『【〔〈《〘〖〝［｛｟";
     return kMarks.find(c) != std::u32string_view::npos;
+}
+
+// The small tsu doubles the consonant after it: it keeps the kana after it on its line, so a
+// word does not break inside that doubled sound ("ミスティッ" over "クリング"). Before an
+// ideograph, a mark or a letter of another script the line may break after it. (The other small
+// kana and the prolonged sound mark belong to the kana before them, which they never leave.)
+bool KeepsTheNextKana(char32_t before, char32_t after) {
+    const auto katakana = [](char32_t c) {
+        return (c >= 0x30A1 && c <= 0x30FA) || c == U'ー' || (c >= 0x31F0 && c <= 0x31FF) ||
+               (c >= 0xFF66 && c <= 0xFF9F);
+    };
+    if (before == U'っ') return (after >= 0x3041 && after <= 0x309F) || after == U'ー';
+    if (before == U'ッ' || before == U'ｯ') return katakana(after);
+    return false;
 }
 
 // Relative luminance (as the contrast rules count it) of a colour.
@@ -306,7 +321,8 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
             if (i > begin) {
                 const char32_t before = glyphs[i - 1].code;
                 if (before == U' ' || JoinsTwoWords(glyphs, i - 1) ||
-                    ((IsWide(before) || IsWide(g.code)) && !NoLineStart(g.code) && !NoLineEnd(before)))
+                    ((IsWide(before) || IsWide(g.code)) && !NoLineStart(g.code) && !NoLineEnd(before) &&
+                     !KeepsTheNextKana(before, g.code)))
                     lastBreak = i;
             }
             if (wrapAt > 0 && width + g.advance > wrapAt && i > begin && g.code != U' ') {

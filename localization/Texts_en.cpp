@@ -369,7 +369,7 @@ LanguageTexts MakeEnglish() {
     t.secondsMimic = " SECONDS";
     t.rareTreasureDropChance = "+RARE TREASURE DROP CHANCE ";
 
-    t.rareTreasureName = {&Localization::changaMedium, 0};
+    t.rareTreasureName = {&Localization::changaMedium, 0, -105};
     t.price200SkillPoints = {&Localization::changaMedium, 12.6f};
     t.chestPrice = {&Localization::robotoBold, 25};
     t.chestHP = {&Localization::robotoBold, 34};

@@ -172,6 +172,12 @@ void BuildInfo(SceneBuilder& b, engine::Object& canvas, const ChestsLayout& at, 
     area.Image("", Color::Clear());
     Node name = Label(area, "chestName", {0, 0}, 40, "Wooden Chest", Color::Yellow());
     name.Add<engine::Animation>().AddClip("chestNameAnim", 0.5f);
+    if (!phone) {
+        // A shop row's frame opens over the name, its side short of the next-chest arrow: a long
+        // name, or its purchase note, shrinks to stand inside it whole.
+        name.Size({420, 56});
+        scene::KeepReadable(*name.object().GetComponent<engine::Label>());
+    }
     auto& tooltip = area.Add<ToolTipChests>();
     b.BindClick(area.Button(), "ToolTipChests.OpenChestTooltip", &area.object());
     // The phone's info button on the chest backdrop opens the same panel (the desktop shows the

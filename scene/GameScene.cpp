@@ -111,9 +111,19 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     // are the play screen's too: over the lying loot, so a coin never hides an icon or a buff's
     // panel, but under every tab, panel and pop-up, which would otherwise wear the icons and the
     // glow on their faces. The openers and the glow lie under the bar.
+    // On the desktop the collection's crown and the statistics' control stand on the play screen
+    // over the world: the bar comes after them, so a buff's panel opened beside the crown is whole.
+    engine::Object* stats =
+        options.desktop ? scene.FindIncludingInactive("Canvas/statsAndAchPanels") : nullptr;
     for (const char* play : {"Canvas/allBuffsHolder", "Canvas/itemEffects"})
-        if (engine::Object* o = scene.FindIncludingInactive(play))
+        if (engine::Object* o = scene.FindIncludingInactive(play); o && !stats)
             o->SetSiblingIndex(world.siblingIndex() + 1);
+    // (Each just before the statistics' panels, wherever it comes from: the glow first.)
+    for (const char* play : {"Canvas/itemEffects", "Canvas/allBuffsHolder"})
+        if (engine::Object* o = scene.FindIncludingInactive(play); o && stats) {
+            const int before = stats->siblingIndex();
+            o->SetSiblingIndex(o->siblingIndex() < before ? before - 1 : before);
+        }
 
     // The chest info panel and the prestige question, and the backdrop they share, lie over every
     // screen, so nothing drawn later covers the opened one or takes its taps; the welcome and

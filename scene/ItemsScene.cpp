@@ -232,6 +232,13 @@ constexpr Vector2 kRowLockSize{42, 42};
 constexpr Vector2 kTitleAt{-40, 55};
 constexpr Vector2 kTitleSize{380, 40};
 
+// A row's level line and its count beside it, over the row's two price buttons. The level line
+// starts where the buy button under it does, its letters clear of the row's side.
+constexpr Vector2 kLevelAt{-136, 15};
+constexpr Vector2 kLevelSize{178, 34};
+constexpr Vector2 kOwnedAt{48, 15};
+constexpr Vector2 kOwnedSize{186, 34};
+
 // The list's rows, 470 × 170 each: the 13 items and the 4 late items' entries.
 constexpr int kListRows = shop::kItemCount + 4;
 
@@ -262,11 +269,11 @@ Node ShopRow(SceneBuilder& b, Node list, const ShopRowNames& names, int slot, bo
     KeepNameReadable(Text(entry, std::string(names.entry) + "Title", kTitleAt, kTitleSize, 28, names.title),
                      desktop);
     // A long language's level line is written smaller rather than wrapped out of its row.
-    shop.*view.levelText = LabelOf(Text(entry, names.level, {-142, 15}, {184, 34}, 24));
+    shop.*view.levelText = LabelOf(Text(entry, names.level, kLevelAt, kLevelSize, 24));
     scene::KeepReadable(*(shop.*view.levelText));
     // A count in the hundreds is written smaller rather than wrapped under its caption.
     if (names.owned) {
-        shop.*view.ownedText = LabelOf(Text(entry, names.owned, {48, 15}, {186, 34}, 24));
+        shop.*view.ownedText = LabelOf(Text(entry, names.owned, kOwnedAt, kOwnedSize, 24));
         scene::KeepReadable(*(shop.*view.ownedText));
     }
 
@@ -850,10 +857,10 @@ void BuildLateItems(SceneBuilder& b, engine::Scene& scene, bool desktop) {
         // Laid out as the other shop rows, on the same dark price buttons.
         for (Node control : {buy, upgrade})
             control.object().GetComponent<engine::Image>()->SetSprite("priceButton");
-        game->*c.level = LabelOf(Text(entry, c.levelName, {-142, 15}, {184, 34}, 24));
+        game->*c.level = LabelOf(Text(entry, c.levelName, kLevelAt, kLevelSize, 24));
         scene::KeepReadable(*(game->*c.level));
         if (c.owned) {
-            game->*c.owned = LabelOf(Text(entry, c.ownedName, {48, 15}, {186, 34}, 24));
+            game->*c.owned = LabelOf(Text(entry, c.ownedName, kOwnedAt, kOwnedSize, 24));
             scene::KeepReadable(*(game->*c.owned));
         }
         const Vector2 priceLine = c.wordsForPrice ? Vector2{buttons.line.x, buttons.oneRow} : buttons.line;

@@ -221,6 +221,9 @@ const KnownLabel kKnownLabels[] = {
     {"elixirDamageBuff_text", "elixirDamageBuffText", false},
     {"elixirXPBuff_text", "elixirXPBuffText", false},
     {"elixirTimer_text", "elixirBuffTextTimer", false},
+    // The treasure potion's panel shows the languages' own line.
+    {"treasurePotionBuff_text", "treasurePotionBuffHoverText", false},
+    {"treasurePotionTimer_Text", "treasurePotionTimerrText", false},
     {"stack_text1", "hammerStackText", false},
     {"stack_text2", "goldenTouchStackText", false},
     {"stack_text3", "XPPotionStackText", false},

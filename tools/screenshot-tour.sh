@@ -127,9 +127,10 @@ desktop_screens=(
     "cursor-hover|pointer-move Cursor1"
     "cursor-face-hover|pointer-move cursorCard2"
     "locked-cursor-hover|pointer-move cursorCard5/Cursor5"
-    "gem-hover|pointer-enter quartz_textSlot"
     "treasures-foot|scroll 0 treasuresScroll"
     "cursors-foot|scroll 0 cursorsScroll"
+    # A gem slot shows no frame under the desktop's pointer (the phone's gem tooltip opens on a
+    # tap); a click on it opens its sell bar.
     "sell-bar|invoke quartz_textSlot"
     "sell-bar-middle-row|scroll 0.5 treasuresScroll;frames 2;invoke fireOpal_textSlot"
     "sell-bar-last-row|scroll 0 treasuresScroll;frames 2;invoke soluniumShard_textSlot"

@@ -18,6 +18,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@
 #include "app/SceneRenderer.h"
 #include "app/SpriteArt.h"
 #include "app/Window.h"
+#include "chests/ChestCatalogue.h"
 #include "chests/MiniChests.h"
 #include "chests/mimicChest.h"
 #include "core/UpdateGame.h"
@@ -342,6 +344,14 @@ public:
     // The layout's size over this window's: 1 at the default window size.
     float sizeToLayout = 1;
     bool desktop = false;
+
+    // Where the last check found the object of `name` drawn (its text's ink, or its picture), or
+    // nothing when it was not drawn.
+    std::optional<SDL_FRect> DrawnAt(std::string_view name) const {
+        for (const Element& e : elements)
+            if (e.object->name() == name) return Shown(e);
+        return std::nullopt;
+    }
 
 private:
     void Collect(const engine::Scene& scene, app::SceneRenderer& drawer, int screenWidth, int screenHeight) {
@@ -1867,6 +1877,35 @@ TEST(ScreenLayout, TheEquippedCursorsLineReadsInEveryLanguage) {
                 Distinct(check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr));
             for (const auto& f : faults)
                 all += std::string(desktop ? "desktop/" : "phone/") + language + ": " + f + "\n";
+        }
+    }
+    EXPECT_TRUE(all.empty()) << all;
+}
+
+// On the desktop a shop row's frame opens over the chest's name: it hides the name whole, the
+// longest chest's and its purchase note's in every language included, so no sliver of its last
+// letters shows past the frame's side.
+TEST(ScreenLayout, TheDesktopShopFrameHidesTheChestsNameWhole) {
+    ScreenCheck check;
+    check.desktop = true;
+    std::string all;
+    for (const char* language : testsupport::kLanguages) {
+        testsupport::GameOnScreen game(true, language,
+                                       testsupport::ScreensNamed(true, {"shop-row-frame"}).at(0));
+        auto& name = game.Get<engine::Label>("chestName");
+        for (int chest = 1; chest <= 40; ++chest) {
+            for (const std::string* text : {Chest(chest).name, Chest(chest).unlockedMessage}) {
+                if (!text || text->empty()) continue;
+                name.SetText(*text);
+                game.Frames(1);
+                check.Check(game.scene());
+                const auto ink = check.DrawnAt("chestName");
+                const auto frame = check.DrawnAt("lockPickEntryInfo");
+                ASSERT_TRUE(ink && frame) << language;
+                if (ink->x < frame->x || ink->x + ink->w > frame->x + frame->w || ink->y < frame->y ||
+                    ink->y + ink->h > frame->y + frame->h)
+                    all += std::string(language) + ": \"" + *text + "\" reaches past the frame\n";
+            }
         }
     }
     EXPECT_TRUE(all.empty()) << all;

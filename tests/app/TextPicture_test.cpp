@@ -93,9 +93,9 @@ TEST_F(TextPictureTest, ALinesPictureHoldsAllTheInkItsFaceDraws) {
 }
 
 // Korean breaks a line at a blank between words, as Latin text does; Japanese and Chinese break
-// between any two characters, but never put a small kana or a closing mark at a line's start; a
-// hyphen joining two words may end a line. A word longer than the line still breaks where it
-// must. A centred caption's lines are balanced.
+// between any two characters, but never put a small kana or a closing mark at a line's start, nor
+// part a small tsu from the kana after it; a hyphen joining two words may end a line. A word
+// longer than the line still breaks where it must. A centred caption's lines are balanced.
 TEST_F(TextPictureTest, LinesBreakWhereTheScriptBreaksThem) {
     constexpr int kSize = 24;
     struct Case {
@@ -115,6 +115,14 @@ TEST_F(TextPictureTest, LinesBreakWhereTheScriptBreaksThem) {
         {"chineseFont", "买得起时（自动购买", "买得起时自", "（自动购买", 2},
         {"japaneseRegular", "バイオレットクリスタル", "バイオレットクリス", "バイオレット", 2,
          app::HAlign::Center},
+        // A small tsu keeps the kana after it on its line too: the balanced lines of the ring's
+        // name are not "ミスティッ" over "クリング". A line may still break after another small
+        // kana or a prolonged sound mark.
+        {"japaneseRegular", "ミスティックリング", "ミスティック", "ミスティック", 2, app::HAlign::Center},
+        {"japaneseRegular", "ﾐｽﾃｨｯｸﾘﾝｸﾞ", "ﾐｽﾃｨｯｸ", "ﾐｽﾃｨｯｸ", 2, app::HAlign::Center},
+        {"japaneseRegular", "あいうえっかき", "あいうえっ", "えっかき", 2},
+        {"japaneseRegular", "パワー上昇率", "パワー", "パワー", 2},
+        {"japaneseRegular", "パワーアップ", "パワー", "パワー", 2},
         {"liberationSans", "Purchase the next chest", "Purchase the next", "Purchase the", 2,
          app::HAlign::Center},
         // Two words joined by a hyphen: the line breaks after the hyphen, not inside a word.

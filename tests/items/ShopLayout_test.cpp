@@ -1,10 +1,13 @@
 // tests/items/ShopLayout_test.cpp — the shop's rows as the player sees them on the phone and on the
-// desktop: each gem price on a level-up button stands after a picture of the gem it is paid in.
+// desktop: each gem price on a level-up button stands after a picture of the gem it is paid in, and
+// each level line keeps clear of its row's side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Object.h"
+#include "engine/UiControls.h"
 #include "engine/UiGraphic.h"
 #include "shell/PlaceMobileButtons.h"
 #include "tests/support/FreshLayout.h"
@@ -65,6 +68,56 @@ TEST_P(ShopLayout, EveryGemPriceStandsAfterThePictureOfItsGem) {
         const ScreenBox secondGem(
             game.Object(p == "relic" ? "relicGemPrice2TextGem" : p + "GemPriceText2Gem"));
         EXPECT_LE(first.right, secondGem.left);
+    }
+}
+
+// Each row's level line starts no nearer the row's left side than the buy button under it, so its
+// letters do not run along the row's rim, and ends before the count beside it begins.
+TEST_P(ShopLayout, EveryLevelLineKeepsClearOfItsRowsSide) {
+    const bool desktop = GetParam();
+    GameHarness game(testsupport::FreshLayout(desktop));
+    game.StartGame();
+    struct Case {
+        const char* level;
+        const char* owned;  // the count beside it, where the row has one
+    };
+    const Case cases[] = {
+        {"lockPickLevelText", "lockPickOwnedHoverText"},
+        {"hammerLevelText", "shopHammerCountText"},
+        {"lootPotionLevelText", "shopLootPotionCountText"},
+        {"damagePotionLevelText", "shopDamagePotionCountText"},
+        {"XPPotionLevelText", "shopXPPotionCountText"},
+        {"goldenTouchLevelText", "goldenTouchCount"},
+        {"miniChestLevelText", nullptr},
+        {"keyLevelText", "keyCountText"},
+        {"treasureBagLevelText", "shopTreasureBagCountText"},
+        {"scrollLevelText", "shopScrollCountText"},
+        {"gauntletLevelText", "shopGauntletCountText"},
+        {"elixirLevelText", "shopElixirCountText"},
+        {"relicLevelText", "shopRelicCountText"},
+        {"barrelLeveLText", nullptr},
+        {"mimicChestLeveLText", nullptr},
+        {"treasurePotionLeveLText", "treasurePotionOwnedText"},
+        {"knifeLeveLText", "knifeOwnedText"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        const engine::Object& level = game.Object(c.level);
+        ASSERT_NE(level.parent(), nullptr);
+        const ScreenBox row(*level.parent());
+        const ScreenBox line(level);
+        // The row's leftmost control: its buy button.
+        float buttonsLeft = row.right;
+        for (const engine::Object* child : level.parent()->children())
+            if (child->GetComponent<engine::Button>())
+                buttonsLeft = std::min(buttonsLeft, ScreenBox(*child).left);
+        ASSERT_LT(buttonsLeft, row.MiddleX());
+        EXPECT_GE(line.left, buttonsLeft - 0.5f);
+        EXPECT_GT(line.left - row.left, 0.01f * row.Width());
+        EXPECT_TRUE(line.Inside(row));
+        if (c.owned) {
+            EXPECT_LE(line.right, ScreenBox(game.Object(c.owned)).left + 0.5f);
+        }
     }
 }
 

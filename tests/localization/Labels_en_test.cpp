@@ -246,6 +246,9 @@ TEST(EnglishLabels, ARareTreasureNotFoundKeepsItsNameButTakesTheSpacing) {
     game.scene().FindComponent<Localization>(true)->EnglishLanguage();
     EXPECT_EQ(name.text(), "???");
     EXPECT_EQ(name.lineSpacing(), -105);
+    // The look of the computed names states the same spacing, so English sets it for every name
+    // label itself rather than keeping what the language before it left.
+    EXPECT_EQ(EnglishTexts().rareTreasureName.lineSpacing, -105);
 }
 
 // --- The scene's labels ---------------------------------------------------------------------

@@ -246,6 +246,8 @@ TEST_P(CoreLayout, TheBuffBarLiesOverTheLootAndUnderEveryScreenThatOpensOverTheP
     std::vector<const char*> over = {"settingsBar", "statsAndAchBar", "prestigeScreenAnim", "offlineBar"};
     if (desktop) {
         over.push_back("uniqueDropsBar");
+        // The crown that opens the collection stands under the bar, so it never covers a panel.
+        EXPECT_LT(place("uniqueDropsButton"), bar);
     } else {
         for (const char* tab : {"cursorsFrame", "shopFrame", "itemsFrame", "treasuresFrame", "prestigeFrame"})
             over.push_back(tab);
