@@ -565,13 +565,18 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
             if (wrap) style.size = DrawnSize(*label, style, textBox, pixelScale, scale);
             if (!wrap && !underCanvas) KeepOnScreen(label->text(), style, textBox);
             if (const auto* outline = object.GetComponent<engine::Outline>(); outline && outline->enabled()) {
-                // The rim: the same text in the outline's colour, set off by its distance.
+                // The rim: the same letters in the outline's colour (whatever colours the text's
+                // tags give), set off by its distance on all four diagonals, round the letters.
                 TextStyle rim = style;
                 const engine::Color c = outline->effectColor();
                 rim.color = {c.r, c.g, c.b, c.a * color.a};
                 const auto d = outline->effectDistance();
-                SDL_FRect shifted{textBox.x + d.x, textBox.y - d.y, textBox.w, textBox.h};
-                RecordText(label->text(), rim, shifted);
+                const std::string plain = engine::VisibleText(label->text());
+                for (const float sx : {1.0f, -1.0f})
+                    for (const float sy : {1.0f, -1.0f}) {
+                        SDL_FRect shifted{textBox.x + sx * d.x, textBox.y - sy * d.y, textBox.w, textBox.h};
+                        RecordText(plain, rim, shifted);
+                    }
             }
             style.color = color;
             RecordText(label->text(), style, textBox);

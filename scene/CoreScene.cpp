@@ -402,7 +402,14 @@ void BuildPools(SceneBuilder& b, ObjectPooling& pools) {
             auto& animation = t.Add<engine::Animation>();
             if (kind == PoolKind::Text) animation.AddClip("damageTextAnim", 0.5f);
             if (kind == PoolKind::GoldText) animation.AddClip("goldTextAnim", 0.5f);
-            if (kind == PoolKind::MiniChestText) animation.AddClip("miniChestTextAnim", 1.317f);
+            if (kind == PoolKind::MiniChestText) {
+                animation.AddClip("miniChestTextAnim", 1.317f);
+                // The bonus texts stand over the chest, often its golden face: a dark rim round the
+                // letters keeps their colour readable on any picture.
+                auto& rim = t.object().AddComponent<engine::Outline>();
+                rim.SetEffectColor(Color{0, 0, 0, 1});
+                rim.SetEffectDistance({2, -2});
+            }
         } else {
             t.Image(pool.templateName);
         }
