@@ -178,6 +178,42 @@ TEST_F(SceneRendererTest, AFloatingTextNearTheScreensEdgeShowsWhole) {
     }
 }
 
+// A label's rim is drawn round its letters in the rim's own colour, even where the text's colour
+// tags colour the letters: a green pop-up over the golden chest gets a dark rim, not a green one.
+TEST_F(SceneRendererTest, ALabelsRimTakesItsOwnColourRoundTaggedLetters) {
+    auto& text = scene.CreateObject("Text", canvas);
+    text.rect().SetSizeDelta({200, 100});
+    text.transform().SetPosition({100, 50, 0});
+    text.AddComponent<engine::Label>("<color=#00FF00>WW</color>").SetFontSize(60);
+    auto& rim = text.AddComponent<engine::Outline>();
+    rim.SetEffectColor({1, 0, 0, 1});
+    rim.SetEffectDistance({3, -3});
+    Draw();
+    int red = 0, green = 0, left = kWidth, right = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const auto c = At(x, y);
+            if (c.r > 200 && c.g < 60) {
+                ++red;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+            if (c.g > 200 && c.r < 60) ++green;
+        }
+    EXPECT_GT(green, 100) << "the letters keep their tag's colour";
+    EXPECT_GT(red, 100) << "the rim is drawn in its own colour";
+    // Round the letters: rim on both sides of the text, not one shadow to a side.
+    int greenLeft = kWidth, greenRight = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (const auto c = At(x, y); c.g > 200 && c.r < 60) {
+                greenLeft = std::min(greenLeft, x);
+                greenRight = std::max(greenRight, x);
+            }
+    EXPECT_LT(left, greenLeft);
+    EXPECT_GT(right, greenRight);
+}
+
 TEST_F(SceneRendererTest, FillsFadesAndControlStatesChangeThePicture) {
     auto& bar = Rect("Bar", 100, 80, 100, 10, {1, 1, 1, 1});
     bar.GetComponent<engine::Image>()->SetFillAmount(0.25f);
