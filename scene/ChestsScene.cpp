@@ -81,16 +81,17 @@ Node Label(Node parent, std::string name, Vector2 at, float size, std::string te
 
 // The part of the chest screen a bonus chest stands in, whole: between the chest's two arrows,
 // from the top bar's plate (the phone: the chest backdrop's top, lower on the fold phone) down
-// to the auto-purchase caption (the phone: the damage buttons), clear of the phone's
-// auto-purchase switch. It covers the chest, its name, its health and its damage per second,
-// over which the bonus chests appear. It holds the largest chest the world draws at any window
-// shape the settings offer (a 5:4 window draws the world largest against the layout).
+// to just over the chest's health, clear of the phone's auto-purchase switch. It covers the chest
+// and its name, over which the bonus chests appear; the health bar, its number, the chest's kind
+// written over it and the damage per second under it stay in sight whatever the draw. It holds
+// the largest chest the world draws at any window shape the settings offer (a 5:4 window draws
+// the world largest against the layout).
 engine::Object& BonusChestField(SceneBuilder& b, engine::Object& canvas, const GameSceneOptions& options) {
     Node field = b.Child(canvas, "bonusChestField");
     if (options.desktop)
-        field.Position({0, -11}).Size({454, 678});
+        field.Position({0, 96}).Size({454, 464});
     else
-        field.Position({0, 41}).Size({450, 646});
+        field.Position({0, 129}).Size({450, 470});
     return field.object();
 }
 

@@ -714,13 +714,14 @@ private:
                (placeName == name + "Ach" || (name == "useChicken" && placeName == "AchUseChicken"));
     }
 
-    // Whether `chest` is a bonus chest and `under` a thing of the main chest's own.
+    // Whether `chest` is a bonus chest and `under` the main chest's picture or name. Its health
+    // (the bar, its number, the chest's kind over it) and the damage per second stay clear.
     static bool OverTheMainChest(const Element& chest, const Element& under) {
         if (!chest.world ||
             !(chest.object->GetComponent<MiniChests>() || chest.object->GetComponent<mimicChest>()))
             return false;
         for (const engine::Object* o = under.object; o; o = o->parent())
-            for (const char* name : {"ChestButton", "chestInfoArea", "HealthBarFrame", "DamageUnderChest"})
+            for (const char* name : {"ChestButton", "chestInfoArea"})
                 if (o->name() == name && o->parent() && o->parent()->GetComponent<engine::Canvas>())
                     return true;
         return false;
@@ -732,8 +733,7 @@ private:
         if (a.object == b.object || Inside(a.object, b.object) || Inside(b.object, a.object)) return true;
         // The world's pictures of one thing stand on each other (the barrel, its front, its handle).
         if (a.world && b.world) return true;
-        // A bonus chest appears over the main chest and what belongs to it (its name, its health,
-        // its damage per second).
+        // A bonus chest appears over the main chest and its name.
         if (OverTheMainChest(a, b) || OverTheMainChest(b, a)) return true;
         // A clear area over its parent control takes the presses meant for it; one under a later
         // text or control (drawn over it) leaves them the presses there.
@@ -2090,9 +2090,9 @@ std::string SizeTheWindow(testsupport::GameHarness& game, const PlayScreenShape&
 
 // A bonus chest stands at random within its box; at each corner of the box, a mini chest and a
 // mimic chest stand whole on the screen, clear of every text and control of the play screen but
-// the main chest's own (its picture, name, health and damage per second, which the bonus chests
-// appear over): on the phone, on the fold phone opened, and at every window size the desktop's
-// settings offer, in every language.
+// the main chest's picture and name, which the bonus chests appear over (the chest's health and
+// damage per second stay in sight): on the phone, on the fold phone opened, and at every window size the
+// desktop's settings offer, in every language.
 TEST(ScreenLayout, BonusChestsStandClearOfThePlayScreensControlsAtEveryWindowSize) {
     ScreenCheck check;
     std::string all;
