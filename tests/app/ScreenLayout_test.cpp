@@ -2090,9 +2090,9 @@ std::string SizeTheWindow(testsupport::GameHarness& game, const PlayScreenShape&
 
 // A bonus chest stands at random within its box; at each corner of the box, a mini chest and a
 // mimic chest stand whole on the screen, clear of every text and control of the play screen but
-// the main chest's picture and name, which the bonus chests appear over (the chest's health and
-// damage per second stay in sight): on the phone, on the fold phone opened, and at every window size the
-// desktop's settings offer, in every language.
+// the main chest's picture and name, which the bonus chests appear over (the chest's health, the
+// kind written over it and the damage per second stay in sight): on the phone, on the fold phone
+// opened, and at every window size the desktop's settings offer, in every language.
 TEST(ScreenLayout, BonusChestsStandClearOfThePlayScreensControlsAtEveryWindowSize) {
     ScreenCheck check;
     std::string all;
@@ -2103,6 +2103,8 @@ TEST(ScreenLayout, BonusChestsStandClearOfThePlayScreensControlsAtEveryWindowSiz
         game.StartGame();
         const std::string shape = s.language + std::string(" ") + SizeTheWindow(game, s, check);
         testsupport::OpenScreen(game, s.language, testsupport::ScreensNamed(s.desktop, {"main"}).at(0));
+        // The chest's kind written over its health (the longest of the three names) stays in sight.
+        game.Object("enchantedGoldenChestPopUp").SetActive(true);
         // The box the layout draws in: a chest handed out shows it, then goes back.
         game.harness().ScriptFloats({0, 0});
         engine::Object& first = ObjectPooling::instance->GetMiniChestFromPool();
