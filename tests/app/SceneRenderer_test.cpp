@@ -178,6 +178,55 @@ TEST_F(SceneRendererTest, AFloatingTextNearTheScreensEdgeShowsWhole) {
     }
 }
 
+// The window keeps a floating text's measure while it reads the same: wherever the text floats
+// and whatever of it changes at a side of the screen, it is placed and sized as a window that
+// never saw it before places and sizes it.
+TEST_F(SceneRendererTest, AFloatingTextIsPlacedAsAFreshWindowPlacesItWhateverChanges) {
+    auto& floating = scene.CreateObject("Reward");
+    floating.transform().SetPosition({198, 50, 0});
+    auto& label = floating.AddComponent<engine::Label>("+17%");
+    label.SetFontSize(18);
+    int width = kWidth;
+    const auto textSteps = [&](app::SceneRenderer& by) {
+        by.Record(scene, width, kHeight, 1, {});
+        std::vector<app::DrawCommand> steps;
+        for (const app::DrawCommand& c : by.commands())
+            if (c.kind == app::DrawCommand::Kind::Text) steps.push_back(c);
+        return steps;
+    };
+    const auto fresh = [&] {
+        app::SceneRenderer window(renderer, fonts);
+        return textSteps(window);
+    };
+    textSteps(*drawer);
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"moved along the right edge",
+         [&] {
+             floating.transform().SetPosition({198, 20, 0});
+         }},
+        {"a longer text", [&] { label.SetText("MIMIC! +17% GOLD"); }},
+        {"a larger size", [&] { label.SetFontSize(36); }},
+        {"a text wider than the screen", [&] { label.SetText("FRIENDLY MIMIC! +213% DAMAGE (45 SECONDS)"); }},
+        {"another font", [&] { label.SetFont({"MontserratExtraLight"}); }},
+        {"aligned left", [&] { label.SetAlignment(engine::TextAlignment::Left); }},
+        {"a narrower screen", [&] { width = 120; }},
+        {"moved to the lower left",
+         [&] {
+             floating.transform().SetPosition({0, 0, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        const std::vector<app::DrawCommand> steps = textSteps(*drawer);
+        EXPECT_EQ(steps.size(), 1u) << c.change;
+        EXPECT_TRUE(steps == fresh()) << c.change;
+    }
+}
+
 // A label's rim is drawn round its letters in the rim's own colour, even where the text's colour
 // tags colour the letters: a green pop-up over the golden chest gets a dark rim, not a green one.
 TEST_F(SceneRendererTest, ALabelsRimTakesItsOwnColourRoundTaggedLetters) {
