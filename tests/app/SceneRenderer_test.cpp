@@ -39,6 +39,24 @@ protected:
         return o;
     }
 
+    // A size group of two names side by side (boxes of 90 x 30, size 24, shrinking to fit); each
+    // member is fitted with the text its string holds, which a test changes as a language would.
+    std::vector<engine::Label*> SizeGroup(const std::shared_ptr<engine::LabelSizeGroup>& group,
+                                          std::string& first, std::string& second) {
+        std::vector<engine::Label*> members;
+        for (std::string* text : {&first, &second}) {
+            auto& o = scene.CreateObject("name" + std::to_string(members.size()), canvas);
+            o.rect().SetSizeDelta({90, 30});
+            o.transform().SetPosition({50.0f + 100.0f * static_cast<float>(members.size()), 50, 0});
+            auto& label = o.AddComponent<engine::Label>(*text);
+            label.SetFontSize(24);
+            label.SetAutoSize(true);
+            label.JoinSizeGroup(group, text);
+            members.push_back(&label);
+        }
+        return members;
+    }
+
     void Draw() {
         for (auto* c : scene.FindComponents<engine::Canvas>()) c->FitToScreen();
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -489,16 +507,7 @@ TEST_F(SceneRendererTest, AGroupsSizeFollowsItsMembersTextsAndBoxes) {
     auto group = std::make_shared<engine::LabelSizeGroup>();
     std::string first = "GOLD", second = "GEM";
     std::vector<engine::Object*> boxes;
-    for (std::string* text : {&first, &second}) {
-        auto& o = scene.CreateObject("name" + std::to_string(boxes.size()), canvas);
-        o.rect().SetSizeDelta({90, 30});
-        o.transform().SetPosition({50.0f + 100.0f * static_cast<float>(boxes.size()), 50, 0});
-        auto& label = o.AddComponent<engine::Label>(*text);
-        label.SetFontSize(24);
-        label.SetAutoSize(true);
-        label.JoinSizeGroup(group, text);
-        boxes.push_back(&o);
-    }
+    for (engine::Label* label : SizeGroup(group, first, second)) boxes.push_back(&label->gameObject());
     // The sizes the two names are drawn at.
     const auto drawnSizes = [&] {
         for (auto* c : scene.FindComponents<engine::Canvas>()) c->FitToScreen();
@@ -537,17 +546,7 @@ TEST_F(SceneRendererTest, AGroupIsFittedAgainWhenAMembersTextFontSizeOrBoxChange
     auto group = std::make_shared<engine::LabelSizeGroup>();
     // A name of one word, which shrinks to fit the width of its box.
     std::string first = "TREASURE", second = "GEM";
-    std::vector<engine::Label*> members;
-    for (std::string* text : {&first, &second}) {
-        auto& o = scene.CreateObject("name" + std::to_string(members.size()), canvas);
-        o.rect().SetSizeDelta({90, 30});
-        o.transform().SetPosition({50.0f + 100.0f * static_cast<float>(members.size()), 50, 0});
-        auto& label = o.AddComponent<engine::Label>(*text);
-        label.SetFontSize(24);
-        label.SetAutoSize(true);
-        label.JoinSizeGroup(group, text);
-        members.push_back(&label);
-    }
+    const std::vector<engine::Label*> members = SizeGroup(group, first, second);
     // The size the names are drawn at by `drawer`.
     const auto drawnSize = [&](app::SceneRenderer& by) {
         for (auto* c : scene.FindComponents<engine::Canvas>()) c->FitToScreen();
