@@ -175,6 +175,7 @@ void SceneRenderer::ForgetPictures() {
     texts.Forget();
     played.clear();
     groupMemos.clear();
+    inkMemos.clear();
 }
 
 bool SceneRenderer::Place(const engine::Object& object, bool underCanvas, SDL_FRect& box, float& angle,
@@ -445,6 +446,7 @@ void SceneRenderer::RecordScene(const engine::Scene& scene, int screenWidth, int
     pixelScale = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
     drawn = 0;
     recording = true;
+    ++passes;
     groupSizes.clear();
     // A control tints its target graphic with the colour of its state.
     tints.clear();
@@ -465,18 +467,43 @@ void SceneRenderer::RecordScene(const engine::Scene& scene, int screenWidth, int
     roots = nullptr;
     recording = false;
     RecordClip(nullptr);
+    std::erase_if(inkMemos, [this](const auto& memo) { return memo.second.pass != passes; });
 }
 
-void SceneRenderer::KeepOnScreen(std::string_view text, TextStyle& style, SDL_FRect& box) {
-    SDL_FRect ink = texts.Bounds(text, style, box, pixelScale);
-    if (!(ink.w > 0) || clips.empty()) return;
+void SceneRenderer::KeepOnScreen(const engine::Label& label, std::string_view text, TextStyle& style,
+                                 SDL_FRect& box) {
+    if (clips.empty()) return;
     const SDL_Rect& screen = clips.front();
     // A text wider than the screen (a long effect on a narrow phone) is written smaller.
     const float room = static_cast<float>(screen.w) * 0.96f;
-    if (ink.w > room) {
-        style.size *= room / ink.w;
-        ink = texts.Bounds(text, style, box, pixelScale);
+    InkMemo& memo = inkMemos[&label];
+    memo.pass = passes;
+    if (memo.text != text || memo.fontRole != style.fontRole || memo.size != style.size ||
+        memo.lineSpacing != style.lineSpacing || memo.hAlign != style.hAlign || memo.vAlign != style.vAlign ||
+        memo.pixelsPerUnit != pixelScale || memo.screenWidth != screen.w) {
+        memo.text.assign(text);
+        memo.fontRole.assign(style.fontRole);
+        memo.size = style.size;
+        memo.lineSpacing = style.lineSpacing;
+        memo.hAlign = style.hAlign;
+        memo.vAlign = style.vAlign;
+        memo.pixelsPerUnit = pixelScale;
+        memo.screenWidth = screen.w;
+        // Measured in the style it is drawn in, so the picture measured is the one drawn.
+        TextStyle measured = style;
+        SDL_FRect ink = texts.Bounds(text, measured, box, pixelScale);
+        memo.shows = ink.w > 0;
+        if (ink.w > room) {
+            measured.size *= room / ink.w;
+            ink = texts.Bounds(text, measured, box, pixelScale);
+        }
+        memo.drawnSize = measured.size;
+        memo.width = ink.w;
+        memo.height = ink.h;
     }
+    if (!memo.shows) return;
+    style.size = memo.drawnSize;
+    const SDL_FRect ink = TextRenderer::Placed(memo.width, memo.height, style, box);
     // Moves [from, from + length) into [low, high) as far as it is needed; a text still longer
     // than the screen keeps its start on it.
     auto inward = [](float from, float length, float low, float high) {
@@ -563,7 +590,8 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
             style.hAlign = AlignFor(label->alignment());
             style.wrap = wrap;
             if (wrap) style.size = DrawnSize(*label, style, textBox, pixelScale, scale);
-            if (!wrap && !underCanvas) KeepOnScreen(label->text(), style, textBox);
+            style.color = color;
+            if (!wrap && !underCanvas) KeepOnScreen(*label, label->text(), style, textBox);
             if (const auto* outline = object.GetComponent<engine::Outline>(); outline && outline->enabled()) {
                 // The rim: the same letters in the outline's colour (whatever colours the text's
                 // tags give), set off by its distance on all four diagonals, round the letters.
@@ -578,7 +606,6 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
                         RecordText(plain, rim, shifted);
                     }
             }
-            style.color = color;
             RecordText(label->text(), style, textBox);
             ++drawn;
         }

@@ -112,8 +112,9 @@ private:
     void RecordText(std::string_view text, const TextStyle& style, const SDL_FRect& box);
     // A floating text rises where something happened, often at a side of the screen (a bonus
     // chest tapped by its edge, a chest's reward): `box` is moved just far enough for the whole
-    // text to show, and a text wider than the screen is written smaller.
-    void KeepOnScreen(std::string_view text, TextStyle& style, SDL_FRect& box);
+    // text to show, and a text wider than the screen is written smaller. `label` keeps the size
+    // its text was measured at while it reads the same.
+    void KeepOnScreen(const engine::Label& label, std::string_view text, TextStyle& style, SDL_FRect& box);
     void RecordRim(const engine::Image& image, const engine::Outline& outline, const SDL_FRect& box,
                    float angle, float alpha);
     // The pixels a step can touch (renderer coordinates, rounded out).
@@ -167,6 +168,23 @@ private:
         float size = 0;
     };
     std::unordered_map<const engine::LabelSizeGroup*, GroupMemo> groupMemos;
+    // How big a floating text's picture is, with what it was measured from (its text, font, size,
+    // line spacing and alignment, the output's pixels and the screen's width), and the size it is
+    // written at on that screen: a text that floats along keeps its measure from pass to pass
+    // instead of asking the text painter again. Kept for the labels drawn in the last pass.
+    struct InkMemo {
+        std::string text, fontRole;
+        float size = 0, lineSpacing = 0, pixelsPerUnit = 0;
+        HAlign hAlign = HAlign::Center;
+        VAlign vAlign = VAlign::Middle;
+        int screenWidth = 0;
+        bool shows = false;  // false: nothing of it shows at its own size
+        float drawnSize = 0;
+        float width = 0, height = 0;  // its picture at `drawnSize`
+        std::uint64_t pass = 0;       // the pass that drew it last
+    };
+    std::unordered_map<const engine::Label*, InkMemo> inkMemos;
+    std::uint64_t passes = 0;
 };
 
 }  // namespace app
