@@ -110,10 +110,21 @@ private:
     DrawCommand& Add(DrawCommand::Kind kind);
     void RecordClip(const SDL_Rect* clip);
     void RecordText(std::string_view text, const TextStyle& style, const SDL_FRect& box);
-    // A floating text rises where something happened, often at a side of the screen (a bonus
-    // chest tapped by its edge, a chest's reward): `box` is moved just far enough for the whole
-    // text to show, and a text wider than the screen is written smaller.
-    void KeepOnScreen(std::string_view text, TextStyle& style, SDL_FRect& box);
+    // A floating text rises where something happened, often at a side of the play field (a bonus
+    // chest tapped by its edge, a chest's reward): it is kept inside the scene's floating text
+    // field (the screen without one) and, where it can pass between them at a readable size,
+    // clear of the pictures the field keeps clear of. `box` is moved just far enough for the
+    // whole text to show; a text too wide is written smaller or on more lines.
+    void KeepInField(std::string_view text, TextStyle& style, SDL_FRect& box);
+    // Writes `text` to fit across `room` less `margin` each side: as it is where it fits, else
+    // smaller, or, where its lines would have to shrink under two thirds of their size, broken
+    // at its spaces into one line more than it has, if that writes it larger; never under
+    // `smallest`. Then moves it into the room as far as needed (a text still too wide keeps its
+    // start in it). Where it is drawn.
+    SDL_FRect FitInto(std::string_view text, TextStyle& style, SDL_FRect& box, const SDL_FRect& room,
+                      float margin, float smallest);
+    // The scene's floating text field and what it keeps clear of, on the screen, for this pass.
+    void FindTextField(const engine::Scene& scene);
     void RecordRim(const engine::Image& image, const engine::Outline& outline, const SDL_FRect& box,
                    float angle, float alpha);
     // The pixels a step can touch (renderer coordinates, rounded out).
@@ -141,7 +152,12 @@ private:
     std::unordered_map<const engine::Object*, const engine::Object*> viewports;
     const engine::Camera* camera = nullptr;
     const engine::Object* worldLayer = nullptr;  // the world is drawn after it, in this pass
-    std::size_t worldBegin = 0, worldEnd = 0;    // its steps in this pass
+    // The floating texts' field in this pass (empty without one), the pictures they keep clear
+    // of, and the smallest size they are written at, in screen pixels.
+    SDL_FRect textField{};
+    std::vector<SDL_FRect> keptClear;
+    float smallestFloatingText = 0;
+    std::size_t worldBegin = 0, worldEnd = 0;  // its steps in this pass
     const std::vector<engine::Object*>* roots = nullptr;
     float screenHeight = 0;
     float pixelScale = 1;
