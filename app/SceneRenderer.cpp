@@ -533,6 +533,12 @@ SDL_FRect SceneRenderer::FitInto(std::string_view text, TextStyle& style, SDL_FR
             style = line;
         }
         ink = texts.Bounds(text, style, box, pixelScale);
+        // Letters are drawn at whole pixel sizes: a line a little wider than its share is written
+        // a little smaller again.
+        for (int tries = 0; !breaks && tries < 3 && ink.w > width && style.size > smallest; ++tries) {
+            style.size = std::max(smallest, style.size * width / ink.w * 0.99f);
+            ink = texts.Bounds(text, style, box, pixelScale);
+        }
     }
     // Moves [from, from + length) into [low, high) as far as it is needed; a text still longer
     // keeps its start in it.
@@ -559,7 +565,7 @@ void SceneRenderer::KeepInField(std::string_view text, TextStyle& style, SDL_FRe
     SDL_FRect at = box;
     SDL_FRect ink = FitInto(text, shown, at, field, margin, smallestFloatingText);
     if (!(ink.w > 0)) return;
-    if (ink.w > field.w - 2 * margin + 1) {
+    if (ink.w > field.w - 2 * margin + 2) {
         // Too long for the field even at the smallest size: the screen's width, whatever size it takes.
         shown = style;
         at = box;
