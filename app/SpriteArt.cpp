@@ -701,6 +701,48 @@ void PaintCoinPile(const Pen& p) {
     PaintCoin(Inset(p, 0.56f, -0.36f));
 }
 
+// A piece of loot or an item: the one picture of each, whether it stands alone or in the frame of
+// a mimic's effect. Other kinds paint nothing.
+void PaintLoot(const Pen& p, const ArtKey& key) {
+    switch (key.kind) {
+        case ArtKind::Coin:
+            if (key.index == 1)
+                PaintCoinPile(p);
+            else
+                PaintCoin(p);
+            break;
+        case ArtKind::XpOrb:
+            PaintOrb(p, {70, 210, 255});
+            break;
+        case ArtKind::SoulGem:
+            PaintOrb(p, {170, 70, 240});
+            break;
+        case ArtKind::TreasureBag: {
+            p.Ellipse(0, 0.3f, 0.75f, 0.62f, {166, 114, 62});
+            const Pt neck[] = {{-0.25f, -0.3f}, {0.25f, -0.3f}, {0.45f, -0.8f}, {-0.45f, -0.8f}};
+            p.Poly(neck, {150, 100, 54});
+            p.Box(-0.32f, -0.42f, 0.32f, -0.3f, {230, 190, 80});
+            p.Circle(0.3f, 0.35f, 0.16f, {250, 200, 52});
+            break;
+        }
+        case ArtKind::Gem:
+            PaintGem(p, key.index);
+            break;
+        case ArtKind::Item:
+            PaintItem(p, static_cast<ItemKind>(key.index));
+            break;
+        case ArtKind::RareTreasure:
+            PaintRareTreasure(p, key.index);
+            break;
+        case ArtKind::PrestigeKey:
+            p.Glow(0, 0, 1.0f, {200, 120, 255, 220});
+            PaintItem(p, ItemKind::Key);
+            break;
+        default:
+            break;
+    }
+}
+
 // A mimic's timed effect: its loot on a tile framed green for a buff, red for a debuff, with a
 // badge in the lower right corner, an arrow up or down, so the two read apart at a glance.
 void PaintEffectIcon(const Pen& p, const ArtKey& key) {
@@ -711,26 +753,7 @@ void PaintEffectIcon(const Pen& p, const ArtKey& key) {
     p.Box(-0.92f, -0.92f, 0.92f, 0.92f, frame, 0.22f);
     p.Box(-0.8f, -0.8f, 0.8f, 0.8f, ground, 0.14f);
     p.Glow(-0.06f, -0.06f, 0.78f, WithAlpha(Shade(frame, 1.2f), 150));
-    const Pen icon = Inset(p, 0.7f, -0.06f, -0.06f);
-    switch (key.kind) {
-        case ArtKind::Coin:
-            if (key.index == 1)
-                PaintCoinPile(icon);
-            else
-                PaintCoin(icon);
-            break;
-        case ArtKind::XpOrb:
-            PaintOrb(icon, {70, 210, 255});
-            break;
-        case ArtKind::Item:
-            PaintItem(icon, static_cast<ItemKind>(key.index));
-            break;
-        case ArtKind::RareTreasure:
-            PaintRareTreasure(icon, key.index);
-            break;
-        default:
-            break;
-    }
+    PaintLoot(Inset(p, 0.7f, -0.06f, -0.06f), key);
     // The badge: a white-rimmed disc with a white arrow, up for a buff, down for a debuff.
     const float bx = 0.6f, by = 0.6f;
     p.Circle(bx, by, 0.4f, {255, 255, 255});
@@ -1229,35 +1252,14 @@ void PaintArt(SDL_Renderer* r, const ArtKey& key, int width, int height) {
             PaintChest(stretched, key);
             break;
         case ArtKind::Coin:
-            PaintCoin(uniform);
-            break;
         case ArtKind::XpOrb:
-            PaintOrb(uniform, {70, 210, 255});
-            break;
         case ArtKind::SoulGem:
-            PaintOrb(uniform, {170, 70, 240});
-            break;
         case ArtKind::TreasureBag:
-            uniform.Ellipse(0, 0.3f, 0.75f, 0.62f, {166, 114, 62});
-            {
-                const Pt neck[] = {{-0.25f, -0.3f}, {0.25f, -0.3f}, {0.45f, -0.8f}, {-0.45f, -0.8f}};
-                uniform.Poly(neck, {150, 100, 54});
-            }
-            uniform.Box(-0.32f, -0.42f, 0.32f, -0.3f, {230, 190, 80});
-            uniform.Circle(0.3f, 0.35f, 0.16f, {250, 200, 52});
-            break;
         case ArtKind::Gem:
-            PaintGem(uniform, key.index);
-            break;
         case ArtKind::Item:
-            PaintItem(uniform, static_cast<ItemKind>(key.index));
-            break;
         case ArtKind::RareTreasure:
-            PaintRareTreasure(uniform, key.index);
-            break;
         case ArtKind::PrestigeKey:
-            uniform.Glow(0, 0, 1.0f, {200, 120, 255, 220});
-            PaintItem(uniform, ItemKind::Key);
+            PaintLoot(uniform, key);
             break;
         case ArtKind::Cursor:
             PaintCursor(uniform, key.index);

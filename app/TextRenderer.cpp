@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/RichText.h"
+#include "engine/LineBreaks.h"
 
 namespace app {
 namespace {
@@ -23,42 +24,6 @@ struct Glyph {
     FaceId face;
     int advance;
 };
-
-bool IsWide(char32_t c) {
-    // Ideographs and kana can break a line anywhere. Korean writes blanks between its words and
-    // breaks its lines there, as Latin text does: a word broken between two syllables reads as
-    // two words, so hangul is not in this list.
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
-           (c >= 0x20000 && c <= 0x3FFFF);
-}
-
-// Japanese and Chinese never start a line with a small kana, a prolonged sound mark, a voicing
-// mark or a closing mark, and never end one with an opening mark: those stay with the character
-// they belong to.
-bool NoLineStart(char32_t c) {
-    static constexpr std::u32string_view kMarks =
-        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿー々ゝゞヽヾ"
-        U"、。，．・：；？！‼⁇⁈⁉）」』】〕〉》〙〗〟｝］｠｡､･ｰ）％゛゜ﾞﾟ";
-    return kMarks.find(c) != std::u32string_view::npos;
-}
-bool NoLineEnd(char32_t c) {
-    static constexpr std::u32string_view kMarks = U"（「『【〔〈《〘〖〝［｛｟";
-    return kMarks.find(c) != std::u32string_view::npos;
-}
-
-// The small tsu doubles the consonant after it: it keeps the kana after it on its line, so a
-// word does not break inside that doubled sound ("ミスティッ" over "クリング"). Before an
-// ideograph, a mark or a letter of another script the line may break after it. (The other small
-// kana and the prolonged sound mark belong to the kana before them, which they never leave.)
-bool KeepsTheNextKana(char32_t before, char32_t after) {
-    const auto katakana = [](char32_t c) {
-        return (c >= 0x30A1 && c <= 0x30FA) || c == U'ー' || (c >= 0x31F0 && c <= 0x31FF) ||
-               (c >= 0xFF66 && c <= 0xFF9F);
-    };
-    if (before == U'っ') return (after >= 0x3041 && after <= 0x309F) || after == U'ー';
-    if (before == U'ッ' || before == U'ｯ') return katakana(after);
-    return false;
-}
 
 // Relative luminance (as the contrast rules count it) of a colour.
 float Luminance(engine::Color c) {
@@ -252,20 +217,6 @@ void TextRenderer::Draw(std::string_view text, const TextStyle& style, const SDL
     SDL_RenderCopyF(renderer, entry->texture, nullptr, &dest);
 }
 
-namespace {
-bool IsLetter(char32_t c) {
-    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
-           (c >= 0xC0 && c != 0xD7 && c != 0xF7 && c < 0x2000);
-}
-
-// A hyphen between two letters joins two words ("Эфирно-Огненный"): a line may break after it.
-// One before a figure is a minus sign and stays with its number.
-bool JoinsTwoWords(const std::vector<Glyph>& glyphs, std::size_t i) {
-    return glyphs[i].code == U'-' && i > 0 && i + 1 < glyphs.size() && IsLetter(glyphs[i - 1].code) &&
-           IsLetter(glyphs[i + 1].code);
-}
-}  // namespace
-
 TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle& style, int pixelSize,
                                          int wrapWidth) {
     const FontRole& role = FindFontRole(style.fontRole);
@@ -297,7 +248,11 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
         }
     }
 
-    // Lines: hard breaks, and word wrap at blanks or between wide characters.
+    // Lines: hard breaks, and word wrap at blanks, between wide characters and after a hyphen
+    // that joins two words, by the rules every row count of a text shares.
+    std::u32string codePoints;
+    codePoints.reserve(glyphs.size());
+    for (const Glyph& g : glyphs) codePoints += g.code;
     struct Line {
         std::size_t begin, end;
         int width;
@@ -316,15 +271,7 @@ TextRenderer::Entry TextRenderer::Render(std::string_view text, const TextStyle&
                 continue;
             }
             const Glyph& g = glyphs[i];
-            // A line may start after a blank, and before or after a wide character unless a
-            // mark keeps the two together.
-            if (i > begin) {
-                const char32_t before = glyphs[i - 1].code;
-                if (before == U' ' || JoinsTwoWords(glyphs, i - 1) ||
-                    ((IsWide(before) || IsWide(g.code)) && !NoLineStart(g.code) && !NoLineEnd(before) &&
-                     !KeepsTheNextKana(before, g.code)))
-                    lastBreak = i;
-            }
+            if (i > begin && engine::MayBreakBefore(codePoints, i)) lastBreak = i;
             if (wrapAt > 0 && width + g.advance > wrapAt && i > begin && g.code != U' ') {
                 const bool canBreak = lastBreak != std::string::npos && lastBreak > begin;
                 const std::size_t cut = canBreak ? lastBreak : i;

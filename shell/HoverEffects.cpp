@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "engine/Fields.h"
 #include "engine/HtmlColor.h"
 #include "engine/Input.h"
+#include "engine/LineBreaks.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -44,18 +46,6 @@ bool Desktop() {
 
 namespace {
 
-// The letters of the Chinese and Japanese scripts (and the full-width signs), between any two of
-// which the window may break a line. Korean breaks at its blanks, as Latin text does.
-bool IsWideLetter(char32_t letter) {
-    return (letter >= 0x2E80 && letter <= 0x9FFF) || (letter >= 0xF900 && letter <= 0xFAFF) ||
-           (letter >= 0xFF00 && letter <= 0xFFEF) || (letter >= 0x20000 && letter <= 0x3FFFF);
-}
-
-bool IsLetter(char32_t c) {
-    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
-           (c >= 0xC0 && c != 0xD7 && c != 0xF7 && c < 0x2000);
-}
-
 // The letters of a piece of text with where each starts; a byte that starts no letter stands for
 // one of its own.
 struct Letter {
@@ -77,20 +67,19 @@ std::vector<Letter> LettersOf(std::string_view text) {
     return letters;
 }
 
-// The rows one line of a label's text (no line break in it) takes wrapped `room` wide, broken as
-// the window breaks it: after a blank, after a hyphen between two letters, and before or after a
-// wide letter. Each row is measured whole as the label measures its text, `scale` times (the
-// drawn size over the font size). A word wider than the room takes as many rows as it spans.
+// The rows one line of a label's text (no line break in it) takes wrapped `room` wide, broken
+// where the window breaks it (engine::MayBreakBefore). Each row is measured whole as the label
+// measures its text, `scale` times (the drawn size over the font size). A word wider than the
+// room takes as many rows as it spans.
 int RowsOfLine(const engine::Label& label, std::string_view line, float room, float scale) {
     const std::vector<Letter> letters = LettersOf(line);
+    std::u32string codePoints;
+    codePoints.reserve(letters.size());
+    for (const Letter& letter : letters) codePoints += letter.code;
     // Where a row may start, the line's end last.
     std::vector<std::size_t> breaks;
-    for (std::size_t i = 1; i < letters.size(); ++i) {
-        const char32_t before = letters[i - 1].code, here = letters[i].code;
-        const bool joins = before == U'-' && i >= 2 && IsLetter(letters[i - 2].code) && IsLetter(here);
-        if (before == U' ' || joins || IsWideLetter(before) || IsWideLetter(here))
-            breaks.push_back(letters[i].at);
-    }
+    for (std::size_t i = 1; i < letters.size(); ++i)
+        if (engine::MayBreakBefore(codePoints, i)) breaks.push_back(letters[i].at);
     breaks.push_back(line.size());
     // The width of the row from `from` up to `to`, blanks at either end taking no room.
     const auto width = [&](std::size_t from, std::size_t to) {

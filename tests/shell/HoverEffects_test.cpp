@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -300,6 +301,51 @@ TEST_F(Hover, AFramesLinesTakeTheRowsTheirMeasuredTextBreaksInto) {
     EXPECT_GT(measured, 0);
     EXPECT_FLOAT_EQ(labels[1]->gameObject().rect().sizeDelta().y, 25) << "a wider frame, fewer rows";
     EXPECT_EQ(frame.sizeDelta().x, 420);
+}
+
+// The frame breaks its rows where the window breaks its lines: a small tsu keeps the kana after it
+// and a voicing mark never starts a row, so a row that would end between them ends before.
+TEST_F(Hover, AFramesRowsKeepASmallTsuAndAVoicingMarkWithTheirKana) {
+    engine::Label::SetMeasurer([](const engine::Label& label, std::string_view visible) {
+        size_t letters = 0;
+        for (unsigned char c : visible) letters += (c & 0xC0) != 0x80;
+        return static_cast<float>(letters) * label.fontSize() / 2;
+    });
+    struct ResetMeasurer {
+        ~ResetMeasurer() { engine::Label::SetMeasurer({}); }
+    } reset;
+    const auto repeat = [](std::string_view kana, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += kana;
+        return text;
+    };
+    struct Case {
+        std::string text;
+        int rows;
+    };
+    // A row holds 19 letters; each text has 38.
+    const Case cases[] = {
+        {repeat("ア", 38), 2},
+        {repeat("ア", 18) + "ック" + repeat("ア", 18), 3},  // 17 / "アック" and 16 more / 2
+        {repeat("ア", 19) + "゛" + repeat("ア", 18), 3},    // 18 / "ア゛" and 17 more / 1
+    };
+    std::vector<engine::Label*> labels;
+    Harness h{[&](engine::Scene& s) {
+        engine::Object& frame = s.CreateObject("frame");
+        for (const Case& c : cases) {
+            auto& label = s.CreateObject("line", &frame).AddComponent<engine::Label>(c.text);
+            label.SetFontSize(20);
+            labels.push_back(&label);
+        }
+        auto& lines = frame.AddComponent<StackedFrameLines>();
+        lines.width = 220;
+        lines.margin = 10;
+        lines.gap = 5;
+    }};
+    h.StartUp();
+    h.Frames(1);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_FLOAT_EQ(labels[i]->gameObject().rect().sizeDelta().y, cases[i].rows * 30.0f) << cases[i].text;
 }
 
 }  // namespace
