@@ -267,6 +267,21 @@ void Object::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, this);
 }
 
+void Object::MoveBefore(const Object& sibling) {
+    if (&sibling == this) return;
+    if (sibling.ownerScene != ownerScene || sibling.parentObj != parentObj ||
+        (!parentObj && sibling.templateRoot != templateRoot)) {
+        LogError("\"" + Path() + "\" cannot be placed before \"" + sibling.Path() +
+                 "\", which is not its sibling");
+        return;
+    }
+    const int at = sibling.siblingIndex();
+    const int from = siblingIndex();
+    if (at < 0 || from < 0) return;
+    // Taken out of the list first, the object leaves a gap that moves a later sibling up by one.
+    SetSiblingIndex(from < at ? at - 1 : at);
+}
+
 void Object::SetAsLastSibling() {
     SetSiblingIndex(1 << 30);
 }

@@ -152,6 +152,9 @@ public:
     void SetParent(Object* parent, bool worldPositionStays = true);
     int siblingIndex() const;
     void SetSiblingIndex(int index);
+    // Moves the object among its siblings to just before `sibling`, from wherever it stands (so
+    // it is drawn just under it). An object of another parent is refused with an error.
+    void MoveBefore(const Object& sibling);
     void SetAsLastSibling();
     void SetAsFirstSibling();
     bool IsChildOf(const Object& ancestor) const;

@@ -59,7 +59,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     // It stands on the screen under the settings pop-up, not over it.
     engine::Object* open = scene.FindIncludingInactive("Canvas/uniqueDropsButton");
     engine::Object* settings = scene.FindIncludingInactive("Canvas/settingsPanels");
-    if (open && settings) open->SetSiblingIndex(settings->siblingIndex());
+    if (open && settings) open->MoveBefore(*settings);
 
     // The desktop's settings and statistics pop-ups dim the screen around them, as the collection
     // does: the side bars and the top bar reach under their edges, and a name or a figure half
@@ -69,8 +69,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     // settings' backdrop dims that control as well.
     if (options.desktop && settings) {
         for (const char* name : {"Canvas/statsAndAchPanels", "Canvas/OpenStatsAndAch"})
-            if (engine::Object* o = scene.FindIncludingInactive(name))
-                o->SetSiblingIndex(settings->siblingIndex());
+            if (engine::Object* o = scene.FindIncludingInactive(name)) o->MoveBefore(*settings);
         for (const auto& [popUp, backdrop] :
              {std::pair{"settingsBar", "settingsDim"}, std::pair{"statsAndAchBar", "statsAndAchDim"}}) {
             engine::Object* panel = scene.FindIncludingInactive(popUp);
@@ -103,27 +102,24 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     engine::Object& world = b.Child(ui, "worldLayer").object();
     world.AddComponent<engine::WorldLayer>();
     world.SetSiblingIndex(playScreenEnd);
-    if (engine::Object* panels = scene.FindIncludingInactive("Canvas/DamagePanels")) {
+    // (The builders leave the damage panels before the world: taking its place puts them just
+    // after it.)
+    engine::Object* panels = scene.FindIncludingInactive("Canvas/DamagePanels");
+    if (panels && options.desktop && settings)
+        panels->MoveBefore(*settings);
+    else if (panels)
         panels->SetSiblingIndex(world.siblingIndex());
-        if (options.desktop && settings) panels->SetSiblingIndex(settings->siblingIndex() - 1);
-    }
     // The buff bar and the items' effects over the chest (the openers, the golden touch's glow)
     // are the play screen's too: over the lying loot, so a coin never hides an icon or a buff's
     // panel, but under every tab, panel and pop-up, which would otherwise wear the icons and the
-    // glow on their faces. The openers and the glow lie under the bar.
-    // On the desktop the collection's crown and the statistics' control stand on the play screen
-    // over the world: the bar comes after them, so a buff's panel opened beside the crown is whole.
-    engine::Object* stats =
-        options.desktop ? scene.FindIncludingInactive("Canvas/statsAndAchPanels") : nullptr;
-    for (const char* play : {"Canvas/allBuffsHolder", "Canvas/itemEffects"})
-        if (engine::Object* o = scene.FindIncludingInactive(play); o && !stats)
-            o->SetSiblingIndex(world.siblingIndex() + 1);
-    // (Each just before the statistics' panels, wherever it comes from: the glow first.)
+    // glow on their faces. The openers and the glow lie under the bar. They go just before the
+    // first screen over the world: on the phone the damage panels; on the desktop the statistics'
+    // panels (and their control), after the collection's crown, which stands on the play screen
+    // over the world: a buff's panel opened beside the crown is whole.
+    engine::Object* firstOver =
+        options.desktop ? scene.FindIncludingInactive("Canvas/statsAndAchPanels") : panels;
     for (const char* play : {"Canvas/itemEffects", "Canvas/allBuffsHolder"})
-        if (engine::Object* o = scene.FindIncludingInactive(play); o && stats) {
-            const int before = stats->siblingIndex();
-            o->SetSiblingIndex(o->siblingIndex() < before ? before - 1 : before);
-        }
+        if (engine::Object* o = scene.FindIncludingInactive(play); o && firstOver) o->MoveBefore(*firstOver);
 
     // The floating texts (a bonus chest's reward, a mimic's effect) show in the play field: on the
     // desktop between the side bars' cards, on a phone across the screen; clear of the chest's

@@ -226,6 +226,47 @@ TEST(SceneObject, SiblingOrderCanBeChanged) {
     EXPECT_EQ(list.FindChild("b")->siblingIndex(), 1);
 }
 
+// Wherever the object stands, it ends just before the sibling; the others keep their order.
+TEST(SceneObject, AnObjectMovesToJustBeforeASibling) {
+    struct Case {
+        const char* moved;
+        const char* before;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"a", "d", {"b", "c", "a", "d", "e"}},  // from before it
+        {"e", "b", {"a", "e", "b", "c", "d"}},  // from after it
+        {"b", "c", {"a", "b", "c", "d", "e"}},  // already there
+        {"c", "b", {"a", "c", "b", "d", "e"}},  // from just after it
+        {"e", "a", {"e", "a", "b", "c", "d"}},  // to the front
+        {"c", "c", {"a", "b", "c", "d", "e"}},  // before itself: stays
+    };
+    for (const auto& c : cases) {
+        Harness h([](Scene& s) {
+            Object& list = s.CreateObject("List");
+            for (const char* n : {"a", "b", "c", "d", "e"}) s.CreateObject(n, &list);
+        });
+        Object& list = *h.scene().Find("List");
+        list.FindChild(c.moved)->MoveBefore(*list.FindChild(c.before));
+        EXPECT_EQ(Names(list.children()), c.order) << c.moved << " before " << c.before;
+        EXPECT_TRUE(h.logs().Texts(engine::LogLevel::Error).empty());
+    }
+}
+
+TEST(SceneObject, MovingBeforeAnObjectOfAnotherParentIsRefused) {
+    Harness h([](Scene& s) {
+        Object& list = s.CreateObject("List");
+        for (const char* n : {"a", "b"}) s.CreateObject(n, &list);
+        s.CreateObject("Loose");
+    });
+    Object& list = *h.scene().Find("List");
+    h.scene().Find("Loose")->MoveBefore(*list.FindChild("b"));
+    list.FindChild("b")->MoveBefore(list);
+    EXPECT_EQ(Names(list.children()), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(h.scene().Find("Loose")->parent(), nullptr);
+    EXPECT_EQ(h.logs().Texts(engine::LogLevel::Error).size(), 2u);
+}
+
 TEST(SceneRect, AnchoredPositionCountsFromTheAnchorPointInTheParent) {
     Harness h([](Scene& s) {
         Object& panel = s.CreateObject("Panel");
