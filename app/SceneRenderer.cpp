@@ -175,6 +175,7 @@ void SceneRenderer::ForgetPictures() {
     texts.Forget();
     played.clear();
     groupMemos.clear();
+    inkMemos.clear();
 }
 
 bool SceneRenderer::Place(const engine::Object& object, bool underCanvas, SDL_FRect& box, float& angle,
@@ -445,6 +446,7 @@ void SceneRenderer::RecordScene(const engine::Scene& scene, int screenWidth, int
     pixelScale = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
     drawn = 0;
     recording = true;
+    ++passes;
     groupSizes.clear();
     // A control tints its target graphic with the colour of its state.
     tints.clear();
@@ -466,6 +468,7 @@ void SceneRenderer::RecordScene(const engine::Scene& scene, int screenWidth, int
     roots = nullptr;
     recording = false;
     RecordClip(nullptr);
+    std::erase_if(inkMemos, [this](const auto& memo) { return memo.second.pass != passes; });
 }
 
 void SceneRenderer::FindTextField(const engine::Scene& scene) {
@@ -553,7 +556,47 @@ SDL_FRect SceneRenderer::FitInto(std::string_view text, TextStyle& style, SDL_FR
     return {ink.x + dx, ink.y + dy, ink.w, ink.h};
 }
 
-void SceneRenderer::KeepInField(std::string_view text, TextStyle& style, SDL_FRect& box) {
+void SceneRenderer::KeepInField(const engine::Label& label, std::string_view text, TextStyle& style,
+                                SDL_FRect& box) {
+    if (clips.empty()) return;
+    const SDL_Rect& whole = clips.front();
+    const auto same = [](const SDL_FRect& a, const SDL_FRect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    InkMemo& memo = inkMemos[&label];
+    memo.pass = passes;
+    if (memo.text != text || memo.fontRole != style.fontRole || memo.size != style.size ||
+        memo.lineSpacing != style.lineSpacing || memo.hAlign != style.hAlign || memo.vAlign != style.vAlign ||
+        memo.pixelsPerUnit != pixelScale || memo.screenWidth != whole.w || memo.screenHeight != whole.h ||
+        !same(memo.box, box) || !same(memo.field, textField) || memo.smallest != smallestFloatingText ||
+        !std::equal(memo.clear.begin(), memo.clear.end(), keptClear.begin(), keptClear.end(), same)) {
+        memo.text.assign(text);
+        memo.fontRole.assign(style.fontRole);
+        memo.size = style.size;
+        memo.lineSpacing = style.lineSpacing;
+        memo.hAlign = style.hAlign;
+        memo.vAlign = style.vAlign;
+        memo.pixelsPerUnit = pixelScale;
+        memo.screenWidth = whole.w;
+        memo.screenHeight = whole.h;
+        memo.box = box;
+        memo.field = textField;
+        memo.smallest = smallestFloatingText;
+        memo.clear = keptClear;
+        // Fitted in the style it is drawn in, so the picture measured is the one drawn.
+        TextStyle fitted = style;
+        SDL_FRect at = box;
+        FitInField(text, fitted, at);
+        memo.drawnSize = fitted.size;
+        memo.drawnWrapped = fitted.wrap;
+        memo.drawnBox = at;
+    }
+    style.size = memo.drawnSize;
+    style.wrap = memo.drawnWrapped;
+    box = memo.drawnBox;
+}
+
+void SceneRenderer::FitInField(std::string_view text, TextStyle& style, SDL_FRect& box) {
     if (clips.empty()) return;
     const SDL_Rect& whole = clips.front();
     const SDL_FRect screen{static_cast<float>(whole.x), static_cast<float>(whole.y),
@@ -595,14 +638,14 @@ void SceneRenderer::KeepInField(std::string_view text, TextStyle& style, SDL_FRe
         const SDL_FRect lane{left, field.y, right - left, field.h};
         TextStyle between = style;
         SDL_FRect betweenBox = box;
-        const SDL_FRect passes = FitInto(text, between, betweenBox, lane, margin, smallestFloatingText);
-        if (passes.x >= lane.x && passes.x + passes.w <= lane.x + lane.w && !crosses(passes)) {
+        const SDL_FRect passed = FitInto(text, between, betweenBox, lane, margin, smallestFloatingText);
+        if (passed.x >= lane.x && passed.x + passed.w <= lane.x + lane.w && !crosses(passed)) {
             shown = between;
             at = betweenBox;
             break;
         }
-        const float top = std::min(band.y, passes.y);
-        band.h = std::max(band.y + band.h, passes.y + passes.h) - top;
+        const float top = std::min(band.y, passed.y);
+        band.h = std::max(band.y + band.h, passed.y + passed.h) - top;
         band.y = top;
     }
     style = shown;
@@ -682,12 +725,13 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
             style.hAlign = AlignFor(label->alignment());
             style.wrap = wrap;
             if (wrap) style.size = DrawnSize(*label, style, textBox, pixelScale, scale);
+            style.color = color;
             // A floating text written smaller to fit the play field keeps its rim in proportion
             // (a pixel at least), so the rim does not swallow small letters.
             float rimScale = 1;
             if (!wrap && !underCanvas) {
                 const float own = style.size;
-                KeepInField(label->text(), style, textBox);
+                KeepInField(*label, label->text(), style, textBox);
                 if (own > 0 && style.size < own) rimScale = style.size / own;
             }
             if (const auto* outline = object.GetComponent<engine::Outline>(); outline && outline->enabled()) {
@@ -707,7 +751,6 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
                         RecordText(plain, rim, shifted);
                     }
             }
-            style.color = color;
             RecordText(label->text(), style, textBox);
             ++drawn;
         }

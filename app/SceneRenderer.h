@@ -115,7 +115,10 @@ private:
     // field (the screen without one) and, where it can pass between them at a readable size,
     // clear of the pictures the field keeps clear of. `box` is moved just far enough for the
     // whole text to show; a text too wide is written smaller or on more lines.
-    void KeepInField(std::string_view text, TextStyle& style, SDL_FRect& box);
+    // `label` keeps where and at what size its text was written while it reads the same and
+    // stands in the same place.
+    void KeepInField(const engine::Label& label, std::string_view text, TextStyle& style, SDL_FRect& box);
+    void FitInField(std::string_view text, TextStyle& style, SDL_FRect& box);
     // Writes `text` to fit across `room` less `margin` each side: as it is where it fits, else
     // smaller, or, where its lines would have to shrink under two thirds of their size, broken
     // at its spaces into one line more than it has, if that writes it larger; never under
@@ -183,6 +186,26 @@ private:
         float size = 0;
     };
     std::unordered_map<const engine::LabelSizeGroup*, GroupMemo> groupMemos;
+    // Where a floating text was written and at what size, with what it was fitted from (its text,
+    // font, size, line spacing and alignment, the output's pixels, the screen, its place, the
+    // field, its smallest size and what it keeps clear of): a text that stays keeps its fit from pass to pass
+    // instead of asking the text painter again. Kept for the labels drawn in the last pass.
+    struct InkMemo {
+        std::string text, fontRole;
+        float size = 0, lineSpacing = 0, pixelsPerUnit = 0;
+        HAlign hAlign = HAlign::Center;
+        VAlign vAlign = VAlign::Middle;
+        int screenWidth = 0, screenHeight = 0;
+        SDL_FRect box{}, field{};
+        float smallest = 0;
+        std::vector<SDL_FRect> clear;
+        float drawnSize = 0;
+        bool drawnWrapped = false;
+        SDL_FRect drawnBox{};
+        std::uint64_t pass = 0;  // the pass that drew it last
+    };
+    std::unordered_map<const engine::Label*, InkMemo> inkMemos;
+    std::uint64_t passes = 0;
 };
 
 }  // namespace app

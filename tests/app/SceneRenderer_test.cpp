@@ -39,6 +39,24 @@ protected:
         return o;
     }
 
+    // A size group of two names side by side (boxes of 90 x 30, size 24, shrinking to fit); each
+    // member is fitted with the text its string holds, which a test changes as a language would.
+    std::vector<engine::Label*> SizeGroup(const std::shared_ptr<engine::LabelSizeGroup>& group,
+                                          std::string& first, std::string& second) {
+        std::vector<engine::Label*> members;
+        for (std::string* text : {&first, &second}) {
+            auto& o = scene.CreateObject("name" + std::to_string(members.size()), canvas);
+            o.rect().SetSizeDelta({90, 30});
+            o.transform().SetPosition({50.0f + 100.0f * static_cast<float>(members.size()), 50, 0});
+            auto& label = o.AddComponent<engine::Label>(*text);
+            label.SetFontSize(24);
+            label.SetAutoSize(true);
+            label.JoinSizeGroup(group, text);
+            members.push_back(&label);
+        }
+        return members;
+    }
+
     void Draw() {
         for (auto* c : scene.FindComponents<engine::Canvas>()) c->FitToScreen();
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -251,6 +269,55 @@ TEST_F(SceneRendererTest, AFloatingTextStaysInItsFieldAndPassesBetweenTheArrows)
         EXPECT_FLOAT_EQ(command.box.x, 100);
         EXPECT_FLOAT_EQ(command.box.y, 20);
         EXPECT_FLOAT_EQ(command.style.size, 18);
+    }
+}
+
+// The window keeps a floating text's measure while it reads the same: wherever the text floats
+// and whatever of it changes at a side of the screen, it is placed and sized as a window that
+// never saw it before places and sizes it.
+TEST_F(SceneRendererTest, AFloatingTextIsPlacedAsAFreshWindowPlacesItWhateverChanges) {
+    auto& floating = scene.CreateObject("Reward");
+    floating.transform().SetPosition({198, 50, 0});
+    auto& label = floating.AddComponent<engine::Label>("+17%");
+    label.SetFontSize(18);
+    int width = kWidth;
+    const auto textSteps = [&](app::SceneRenderer& by) {
+        by.Record(scene, width, kHeight, 1, {});
+        std::vector<app::DrawCommand> steps;
+        for (const app::DrawCommand& c : by.commands())
+            if (c.kind == app::DrawCommand::Kind::Text) steps.push_back(c);
+        return steps;
+    };
+    const auto fresh = [&] {
+        app::SceneRenderer window(renderer, fonts);
+        return textSteps(window);
+    };
+    textSteps(*drawer);
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"moved along the right edge",
+         [&] {
+             floating.transform().SetPosition({198, 20, 0});
+         }},
+        {"a longer text", [&] { label.SetText("MIMIC! +17% GOLD"); }},
+        {"a larger size", [&] { label.SetFontSize(36); }},
+        {"a text wider than the screen", [&] { label.SetText("FRIENDLY MIMIC! +213% DAMAGE (45 SECONDS)"); }},
+        {"another font", [&] { label.SetFont({"MontserratExtraLight"}); }},
+        {"aligned left", [&] { label.SetAlignment(engine::TextAlignment::Left); }},
+        {"a narrower screen", [&] { width = 120; }},
+        {"moved to the lower left",
+         [&] {
+             floating.transform().SetPosition({0, 0, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        const std::vector<app::DrawCommand> steps = textSteps(*drawer);
+        EXPECT_EQ(steps.size(), 1u) << c.change;
+        EXPECT_TRUE(steps == fresh()) << c.change;
     }
 }
 
@@ -516,16 +583,7 @@ TEST_F(SceneRendererTest, AGroupsSizeFollowsItsMembersTextsAndBoxes) {
     auto group = std::make_shared<engine::LabelSizeGroup>();
     std::string first = "GOLD", second = "GEM";
     std::vector<engine::Object*> boxes;
-    for (std::string* text : {&first, &second}) {
-        auto& o = scene.CreateObject("name" + std::to_string(boxes.size()), canvas);
-        o.rect().SetSizeDelta({90, 30});
-        o.transform().SetPosition({50.0f + 100.0f * static_cast<float>(boxes.size()), 50, 0});
-        auto& label = o.AddComponent<engine::Label>(*text);
-        label.SetFontSize(24);
-        label.SetAutoSize(true);
-        label.JoinSizeGroup(group, text);
-        boxes.push_back(&o);
-    }
+    for (engine::Label* label : SizeGroup(group, first, second)) boxes.push_back(&label->gameObject());
     // The sizes the two names are drawn at.
     const auto drawnSizes = [&] {
         for (auto* c : scene.FindComponents<engine::Canvas>()) c->FitToScreen();
@@ -564,17 +622,7 @@ TEST_F(SceneRendererTest, AGroupIsFittedAgainWhenAMembersTextFontSizeOrBoxChange
     auto group = std::make_shared<engine::LabelSizeGroup>();
     // A name of one word, which shrinks to fit the width of its box.
     std::string first = "TREASURE", second = "GEM";
-    std::vector<engine::Label*> members;
-    for (std::string* text : {&first, &second}) {
-        auto& o = scene.CreateObject("name" + std::to_string(members.size()), canvas);
-        o.rect().SetSizeDelta({90, 30});
-        o.transform().SetPosition({50.0f + 100.0f * static_cast<float>(members.size()), 50, 0});
-        auto& label = o.AddComponent<engine::Label>(*text);
-        label.SetFontSize(24);
-        label.SetAutoSize(true);
-        label.JoinSizeGroup(group, text);
-        members.push_back(&label);
-    }
+    const std::vector<engine::Label*> members = SizeGroup(group, first, second);
     // The size the names are drawn at by `drawer`.
     const auto drawnSize = [&](app::SceneRenderer& by) {
         for (auto* c : scene.FindComponents<engine::Canvas>()) c->FitToScreen();
