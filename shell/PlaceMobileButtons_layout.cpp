@@ -46,6 +46,11 @@ void LayOutGrid(engine::Object* grid, engine::Vector2 at, engine::Vector2 cell) 
     if (auto* layout = grid->GetComponent<engine::GridLayout>()) layout->SetCellSize(cell);
 }
 
+// The chest backdrop of a fold phone, in its own units (the scene builds it 160 by 140). Its top
+// stands midway between the auto-purchase switch's top and the foot of the chest's name over it,
+// whose tall scripts' letters come down to the other phones' backdrop.
+constexpr engine::Vector2 kFoldChestBackground{196, 163};
+
 // The other panels' objects that the phone re-lays, by the names the scene gives them.
 constexpr const char* kLayoutNames[] = {"firstTimePlayingScreen",
                                         "allBuffs",
@@ -198,7 +203,11 @@ void PlaceMobileButtons::SetPanelsPos() {
         {"x1Button", nullptr, engine::Vector2{-200, -35}, 0.75f},
         {"maxButton", nullptr, engine::Vector2{-113, -35}, 0.75f},
         {"levelBar", nullptr, std::nullopt, fold ? 0.628f : 0.71f},
-        {"chestBackground", nullptr, engine::Vector2{0, -60}, fold ? 5.0f : 5.9f},
+        // A fold phone draws the chest backdrop smaller (5 times against 5.9) while the buttons at
+        // its corners keep their places: it is built larger there, to hold the info button, the
+        // auto-purchase switch and the damage buttons whole, a little clear of its edges.
+        {"chestBackground", nullptr, engine::Vector2{0, -60}, fold ? 5.0f : 5.9f,
+         fold ? std::optional{kFoldChestBackground} : std::nullopt},
         {"goldBar", "chestBackgroundParent", engine::Vector2{0, 58}, 0.11f},
         // The loot parents (treasuresParent, goldParent, dropsParent) stay where they are: the
         // loot lies in the world, which the camera draws, not on the canvas that holds the chest

@@ -941,6 +941,27 @@ private:
                 faults.push_back("sticks out of its panel " + panel->object->name() + ": " + Describe(*e));
         }
 
+        // The phone gathers the info button, the auto-purchase switch and the two damage buttons
+        // at the corners of the see-through backdrop behind the chest: each stands on it whole,
+        // else its corner hangs half on the backdrop and half on the screen beside it. (The gold
+        // bar, gathered with them, stands clear above the backdrop.)
+        const Element* backdrop = nullptr;
+        for (const Element& e : elements)
+            if (e.object->name() == "chestBackground") backdrop = &e;
+        if (backdrop && !Hidden(*backdrop)) {
+            const SDL_FRect p = Shown(*backdrop);
+            for (const Element& e : elements) {
+                const engine::Object* holder = e.object->parent();
+                while (holder && holder->name() != "chestBackgroundParent") holder = holder->parent();
+                const SDL_FRect r = Shown(e);
+                if (!holder || r.w <= 0 || r.h <= 0 || Hidden(e)) continue;
+                const SDL_FRect met = Overlap(r, p);
+                if (met.w <= 0 || met.h <= 0) continue;
+                if (r.x < p.x - 1 || r.y < p.y - 1 || r.x + r.w > p.x + p.w + 1 || r.y + r.h > p.y + p.h + 1)
+                    faults.push_back("hangs over the chest backdrop's edge: " + Describe(e));
+            }
+        }
+
         for (const Element* e : read) {
             // Nothing a player reads or presses is cut by the screen's edge.
             const SDL_FRect r = Shown(*e);
