@@ -461,6 +461,7 @@ void SceneRenderer::RecordScene(const engine::Scene& scene, int screenWidth, int
     // The world's roots are drawn where the scene's world layer stands among the UI, if it has one.
     worldLayer = engine::WorldLayer::InForce(scene);
     worldBegin = worldEnd = 0;
+    FindTextField(scene);
     roots = &scene.roots();
     for (const engine::Object* root : scene.roots())
         if (!worldLayer || root->GetComponent<engine::Canvas>()) DrawObject(*root, false);
@@ -470,17 +471,105 @@ void SceneRenderer::RecordScene(const engine::Scene& scene, int screenWidth, int
     std::erase_if(inkMemos, [this](const auto& memo) { return memo.second.pass != passes; });
 }
 
-void SceneRenderer::KeepOnScreen(const engine::Label& label, std::string_view text, TextStyle& style,
-                                 SDL_FRect& box) {
+void SceneRenderer::FindTextField(const engine::Scene& scene) {
+    textField = {};
+    keptClear.clear();
+    smallestFloatingText = 0;
+    const engine::FloatingTextField* field = engine::FloatingTextField::InForce(scene);
+    if (!field) return;
+    SDL_FRect box{};
+    float angle = 0, scale = 1;
+    if (Place(field->gameObject(), true, box, angle, scale) && angle == 0) {
+        textField = box;
+        smallestFloatingText = field->smallestSize() * scale;
+    }
+    // Every picture shown under the objects it keeps clear of.
+    const auto collect = [&](const auto& self, const engine::Object& o) -> void {
+        if (!o.activeInHierarchy()) return;
+        if (const auto* image = o.GetComponent<engine::Image>(); image && image->enabled())
+            if (SDL_FRect r{}; Place(o, true, r, angle, scale)) keptClear.push_back(r);
+        for (const engine::Object* child : o.children()) self(self, *child);
+    };
+    for (const engine::Object* o : field->keepsClearOf())
+        if (o) collect(collect, *o);
+}
+
+// A text too wide that one line would write under this share of its size is broken in lines.
+constexpr float kBreakUnder = 2.0f / 3.0f;
+
+SDL_FRect SceneRenderer::FitInto(std::string_view text, TextStyle& style, SDL_FRect& box,
+                                 const SDL_FRect& room, float margin, float smallest) {
+    SDL_FRect ink = texts.Bounds(text, style, box, pixelScale);
+    if (!(ink.w > 0)) return ink;
+    if (room.w <= 2 * margin) margin = 0;
+    const float width = room.w - 2 * margin;
+    if (ink.w > width) {
+        const float own = style.size;
+        const float oneLine = own * width / ink.w;  // the size its lines fit the room at
+        TextStyle line = style;
+        line.size = std::max(smallest, oneLine);
+        // Broken at its spaces into lines of the room's width, one line more than it has (a line
+        // too long goes on two): the largest size at which it fits so without cutting a word.
+        TextStyle broken = style;
+        broken.wrap = true;
+        const std::string plain = engine::VisibleText(text);
+        const float lines = static_cast<float>(std::count(plain.begin(), plain.end(), '\n') + 1);
+        const float middleX = box.x + box.w / 2, middleY = box.y + box.h / 2;
+        SDL_FRect brokenBox{};
+        bool breaks = false;
+        if (oneLine < own * kBreakUnder)
+            for (float size = own; !breaks; size *= 0.92f) {
+                broken.size = std::max(size, smallest);
+                if (broken.size <= oneLine) break;  // on its own lines it is as large
+                const float height = ink.h * (lines + 1) / lines * broken.size / own;
+                brokenBox = {middleX - width / 2, middleY - height / 2, width, height};
+                breaks = TextRenderer::Fits(texts.Bounds(text, broken, brokenBox, pixelScale), brokenBox,
+                                            broken.size) &&
+                         !texts.CutsAWord(text, broken, brokenBox, pixelScale) &&
+                         !texts.WrapMakesLinesMeet(text, broken, brokenBox, pixelScale);
+                if (broken.size <= smallest) break;
+            }
+        if (breaks) {
+            style = broken;
+            box = brokenBox;
+        } else {
+            style = line;
+        }
+        ink = texts.Bounds(text, style, box, pixelScale);
+        // Letters are drawn at whole pixel sizes: a line a little wider than its share is written
+        // a little smaller again.
+        for (int tries = 0; !breaks && tries < 3 && ink.w > width && style.size > smallest; ++tries) {
+            style.size = std::max(smallest, style.size * width / ink.w * 0.99f);
+            ink = texts.Bounds(text, style, box, pixelScale);
+        }
+    }
+    // Moves [from, from + length) into [low, high) as far as it is needed; a text still longer
+    // keeps its start in it.
+    auto inward = [](float from, float length, float low, float high) {
+        if (from + length > high) return std::max(low, high - length) - from;
+        return from < low ? low - from : 0.0f;
+    };
+    const float dx = inward(ink.x, ink.w, room.x + margin, room.x + room.w - margin);
+    const float dy = inward(ink.y, ink.h, room.y + margin, room.y + room.h - margin);
+    box.x += dx;
+    box.y += dy;
+    return {ink.x + dx, ink.y + dy, ink.w, ink.h};
+}
+
+void SceneRenderer::KeepInField(const engine::Label& label, std::string_view text, TextStyle& style,
+                                SDL_FRect& box) {
     if (clips.empty()) return;
-    const SDL_Rect& screen = clips.front();
-    // A text wider than the screen (a long effect on a narrow phone) is written smaller.
-    const float room = static_cast<float>(screen.w) * 0.96f;
+    const SDL_Rect& whole = clips.front();
+    const auto same = [](const SDL_FRect& a, const SDL_FRect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
     InkMemo& memo = inkMemos[&label];
     memo.pass = passes;
     if (memo.text != text || memo.fontRole != style.fontRole || memo.size != style.size ||
         memo.lineSpacing != style.lineSpacing || memo.hAlign != style.hAlign || memo.vAlign != style.vAlign ||
-        memo.pixelsPerUnit != pixelScale || memo.screenWidth != screen.w) {
+        memo.pixelsPerUnit != pixelScale || memo.screenWidth != whole.w || memo.screenHeight != whole.h ||
+        !same(memo.box, box) || !same(memo.field, textField) || memo.smallest != smallestFloatingText ||
+        !std::equal(memo.clear.begin(), memo.clear.end(), keptClear.begin(), keptClear.end(), same)) {
         memo.text.assign(text);
         memo.fontRole.assign(style.fontRole);
         memo.size = style.size;
@@ -488,33 +577,79 @@ void SceneRenderer::KeepOnScreen(const engine::Label& label, std::string_view te
         memo.hAlign = style.hAlign;
         memo.vAlign = style.vAlign;
         memo.pixelsPerUnit = pixelScale;
-        memo.screenWidth = screen.w;
-        // Measured in the style it is drawn in, so the picture measured is the one drawn.
-        TextStyle measured = style;
-        SDL_FRect ink = texts.Bounds(text, measured, box, pixelScale);
-        memo.shows = ink.w > 0;
-        if (ink.w > room) {
-            measured.size *= room / ink.w;
-            ink = texts.Bounds(text, measured, box, pixelScale);
-        }
-        memo.drawnSize = measured.size;
-        memo.width = ink.w;
-        memo.height = ink.h;
+        memo.screenWidth = whole.w;
+        memo.screenHeight = whole.h;
+        memo.box = box;
+        memo.field = textField;
+        memo.smallest = smallestFloatingText;
+        memo.clear = keptClear;
+        // Fitted in the style it is drawn in, so the picture measured is the one drawn.
+        TextStyle fitted = style;
+        SDL_FRect at = box;
+        FitInField(text, fitted, at);
+        memo.drawnSize = fitted.size;
+        memo.drawnWrapped = fitted.wrap;
+        memo.drawnBox = at;
     }
-    if (!memo.shows) return;
     style.size = memo.drawnSize;
-    const SDL_FRect ink = TextRenderer::Placed(memo.width, memo.height, style, box);
-    // Moves [from, from + length) into [low, high) as far as it is needed; a text still longer
-    // than the screen keeps its start on it.
-    auto inward = [](float from, float length, float low, float high) {
-        if (from + length > high) return std::max(low, high - length) - from;
-        return from < low ? low - from : 0.0f;
+    style.wrap = memo.drawnWrapped;
+    box = memo.drawnBox;
+}
+
+void SceneRenderer::FitInField(std::string_view text, TextStyle& style, SDL_FRect& box) {
+    if (clips.empty()) return;
+    const SDL_Rect& whole = clips.front();
+    const SDL_FRect screen{static_cast<float>(whole.x), static_cast<float>(whole.y),
+                           static_cast<float>(whole.w), static_cast<float>(whole.h)};
+    SDL_FRect field = screen;
+    if (textField.w > 0 && !SDL_IntersectFRect(&textField, &screen, &field)) field = screen;
+    const float margin = screen.w * 0.02f;
+    TextStyle shown = style;
+    SDL_FRect at = box;
+    SDL_FRect ink = FitInto(text, shown, at, field, margin, smallestFloatingText);
+    if (!(ink.w > 0)) return;
+    if (ink.w > field.w - 2 * margin + 2) {
+        // Too long for the field even at the smallest size: the screen's width, whatever size it takes.
+        shown = style;
+        at = box;
+        ink = FitInto(text, shown, at, screen, margin, 0);
+    }
+    const auto crosses = [&](const SDL_FRect& r) {
+        return std::any_of(keptClear.begin(), keptClear.end(),
+                           [&](const SDL_FRect& k) { return SDL_HasIntersectionF(&k, &r); });
     };
-    const float margin = (static_cast<float>(screen.w) - room) / 2;
-    box.x += inward(ink.x, ink.w, static_cast<float>(screen.x) + margin,
-                    static_cast<float>(screen.x + screen.w) - margin);
-    box.y += inward(ink.y, ink.h, static_cast<float>(screen.y) + margin,
-                    static_cast<float>(screen.y + screen.h) - margin);
+    // The lane between the nearest pictures either side of the pointer, at the text's height;
+    // the text written to pass along it may stand taller, reaching the height of others.
+    SDL_FRect band = ink;
+    for (int tries = 0; tries < 3 && crosses(ink); ++tries) {
+        const float x = box.x + box.w / 2;
+        float left = field.x, right = field.x + field.w;
+        bool onOne = false;
+        for (const SDL_FRect& k : keptClear) {
+            if (k.y >= band.y + band.h || k.y + k.h <= band.y) continue;
+            if (k.x + k.w <= x)
+                left = std::max(left, k.x + k.w);
+            else if (k.x >= x)
+                right = std::min(right, k.x);
+            else
+                onOne = true;
+        }
+        if (onOne || right - left <= 2 * margin) break;
+        const SDL_FRect lane{left, field.y, right - left, field.h};
+        TextStyle between = style;
+        SDL_FRect betweenBox = box;
+        const SDL_FRect passed = FitInto(text, between, betweenBox, lane, margin, smallestFloatingText);
+        if (passed.x >= lane.x && passed.x + passed.w <= lane.x + lane.w && !crosses(passed)) {
+            shown = between;
+            at = betweenBox;
+            break;
+        }
+        const float top = std::min(band.y, passed.y);
+        band.h = std::max(band.y + band.h, passed.y + passed.h) - top;
+        band.y = top;
+    }
+    style = shown;
+    box = at;
 }
 
 void SceneRenderer::DrawWorld() {
@@ -591,14 +726,24 @@ void SceneRenderer::DrawObject(const engine::Object& object, bool underCanvas) {
             style.wrap = wrap;
             if (wrap) style.size = DrawnSize(*label, style, textBox, pixelScale, scale);
             style.color = color;
-            if (!wrap && !underCanvas) KeepOnScreen(*label, label->text(), style, textBox);
+            // A floating text written smaller to fit the play field keeps its rim in proportion
+            // (a pixel at least), so the rim does not swallow small letters.
+            float rimScale = 1;
+            if (!wrap && !underCanvas) {
+                const float own = style.size;
+                KeepInField(*label, label->text(), style, textBox);
+                if (own > 0 && style.size < own) rimScale = style.size / own;
+            }
             if (const auto* outline = object.GetComponent<engine::Outline>(); outline && outline->enabled()) {
                 // The rim: the same letters in the outline's colour (whatever colours the text's
                 // tags give), set off by its distance on all four diagonals, round the letters.
                 TextStyle rim = style;
                 const engine::Color c = outline->effectColor();
                 rim.color = {c.r, c.g, c.b, c.a * color.a};
-                const auto d = outline->effectDistance();
+                auto d = outline->effectDistance();
+                if (rimScale < 1)
+                    for (float* v : {&d.x, &d.y})
+                        if (*v != 0) *v = std::copysign(std::max(1.0f, std::abs(*v) * rimScale), *v);
                 const std::string plain = engine::VisibleText(label->text());
                 for (const float sx : {1.0f, -1.0f})
                     for (const float sy : {1.0f, -1.0f}) {

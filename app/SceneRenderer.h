@@ -110,11 +110,24 @@ private:
     DrawCommand& Add(DrawCommand::Kind kind);
     void RecordClip(const SDL_Rect* clip);
     void RecordText(std::string_view text, const TextStyle& style, const SDL_FRect& box);
-    // A floating text rises where something happened, often at a side of the screen (a bonus
-    // chest tapped by its edge, a chest's reward): `box` is moved just far enough for the whole
-    // text to show, and a text wider than the screen is written smaller. `label` keeps the size
-    // its text was measured at while it reads the same.
-    void KeepOnScreen(const engine::Label& label, std::string_view text, TextStyle& style, SDL_FRect& box);
+    // A floating text rises where something happened, often at a side of the play field (a bonus
+    // chest tapped by its edge, a chest's reward): it is kept inside the scene's floating text
+    // field (the screen without one) and, where it can pass between them at a readable size,
+    // clear of the pictures the field keeps clear of. `box` is moved just far enough for the
+    // whole text to show; a text too wide is written smaller or on more lines.
+    // `label` keeps where and at what size its text was written while it reads the same and
+    // stands in the same place.
+    void KeepInField(const engine::Label& label, std::string_view text, TextStyle& style, SDL_FRect& box);
+    void FitInField(std::string_view text, TextStyle& style, SDL_FRect& box);
+    // Writes `text` to fit across `room` less `margin` each side: as it is where it fits, else
+    // smaller, or, where its lines would have to shrink under two thirds of their size, broken
+    // at its spaces into one line more than it has, if that writes it larger; never under
+    // `smallest`. Then moves it into the room as far as needed (a text still too wide keeps its
+    // start in it). Where it is drawn.
+    SDL_FRect FitInto(std::string_view text, TextStyle& style, SDL_FRect& box, const SDL_FRect& room,
+                      float margin, float smallest);
+    // The scene's floating text field and what it keeps clear of, on the screen, for this pass.
+    void FindTextField(const engine::Scene& scene);
     void RecordRim(const engine::Image& image, const engine::Outline& outline, const SDL_FRect& box,
                    float angle, float alpha);
     // The pixels a step can touch (renderer coordinates, rounded out).
@@ -142,7 +155,12 @@ private:
     std::unordered_map<const engine::Object*, const engine::Object*> viewports;
     const engine::Camera* camera = nullptr;
     const engine::Object* worldLayer = nullptr;  // the world is drawn after it, in this pass
-    std::size_t worldBegin = 0, worldEnd = 0;    // its steps in this pass
+    // The floating texts' field in this pass (empty without one), the pictures they keep clear
+    // of, and the smallest size they are written at, in screen pixels.
+    SDL_FRect textField{};
+    std::vector<SDL_FRect> keptClear;
+    float smallestFloatingText = 0;
+    std::size_t worldBegin = 0, worldEnd = 0;  // its steps in this pass
     const std::vector<engine::Object*>* roots = nullptr;
     float screenHeight = 0;
     float pixelScale = 1;
@@ -168,20 +186,23 @@ private:
         float size = 0;
     };
     std::unordered_map<const engine::LabelSizeGroup*, GroupMemo> groupMemos;
-    // How big a floating text's picture is, with what it was measured from (its text, font, size,
-    // line spacing and alignment, the output's pixels and the screen's width), and the size it is
-    // written at on that screen: a text that floats along keeps its measure from pass to pass
+    // Where a floating text was written and at what size, with what it was fitted from (its text,
+    // font, size, line spacing and alignment, the output's pixels, the screen, its place, the
+    // field, its smallest size and what it keeps clear of): a text that stays keeps its fit from pass to pass
     // instead of asking the text painter again. Kept for the labels drawn in the last pass.
     struct InkMemo {
         std::string text, fontRole;
         float size = 0, lineSpacing = 0, pixelsPerUnit = 0;
         HAlign hAlign = HAlign::Center;
         VAlign vAlign = VAlign::Middle;
-        int screenWidth = 0;
-        bool shows = false;  // false: nothing of it shows at its own size
+        int screenWidth = 0, screenHeight = 0;
+        SDL_FRect box{}, field{};
+        float smallest = 0;
+        std::vector<SDL_FRect> clear;
         float drawnSize = 0;
-        float width = 0, height = 0;  // its picture at `drawnSize`
-        std::uint64_t pass = 0;       // the pass that drew it last
+        bool drawnWrapped = false;
+        SDL_FRect drawnBox{};
+        std::uint64_t pass = 0;  // the pass that drew it last
     };
     std::unordered_map<const engine::Label*, InkMemo> inkMemos;
     std::uint64_t passes = 0;

@@ -137,10 +137,11 @@ void GridLayout::Layout() {
 
 namespace {
 
+template <class Marker>
 void CollectMarkers(const Object& o, bool underCanvas, std::vector<const Object*>& out) {
     underCanvas = underCanvas || o.GetComponent<Canvas>() != nullptr;
-    if (underCanvas && o.GetComponent<WorldLayer>()) out.push_back(&o);
-    for (const Object* child : o.children()) CollectMarkers(*child, underCanvas, out);
+    if (underCanvas && o.GetComponent<Marker>()) out.push_back(&o);
+    for (const Object* child : o.children()) CollectMarkers<Marker>(*child, underCanvas, out);
 }
 
 }  // namespace
@@ -151,11 +152,24 @@ const Object* WorldLayer::InForce(const Scene& scene) {
     static std::vector<const Object*> markers;
     if (stamp != scene.structureStamp()) {
         markers.clear();
-        for (const Object* root : scene.roots()) CollectMarkers(*root, false, markers);
+        for (const Object* root : scene.roots()) CollectMarkers<WorldLayer>(*root, false, markers);
         stamp = scene.structureStamp();
     }
     for (const Object* o : markers)
         if (const auto* w = o->GetComponent<WorldLayer>(); w && w->isActiveAndEnabled()) return o;
+    return nullptr;
+}
+
+const FloatingTextField* FloatingTextField::InForce(const Scene& scene) {
+    static uint64_t stamp = 0;
+    static std::vector<const Object*> markers;
+    if (stamp != scene.structureStamp()) {
+        markers.clear();
+        for (const Object* root : scene.roots()) CollectMarkers<FloatingTextField>(*root, false, markers);
+        stamp = scene.structureStamp();
+    }
+    for (const Object* o : markers)
+        if (const auto* f = o->GetComponent<FloatingTextField>(); f && f->isActiveAndEnabled()) return f;
     return nullptr;
 }
 

@@ -3,6 +3,8 @@
 // place their children in cells, and the place of the camera's world among the UI.
 #pragma once
 
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -117,6 +119,27 @@ class WorldLayer : public Component {
 public:
     // The object of the marker in force in `scene`, or null.
     static const Object* InForce(const Scene& scene);
+};
+
+// The part of the screen where the world's floating texts show (a label with no rectangle of its
+// own, centred on its position: a bonus chest's reward, a mimic's effect, a damage number): its
+// object's rectangle under a canvas, the play field between the side columns. A text is kept
+// inside it, and clear of the pictures under the objects it keeps clear of (the chest's arrows)
+// where it can pass between them written smaller or on more lines, but never under the smallest
+// size, in the canvas's units. Where several are in force, the first in scene order counts.
+class FloatingTextField : public Component {
+public:
+    const std::vector<const Object*>& keepsClearOf() const { return clearOf; }
+    void KeepClearOf(const Object& object) { clearOf.push_back(&object); }
+    float smallestSize() const { return smallest; }
+    void SetSmallestSize(float size) { smallest = size; }
+
+    // The field in force in `scene` (active and enabled), or null.
+    static const FloatingTextField* InForce(const Scene& scene);
+
+private:
+    std::vector<const Object*> clearOf;
+    float smallest = 0;
 };
 
 }  // namespace engine

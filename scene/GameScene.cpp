@@ -121,6 +121,22 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     for (const char* play : {"Canvas/itemEffects", "Canvas/allBuffsHolder"})
         if (engine::Object* o = scene.FindIncludingInactive(play); o && firstOver) o->MoveBefore(*firstOver);
 
+    // The floating texts (a bonus chest's reward, a mimic's effect) show in the play field: on the
+    // desktop between the side bars' cards, on a phone across the screen; clear of the chest's
+    // arrows (and the desktop's fold switches) where they pass between them, written no smaller
+    // than the desktop's captions, the largest of the sizes the game's small print keeps to.
+    {
+        auto field = b.Child(ui, "floatingTextField");
+        if (options.desktop)
+            field.Size({912, 1080});
+        else
+            field.Size(scene::kPastEveryScreenEdge);
+        auto& texts = field.Add<engine::FloatingTextField>();
+        texts.SetSmallestSize(scene::kDesktopCaptionText);
+        for (const char* clear : {"Canvas/chestArrowsHolder", "leftBarToggle", "rightBarToggle"})
+            if (engine::Object* o = scene.FindIncludingInactive(clear)) texts.KeepClearOf(*o);
+    }
+
     // The chest info panel and the prestige question, and the backdrop they share, lie over every
     // screen, so nothing drawn later covers the opened one or takes its taps; the welcome and
     // welcome-back pop-ups of a start lie over everything (the phone's welcome on its holder, with

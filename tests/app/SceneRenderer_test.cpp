@@ -196,6 +196,82 @@ TEST_F(SceneRendererTest, AFloatingTextNearTheScreensEdgeShowsWhole) {
     }
 }
 
+// With a floating text field in the scene (the play field between the side columns), a floating
+// text stays inside it rather than the screen, and passes between the pictures the field keeps
+// clear of (the chest's arrows), written smaller or on two lines, where it can at its smallest
+// size; where it cannot, it is drawn at that size across them.
+TEST_F(SceneRendererTest, AFloatingTextStaysInItsFieldAndPassesBetweenTheArrows) {
+    auto& fieldObject = scene.CreateObject("Field", canvas);
+    fieldObject.rect().SetSizeDelta({130, 100});
+    fieldObject.transform().SetPosition({100, 50, 0});
+    auto& field = fieldObject.AddComponent<engine::FloatingTextField>();
+    field.SetSmallestSize(8);
+    auto& arrows = scene.CreateObject("Arrows", canvas);
+    // The arrows: blue, at x 50..60 and 140..150, y 30..50 up from the bottom.
+    Rect("Back", 55, 40, 10, 20, {0, 0, 1, 1}, &arrows);
+    Rect("Next", 145, 40, 10, 20, {0, 0, 1, 1}, &arrows);
+    field.KeepClearOf(arrows);
+    auto& floating = scene.CreateObject("Reward");
+    auto& label = floating.AddComponent<engine::Label>("MIMIC! +17% GOLD DROPS");
+    label.SetFontSize(18);
+    label.SetColor({1, 0, 0, 1});
+    // The red pixels drawn outside the field (x 35..165), and over the arrows.
+    const auto redAt = [&](float x, float y) {
+        floating.transform().SetPosition({x, y, 0});
+        Draw();
+        int outside = 0, overArrows = 0;
+        for (int py = 0; py < kHeight; ++py)
+            for (int px = 0; px < kWidth; ++px) {
+                const auto c = At(px, py);
+                if (c.r <= 128 || c.g > 100) continue;
+                if (px < 35 || px >= 165) ++outside;
+                const bool arrowRows = py >= kHeight - 50 && py < kHeight - 30;
+                if (arrowRows && ((px >= 50 && px < 60) || (px >= 140 && px < 150))) ++overArrows;
+            }
+        return std::pair{outside, overArrows};
+    };
+    const auto drawnSize = [&] {
+        float size = 0;
+        for (const auto& command : drawer->commands())
+            if (command.kind == app::DrawCommand::Kind::Text) size = command.style.size;
+        return size;
+    };
+    struct Case {
+        const char* where;
+        float x, y;
+        bool between;  // at the arrows' height: between them
+    };
+    const Case cases[] = {{"at the arrows' height", 100, 40, true},
+                          {"by the next arrow", 130, 45, true},
+                          {"by the back arrow", 68, 35, true},
+                          {"above the arrows", 120, 85, false}};
+    for (const Case& c : cases) {
+        const auto [outside, overArrows] = redAt(c.x, c.y);
+        EXPECT_EQ(outside, 0) << c.where << ": the text stays in the field";
+        if (c.between) {
+            EXPECT_EQ(overArrows, 0) << c.where << ": nothing of it over the arrows";
+        }
+        EXPECT_GE(drawnSize(), 8) << c.where;
+        EXPECT_LT(drawnSize(), 18) << c.where << ": written smaller to fit";
+    }
+    // Smallest at 16, it cannot pass between the arrows: it is drawn at 16, in the field.
+    field.SetSmallestSize(16);
+    const auto [outside, overArrows] = redAt(100, 40);
+    (void)overArrows;
+    EXPECT_EQ(outside, 0);
+    EXPECT_GE(drawnSize(), 16);
+    // A text that fits stays where it was put.
+    label.SetText("MIMIC!");
+    floating.transform().SetPosition({100, 80, 0});
+    Draw();
+    for (const auto& command : drawer->commands()) {
+        if (command.kind != app::DrawCommand::Kind::Text) continue;
+        EXPECT_FLOAT_EQ(command.box.x, 100);
+        EXPECT_FLOAT_EQ(command.box.y, 20);
+        EXPECT_FLOAT_EQ(command.style.size, 18);
+    }
+}
+
 // The window keeps a floating text's measure while it reads the same: wherever the text floats
 // and whatever of it changes at a side of the screen, it is placed and sized as a window that
 // never saw it before places and sizes it.

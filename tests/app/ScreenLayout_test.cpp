@@ -353,6 +353,55 @@ public:
         return std::nullopt;
     }
 
+    static std::string Figures(const SDL_FRect& r) {
+        return std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " + std::to_string(int(r.w)) +
+               "x" + std::to_string(int(r.h));
+    }
+    // Where the window writes each floating text (a label with no rectangle of its own) reading
+    // `text`, against the play field it is kept in and the chest's arrows shown: one line a text
+    // that reaches out of the field or over an arrow; a line if none is written.
+    std::vector<std::string> FloatingTextFaults(const engine::Scene& scene, std::string_view text) {
+        const int w = engine::Screen::width(), h = engine::Screen::height();
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        std::vector<std::string> faults;
+        {
+            app::SceneRenderer drawer(renderer, fonts);
+            drawer.Draw(scene, w, h, 1);
+            const float sh = static_cast<float>(h);
+            SDL_FRect field{0, 0, static_cast<float>(w), sh};
+            if (const auto* f = engine::FloatingTextField::InForce(scene)) {
+                SDL_FRect box;
+                if (ScreenBox(f->gameObject(), sh, box)) field = Overlap(field, box);
+            }
+            std::vector<std::pair<std::string, SDL_FRect>> arrows;
+            if (const engine::Object* holder = scene.Find("Canvas/chestArrowsHolder/chestArros"))
+                for (const engine::Object* arrow : holder->children()) {
+                    SDL_FRect box;
+                    if (arrow->activeInHierarchy() && ScreenBox(*arrow, sh, box))
+                        arrows.emplace_back(arrow->name(), box);
+                }
+            int written = 0;
+            for (const app::DrawCommand& c : drawer.commands()) {
+                if (c.kind != app::DrawCommand::Kind::Text || c.name != text) continue;
+                ++written;
+                app::TextStyle style = c.style;
+                style.fontRole = c.fontRole;
+                const SDL_FRect ink = drawer.text().Bounds(c.name, style, c.box, 1);
+                if (ink.x < field.x - 1 || ink.x + ink.w > field.x + field.w + 1 || ink.y < field.y - 1 ||
+                    ink.y + ink.h > field.y + field.h + 1)
+                    faults.push_back("runs out of the play field (" + Figures(ink) + " in " + Figures(field) +
+                                     ")");
+                for (const auto& [name, box] : arrows)
+                    if (SDL_HasIntersectionF(&ink, &box)) faults.push_back("runs over " + name);
+            }
+            if (written == 0) faults.push_back("not written");
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        return faults;
+    }
+
 private:
     void Collect(const engine::Scene& scene, app::SceneRenderer& drawer, int screenWidth, int screenHeight) {
         elements.clear();
@@ -2144,6 +2193,26 @@ TEST(ScreenLayout, BonusChestsStandClearOfThePlayScreensControlsAtEveryWindowSiz
         for (const auto& f :
              Distinct(check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr)))
             all += shape + ": " + f + "\n";
+        // A mimic opened where it stands writes its effect where the pointer was: the longest, the
+        // rare treasures', stays in the play field and clear of the chest's arrows, from the mimic
+        // at each corner of the box.
+        const engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        int mimics = 0;
+        for (const engine::Object* mimic : game.scene().AllObjects(false)) {
+            if (mimic->name() != "MimicChest(Clone)") continue;
+            ++mimics;
+            const engine::Vector3 at = camera->WorldToScreenPoint(mimic->transform().position());
+            engine::Input::FeedPointerMove(at.x, at.y);
+            game.Frames(1);
+            *mimicbuffs::Kinds()[mimicbuffs::kRareTreasureBuff].request = true;
+            game.Frames(1);
+            const std::string text = mimicbuffs::PopUpText(mimicbuffs::kRareTreasureBuff);
+            for (const auto& f : check.FloatingTextFaults(game.scene(), text))
+                all += shape + ", a mimic's pop-up at (" + std::to_string(int(at.x)) + ", " +
+                       std::to_string(int(at.y)) + "): " + f + "\n";
+        }
+        EXPECT_EQ(mimics, 4) << shape;
     }
     EXPECT_TRUE(all.empty()) << all;
 }
