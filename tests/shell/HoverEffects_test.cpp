@@ -31,6 +31,19 @@ struct Hover : ::testing::Test {
         PlaceMobileButtons::isMobile = false;
         PlaceMobileButtons::isFoldPhone = false;
     }
+    void TearDown() override { engine::Label::SetMeasurer({}); }
+
+    // Labels measure half their font size a letter (ten units at the size of 20); `measured`
+    // counts the measurements.
+    void MeasureHalfTheSizeALetter() {
+        engine::Label::SetMeasurer([this](const engine::Label& label, std::string_view visible) {
+            ++measured;
+            size_t letters = 0;
+            for (unsigned char c : visible) letters += (c & 0xC0) != 0x80;
+            return static_cast<float>(letters) * label.fontSize() / 2;
+        });
+    }
+    int measured = 0;
 };
 
 TEST_F(Hover, UniqueDropHoverRisesAndBrightensThenTurnsBackFromWhereItStands) {
@@ -230,16 +243,7 @@ TEST_F(Hover, PhonePopUpsTakeTheirPhoneAndFoldPhoneSizes) {
 // letter; a word wider than the row is cut. The frame is laid out again only when a line or the
 // frame changes, not every frame.
 TEST_F(Hover, AFramesLinesTakeTheRowsTheirMeasuredTextBreaksInto) {
-    int measured = 0;
-    engine::Label::SetMeasurer([&measured](const engine::Label& label, std::string_view visible) {
-        ++measured;
-        size_t letters = 0;
-        for (unsigned char c : visible) letters += (c & 0xC0) != 0x80;
-        return static_cast<float>(letters) * label.fontSize() / 2;
-    });
-    struct ResetMeasurer {
-        ~ResetMeasurer() { engine::Label::SetMeasurer({}); }
-    } reset;
+    MeasureHalfTheSizeALetter();
     struct Case {
         const char* text;
         int rows;
@@ -306,14 +310,7 @@ TEST_F(Hover, AFramesLinesTakeTheRowsTheirMeasuredTextBreaksInto) {
 // The frame breaks its rows where the window breaks its lines: a small tsu keeps the kana after it
 // and a voicing mark never starts a row, so a row that would end between them ends before.
 TEST_F(Hover, AFramesRowsKeepASmallTsuAndAVoicingMarkWithTheirKana) {
-    engine::Label::SetMeasurer([](const engine::Label& label, std::string_view visible) {
-        size_t letters = 0;
-        for (unsigned char c : visible) letters += (c & 0xC0) != 0x80;
-        return static_cast<float>(letters) * label.fontSize() / 2;
-    });
-    struct ResetMeasurer {
-        ~ResetMeasurer() { engine::Label::SetMeasurer({}); }
-    } reset;
+    MeasureHalfTheSizeALetter();
     const auto repeat = [](std::string_view kana, int times) {
         std::string text;
         for (int i = 0; i < times; ++i) text += kana;
