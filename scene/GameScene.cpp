@@ -123,7 +123,8 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
 
     // The floating texts (a bonus chest's reward, a mimic's effect) show in the play field: on the
     // desktop between the side bars' cards, on a phone across the screen; clear of the chest's
-    // arrows (and the desktop's fold switches) where they pass between them, written no smaller
+    // arrows (and the desktop's fold switches, the phone's info button and auto-purchase switch
+    // beside the chest) where they pass between them, written no smaller
     // than the desktop's captions, the largest of the sizes the game's small print keeps to.
     {
         auto field = b.Child(ui, "floatingTextField");
@@ -133,7 +134,8 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
             field.Size(scene::kPastEveryScreenEdge);
         auto& texts = field.Add<engine::FloatingTextField>();
         texts.SetSmallestSize(scene::kDesktopCaptionText);
-        for (const char* clear : {"Canvas/chestArrowsHolder", "leftBarToggle", "rightBarToggle"})
+        for (const char* clear : {"Canvas/chestArrowsHolder", "leftBarToggle", "rightBarToggle",
+                                  "infoTooltip", "autoPurchaseBTN"})
             if (engine::Object* o = scene.FindIncludingInactive(clear)) texts.KeepClearOf(*o);
     }
 

@@ -358,8 +358,8 @@ public:
                "x" + std::to_string(int(r.h));
     }
     // Where the window writes each floating text (a label with no rectangle of its own) reading
-    // `text`, against the play field it is kept in and the chest's arrows shown: one line a text
-    // that reaches out of the field or over an arrow; a line if none is written.
+    // `text`, against the play field it is kept in and the chest's arrows and controls shown: one
+    // line a text that reaches out of the field or over one of them; a line if none is written.
     std::vector<std::string> FloatingTextFaults(const engine::Scene& scene, std::string_view text) {
         const int w = engine::Screen::width(), h = engine::Screen::height();
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -374,13 +374,17 @@ public:
                 SDL_FRect box;
                 if (ScreenBox(f->gameObject(), sh, box)) field = Overlap(field, box);
             }
+            // The chest's arrows, and the phone's info button and auto-purchase switch beside the chest.
             std::vector<std::pair<std::string, SDL_FRect>> arrows;
+            const auto keepClearOf = [&](const engine::Object* o) {
+                SDL_FRect box;
+                if (o && o->activeInHierarchy() && ScreenBox(*o, sh, box))
+                    arrows.emplace_back(o->name(), box);
+            };
             if (const engine::Object* holder = scene.Find("Canvas/chestArrowsHolder/chestArros"))
-                for (const engine::Object* arrow : holder->children()) {
-                    SDL_FRect box;
-                    if (arrow->activeInHierarchy() && ScreenBox(*arrow, sh, box))
-                        arrows.emplace_back(arrow->name(), box);
-                }
+                for (const engine::Object* arrow : holder->children()) keepClearOf(arrow);
+            for (const engine::Object* o : scene.AllObjects(false))
+                if (o->name() == "infoTooltip" || o->name() == "autoPurchaseBTN") keepClearOf(o);
             int written = 0;
             for (const app::DrawCommand& c : drawer.commands()) {
                 if (c.kind != app::DrawCommand::Kind::Text || c.name != text) continue;
@@ -2194,8 +2198,8 @@ TEST(ScreenLayout, BonusChestsStandClearOfThePlayScreensControlsAtEveryWindowSiz
              Distinct(check.Check(game.scene(), std::getenv("BRINDLE_LAYOUT_ONLY") != nullptr)))
             all += shape + ": " + f + "\n";
         // A mimic opened where it stands writes its effect where the pointer was: the longest, the
-        // rare treasures', stays in the play field and clear of the chest's arrows, from the mimic
-        // at each corner of the box.
+        // rare treasures', stays in the play field and clear of the chest's arrows and controls,
+        // from the mimic at each corner of the box.
         const engine::Camera* camera = engine::Camera::main();
         ASSERT_NE(camera, nullptr);
         int mimics = 0;
