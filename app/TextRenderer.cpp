@@ -150,10 +150,7 @@ TextRenderer::Entry* TextRenderer::Find(std::string_view text, const TextStyle& 
 
 SDL_FRect TextRenderer::Place(const Entry& entry, const TextStyle& style, const SDL_FRect& box,
                               float pixelsPerUnit) const {
-    return Placed(entry.width / pixelsPerUnit, entry.height / pixelsPerUnit, style, box);
-}
-
-SDL_FRect TextRenderer::Placed(float w, float h, const TextStyle& style, const SDL_FRect& box) {
+    const float w = entry.width / pixelsPerUnit, h = entry.height / pixelsPerUnit;
     SDL_FRect dest{box.x, box.y, w, h};
     if (style.hAlign == HAlign::Center) dest.x = box.x + (box.w - w) / 2;
     if (style.hAlign == HAlign::Right) dest.x = box.x + box.w - w;

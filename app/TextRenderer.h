@@ -44,8 +44,6 @@ public:
     // Where Draw puts `text` (renderer coordinates); its texture is made if it wasn't yet.
     SDL_FRect Bounds(std::string_view text, const TextStyle& style, const SDL_FRect& box,
                      float pixelsPerUnit);
-    // Where Draw puts a text whose picture is `width` x `height` (as Bounds gives them) in `box`.
-    static SDL_FRect Placed(float width, float height, const TextStyle& style, const SDL_FRect& box);
     // The texture Draw copies for `text` (kept by this painter), or null when nothing shows.
     SDL_Texture* Picture(std::string_view text, const TextStyle& style, const SDL_FRect& box,
                          float pixelsPerUnit);
