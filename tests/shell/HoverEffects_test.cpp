@@ -44,6 +44,24 @@ struct Hover : ::testing::Test {
         });
     }
     int measured = 0;
+
+    // A frame in `s` whose lines read `texts` at the size of 20, stacked 220 wide with a margin of
+    // 10 and a gap of 5; `labels` gets the lines in order.
+    template <typename Texts>
+    static StackedFrameLines& StackedFrame(engine::Scene& s, const Texts& texts,
+                                           std::vector<engine::Label*>& labels) {
+        engine::Object& frame = s.CreateObject("frame");
+        for (const auto& c : texts) {
+            auto& label = s.CreateObject("line", &frame).AddComponent<engine::Label>(c.text);
+            label.SetFontSize(20);
+            labels.push_back(&label);
+        }
+        auto& lines = frame.AddComponent<StackedFrameLines>();
+        lines.width = 220;
+        lines.margin = 10;
+        lines.gap = 5;
+        return lines;
+    }
 };
 
 TEST_F(Hover, UniqueDropHoverRisesAndBrightensThenTurnsBackFromWhereItStands) {
@@ -263,18 +281,7 @@ TEST_F(Hover, AFramesLinesTakeTheRowsTheirMeasuredTextBreaksInto) {
     };
     StackedFrameLines* lines = nullptr;
     std::vector<engine::Label*> labels;
-    Harness h{[&](engine::Scene& s) {
-        engine::Object& frame = s.CreateObject("frame");
-        for (const Case& c : cases) {
-            auto& label = s.CreateObject("line", &frame).AddComponent<engine::Label>(c.text);
-            label.SetFontSize(20);
-            labels.push_back(&label);
-        }
-        lines = &frame.AddComponent<StackedFrameLines>();
-        lines->width = 220;
-        lines->margin = 10;
-        lines->gap = 5;
-    }};
+    Harness h{[&](engine::Scene& s) { lines = &StackedFrame(s, cases, labels); }};
     h.StartUp();
     h.Frames(1);
     float tall = 0;
@@ -327,18 +334,7 @@ TEST_F(Hover, AFramesRowsKeepASmallTsuAndAVoicingMarkWithTheirKana) {
         {repeat("ア", 19) + "゛" + repeat("ア", 18), 3},    // 18 / "ア゛" and 17 more / 1
     };
     std::vector<engine::Label*> labels;
-    Harness h{[&](engine::Scene& s) {
-        engine::Object& frame = s.CreateObject("frame");
-        for (const Case& c : cases) {
-            auto& label = s.CreateObject("line", &frame).AddComponent<engine::Label>(c.text);
-            label.SetFontSize(20);
-            labels.push_back(&label);
-        }
-        auto& lines = frame.AddComponent<StackedFrameLines>();
-        lines.width = 220;
-        lines.margin = 10;
-        lines.gap = 5;
-    }};
+    Harness h{[&](engine::Scene& s) { StackedFrame(s, cases, labels); }};
     h.StartUp();
     h.Frames(1);
     for (size_t i = 0; i < std::size(cases); ++i)
